@@ -209,7 +209,7 @@ bool SingleInstance::ReadClient(Client& client, bool* raise) {
             continue;
         }
         if (n == 0) {  // sender closed: what it sent is the whole request
-            *raise = client.Received.rfind(kRaise, 0) == 0;
+            *raise = client.Received == kRaise;
             return true;
         }
         if (errno == EINTR) continue;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
+#include <iterator>
 #include <cstdio>
 #include <string>
 
@@ -29,6 +31,31 @@ TEST(EventText, EnglishTableShape)
         EXPECT_EQ(text.substr(0, expected.size()), expected) << i;
         for (char c : text) EXPECT_TRUE(c >= 0x20 && c < 0x7F) << i;
     }
+}
+
+// FNV-1a of all texts joined by line feeds: any edit of a table, a blank included, shows here.
+uint64_t Fingerprint(const std::string_view* texts, size_t count, uint64_t hash = 0xcbf29ce484222325ull,
+                     bool first = true)
+{
+    for (size_t i = 0; i < count; ++i) {
+        if (!first) hash = (hash ^ '\n') * 0x100000001b3ull;
+        first = false;
+        for (unsigned char c : texts[i]) hash = (hash ^ c) * 0x100000001b3ull;
+    }
+    return hash;
+}
+
+TEST(EventText, TablesUnchanged)
+{
+    EXPECT_EQ(Fingerprint(EventTextsEn.data(), EventTextsEn.size()), 0x2431183f081215e4ull);
+    const auto& t = EventTextsJa;
+    uint64_t hash = Fingerprint(t.GridErrors.data(), t.GridErrors.size());
+    hash = Fingerprint(t.StandAloneErrors.data(), t.StandAloneErrors.size(), hash, false);
+    hash = Fingerprint(t.GridFaults.data(), t.GridFaults.size(), hash, false);
+    hash = Fingerprint(t.StandAloneFaults.data(), t.StandAloneFaults.size(), hash, false);
+    hash = Fingerprint(t.GridWarnings.data(), t.GridWarnings.size(), hash, false);
+    hash = Fingerprint(t.StandAloneWarnings.data(), t.StandAloneWarnings.size(), hash, false);
+    EXPECT_EQ(hash, 0xb42aef1bbd26ae05ull);
 }
 
 TEST(EventText, EnglishLookupBoundaries)

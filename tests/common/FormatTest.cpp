@@ -16,7 +16,7 @@ TEST(Format, ScaledByDivisor)
     } cases[] = {
         {2305, 10, "230.5"}, {2305, 1, "2305"}, {5, 1000, "0.005"}, {12345, 100, "123.45"},
         {-5, 10, "-0.5"}, {0, 1, "0"}, {0, 1000, "0.000"}, {65535, 1000, "65.535"},
-        {33554435, 1, "33554436"},  // the value itself is single precision
+        {33554435.0f, 1, "33554436"},  // the value itself is single precision
         {2305, 7, ""}, {2305, 0, ""}, {2305, -10, ""},  // no divisor of ours: no text
     };
     for (const auto& c : cases) EXPECT_EQ(FormatScaled(c.Value, c.Divisor), c.Expected) << c.Value << "/" << c.Divisor;
