@@ -1,5 +1,6 @@
 #pragma once
 // Common controls: page control and tab sheets, tree view, status bar, rich edit, progress bar.
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +28,7 @@ class TPageControl : public TWinControl {
  public:
   VCL_CLASS(TPageControl)
   explicit TPageControl(TComponent* AOwner);
+  ~TPageControl() override;
   int PageCount() const { return static_cast<int>(pages_.size()); }
   TTabSheet* Pages(int i) const { return pages_.at(static_cast<size_t>(i)); }
   Prop<TTabSheet*> ActivePage{this, PropId::ActivePage, nullptr};
@@ -37,7 +39,7 @@ class TPageControl : public TWinControl {
   // The sheet of the visible tab at index i, or null.
   TTabSheet* VisibleTab(int i) const;
   TNotifyEvent OnChange;
-  using TTabChangingEvent = std::function<void(TObject* Sender, bool& AllowChange)>;
+  using TTabChangingEvent = vcl::TTabChangingEvent;
   TTabChangingEvent OnChanging;
   // The user clicked the visible tab at index i: OnChanging may refuse; then the page changes and OnChange.
   void SelectTab(int tabIndex);
@@ -47,6 +49,12 @@ class TPageControl : public TWinControl {
   friend class TTabSheet;
   void InsertPage(TTabSheet* s);
   void RemovePage(TTabSheet* s);
+  // Shows the active sheet, hides the others and lays them out in the client area.
+  void UpdateSheets();
+  void PlaceSheet(TTabSheet* s);
+  // The tab of the active sheet was hidden: the nearest visible tab becomes active.
+  void ActiveTabHidden(TTabSheet* s);
+  void TabShown(TTabSheet* s);
   std::vector<TTabSheet*> pages_;
 };
 
@@ -75,6 +83,7 @@ class TTreeNode {
   intptr_t Data = 0;
   int ImageIndex = -1;
   int SelectedIndex = -1;
+  int StateIndex = -1;
 
  private:
   friend class TTreeNodes;
@@ -88,7 +97,7 @@ class TTreeNode {
 class TTreeNodes {
  public:
   explicit TTreeNodes(TTreeView* owner) : owner_(owner) {}
-  // Adds a top-level node after the top-level nodes (the sibling argument only names the level).
+  // Adds a node last at the level of `sibling` (top level when it is null or a root node).
   TTreeNode* Add(TTreeNode* sibling, const std::string& text);
   TTreeNode* AddChild(TTreeNode* parent, const std::string& text);
   void Clear();
@@ -104,6 +113,20 @@ class TTreeNodes {
   friend class TTreeNode;
   TTreeView* owner_;
   std::vector<std::unique_ptr<TTreeNode>> roots_;
+  // Depth-first list, rebuilt on demand so walking Item(i) stays linear.
+  const std::vector<TTreeNode*>& Flat() const;
+  void Invalidate() { flatValid_ = false; }
+  mutable std::vector<TTreeNode*> flat_;
+  mutable bool flatValid_ = false;
+};
+
+// Pictures of one size for tree nodes; the peer holds the images themselves.
+class TImageList : public TComponent {
+ public:
+  VCL_CLASS(TImageList)
+  explicit TImageList(TComponent* AOwner) : TComponent(AOwner) {}
+  Prop<int> Width{this, PropId::Width, 16};
+  Prop<int> Height{this, PropId::Height, 16};
 };
 
 class TTreeView : public TWinControl {
@@ -112,9 +135,14 @@ class TTreeView : public TWinControl {
   explicit TTreeView(TComponent* AOwner);
   ~TTreeView() override;
   std::unique_ptr<TTreeNodes> Items;
+  TImageList* Images = nullptr;
+  Prop<bool> ReadOnly{this, PropId::ReadOnly, false};
+  // Every node expanded.
+  void FullExpand();
+  void FullCollapse();
   TTreeNode* Selected() const { return selected_; }
   void SetSelected(TTreeNode* node);
-  using TTVChangedEvent = std::function<void(TObject* Sender, TTreeNode* Node)>;
+  using TTVChangedEvent = vcl::TTVChangedEvent;
   TTVChangedEvent OnChange;
   // The user clicked a node: it becomes selected (OnChange), then OnClick.
   void ClickNode(TTreeNode* node);
@@ -139,7 +167,9 @@ class TStatusBar : public TWinControl {
   VCL_CLASS(TStatusBar)
   explicit TStatusBar(TComponent* AOwner);
   int PanelCount() const { return static_cast<int>(panels_.size()); }
+  // Adds a panel at the right; references to earlier panels stay valid.
   TStatusPanel& AddPanel(int width);
+  void ClearPanels();
   // Panel i; an index past the panels is an error of the library's kind.
   TStatusPanel& Panels(int i);
   const TStatusPanel& Panels(int i) const;
@@ -150,7 +180,7 @@ class TStatusBar : public TWinControl {
   Prop<std::string> SimpleText{this, PropId::Panels};
 
  private:
-  std::vector<TStatusPanel> panels_;
+  std::deque<TStatusPanel> panels_;
 };
 
 // Attributes applied to text inserted at the selection (the end of a log view).
@@ -181,9 +211,12 @@ class TRichEdit : public TWinControl {
   // Posts the scroll to the end to the message queue, as the program's log views do.
   void PostScrollToEnd();
   int ScrolledToLine() const { return scrolledTo_; }
+  void Clear() { Lines->Clear(); }
 
  private:
   int scrolledTo_ = 0;
+  // Expires with the control, so a scroll still queued for a freed log view does nothing.
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 class TProgressBar : public TWinControl {

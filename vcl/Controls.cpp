@@ -61,10 +61,18 @@ void TControl::UserRightClick(int x, int y) {
   if (!Enabled) return;
   MouseDown(mbRight, ssRight, x, y);
   MouseUp(mbRight, 0, x, y);
-  if (PopupMenu) {
-    PopupMenu->PopupComponent = this;
-    PopupMenu->Popup(x, y);
+  // A control without a menu of its own shows its parent's, as the library does.
+  TPopupMenu* menu = EffectivePopupMenu();
+  if (menu && menu->AutoPopup) {
+    menu->PopupComponent = this;
+    menu->Popup(x, y);
   }
+}
+
+TPopupMenu* TControl::EffectivePopupMenu() const {
+  for (const TControl* c = this; c; c = c->Parent.Get())
+    if (c->PopupMenu) return c->PopupMenu;
+  return nullptr;
 }
 
 void TControl::SetBounds(int l, int t, int w, int h) {
@@ -113,8 +121,11 @@ void TControl::PropertyChanged(PropId id, const void* old) {
     // A control placed into a window that already has widgets gets its own.
     if (now && now->Peer() && !Peer() && GetBackend()) Application->RealizeControl(this);
     Notify(id);
-    if (before) before->Realign();
-    if (now) now->Realign();
+    // Only aligned controls change their parent's layout; skipping the rest keeps loading linear.
+    if (Align != alNone) {
+      if (before) before->Realign();
+      if (now) now->Realign();
+    }
     return;
   }
   Notify(id);
@@ -128,6 +139,8 @@ void TControl::PropertyChanged(PropId id, const void* old) {
 }
 
 TWinControl::~TWinControl() {
+  // A focused control that goes must not stay the form's active control.
+  if (TForm* form = ParentForm(); form && form->ActiveControl.Get() == this) form->ActiveControl.Raw() = nullptr;
   destroying_ = true;
   // Children owned elsewhere outlive us only as orphans.
   for (TControl* c : controls_) c->Parent.Raw() = nullptr;
@@ -156,12 +169,26 @@ void TWinControl::MoveToBack(TControl* c) {
   controls_.insert(controls_.begin(), c);
 }
 
-void TWinControl::KeyDown(WORD key, TShiftState shift) {
-  if (!Enabled) return;
+bool TWinControl::KeyDown(WORD key, TShiftState shift) {
+  if (!Enabled) return false;
   WORD k = key;
+  // The library offers a key to the form's shortcut handler first (a key set to 0 is consumed there),
+  // then to the form's own OnKeyDown when it previews keys, then to the control.
+  if (TForm* form = ParentForm()) {
+    if (form->OnShortCut) {
+      form->OnShortCut(form, k, shift);
+      if (k == 0) return true;
+    }
+    if (form != this && form->KeyPreview && form->OnKeyDown) {
+      form->OnKeyDown(form, k, shift);
+      if (k == 0) return true;
+    }
+  }
   if (OnKeyDown) OnKeyDown(this, k, shift);
+  if (k == 0) return true;
   if (k >= 32 && k < 127 && !(shift & ssCtrl)) KeyPress(static_cast<char>(k));
   else if (k == VK_RETURN) KeyPress('\r');
+  return false;
 }
 
 void TWinControl::KeyPress(char key) {
@@ -201,6 +228,7 @@ void TWinControl::Realign() {
     }
   };
   if (aligning_) return;  // SetBounds of a child re-enters through the child's own change
+  if (std::none_of(controls_.begin(), controls_.end(), [](TControl* c) { return c->Align != alNone; })) return;
   aligning_ = true;
   place(alTop);
   place(alBottom);

@@ -40,6 +40,15 @@ void SetBackend(Backend* backend);
 enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 
+// Event types of the common controls, here so that forms can offer handlers of every kind.
+class TTreeNode;
+enum TGridDrawFlag : unsigned { gdSelected = 1, gdFocused = 2, gdFixed = 4 };
+using TGridDrawState = unsigned;
+using TTVChangedEvent = std::function<void(TObject* Sender, TTreeNode* Node)>;
+using TTabChangingEvent = std::function<void(TObject* Sender, bool& AllowChange)>;
+using TDrawCellEvent = std::function<void(TObject* Sender, int ACol, int ARow, TRect Rect, TGridDrawState State)>;
+using TSelectCellEvent = std::function<void(TObject* Sender, int ACol, int ARow, bool& CanSelect)>;
+
 class TControl : public TComponent {
  public:
   VCL_CLASS(TControl)
@@ -63,6 +72,8 @@ class TControl : public TComponent {
   std::unique_ptr<TFont> Font;
   // Opened by a right click (the backend calls ContextPopup).
   TPopupMenu* PopupMenu = nullptr;
+  // The menu a right click opens: the control's own, else the nearest parent's.
+  TPopupMenu* EffectivePopupMenu() const;
 
   TNotifyEvent OnClick;
   TNotifyEvent OnDblClick;
@@ -135,7 +146,8 @@ class TWinControl : public TControl {
   TKeyPressEvent OnKeyPress;
 
   // A key pressed while this control has the focus: OnKeyDown, then OnKeyPress for a character.
-  virtual void KeyDown(WORD key, TShiftState shift = 0);
+  // Returns true when a handler consumed the key (set it to 0).
+  virtual bool KeyDown(WORD key, TShiftState shift = 0);
   virtual void KeyPress(char key);
   // Focus moves here; the control that had it sees OnExit first.
   void SetFocus();

@@ -13,6 +13,7 @@ class TPanel : public TWinControl {
   Prop<TBevelCut> BevelOuter{this, PropId::Bevel, bvRaised};
   Prop<TBevelCut> BevelInner{this, PropId::Bevel, bvNone};
   Prop<TAlignment> Alignment{this, PropId::Alignment, taCenter};
+  Prop<int> BorderStyle{this, PropId::BorderStyle, 0};  // bsNone or bsSingle
 };
 
 // A picture control; its bitmap is drawn on pixel by pixel.
@@ -21,7 +22,8 @@ class TImage : public TGraphicControl {
   VCL_CLASS(TImage)
   explicit TImage(TComponent* AOwner);
   std::unique_ptr<TPicture> Picture;
-  TCanvas* Canvas() const { return Picture->Bitmap->Canvas.get(); }
+  // Drawing on an empty picture first gives it a white bitmap of the control's size, as the library does.
+  TCanvas* Canvas() const;
   Prop<bool> Stretch{this, PropId::Stretch, false};
   Prop<bool> Center{this, PropId::Other, false};
   // Loads a picture file through the backend (headless: a BMP reader of our own); false when it cannot.

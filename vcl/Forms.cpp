@@ -139,7 +139,7 @@ bool ScriptedDialogs::Next(Answer& a) {
 }
 
 int ScriptedDialogs::MessageBox(const std::string& text, const std::string& caption, int flags) {
-  records_.push_back({"MessageBox", caption, text, flags, false});
+  records_.push_back({"MessageBox", caption, text, flags, false, {}});
   Answer a;
   if (Next(a)) return a.result;
   const int buttons = flags & 0xF;
@@ -148,7 +148,7 @@ int ScriptedDialogs::MessageBox(const std::string& text, const std::string& capt
 
 bool ScriptedDialogs::InputQuery(const std::string& caption, const std::string& prompt, std::string& value,
                                  bool masked) {
-  records_.push_back({"InputQuery", caption, prompt, 0, masked});
+  records_.push_back({"InputQuery", caption, prompt, 0, masked, value});
   Answer a;
   if (!Next(a) || a.result == 0) return false;
   value = a.value;
@@ -156,7 +156,7 @@ bool ScriptedDialogs::InputQuery(const std::string& caption, const std::string& 
 }
 
 bool ScriptedDialogs::SelectDirectory(const std::string& caption, std::string& directory) {
-  records_.push_back({"SelectDirectory", caption, directory, 0, false});
+  records_.push_back({"SelectDirectory", caption, directory, 0, false, directory});
   Answer a;
   if (!Next(a) || a.result == 0) return false;
   directory = a.value;
@@ -164,7 +164,7 @@ bool ScriptedDialogs::SelectDirectory(const std::string& caption, std::string& d
 }
 
 bool ScriptedDialogs::OpenFile(const std::string& title, const std::string& filter, std::string& path) {
-  records_.push_back({"OpenFile", title, filter, 0, false});
+  records_.push_back({"OpenFile", title, filter, 0, false, path});
   Answer a;
   if (!Next(a) || a.result == 0) return false;
   path = a.value;
@@ -172,7 +172,7 @@ bool ScriptedDialogs::OpenFile(const std::string& title, const std::string& filt
 }
 
 bool ScriptedDialogs::SaveFile(const std::string& title, const std::string& filter, std::string& path) {
-  records_.push_back({"SaveFile", title, filter, 0, false});
+  records_.push_back({"SaveFile", title, filter, 0, false, path});
   Answer a;
   if (!Next(a) || a.result == 0) return false;
   path = a.value;
@@ -180,7 +180,7 @@ bool ScriptedDialogs::SaveFile(const std::string& title, const std::string& filt
 }
 
 void ScriptedDialogs::ShowException(const std::string& message) {
-  records_.push_back({"Exception", "", message, 0, false});
+  records_.push_back({"Exception", "", message, 0, false, {}});
 }
 
 // ---- application ----
@@ -292,6 +292,15 @@ int MessageDlg(const std::string& text, int flags) { return Application->Message
 
 bool InputQuery(const std::string& caption, const std::string& prompt, std::string& value, bool masked) {
   return Application->Dialogs().InputQuery(caption, prompt, value, masked);
+}
+
+std::string InputBox(const std::string& caption, const std::string& prompt, const std::string& def, bool masked) {
+  std::string value = def;
+  return InputQuery(caption, prompt, value, masked) ? value : def;
+}
+
+bool SelectDirectory(const std::string& caption, std::string& directory) {
+  return Application->Dialogs().SelectDirectory(caption, directory);
 }
 
 }  // namespace vcl

@@ -40,11 +40,14 @@ class TScrollBox : public TWinControl {
 enum TWindowState { wsNormal, wsMinimized, wsMaximized };
 enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
 enum TCloseAction { caNone, caHide, caFree, caMinimize };
+enum TPosition { poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly, poScreenCenter, poDesktopCenter,
+                 poMainFormCenter, poOwnerFormCenter };
 using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
 using TDropFilesEvent = std::function<void(TObject* Sender, const std::vector<std::string>& Files)>;
 
 // The event handlers a form offers to its design files, by name.
-using THandler = std::variant<TNotifyEvent, TKeyEvent, TKeyPressEvent, TMouseEvent, TMouseMoveEvent>;
+using THandler = std::variant<TNotifyEvent, TKeyEvent, TKeyPressEvent, TMouseEvent, TMouseMoveEvent, TCloseEvent,
+                              TDropFilesEvent, TTVChangedEvent, TTabChangingEvent, TDrawCellEvent, TSelectCellEvent>;
 
 class TForm : public TWinControl {
  public:
@@ -60,6 +63,8 @@ class TForm : public TWinControl {
   Prop<bool> TransparentColor{this, PropId::Other, false};
   Prop<int> MinWidth{this, PropId::ClientSize, 0};
   Prop<int> MinHeight{this, PropId::ClientSize, 0};
+  // Where the window appears when shown.
+  Prop<TPosition> Position{this, PropId::Other, poDesigned};
 
   TNotifyEvent OnCreate;
   TNotifyEvent OnShow;
@@ -131,6 +136,7 @@ class ScriptedDialogs : public DialogProvider {
     std::string text;
     int flags = 0;
     bool masked = false;
+    std::string value;  // the text, folder or file the dialog started with
   };
   struct Answer {
     int result = IDOK;   // message box result; for other dialogs nonzero means accepted
@@ -214,5 +220,9 @@ void ShowMessage(const std::string& text);
 // Shows the text with Yes/No... buttons; returns the library's mr/ID value.
 int MessageDlg(const std::string& text, int flags);
 bool InputQuery(const std::string& caption, const std::string& prompt, std::string& value, bool masked = false);
+// The edited text, or `def` when the box is cancelled.
+std::string InputBox(const std::string& caption, const std::string& prompt, const std::string& def, bool masked = false);
+// A folder chooser; false when cancelled, else `directory` holds the choice.
+bool SelectDirectory(const std::string& caption, std::string& directory);
 
 }  // namespace vcl

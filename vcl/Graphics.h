@@ -168,6 +168,9 @@ class TBitmap : public TObject {
   uint64_t revision_ = 0;
 };
 
+// Reads an uncompressed 24- or 32-bit BMP file into the bitmap; false (bitmap unchanged) when it cannot.
+bool LoadBmpFile(const std::string& path, TBitmap& bmp);
+
 class TPicture : public TObject {
  public:
   VCL_CLASS(TPicture)

@@ -1,8 +1,10 @@
 #pragma once
 // A string grid whose cells exist also beyond the visible columns and rows.
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "vcl/Controls.h"
 
@@ -52,10 +54,36 @@ class TStringGrid : public TWinControl {
   CellAccess Cells{this};
   // Every cell of one row emptied.
   void ClearRow(int row);
+  // Every cell emptied, also those beyond the counts; the counts stay.
+  void ClearCells();
   void PropertyChanged(PropId id, const void* old) override;
 
+  // The selected cell.
+  Prop<int> Col{this, PropId::Selected, 1};
+  Prop<int> Row{this, PropId::Selected, 1};
+  Prop<TColor> FixedColor{this, PropId::Color, clBtnFace};
+  Prop<unsigned> Options{this, PropId::Other, 0};
+  int ColWidth(int col) const;
+  void SetColWidth(int col, int width);
+  int RowHeight(int row) const;
+  void SetRowHeight(int row, int height);
+  // Where a cell lies in the grid's client area (no scrolling headless).
+  TRect CellRect(int col, int row) const;
+
+  TDrawCellEvent OnDrawCell;
+  TSelectCellEvent OnSelectCell;
+  // The user clicked a cell: OnSelectCell may refuse; then Col and Row change and OnClick runs.
+  void SelectCell(int col, int row);
+  // Draws one cell through OnDrawCell (the peer calls this while painting; tests may too).
+  void DrawCell(int col, int row);
+  // What OnDrawCell draws on: a bitmap of the grid's size.
+  TCanvas* Canvas();
+
  private:
-  std::map<std::pair<int, int>, std::string> cells_;  // (row, col) -> text; empty cells are absent
+  // rows_[row][col]; rows and columns are grown on write, so cells beyond the counts keep their text.
+  std::vector<std::vector<std::string>> rows_;
+  std::map<int, int> colWidths_, rowHeights_;
+  std::unique_ptr<TBitmap> canvasBitmap_;
 };
 
 }  // namespace vcl

@@ -1,7 +1,9 @@
 #pragma once
 // INI files with the Windows semantics: case-insensitive sections and keys, defaults for anything
 // missing, and an update that keeps every other byte of the file as it was.
+#include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "vcl/Classes.h"
@@ -11,12 +13,17 @@ namespace vcl {
 class TIniFile : public TObject {
  public:
   VCL_CLASS(TIniFile)
-  // The file is read when the object is made; a missing file is an empty one.
+  // The file is read when the object is made (and again when it changed on disk); a missing file is an empty one.
   explicit TIniFile(const std::string& path);
+  ~TIniFile() override;
+  TIniFile(const TIniFile&) = delete;
+  TIniFile& operator=(const TIniFile&) = delete;
   const std::string& FileName() const { return path_; }
 
+  // Values come trimmed of surrounding blanks, and of one pair of matching quotes around them.
   std::string ReadString(const std::string& section, const std::string& key, const std::string& def) const;
-  // Decimal or "0x" hexadecimal, as the library reads integers; anything else gives the default.
+  // Decimal with an optional sign, or hexadecimal after "0x" or "$", as the library reads integers;
+  // anything else (also a number out of range) gives the default.
   int ReadInteger(const std::string& section, const std::string& key, int def) const;
   bool ReadBool(const std::string& section, const std::string& key, bool def) const;
   double ReadFloat(const std::string& section, const std::string& key, double def) const;
@@ -26,20 +33,54 @@ class TIniFile : public TObject {
   std::vector<std::string> ReadSection(const std::string& section) const;
 
   // Each write updates the file at once (through a temporary file renamed over it, so a failure
-  // leaves the old file whole). Throws Exception when the file cannot be written.
+  // leaves the old file whole). Throws Exception when the file cannot be written, and for a section,
+  // key or value that the file could not hold (line breaks, '=' in a key, ']' in a section).
   void WriteString(const std::string& section, const std::string& key, const std::string& value);
   void WriteInteger(const std::string& section, const std::string& key, int value);
   void WriteBool(const std::string& section, const std::string& key, bool value);
+  void WriteFloat(const std::string& section, const std::string& key, double value);
   void EraseSection(const std::string& section);
   void DeleteKey(const std::string& section, const std::string& key);
 
+  // Between these, writes collect in memory and EndUpdate writes the file once (many keys, one fsync).
+  void BeginUpdate();
+  void EndUpdate();
+  // Writes what BeginUpdate collected now.
+  void UpdateFile();
+
  private:
-  void Load();
+  struct Line {
+    int section = -1;     // index of the section this line belongs to (-1 before the first section)
+    int keyStart = -1;    // for key lines: the byte where the value's text begins (after '=')
+    std::string key;      // lower-case key, empty when the line holds no key
+  };
+  struct Section {
+    std::string name;     // as written
+    int header = 0;       // line of "[name]"
+  };
+  void Load() const;
+  // Reloads when the file changed on disk since it was read or written.
+  void Refresh() const;
+  void Index() const;
   void Save();
+  void Changed();
+  int FindSection(const std::string& section) const;
+  int FindKey(int sectionIndex, const std::string& key) const;
+  std::string LineText(size_t i) const;  // the line without its line end
+  std::string LineEnd(size_t i) const;
+  int SectionEnd(int sectionIndex) const;  // first line after the section's lines
+
   // Raw lines of the file, with their line ends, so untouched lines stay byte for byte.
-  std::vector<std::string> lines_;
+  mutable std::vector<std::string> lines_;
+  mutable std::vector<Line> parsed_;
+  mutable std::vector<Section> sections_;
+  mutable std::unordered_map<std::string, int> sectionIndex_;  // lower-case name -> first section
+  mutable std::unordered_map<std::string, int> keyIndex_;      // section "\n" key -> first key line
+  mutable std::string eol_ = "\r\n";
+  mutable int64_t stamp_[4] = {-1, -1, -1, -1};  // size, mtime s, mtime ns, inode of what was read
   std::string path_;
-  std::string eol_ = "\r\n";
+  int updating_ = 0;
+  bool dirty_ = false;
 };
 
 }  // namespace vcl

@@ -6,7 +6,23 @@ namespace vcl {
 
 std::function<void(TPopupMenu*, int, int)> TPopupMenu::ShowHook;
 
+TMenuItem::~TMenuItem() {
+  // Unhook both ways, so neither the parent nor the sub-items keep a pointer to a freed item.
+  if (parent_) parent_->Remove(this);
+  for (TMenuItem* i : items_) i->parent_ = nullptr;
+  items_.clear();
+}
+
+TMenuItem* TMenuItem::FindByTag(int tag) const {
+  for (TMenuItem* i : items_) {
+    if (i->Tag == tag) return i;
+    if (TMenuItem* deeper = i->FindByTag(tag)) return deeper;
+  }
+  return nullptr;
+}
+
 void TMenuItem::Add(TMenuItem* item) {
+  if (item == this) throw Exception("A menu item cannot contain itself");
   if (item->parent_) item->parent_->Remove(item);
   item->parent_ = this;
   items_.push_back(item);

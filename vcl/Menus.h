@@ -12,6 +12,11 @@ class TMenuItem : public TComponent {
  public:
   VCL_CLASS(TMenuItem)
   explicit TMenuItem(TComponent* AOwner) : TComponent(AOwner) {}
+  ~TMenuItem() override;
+  Prop<bool> RadioItem{this, PropId::Other, false};
+  Prop<int> GroupIndex{this, PropId::Other, 0};
+  // Finds the item at any depth below this one whose Tag is `tag`, or null.
+  TMenuItem* FindByTag(int tag) const;
   Prop<std::string> Caption{this, PropId::Caption};
   Prop<bool> Visible{this, PropId::Visible, true};
   Prop<bool> Enabled{this, PropId::Enabled, true};
@@ -39,6 +44,8 @@ class TPopupMenu : public TComponent {
   // The invisible root item whose children are the menu.
   TMenuItem* Items() const { return items_; }
   TNotifyEvent OnPopup;
+  // Whether a right click opens the menu by itself.
+  bool AutoPopup = true;
   // Where the menu was last opened, in screen coordinates, and on which control.
   int PopupX = 0, PopupY = 0;
   TControl* PopupComponent = nullptr;

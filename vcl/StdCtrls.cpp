@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "vcl/Forms.h"
+
 namespace vcl {
 
 TLabel::TLabel(TComponent* AOwner) : TGraphicControl(AOwner) {
@@ -18,7 +20,18 @@ TCustomEdit::TCustomEdit(TComponent* AOwner) : TWinControl(AOwner) {
 
 void TCustomEdit::TypeText(const std::string& s) {
   if (ReadOnly || !Enabled) return;
-  Text = s;  // OnChange comes from the change itself
+  if (NumbersOnly && s.find_first_not_of("0123456789") != std::string::npos) return;
+  std::string t = s;
+  if (MaxLength > 0 && static_cast<int>(t.size()) > MaxLength) t.resize(static_cast<size_t>(MaxLength));
+  Text = t;  // OnChange comes from the change itself
+  SelStart = static_cast<int>(t.size());
+  SelLength = 0;
+}
+
+void TCustomEdit::SelectAll() {
+  SelStart = 0;
+  SelLength = static_cast<int>(Text.Get().size());
+  Notify(PropId::Other);
 }
 
 void TCustomEdit::PropertyChanged(PropId id, const void* old) {
@@ -36,6 +49,12 @@ TMemo::TMemo(TComponent* AOwner) : TCustomEdit(AOwner), Lines(std::make_unique<T
 TButton::TButton(TComponent* AOwner) : TWinControl(AOwner) {
   Width.Raw() = 75;
   Height.Raw() = 25;
+}
+
+void TButton::Click() {
+  TWinControl::Click();
+  if (ModalResult != 0)
+    if (TForm* form = ParentForm()) form->SetModalResult(ModalResult);
 }
 
 TCheckBox::TCheckBox(TComponent* AOwner) : TWinControl(AOwner) {
@@ -85,8 +104,9 @@ TComboBox::TComboBox(TComponent* AOwner) : TWinControl(AOwner), Items(std::make_
 void TComboBox::SelectItem(int i) {
   if (!Enabled || i < 0 || i >= Items->Count()) return;
   ItemIndex = i;
-  if (OnChange) OnChange(this);
+  Click();
   if (OnSelect) OnSelect(this);
+  else if (OnChange) OnChange(this);
 }
 
 void TComboBox::TypeText(const std::string& s) {
@@ -108,7 +128,8 @@ void TComboBox::PropertyChanged(PropId id, const void* old) {
     Notify(PropId::Text);
   } else if (id == PropId::Text) {
     ItemIndex.Raw() = Items->IndexOf(Text);
-    if (ItemIndex < 0 && Style == csDropDownList) Text.Raw().clear();
+    // A drop-down list shows only its items: the item's own spelling, or nothing.
+    if (Style == csDropDownList) Text.Raw() = ItemIndex >= 0 ? (*Items)[ItemIndex] : std::string();
     Notify(PropId::ItemIndex);
   }
   TWinControl::PropertyChanged(id, old);

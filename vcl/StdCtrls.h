@@ -6,10 +6,13 @@
 
 namespace vcl {
 
+enum TTextLayout { tlTop, tlCenter, tlBottom };
+
 class TLabel : public TGraphicControl {
  public:
   VCL_CLASS(TLabel)
   explicit TLabel(TComponent* AOwner);
+  Prop<TTextLayout> Layout{this, PropId::Alignment, tlTop};
   Prop<bool> AutoSize{this, PropId::AutoSize, true};
   Prop<bool> WordWrap{this, PropId::WordWrap, false};
   Prop<TAlignment> Alignment{this, PropId::Alignment, taLeftJustify};
@@ -23,6 +26,13 @@ class TCustomEdit : public TWinControl {
   Prop<bool> ReadOnly{this, PropId::ReadOnly, false};
   Prop<int> MaxLength{this, PropId::MaxLength, 0};
   Prop<char> PasswordChar{this, PropId::PasswordChar, '\0'};
+  Prop<TAlignment> Alignment{this, PropId::Alignment, taLeftJustify};
+  // Only digits can be typed.
+  Prop<bool> NumbersOnly{this, PropId::Other, false};
+  // The selection, in bytes of Text.
+  int SelStart = 0;
+  int SelLength = 0;
+  void SelectAll();
   TNotifyEvent OnChange;
   // The user replaced the text: the text changes, then OnChange.
   virtual void TypeText(const std::string& s);
@@ -48,6 +58,10 @@ class TButton : public TWinControl {
   VCL_CLASS(TButton)
   explicit TButton(TComponent* AOwner);
   Prop<int> ModalResult{this, PropId::Other, 0};
+  Prop<bool> Default{this, PropId::Other, false};
+  Prop<bool> Cancel{this, PropId::Other, false};
+  // OnClick, then a nonzero ModalResult closes the modal form holding the button.
+  void Click() override;
 };
 
 class TCheckBox : public TWinControl {
@@ -85,7 +99,8 @@ class TComboBox : public TWinControl {
   TNotifyEvent OnChange;
   TNotifyEvent OnSelect;
   TNotifyEvent OnDropDown;
-  // The user picked item i from the list: ItemIndex and Text change, then OnChange and OnSelect.
+  // The user picked item i from the list: ItemIndex and Text change, then OnClick, then OnSelect
+  // (or OnChange when no OnSelect handler is set), as the library does.
   void SelectItem(int i);
   // The user typed text (csDropDown): ItemIndex follows the exact match or becomes -1, then OnChange.
   void TypeText(const std::string& s);

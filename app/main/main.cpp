@@ -1,1 +1,107 @@
-int main() { return 0; }
+// Program entry: the Qt window system and the base folder; the program itself starts in HelvionMain.
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <string>
+
+#include "app/FormMain.h"
+#include "app/Globals.h"
+#include "app/Startup.h"
+#include "vcl/Forms.h"
+#include "vcl/qt/QtRuntime.h"
+
+namespace {
+
+struct Options {
+  std::string base;        // --base DIR
+  std::string screenshot;  // --screenshot FILE
+  std::string error;
+};
+
+Options ParseOptions(int argc, char** argv) {
+  Options o;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    auto value = [&](std::string& into) {
+      if (i + 1 >= argc) {
+        o.error = a + " needs a value";
+        return;
+      }
+      into = argv[++i];
+    };
+    if (a == "--base") value(o.base);
+    else if (a.rfind("--base=", 0) == 0) o.base = a.substr(7);
+    else if (a == "--screenshot") value(o.screenshot);
+    else if (a.rfind("--screenshot=", 0) == 0) o.screenshot = a.substr(13);
+    else o.error = "unknown option " + a;
+    if (!o.error.empty()) break;
+  }
+  return o;
+}
+
+std::string ExecutableFolder() {
+  std::error_code ec;
+  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::filesystem::current_path().string() : exe.parent_path().string();
+}
+
+// Folders may be written the Windows way; the program uses '/' and no trailing separator.
+std::string NormaliseFolder(std::string p) {
+  for (char& c : p)
+    if (c == '\\') c = '/';
+  while (p.size() > 1 && p.back() == '/') p.pop_back();
+  return p;
+}
+
+int Fail(const std::string& message) {
+  std::fprintf(stderr, "helvion: %s\n", message.c_str());
+  return 2;
+}
+
+// Shows the window, lets it settle, and writes its picture; nonzero when the window did not come up.
+int TakeScreenshot(vcl::TForm* form, const std::string& path) {
+  for (int i = 0; i < 20; ++i) {
+    vcl::Application->ProcessMessages();
+    if (vcl::Backend* b = vcl::GetBackend()) b->WaitForEvents(5);
+  }
+  vcl::Application->ProcessMessages();
+  if (!vcl::qt::QtRuntime::SaveScreenshot(form, path)) {
+    std::fprintf(stderr, "helvion: the window did not come up, or %s could not be written\n", path.c_str());
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  vcl::qt::QtRuntime qt(argc, argv);  // takes Qt's own options out of argv
+  const Options opt = ParseOptions(argc, argv);
+  if (!opt.error.empty())
+    return Fail(opt.error + "\nusage: helvion [--base DIR] [--screenshot FILE]");
+
+  const std::string exeFolder = ExecutableFolder();
+  std::string base = opt.base;
+  if (base.empty())
+    if (const char* env = std::getenv("HELVION_BASE"); env && *env) base = env;
+  if (base.empty()) base = exeFolder;
+  base = NormaliseFolder(base);
+  std::error_code ec;
+  if (!std::filesystem::is_directory(base, ec)) return Fail("the base folder " + base + " does not exist");
+
+  BaseFolderAtStart = base;
+  StartupHooks hooks;
+  int rc = 0;
+  if (!opt.screenshot.empty()) {
+    // A picture of the window is a tool run: it does not count as the user's running instance.
+    hooks.SingleInstance = false;
+    rc = 1;  // stays so when the window never comes up
+    hooks.MainWindowShown = [&](TForm_Main* form) {
+      rc = TakeScreenshot(form, opt.screenshot);
+      vcl::Application->Terminate();
+    };
+  }
+  const int result = HelvionMain(argc, argv, hooks);
+  return rc != 0 ? rc : result;
+}

@@ -1,0 +1,178 @@
+#pragma once
+// The main window: owns every component of the user interface, the inverter link and the state of
+// the run, which the rest of the program reads and writes through Form_Main.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "app/GroupPanels.h"
+#include "common/FileHelpers.h"
+#include "link/Modbus.h"
+#include "vcl/Buttons.h"
+#include "vcl/ComCtrls.h"
+#include "vcl/ExtCtrls.h"
+#include "vcl/Forms.h"
+#include "vcl/StdCtrls.h"
+
+namespace platform {
+class SingleInstance;
+}
+
+// X(class, name): the frame components the code reaches by name; each is bound at load and must
+// exist in the form files with exactly that class.
+#define HV_FRAME_COMPONENTS(X) \
+  X(TGroupBox, Group_Top) \
+  X(TPanel, Panel_LeftDown) \
+  X(TEdit, Edit_StartID) \
+  X(TEdit, Edit_EndID) \
+  X(TBitBtn, Btn_ScanID) \
+  X(TTreeView, TreeView) \
+  X(TPageControl, PageControl) \
+  X(TTabSheet, TabSheet1) \
+  X(TTabSheet, TabSheet2) \
+  X(TTabSheet, TabSheet3) \
+  X(TTabSheet, TabSheet4) \
+  X(TTabSheet, TabSheet5) \
+  X(TTabSheet, TabSheet6) \
+  X(TTabSheet, TabSheet7) \
+  X(TScrollBox, Scroll_Page1) \
+  X(TScrollBox, Scroll_Page2) \
+  X(TScrollBox, Scroll_Page3) \
+  X(TScrollBox, Scroll_Page4) \
+  X(TScrollBox, Scroll_Page5) \
+  X(TScrollBox, Scroll_Page6) \
+  X(TScrollBox, Scroll_Page7) \
+  X(TTabSheet, Tab_AutoID) \
+  X(TScrollBox, Scroll_AutoID) \
+  X(TTabSheet, Tab_Firmware) \
+  X(TStatusBar, StatusBar) \
+  X(TRichEdit, List_Event)
+
+struct BoundComponent {
+  const char* Name;
+  const char* ClassName;
+};
+
+class TForm_Main : public vcl::TForm {
+ public:
+  VCL_CLASS(TForm_Main)
+  explicit TForm_Main(vcl::TComponent* AOwner);
+  ~TForm_Main() override;
+
+  // ---- components ----
+#define HV_DECLARE_COMPONENT(cls, name) vcl::cls* name = nullptr;
+  HV_FRAME_COMPONENTS(HV_DECLARE_COMPONENT)
+#undef HV_DECLARE_COMPONENT
+#define HV_DECLARE_GROUP_PANEL(panel, section) vcl::TPanel* panel = nullptr;
+  HV_GROUP_PANELS(HV_DECLARE_GROUP_PANEL)
+#undef HV_DECLARE_GROUP_PANEL
+
+  // ---- state of the run; every member starts at zero or empty ----
+  vcl::TTreeNode* IdTreeRoot = nullptr;
+  uint8_t StopRequested = 0;
+  int32_t ReclosureRate = 0;
+  int32_t ReactiveSignFlag = 0;
+  int32_t CosPhiResolutionFlag = 0;
+  int32_t InverterStateMode = 0;
+  uint8_t ShowConstVolt = 0;
+  int32_t JapanUserSettingMode = 0;
+  int32_t VacProtectSet = 0;
+  uint8_t DesignMode = 0;
+  int32_t CurrentPage = 0;
+  uint8_t ShowActiveSlope = 0;
+  int32_t RelayErrorMask = 0;
+  uint8_t ShowLanguageSelect = 0;
+  int32_t ShowAcMode = 0;
+  int32_t ShowAcTitle = 0;
+  int32_t ShowGsFacMode = 0;
+  int32_t ShowQofUMode = 0;
+  int32_t ReactivePowerMode = 0;
+  int32_t VersionShowDateCode = 0;
+  int32_t ScaleFactorWork = 0;
+  int32_t ScalePower = 0;
+  int32_t ScaleIdc = 0;
+  int32_t ScaleIac = 0;
+  int32_t ScaleVoltage = 0;
+  int32_t ScaleEnergy = 0;
+  int32_t ScaleEnergyLog = 0;
+  int32_t ProfileScalePower = 0;
+  int32_t ProfileScaleIdc = 0;
+  int32_t ProfileScaleIac = 0;
+  int32_t ProfileScaleVoltage = 0;
+  int32_t ProfileScaleEnergy = 0;
+  int32_t ProfileScaleEnergyLog = 0;
+  int32_t PhaseCount = 0;
+  int32_t StringTotal = 0;
+  int32_t StringsPerGroup = 0;
+  int32_t StringsPerGroupDrawn = 0;
+  int32_t InputCurrentSum = 0;
+  uint8_t SignedValues = 0;
+  uint8_t CommandLocked = 0;
+  int32_t JapanProtectWord1 = 0;
+  int32_t JapanProtectWord2 = 0;
+  int32_t LanguageIndex = 0;
+  std::string EnteredAccessCode;
+  Modbus Link;
+  FoundIdList FoundIds{};
+  // Colours of Image_AutoID and Image_QuarterLog, [column][row], for their hover highlight.
+  std::array<std::array<int32_t, 48>, 47> AutoIdImagePixels{};
+  std::array<std::array<int32_t, 48>, 47> QuarterLogImagePixels{};
+  uint8_t ServicePageActive = 0;
+  std::array<int32_t, 512> CountryListIndex{};
+  std::array<std::string, 512> CountryList;
+  std::array<int32_t, 512> LogicIdIndex{};
+  std::array<std::string, 512> LogicIdList;
+  std::array<std::string, 512> LogicCountryNames;
+  std::array<int32_t, 512> LogicCountryCodes{};
+  std::array<uint8_t, 32> AutoIdResults{};
+  std::array<uint8_t, 320> LogicCountryFlags{};
+  std::array<uint8_t, 64> StringSwitchOn{};
+  std::array<uint8_t, 64> StringAlarm{};
+  uint8_t RemoteOn = 0;
+  std::array<int32_t, 16> StringsPerMppt{};
+  int32_t FanFailOption = 0;
+  int32_t TypeCode = 0;
+  int32_t HideTab = 0;
+  std::string BaseFolder;
+
+  // ---- handlers ----
+  // Drop acceptance, application title and the single-instance check.
+  void FormCreate(vcl::TObject* Sender);
+  // Closing stops the poll cycle and gives up the single-instance lock, so a relaunch comes up.
+  void FormClose(vcl::TObject* Sender, vcl::TCloseAction& Action);
+
+  // Window messages of its own: a file dropped on the window goes to the upgrade engine with the
+  // names in full, as given.
+  void DispatchDropFiles(const std::vector<std::string>& files);
+  // Gives up the single-instance lock (closing, or before the program starts itself again).
+  void ReleaseSingleInstance();
+  // True when FormCreate found another instance running (the program then ends at once).
+  bool SecondInstance() const { return secondInstance_; }
+  // Off for tool runs (a screenshot) that must not count as the user's running instance.
+  bool UseSingleInstance = true;
+
+ private:
+  void RegisterHandlers();
+  void LoadFormFiles();
+  void BindComponents();
+  void PollRaiseRequest();
+
+  std::unique_ptr<platform::SingleInstance> instance_;
+  vcl::TTimer* instanceTimer_ = nullptr;
+  bool secondInstance_ = false;
+};
+
+extern TForm_Main* Form_Main;
+
+// The caption of the main window, also the application title and the single-instance key.
+inline constexpr const char* MainWindowCaption = "Helvion V7.1";
+
+// The components the main window binds by name, with their exact classes (for the form-file check).
+const std::vector<BoundComponent>& MainFormBindings();
+
+// Where the form files are read from: set it before creating the main window; empty means the
+// "forms" folder beside the executable.
+extern std::string FormFilesFolder;
+// The form files of the main window in load order: Main.dfm, then every Groups*.dfm by name.
+std::vector<std::string> MainFormFiles(const std::string& folder);

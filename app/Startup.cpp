@@ -1,0 +1,102 @@
+#include "app/Startup.h"
+
+#include <csignal>
+#include <cstdio>
+#include <exception>
+
+#include "app/FormMain.h"
+#include "app/FormMessage.h"
+#include "app/FormWait.h"
+#include "app/Globals.h"
+#include "vcl/ExtCtrls.h"
+#include "vcl/Forms.h"
+
+namespace {
+
+volatile std::sig_atomic_t g_closeRequested = 0;
+
+// SIGTERM and SIGINT close the window as the user would, so the run ends with its saves.
+extern "C" void RequestClose(int) { g_closeRequested = 1; }
+
+void InstallCloseSignals() {
+  struct sigaction sa {};
+  sa.sa_handler = RequestClose;
+  sigemptyset(&sa.sa_mask);
+  sa.sa_flags = SA_RESTART;
+  sigaction(SIGTERM, &sa, nullptr);
+  sigaction(SIGINT, &sa, nullptr);
+}
+
+void ShowEscaped(const std::exception& e) {
+  std::fprintf(stderr, "helvion: %s\n", e.what());
+  vcl::Application->HandleException(e);
+}
+
+void ShowEscapedUnknown() {
+  // Any other thrown object becomes an exception with an empty message.
+  std::fprintf(stderr, "helvion: unknown exception\n");
+  vcl::Application->HandleException(std::string());
+}
+
+void FreeForms() {
+  delete Form_wait;
+  Form_wait = nullptr;
+  delete Form_Message;
+  Form_Message = nullptr;
+  delete Form_Main;
+  Form_Main = nullptr;
+}
+
+}  // namespace
+
+int HelvionMain(int argc, char** argv, const StartupHooks& hooks) {
+  (void)argc;
+  (void)argv;
+  vcl::TApplication* app = vcl::Application;
+  try {
+    app->MainFormOnTaskBar = true;
+    CreateProgramObjects();
+
+    Form_Main = new TForm_Main(app);
+    app->MainForm = Form_Main;
+    Form_Main->UseSingleInstance = hooks.SingleInstance;
+    if (Form_Main->OnCreate) Form_Main->OnCreate(Form_Main);
+    else Form_Main->FormCreate(Form_Main);
+    Form_Message = new TForm_Message(app);
+    Form_wait = new TForm_wait(app);
+
+    if (!app->Terminated()) {
+      InstallCloseSignals();
+      vcl::TTimer closeWatch(nullptr);
+      closeWatch.Interval = 200;
+      closeWatch.OnTimer = [](vcl::TObject*) {
+        if (!g_closeRequested) return;
+        g_closeRequested = 0;
+        if (Form_Main) Form_Main->Close();
+      };
+      if (app->ShowMainForm) {
+        Form_Main->WindowState = vcl::wsMaximized;
+        Form_Main->Show();
+        if (hooks.MainWindowShown) hooks.MainWindowShown(Form_Main);
+      }
+      // An exception that escapes the pump is shown and the loop goes on.
+      while (!app->Terminated()) {
+        try {
+          app->Run();
+        } catch (const std::exception& e) {
+          ShowEscaped(e);
+        } catch (...) {
+          ShowEscapedUnknown();
+        }
+      }
+    }
+  } catch (const std::exception& e) {
+    ShowEscaped(e);
+  } catch (...) {
+    ShowEscapedUnknown();
+  }
+  if (Form_Main) Form_Main->ReleaseSingleInstance();
+  FreeForms();
+  DestroyProgramObjects();
+  return 0;
+}

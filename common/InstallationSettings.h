@@ -1,0 +1,34 @@
+#pragma once
+// Settings of the installation, read once at start from profile/Installation.ini under the base folder.
+// Every setting has a default, used when the file or the key is missing.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct InstallationSettings {
+  // The protocol's commit word: written to the save register after serial-number writes,
+  // as the WiFi keep-alive and as the save guard word of the energy history.
+  uint16_t CommitWord = 0xA55A;
+  uint16_t KeySerialCommitWord = 0x5AA5;
+  uint16_t DayHistoryOpenWord = 0x5A01;
+  uint16_t DayHistoryCloseWord = 0x5A02;
+  uint16_t MonthHistoryOpenWord = 0x5A03;
+  uint16_t MonthHistoryCloseWord = 0x5A04;
+  std::string WifiModuleAddress = "10.10.100.254";
+  std::string WifiModuleService = "5001";
+  std::string LegacyCodePage = "WINDOWS-1252";
+  std::string DesignModeName = "MoonRiver";
+  std::string ResetModeName = "MoonTide-Clear";
+  std::string InitialLayoutFolder = "MoonTide/Clear/";
+  // Salted hashes of the three access codes ("salt$hex digest"); empty means the documented default.
+  std::string AccessCodeHash[3];
+
+  // Reads the file; each refused value keeps its default and adds a message naming its key.
+  std::vector<std::string> Load(const std::string& iniPath);
+};
+
+// The settings of this run (defaults until the start-up loads the file).
+InstallationSettings& Installation();
+
+constexpr const char* kInstallationSection = "Installation";
+constexpr const char* kInstallationFile = "profile/Installation.ini";

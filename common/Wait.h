@@ -1,0 +1,11 @@
+#pragma once
+// The two waits of the window thread: a plain 10-ms step and a delay that pumps window
+// messages between its steps. Both run on the program's clock, so tests wait in virtual time.
+#include <cstdint>
+
+// Waits until 10 ms have passed, sleeping in steps of at most 2 ms; pumps no messages. Always 1.
+int WaitTenMs();
+
+// ms / 10 steps (truncated toward zero: below 10 ms and negative delays do not wait), each a
+// WaitTenMs followed by one pass of the window message pump. Always 0.
+int DelayMs(int32_t ms);

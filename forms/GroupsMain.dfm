@@ -1,0 +1,1084 @@
+// Group panels of the Main page: identification, live values, energy and records of the inverter.
+// Each holds its full height in Tag; start-up collapses and hides them, the page layouts place them.
+object Form_Main: TForm_Main
+  object Group_Version: TPanel
+    Parent = Scroll_Page1
+    Left = 8
+    Top = 8
+    Width = 330
+    Height = 230
+    Tag = 230
+    object Image_Title_Version: TImage
+      Left = 0
+      Top = 0
+      Width = 329
+      Height = 30
+    end
+    object Label_Title_Version: TLabel
+      Left = 6
+      Top = 8
+      Width = 318
+      Height = 14
+      AutoSize = False
+      Caption = 'Version'
+      Font.Style = [fsBold]
+      Transparent = True
+    end
+  end
+  object Group_Status: TPanel
+    Parent = Scroll_Page1
+    Left = 346
+    Top = 8
+    Width = 330
+    Height = 200
+    Tag = 200
+    object Image_Title_Status: TImage
+      Left = 0
+      Top = 0
+      Width = 329
+      Height = 30
+    end
+    object Label_Title_Status: TLabel
+      Left = 6
+      Top = 8
+      Width = 318
+      Height = 14
+      AutoSize = False
+      Caption = 'Status'
+      Font.Style = [fsBold]
+      Transparent = True
+    end
+  end
+  object Group_GetAC1: TPanel
+    Parent = Scroll_Page1
+    Left = 684
+    Top = 8
+    Width = 250
+    Height = 260
+    Tag = 260
+    object Image_Title_GetAC1: TImage
+      Left = 0
+      Top = 0
+      Width = 249
+      Height = 30
+    end
+    object Label_GetAC1: TLabel
+      Left = 6
+      Top = 8
+      Width = 238
+      Height = 14
+      AutoSize = False
+      Caption = 'Output 1'
+      Font.Style = [fsBold]
+      Transparent = True
+    end
+  end
+  object Group_GetAC2: TPanel
+    Parent = Scroll_Page1
+    Left = 8
+    Top = 276
+    Width = 250
+    Height = 260
+    Tag = 260
+    object Image_Title_GetAC2: TImage
+      Left = 0
+      Top = 0
+      Width = 249
+      Height = 30
+    end
+    object Label_GetAC2: TLabel
+      Left = 6
+      Top = 8
+      Width = 238
+      Height = 14
+      AutoSize = False
+      Caption = 'Output 2'
+      Font.Style = [fsBold]
+      Transparent = True
+    end
+  end
+  object Group_GetAC3: TPanel
+    Parent = Scroll_Page1
+    Left = 266
+    Top = 276
+    Width = 250
+    Height = 260
+    Tag = 260
+    object Image_Title_GetAC3: TImage
+      Left = 0
+      Top = 0
+      Width = 249
+      Height = 30
+    end
+    object Label_GetAC3: TLabel
+      Left = 6
+      Top = 8
+      Width = 238
+      Height = 14
+      AutoSize = False
+      Caption = 'Output 3'
+      Font.Style = [fsBold]
+      Transparent = True
+    end
+  end
+  object Group_LN_ST: TPanel
+    Parent = Scroll_Page1
+    Left = 524
+    Top = 276
+    Width = 250
+    Height = 200
+    Tag = 200
+    object Image_Title_LN_ST: TImage
+      Left = 0
+      Top = 0
+      Width = 249
+      Height = 30
+    end
+    object Label_Title_LN_ST: TLabel
+      Left = 6
+      Top = 8
+      Width = 238
+      Height = 14
+      AutoSize = False
+      Caption = 'Output (LN/ST)'
+      Font.Style = [fsBold]
+      Transparent = True
+    end
+  end
+  object Group_StandAlone3P: TPanel
+    Parent = Scroll_Page1
+    Left = 8
+    Top = 544
+    Width = 330
+    Height = 230
+    Tag = 230
+    object Image_Title_StandAlone3P: TImage
+      Left = 0
+      Top = 0
+      Width = 329
+      Height = 30
+    end
+    object Label_Title_StandAlone3P: TLabel
+      Left = 6
+      Top = 8
+      Width = 318
+      Height = 14
+      AutoSize = False
+      Caption = 'Stand alone'
+      Font.Style = [fsBold]
+      Transparent = True
+    end
+  end
+  object Group_GetDC7: TPanel
+    Parent = Scroll_Page1
+    Left = 346
+    Top = 544
+    Width = 200
+    Height = 130
+    Tag = 130
+    object Image_Title_GetDC7: TImage
+      Left = 0
+      Top = 0
+      Width = 199
+      Height = 30
+    end
+    object Label_Title_GetDC7: TLabel
+      Left = 6
+      Top = 8
+      Width = 188
+      Height = 14
+      AutoSize = False
+      Caption = 'Input 7'
+      Font.Style = [fsBold]
+      Transparent = True
+    end
+  end
+  object Group_GetDC8: TPanel
+    Parent = Scroll_Page1
+    Left = 554
+    Top = 544
+    Width = 200
+    Height = 130
+    Tag = 130
+    object Image_Title_GetDC8: TImage
+      Left = 0
+      Top = 0
+      Width = 199
+      Height = 30
+    end
+    object Label_Title_GetDC8: TLabel
+      Left = 6
+      Top = 8
+      Width = 188
+      Height = 14
+      AutoSize = False
+      Caption = 'Input 8'
+      Font.Style = [fsBold]
+      Transparent = True
+    end
+  end
+  object Group_GetDC9: TPanel
+    Parent = Scroll_Page1
+    Left = 762
+    Top = 544
+    Width = 200
+    Height = 130
+    Tag = 130
+    object Image_Title_GetDC9: TImage
+      Left = 0
+      Top = 0
+      Width = 199
+      Height = 30
+    end
+    object Label_Title_GetDC9: TLabel
+      Left = 6
+      Top = 8
+      Width = 188
+      Height = 14
+      AutoSize = False
+      Caption = 'Input 9'
+      Font.Style = [fsBold]
+      Transparent = True
+    end
+  end
+  object Group_GetDC10: TPanel
+    Parent = Scroll_Page1
+    Left = 8
+    Top = 782
+    Width = 200
+    Height = 130
+    Tag = 130
+    object Image_Title_GetDC10: TImage
+      Left = 0
+      Top = 0
+      Width = 199
+      Height = 30
+    end
+    object Label_Title_GetDC10: TLabel
+      Left = 6
+      Top = 8
+      Width = 188
+      Height = 14
+      AutoSize = False
+      Caption = 'Input 10'
+      Font.Style = [fsBold]
+      Transparent = True
+    end
+  end
+  object Group_GetDC11: TPanel
+    Parent = Scroll_Page1
+    Left = 216
+    Top = 782
+    Width = 200
+    Height = 130
+    Tag = 130
+    object Image_Title_GetDC11: TImage
+      Left = 0
+      Top = 0
+      Width = 199
+      Height = 30
+    end
+    object Label_Title_GetDC11: TLabel
+      Left = 6
+      Top = 8
+      Width = 188
+      Height = 14
+      AutoSize = False
+      Caption = 'Input 11'
+      Font.Style = [fsBold]
+      Transparent = True
+    end
+  end
+  object Group_GetDC12: TPanel
+    Parent = Scroll_Page1
+    Left = 424
+    Top = 782
+    Width = 200
+    Height = 130
+    Tag = 130
+    object Image_Title_GetDC12: TImage
+      Left = 0
+      Top = 0
+      Width = 199
+      Height = 30
+    end
+    object Label_Title_GetDC12: TLabel
+      Left = 6
+      Top = 8
+      Width = 188
+      Height = 14
+      AutoSize = False
+      Caption = 'Input 12'
+      Font.Style = [fsBold]
+      Transparent = True
+    end
+  end
+  object Group_GetDC1: TPanel
+    Parent = Scroll_Page1
+    Left = 632
+    Top = 782
+    Width = 200
+    Height = 130
+    Tag = 130
+    object Image_Title_GetDC1: TImage
+      Left = 0
+      Top = 0
+      Width = 199
+      Height = 30
+    end
+    object Label_Title_GetDC1: TLabel
+      Left = 6
+      Top = 8
+      Width = 188
+      Height = 14
+      AutoSize = False
+      Caption = 'Input 1'
+      Font.Style = [fsBold]
+      Transparent = True
+    end
+  end
+  object Group_GetDC2: TPanel
+    Parent = Scroll_Page1
+    Left = 840
+    Top = 782
+    Width = 200
+    Height = 130
+    Tag = 130
+    object Image_Title_GetDC2: TImage
+      Left = 0
+      Top = 0
+      Width = 199
+      Height = 30
+    end
+    object Label_Title_GetDC2: TLabel
+      Left = 6
+      Top = 8
+      Width = 188
+      Height = 14
+      AutoSize = False
+      Caption = 'Input 2'
+      Font.Style = [fsBold]
+      Transparent = True
+    end
+  end
+  object Group_GetDC3: TPanel
+    Parent = Scroll_Page1
+    Left = 8
+    Top = 920
+    Width = 200
+    Height = 130
+    Tag = 130
+    object Image_Title_GetDC3: TImage
+      Left = 0
+      Top = 0
+      Width = 199
+      Height = 30
+    end
+    object Label_Title_GetDC3: TLabel
+      Left = 6
+      Top = 8
+      Width = 188
+      Height = 14
+      AutoSize = False
+      Caption = 'Input 3'
+      Font.Style = [fsBold]
+      Transparent = True
+    end
+  end
+  object Group_GetDC4: TPanel
+    Parent = Scroll_Page1
+    Left = 216
+    Top = 920
+    Width = 200
+    Height = 130
+    Tag = 130
+    object Image_Title_GetDC4: TImage
+      Left = 0
+      Top = 0
+      Width = 199
+      Height = 30
+    end
+    object Label_Title_GetDC4: TLabel
+      Left = 6
+      Top = 8
+      Width = 188
+      Height = 14
+      AutoSize = False
+      Caption = 'Input 4'
+      Font.Style = [fsBold]
+      Transparent = True
+    end
+  end
+  object Group_GetDC5: TPanel
+    Parent = Scroll_Page1
+    Left = 424
+    Top = 920
+    Width = 200
+    Height = 130
+    Tag = 130
+    object Image_Title_GetDC5: TImage
+      Left = 0
+      Top = 0
+      Width = 199
+      Height = 30
+    end
+    object Label_Title_GetDC5: TLabel
+      Left = 6
+      Top = 8
+      Width = 188
+      Height = 14
+      AutoSize = False
+      Caption = 'Input 5'
+      Font.Style = [fsBold]
+      Transparent = True
+    end
+  end
+  object Group_GetDC6: TPanel
+    Parent = Scroll_Page1
+    Left = 632
+    Top = 920
+    Width = 200
+    Height = 130
+    Tag = 130
+    object Image_Title_GetDC6: TImage
+      Left = 0
+      Top = 0
+      Width = 199
+      Height = 30
+    end
+    object Label_Title_GetDC6: TLabel
+      Left = 6
+      Top = 8
+      Width = 188
+      Height = 14
+      AutoSize = False
+      Caption = 'Input 6'
+      Font.Style = [fsBold]
+      Transparent = True
+    end
+  end
+  object Group_GetVbus: TPanel
+    Parent = Scroll_Page1
+    Left = 840
+    Top = 920
+    Width = 200
+    Height = 90
+    Tag = 90
+    object Image_Title_GetVbus: TImage
+      Left = 0
+      Top = 0
+      Width = 199
+      Height = 30
+    end
+    object Label_Title_GetVbus: TLabel
+      Left = 6
+      Top = 8
+      Width = 188
+      Height = 14
+      AutoSize = False
+      Caption = 'Bus Voltage'
+      Font.Style = [fsBold]
+      Transparent = True
+    end
+  end
+  object Group_GetTotalBus: TPanel
+    Parent = Scroll_Page1
+    Left = 8
+    Top = 1058
+    Width = 200
+    Height = 70
+    Tag = 70
+    object Image_Title_GetTotalBus: TImage
+      Left = 0
+      Top = 0
+      Width = 199
+      Height = 30
+    end
+    object Label_Title_GetTotalBus: TLabel
+      Left = 6
+      Top = 8
+      Width = 188
+      Height = 14
+      AutoSize = False
+      Caption = 'Bus Voltage'
+      Font.Style = [fsBold]
+      Transparent = True
+    end
+  end
+  object Group_TotalPower: TPanel
+    Parent = Scroll_Page1
+    Left = 216
+    Top = 1058
+    Width = 250
+    Height = 150
+    Tag = 150
+    object Image_Title_TotalPower: TImage
+      Left = 0
+      Top = 0
+      Width = 249
+      Height = 30
+    end
+    object Label_Title_TotalPower: TLabel
+      Left = 6
+      Top = 8
+      Width = 238
+      Height = 14
+      AutoSize = False
+      Caption = 'Total Power'
+      Font.Style = [fsBold]
+      Transparent = True
+    end
+  end
+  object Group_Temper1: TPanel
+    Parent = Scroll_Page1
+    Left = 474
+    Top = 1058
+    Width = 200
+    Height = 130
+    Tag = 130
+    object Image_Title_Temper1: TImage
+      Left = 0
+      Top = 0
+      Width = 199
+      Height = 30
+    end
+    object Label_Title_Temper1: TLabel
+      Left = 6
+      Top = 8
+      Width = 188
+      Height = 14
+      AutoSize = False
+      Caption = 'Temperature 1'
+      Font.Style = [fsBold]
+      Transparent = True
+    end
+  end
+  object Group_Temper2: TPanel
+    Parent = Scroll_Page1
+    Left = 682
+    Top = 1058
+    Width = 200
+    Height = 130
+    Tag = 130
+    object Image_Title_Temper2: TImage
+      Left = 0
+      Top = 0
+      Width = 199
+      Height = 30
+    end
+    object Label_Title_Temper2: TLabel
+      Left = 6
+      Top = 8
+      Width = 188
+      Height = 14
+      AutoSize = False
+      Caption = 'Temperature 2'
+      Font.Style = [fsBold]
+      Transparent = True
+    end
+  end
+  object Group_TestValue: TPanel
+    Parent = Scroll_Page1
+    Left = 8
+    Top = 1216
+    Width = 330
+    Height = 290
+    Tag = 290
+    object Image_Title_TestValue: TImage
+      Left = 0
+      Top = 0
+      Width = 329
+      Height = 30
+    end
+    object Label_Title_TestValue: TLabel
+      Left = 6
+      Top = 8
+      Width = 318
+      Height = 14
+      AutoSize = False
+      Caption = 'Test Value'
+      Font.Style = [fsBold]
+      Transparent = True
+    end
+  end
+  object Group_OutputPower: TPanel
+    Parent = Scroll_Page1
+    Left = 346
+    Top = 1216
+    Width = 250
+    Height = 130
+    Tag = 130
+    object Image_Title_OutputPower: TImage
+      Left = 0
+      Top = 0
+      Width = 249
+      Height = 30
+    end
+    object Label_Title_OutputPower: TLabel
+      Left = 6
+      Top = 8
+      Width = 238
+      Height = 14
+      AutoSize = False
+      Caption = 'Energy (Today / Life)'
+      Font.Style = [fsBold]
+      Transparent = True
+    end
+  end
+  object Group_Insulation: TPanel
+    Parent = Scroll_Page1
+    Left = 604
+    Top = 1216
+    Width = 250
+    Height = 110
+    Tag = 110
+    object Image_Title_Insulation: TImage
+      Left = 0
+      Top = 0
+      Width = 249
+      Height = 30
+    end
+    object Label_Title_Insulation: TLabel
+      Left = 6
+      Top = 8
+      Width = 238
+      Height = 14
+      AutoSize = False
+      Caption = 'Insulation'
+      Font.Style = [fsBold]
+      Transparent = True
+    end
+  end
+  object Group_GroundCurr: TPanel
+    Parent = Scroll_Page1
+    Left = 8
+    Top = 1514
+    Width = 250
+    Height = 90
+    Tag = 90
+    object Image_Title_GroundCurr: TImage
+      Left = 0
+      Top = 0
+      Width = 249
+      Height = 30
+    end
+    object Label_Title_GroundCurr: TLabel
+      Left = 6
+      Top = 8
+      Width = 238
+      Height = 14
+      AutoSize = False
+      Caption = 'Ground Current'
+      Font.Style = [fsBold]
+      Transparent = True
+    end
+  end
+  object Group_DcInj: TPanel
+    Parent = Scroll_Page1
+    Left = 266
+    Top = 1514
+    Width = 250
+    Height = 110
+    Tag = 110
+    object Image_Title_DcInj: TImage
+      Left = 0
+      Top = 0
+      Width = 249
+      Height = 30
+    end
+    object Label_Title_DcInj: TLabel
+      Left = 6
+      Top = 8
+      Width = 238
+      Height = 14
+      AutoSize = False
+      Caption = 'DC Injection'
+      Font.Style = [fsBold]
+      Transparent = True
+    end
+  end
+  object Group_DailyEnergy: TPanel
+    Parent = Scroll_Page1
+    Left = 524
+    Top = 1514
+    Width = 330
+    Height = 270
+    Tag = 270
+    object Image_Title_DailyEnergy: TImage
+      Left = 0
+      Top = 0
+      Width = 329
+      Height = 30
+    end
+    object Label_Title_DailyEnergy: TLabel
+      Left = 6
+      Top = 8
+      Width = 318
+      Height = 14
+      AutoSize = False
+      Caption = 'Energy - Day'
+      Font.Style = [fsBold]
+      Transparent = True
+    end
+  end
+  object Group_InvTime: TPanel
+    Parent = Scroll_Page1
+    Left = 8
+    Top = 1792
+    Width = 250
+    Height = 90
+    Tag = 90
+    object Image_Title_InvTime: TImage
+      Left = 0
+      Top = 0
+      Width = 249
+      Height = 30
+    end
+    object Label_Title_InvTime: TLabel
+      Left = 6
+      Top = 8
+      Width = 238
+      Height = 14
+      AutoSize = False
+      Caption = 'Inverter Time'
+      Font.Style = [fsBold]
+      Transparent = True
+    end
+  end
+  object Group_StringCurr: TPanel
+    Parent = Scroll_Page1
+    Left = 266
+    Top = 1792
+    Width = 250
+    Height = 290
+    Tag = 290
+    object Image_Title_StringCurr: TImage
+      Left = 0
+      Top = 0
+      Width = 249
+      Height = 30
+    end
+    object Label_Title_StringCurr: TLabel
+      Left = 6
+      Top = 8
+      Width = 238
+      Height = 14
+      AutoSize = False
+      Caption = 'String Current 1'
+      Font.Style = [fsBold]
+      Transparent = True
+    end
+  end
+  object Group_StringCurr2: TPanel
+    Parent = Scroll_Page1
+    Left = 524
+    Top = 1792
+    Width = 250
+    Height = 290
+    Tag = 290
+    object Image_Title_StringCurr2: TImage
+      Left = 0
+      Top = 0
+      Width = 249
+      Height = 30
+    end
+    object Label_Title_StringCurr2: TLabel
+      Left = 6
+      Top = 8
+      Width = 238
+      Height = 14
+      AutoSize = False
+      Caption = 'String Current 2'
+      Font.Style = [fsBold]
+      Transparent = True
+    end
+  end
+  object Group_MaxOutputValue: TPanel
+    Parent = Scroll_Page1
+    Left = 8
+    Top = 2090
+    Width = 330
+    Height = 170
+    Tag = 170
+    object Image_Title_MaxOutputValue: TImage
+      Left = 0
+      Top = 0
+      Width = 329
+      Height = 30
+    end
+    object Label_Title_MaxOutputValue: TLabel
+      Left = 6
+      Top = 8
+      Width = 318
+      Height = 14
+      AutoSize = False
+      Caption = 'Max Output Value'
+      Font.Style = [fsBold]
+      Transparent = True
+    end
+  end
+  object Group_MaxInputValue: TPanel
+    Parent = Scroll_Page1
+    Left = 346
+    Top = 2090
+    Width = 330
+    Height = 170
+    Tag = 170
+    object Image_Title_MaxInputValue: TImage
+      Left = 0
+      Top = 0
+      Width = 329
+      Height = 30
+    end
+    object Label_Title_MaxInputValue: TLabel
+      Left = 6
+      Top = 8
+      Width = 318
+      Height = 14
+      AutoSize = False
+      Caption = 'Max Input Value'
+      Font.Style = [fsBold]
+      Transparent = True
+    end
+  end
+  object Group_MonthlyEnergy: TPanel
+    Parent = Scroll_Page1
+    Left = 684
+    Top = 2090
+    Width = 330
+    Height = 310
+    Tag = 310
+    object Image_Title_MonthlyEnergy: TImage
+      Left = 0
+      Top = 0
+      Width = 329
+      Height = 30
+    end
+    object Label_Title_MonthlyEnergy: TLabel
+      Left = 6
+      Top = 8
+      Width = 318
+      Height = 14
+      AutoSize = False
+      Caption = 'Energy - Month'
+      Font.Style = [fsBold]
+      Transparent = True
+    end
+  end
+  object Group_InternalMeterPhaseU: TPanel
+    Parent = Scroll_Page1
+    Left = 8
+    Top = 2408
+    Width = 250
+    Height = 150
+    Tag = 150
+    object Image_Title_InternalMeterPhaseU: TImage
+      Left = 0
+      Top = 0
+      Width = 249
+      Height = 30
+    end
+    object Label_Title_InternalMeterPhaseU: TLabel
+      Left = 6
+      Top = 8
+      Width = 238
+      Height = 14
+      AutoSize = False
+      Caption = 'Internal Meter - Phase U'
+      Font.Style = [fsBold]
+      Transparent = True
+    end
+  end
+  object Group_InternalMeterPhaseW: TPanel
+    Parent = Scroll_Page1
+    Left = 266
+    Top = 2408
+    Width = 250
+    Height = 150
+    Tag = 150
+    object Image_Title_InternalMeterPhaseW: TImage
+      Left = 0
+      Top = 0
+      Width = 249
+      Height = 30
+    end
+    object Label_Title_InternalMeterPhaseW: TLabel
+      Left = 6
+      Top = 8
+      Width = 238
+      Height = 14
+      AutoSize = False
+      Caption = 'Internal Meter - Phase W'
+      Font.Style = [fsBold]
+      Transparent = True
+    end
+  end
+  object Group_InternalMeterPhaseUW: TPanel
+    Parent = Scroll_Page1
+    Left = 524
+    Top = 2408
+    Width = 250
+    Height = 150
+    Tag = 150
+    object Image_Title_InternalMeterPhaseUW: TImage
+      Left = 0
+      Top = 0
+      Width = 249
+      Height = 30
+    end
+    object Label_Title_InternalMeterPhaseUW: TLabel
+      Left = 6
+      Top = 8
+      Width = 238
+      Height = 14
+      AutoSize = False
+      Caption = 'Internal Meter - Phase U+W'
+      Font.Style = [fsBold]
+      Transparent = True
+    end
+  end
+  object Group_MaxMinFreqRecord: TPanel
+    Parent = Scroll_Page1
+    Left = 782
+    Top = 2408
+    Width = 250
+    Height = 130
+    Tag = 130
+    object Image_Title_MaxMinFreqRecord: TImage
+      Left = 0
+      Top = 0
+      Width = 249
+      Height = 30
+    end
+    object Label_Title_MaxMinFreqRecord: TLabel
+      Left = 6
+      Top = 8
+      Width = 238
+      Height = 14
+      AutoSize = False
+      Caption = 'Max/Min Frequency'
+      Font.Style = [fsBold]
+      Transparent = True
+    end
+  end
+  object Group_RepoweringMode: TPanel
+    Parent = Scroll_Page1
+    Left = 8
+    Top = 2566
+    Width = 250
+    Height = 110
+    Tag = 110
+    object Image_Title_RepoweringMode: TImage
+      Left = 0
+      Top = 0
+      Width = 249
+      Height = 30
+    end
+    object Label_Title_RepoweringMode: TLabel
+      Left = 6
+      Top = 8
+      Width = 238
+      Height = 14
+      AutoSize = False
+      Caption = 'Repowering Mode'
+      Font.Style = [fsBold]
+      Transparent = True
+    end
+  end
+  object Group_TestValueSpecify: TPanel
+    Parent = Scroll_Page1
+    Left = 266
+    Top = 2566
+    Width = 330
+    Height = 290
+    Tag = 290
+    object Image_Title_TestValueSpecify: TImage
+      Left = 0
+      Top = 0
+      Width = 329
+      Height = 30
+    end
+    object Label_Title_TestValueSpecify: TLabel
+      Left = 6
+      Top = 8
+      Width = 318
+      Height = 14
+      AutoSize = False
+      Caption = 'Test Value Specify 47/48'
+      Font.Style = [fsBold]
+      Transparent = True
+    end
+  end
+  object Group_MaxOutputOccurTime: TPanel
+    Parent = Scroll_Page1
+    Left = 604
+    Top = 2566
+    Width = 330
+    Height = 150
+    Tag = 150
+    object Image_Title_MaxOutputOccurTime: TImage
+      Left = 0
+      Top = 0
+      Width = 329
+      Height = 30
+    end
+    object Label_Title_MaxOutputOccurTime: TLabel
+      Left = 6
+      Top = 8
+      Width = 318
+      Height = 14
+      AutoSize = False
+      Caption = 'Max Output Occur Time'
+      Font.Style = [fsBold]
+      Transparent = True
+    end
+  end
+  object Group_MaxInputOccurTime1: TPanel
+    Parent = Scroll_Page1
+    Left = 8
+    Top = 2864
+    Width = 330
+    Height = 190
+    Tag = 190
+    object Image_Title_MaxInputOccurTime1: TImage
+      Left = 0
+      Top = 0
+      Width = 329
+      Height = 30
+    end
+    object Label_Title_MaxInputOccurTime1: TLabel
+      Left = 6
+      Top = 8
+      Width = 318
+      Height = 14
+      AutoSize = False
+      Caption = 'Max Input Occur Time 1'
+      Font.Style = [fsBold]
+      Transparent = True
+    end
+  end
+  object Group_MaxInputOccurTime2: TPanel
+    Parent = Scroll_Page1
+    Left = 346
+    Top = 2864
+    Width = 330
+    Height = 190
+    Tag = 190
+    object Image_Title_MaxInputOccurTime2: TImage
+      Left = 0
+      Top = 0
+      Width = 329
+      Height = 30
+    end
+    object Label_Title_MaxInputOccurTime2: TLabel
+      Left = 6
+      Top = 8
+      Width = 318
+      Height = 14
+      AutoSize = False
+      Caption = 'Max Input Occur Time 2'
+      Font.Style = [fsBold]
+      Transparent = True
+    end
+  end
+end

@@ -1,0 +1,99 @@
+#include <string>
+
+#include "link/Modbus.h"
+#include "link/RadioDongle.h"
+#include "vcl/Clock.h"
+#include "vcl/Forms.h"
+#include "vcl/StdCtrls.h"
+
+namespace {
+
+constexpr int kNoUnitPauseMs = 500;
+constexpr int kTcpPauseMs = 250;
+constexpr int32_t kMarkRun = 10;
+constexpr int32_t kReopenPeriod = 20;
+
+// Value labels are pure blue when filled from a reply and pure red while a new value waits;
+// any other colour, and any class other than exactly TLabel, is left alone.
+void MarkValueLabels(Modbus& link, vcl::TColor from, vcl::TColor to)
+{
+    vcl::TForm* form = link.Window.ValueForm;
+    if (form == nullptr) return;
+    for (int i = 0; i < form->ComponentCount(); ++i) {
+        vcl::TComponent* c = form->Components(i);
+        if (std::string(c->ClassName()) != "TLabel") continue;
+        auto* label = static_cast<vcl::TLabel*>(c);
+        if (label->Font->Color.Get() != from) continue;
+        label->Caption = std::string("??");
+        label->Font->Color = to;
+    }
+}
+
+bool GoodReply(const Modbus& link)
+{
+    return link.ReplyLength > 0 && link.ReplyOk == 1;
+}
+
+int ExchangeRadioWithFallback(Modbus& link)
+{
+    if (link.MissRun % kReopenPeriod == kReopenPeriod - 1) InitRadioDongle(link);
+    if (ExchangeRadio(link) != 0) return 1;
+    if (GoodReply(link)) {
+        SetRadioFrequency(link, link.RadioFreq);
+        return 0;
+    }
+    // Unanswered: once more on the other frequency.
+    SetRadioFrequency(link, link.DongleFreq == link.RadioFreq ? link.RadioDefaultFreq : link.RadioFreq);
+    if (ExchangeRadio(link) != 0) return 1;
+    if (GoodReply(link) && link.DongleFreq == link.RadioDefaultFreq) SetRadioFrequency(link, link.RadioFreq);
+    return 0;
+}
+
+}  // namespace
+
+int ExchangeRequest(Modbus& link)
+{
+    if (link.SerialPort.TxFrame[0] == 0) {
+        // No inverter selected: nothing is sent or counted, and no earlier reply stays usable.
+        vcl::GetClock().SleepMs(kNoUnitPauseMs);
+        ClearReply(link);
+        return 0;
+    }
+    switch (link.TransportMode) {
+    case 1:
+        if (ExchangeSerial(link) != 0) return 1;
+        if (link.MissRun % kReopenPeriod == kReopenPeriod - 1) {
+            // A long silence: the adapter may have dropped off; reopen it at the unit's rate.
+            link.SerialPort.Close();
+            if (link.SerialPort.Open(link.PortName) != 0) return 1;
+            SetBaudShift(link, link.IdBaudShift[link.CurrentSlaveId]);
+        }
+        break;
+    case 2:
+        if (ExchangeTcp(link) != 0) return 1;
+        if (vcl::Application) vcl::Application->ProcessMessages();
+        vcl::GetClock().SleepMs(kTcpPauseMs);
+        break;
+    case 3:
+        if (ExchangeRadioWithFallback(link) != 0) return 1;
+        break;
+    default:
+        ClearReply(link);
+        return 0;
+    }
+
+    if (link.ReplyLength == 0) {
+        ++link.NoReplyCount;
+        ++link.MissRun;
+    } else if (link.ReplyOk == 1) {
+        if (link.MissRun >= kMarkRun) MarkValueLabels(link, vcl::clRed, vcl::clBlue);
+        link.MissRun = 0;
+    } else {
+        ++link.CrcErrorCount;
+    }
+    if (link.MissRun == kMarkRun) {
+        MarkValueLabels(link, vcl::clBlue, vcl::clRed);
+        ShowLinkStatus(link, 0, "");
+    }
+    return 0;
+}

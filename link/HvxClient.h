@@ -1,0 +1,60 @@
+#pragma once
+// The TCP client of transport 2: the same RTU frames, CRC included and with no header, to the
+// inverter's WiFi module. One connection per slot; a slot holds 0 or an open socket. Connecting
+// does not wait; replies are awaited with select. Copies share the sockets; destroying one
+// closes nothing (closing is the link's, when it is closed).
+#include <cstdint>
+#include <functional>
+
+class Modbus;
+
+class HvxClient {
+public:
+    static constexpr int kSlots = 256;
+    static constexpr int32_t kRecvBufferSize = 1024;
+
+    char RecvBuffer[kRecvBufferSize] = {};  // bytes of the last receive, NUL after them
+    int32_t RecvLength = 0;
+    int Sockets[kSlots] = {};  // one connection per slot; 0 = not connected
+    // How long the link's exchange waits for a reply (the module may take its time).
+    int ReplyWaitSeconds = 6;
+
+    // Nothing to start on this system. Always 0.
+    int Startup();
+    // Closes and empties every slot that still holds a socket. Always 0.
+    int Cleanup();
+    // Resolves host and service, makes a non-blocking stream socket in the slot and starts
+    // connecting to the first address, without waiting. -1 when the name cannot be resolved or
+    // no socket can be made (the slot is then 0); a refused connection shows only at Send.
+    int Connect(int slot, const char* host, const char* service);
+    // Sends the bytes (a closed peer never raises SIGPIPE) and pumps messages once. 1 on a send
+    // error, with the socket closed and the slot emptied.
+    int Send(int slot, const uint8_t* bytes, int32_t length);
+    // Waits up to `seconds` for the socket to become readable; not readable: the socket closed,
+    // the slot emptied, 1. Otherwise one receive of at most 1023 bytes into RecvBuffer and 0;
+    // a peer that has closed gives RecvLength 0 and its socket is closed and the slot emptied.
+    int Receive(int slot, int seconds);
+    // As Receive, then goes on reading until `complete` says the bytes so far are a whole
+    // reply, the peer closes, 1023 bytes are in, or `seconds` have passed since the start.
+    int ReceiveUntil(int slot, int seconds, const std::function<bool(const uint8_t*, int32_t)>& complete);
+    // 0 readable, 1 time-out (messages pumped once), -1 error: waits seconds + 1 ms.
+    int WaitReadable(int socket, int seconds);
+    // Drops what waits unread on the slot's socket (a late answer to an earlier request);
+    // a peer that has closed meanwhile empties the slot.
+    void Drain(int slot);
+
+private:
+    int WaitReadableMs(int socket, int64_t ms);
+    void CloseSlot(int slot);
+    bool ValidSlot(int slot) const { return slot >= 0 && slot < kSlots; }
+};
+
+// One TCP exchange of the link's request on the slot CurrentSlaveId, connecting first when the
+// slot is empty. 0 whether or not a reply came; -1 when no socket can be built (the
+// dispatcher's transport failure). The reply state is cleared first.
+int ExchangeTcp(Modbus& link);
+
+// True when the reply bytes so far make a whole answer to the request: as long as the request
+// expects (ExpectedReplyLength), or shorter when the reply's own header says it is complete
+// (an exception reply, a write's echo, a read of another count, an older-protocol frame).
+bool TcpReplyComplete(const uint8_t* request, int32_t requestLength, const uint8_t* reply, int32_t length);

@@ -1,0 +1,72 @@
+#pragma once
+// The serial port of the link (RS-485 to the inverters, or the radio dongle): a tty device at
+// 8N1 and 4800 x 2^n baud. Copies share the open descriptor (the upgrade engine works on a copy);
+// destroying one closes nothing.
+#include <cstdint>
+#include <string>
+
+// The port's read and write time-outs, kept with the port.
+struct CommTimeouts {
+    int32_t ReadIntervalMs = 10;
+    int32_t ReadTotalMultiplierMs = 10;
+    int32_t ReadTotalConstantMs = 0;
+    int32_t WriteTotalMultiplierMs = 10;  // a write of n bytes may take 10 x n ms
+    int32_t WriteTotalConstantMs = 0;
+};
+
+class Tcomm {
+public:
+    // Reads never hold more: 8191 or more waiting bytes are refused.
+    static constexpr int32_t kRxBufferSize = 8192;
+    static constexpr int32_t kTxFrameSize = 512;
+
+    int PortHandle = 0;  // the open descriptor (always 3 or more); 0 when closed
+    CommTimeouts SavedTimeouts;
+    char RxBuffer[kRxBufferSize] = {};  // bytes of the last read, NUL after them
+    uint8_t TxFrame[kTxFrameSize] = {};
+    std::string TextLine;  // the radio dongle's command text
+    int32_t RxCount = 0;   // bytes of the last read
+    int32_t BaudRate = 0;  // 4800 x 2^n
+
+    // The device of a port name: a name without a slash is a device under /dev/, a path is taken
+    // as it stands (long names such as /dev/serial/by-id/... included).
+    static std::string DevicePath(const std::string& portName);
+
+    // Opens the device exclusively (close-on-exec), raw 8N1 at 4800 baud, both queues purged,
+    // DTR and RTS cleared where the device has them. A device that cannot be opened shows
+    // "COM Can't Open"; a device that takes no line settings gives 1 with the port left open for
+    // the caller to close. BaudRate is not changed. 0 on success.
+    int Open(const std::string& portName);
+    // BaudRate := 4800 << shift and the line set to it; 1 when the shift is out of 0..10, the port
+    // is closed, or the rate read back differs from the rate asked.
+    int SetBaud(int32_t shift);
+    // Closes the port (lifting the exclusive claim first). Always 0.
+    int Close();
+    bool IsOpen() const { return PortHandle != 0; }
+
+    // The writes: 1 when the port is closed or the write fails. A write that times out
+    // (10 ms per byte) is not a failure: the count written is not compared.
+    int WriteFrame(int32_t count);  // the first count bytes of TxFrame
+    int WriteBuffer(const uint8_t* bytes, int32_t count);
+    int WriteBuffer(const char* bytes, int32_t count);
+    int WriteText();  // TextLine, one byte per character, no line end
+
+    // Reads everything that has arrived into RxBuffer (RxCount bytes, NUL after them). 8191 or
+    // more waiting: the message "Rx Size > Buffer " with the count, the input purged, RxCount 0,
+    // 1. 1 also when the port is closed or the read fails.
+    int ReadNow();
+    // Waits in 40-ms steps (DelayMs, pumping messages) for the expected count: 4 steps below 10
+    // bytes, 6 up to 20, 10 above; ends early when the count is waiting or when exactly 5 bytes
+    // (an exception reply) were seen in two steps; then reads as ReadNow.
+    int ReadExpected(int32_t expected);
+    // Bytes in the input queue; 0 when the port is closed or cannot be asked.
+    int32_t BytesWaiting();
+    // Drops whatever waits in the input queue.
+    void PurgeInput();
+
+private:
+    bool QueryWaiting(int32_t& count);
+    int ReadWaiting(int32_t waiting);
+    int ApplyLine(int32_t rate);
+    int WriteRaw(const uint8_t* bytes, int32_t count);
+};

@@ -1,0 +1,98 @@
+// Start-up: the three forms in their order, the message loop that survives escaped exceptions, and
+// the quiet end of a second start.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "AppFixture.h"
+#include "app/FormMessage.h"
+#include "app/FormWait.h"
+#include "app/Startup.h"
+#include "platform/SingleInstance.h"
+
+namespace {
+
+using apptest::TempFolder;
+
+class FormMainStartup : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    FormFilesFolder = HELVION_SOURCE_DIR "/forms";
+    setenv("XDG_RUNTIME_DIR", runtime_.Path().c_str(), 1);
+    key_ = apptest::UniqueKey("startup");
+    setenv("HELVION_INSTANCE_KEY", key_.c_str(), 1);
+    vcl::Application->SetDialogs(&dialogs_);
+  }
+  void TearDown() override {
+    vcl::Application->SetDialogs(nullptr);
+    unsetenv("HELVION_INSTANCE_KEY");
+  }
+  int IndexInApplication(vcl::TComponent* c) const {
+    for (int i = 0; i < vcl::Application->ComponentCount(); ++i)
+      if (vcl::Application->Components(i) == c) return i;
+    return -1;
+  }
+
+  TempFolder runtime_;
+  std::string key_;
+  vcl::ScriptedDialogs dialogs_;
+  vcl::VirtualClock clock_;
+  vcl::ScopedClock scoped_{&clock_};
+};
+
+TEST_F(FormMainStartup, ThreeFormsInOrderAndALoopThatSurvivesExceptions) {
+  bool shown = false;
+  StartupHooks hooks;
+  hooks.MainWindowShown = [&](TForm_Main* form) {
+    shown = true;
+    EXPECT_EQ(form, Form_Main);
+    EXPECT_EQ(vcl::Application->MainForm, form);
+    ASSERT_NE(Form_Message, nullptr);
+    ASSERT_NE(Form_wait, nullptr);
+    EXPECT_LT(IndexInApplication(Form_Main), IndexInApplication(Form_Message));
+    EXPECT_LT(IndexInApplication(Form_Message), IndexInApplication(Form_wait));
+    EXPECT_TRUE(form->Visible);
+    EXPECT_EQ(form->WindowState, vcl::wsMaximized);
+    EXPECT_EQ(vcl::Application->Title, "Helvion V7.1");
+    EXPECT_NE(UpgradeEngine, nullptr);
+    // A handler that throws is shown; the loop runs on and handles the close after it.
+    vcl::Application->Post([] { throw std::runtime_error("handler failed"); });
+    vcl::Application->Post([] { throw 42; });
+    vcl::Application->Post([form] { form->Close(); });
+  };
+  EXPECT_EQ(HelvionMain(0, nullptr, hooks), 0);
+  EXPECT_TRUE(shown);
+  std::vector<std::string> shownExceptions;
+  for (const auto& r : dialogs_.Records())
+    if (r.kind == "Exception") shownExceptions.push_back(r.text);
+  EXPECT_EQ(shownExceptions, (std::vector<std::string>{"handler failed", ""}));
+  EXPECT_EQ(Form_Main, nullptr);
+  EXPECT_EQ(Form_wait, nullptr);
+  EXPECT_EQ(UpgradeEngine, nullptr);
+  platform::SingleInstance next;
+  EXPECT_TRUE(next.Acquire(key_)) << "the lock is free after the run";
+}
+
+TEST_F(FormMainStartup, SecondStartShowsNothingAndAsksTheFirstToRaise) {
+  platform::SingleInstance first;
+  ASSERT_TRUE(first.Acquire(key_));
+  bool shown = false;
+  StartupHooks hooks;
+  hooks.MainWindowShown = [&](TForm_Main*) { shown = true; };
+  EXPECT_EQ(HelvionMain(0, nullptr, hooks), 0);
+  EXPECT_FALSE(shown);
+  EXPECT_TRUE(first.PollRaiseRequest());
+  EXPECT_TRUE(dialogs_.Records().empty()) << "ends silently";
+}
+
+TEST_F(FormMainStartup, MissingFormFilesAreShownAndEndTheRun) {
+  TempFolder empty;
+  FormFilesFolder = empty.Path();
+  EXPECT_EQ(HelvionMain(0, nullptr, {}), 0);
+  ASSERT_EQ(dialogs_.Records().size(), 1u);
+  EXPECT_EQ(dialogs_.Records()[0].kind, "Exception");
+  EXPECT_NE(dialogs_.Records()[0].text.find("Main.dfm"), std::string::npos) << dialogs_.Records()[0].text;
+  EXPECT_EQ(Form_Main, nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,149 @@
+// The link against libmodbus as an RTU slave on the far end of a pty cable: an implementation
+// nobody here wrote must agree with ours byte for byte.
+#include <gtest/gtest.h>
+#include <modbus/modbus.h>
+
+#include <atomic>
+#include <cerrno>
+#include <mutex>
+#include <thread>
+
+#include "LinkTestSupport.h"
+#include "sim/PtyBridge.h"
+
+namespace {
+
+constexpr int kUnit = 17;
+constexpr int kSize = 100;
+
+class LibmodbusPeer : public ::testing::Test {
+protected:
+    sim::PtyBridge Cable;
+    std::unique_ptr<Modbus> Link = std::make_unique<Modbus>();
+    linktest::LinkWindowFixture Window;
+    modbus_t* Ctx = nullptr;
+    modbus_mapping_t* Map = nullptr;
+    std::mutex MapMutex;  // the slave thread answers under it; the test reads the map under it
+    std::atomic<bool> Stop{false};
+    std::thread Slave;
+
+    void SetUp() override
+    {
+        Ctx = modbus_new_rtu(Cable.PathB().c_str(), 38400, 'N', 8, 1);
+        ASSERT_NE(Ctx, nullptr);
+        ASSERT_EQ(modbus_set_slave(Ctx, kUnit), 0);
+        ASSERT_EQ(modbus_connect(Ctx), 0) << modbus_strerror(errno);
+        modbus_set_indication_timeout(Ctx, 0, 50000);
+        Map = modbus_mapping_new(kSize, kSize, kSize, kSize);
+        ASSERT_NE(Map, nullptr);
+        for (int i = 0; i < kSize; ++i) {
+            Map->tab_registers[i] = static_cast<uint16_t>(0x1000 + 3 * i);
+            Map->tab_input_registers[i] = static_cast<uint16_t>(0xA000 - 7 * i);
+            Map->tab_bits[i] = static_cast<uint8_t>((i % 3) == 0);
+        }
+        Slave = std::thread([this] {
+            uint8_t query[MODBUS_RTU_MAX_ADU_LENGTH];
+            while (!Stop) {
+                const int rc = modbus_receive(Ctx, query);
+                if (rc <= 0) continue;  // time-out, a request for another unit, or a bad frame
+                std::lock_guard<std::mutex> lock(MapMutex);
+                modbus_reply(Ctx, query, rc, Map);
+            }
+        });
+        Window.Attach(*Link);
+        ASSERT_EQ(OpenSerialPort(*Link, Cable.PathA(), Window.Bar), 0);
+        SetBaudShift(*Link, 3);
+        Link->CurrentSlaveId = kUnit;
+    }
+    void TearDown() override
+    {
+        Stop = true;
+        if (Slave.joinable()) Slave.join();
+        Link->SerialPort.Close();
+        if (Map) modbus_mapping_free(Map);
+        if (Ctx) {
+            modbus_close(Ctx);
+            modbus_free(Ctx);
+        }
+    }
+    bool Usable(int32_t fc) const { return Link->ReplyOk == 1 && Link->ReplyFrame[1] == fc; }
+    uint16_t Word(int i) const
+    {
+        return static_cast<uint16_t>((Link->ReplyFrame[3 + 2 * i] << 8) | Link->ReplyFrame[4 + 2 * i]);
+    }
+};
+
+TEST_F(LibmodbusPeer, ReadsAgreeWithTheSlavesMap)
+{
+    struct Case {
+        int32_t Function;
+        int32_t Register;  // 1-based
+        int32_t Count;
+    };
+    const Case cases[] = {{3, 1, 1}, {3, 11, 10}, {3, 51, 50}, {4, 1, 1}, {4, 91, 10}, {1, 1, 1}, {1, 5, 17}, {1, 93, 8}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "fc " << c.Function << " reg " << c.Register << " x" << c.Count);
+        ASSERT_EQ(SendRequest(*Link, c.Register, c.Count, c.Function), 0);
+        ASSERT_TRUE(Usable(c.Function));
+        const int first = c.Register - 1;
+        std::lock_guard<std::mutex> lock(MapMutex);
+        if (c.Function == 1) {
+            ASSERT_EQ(Link->ReplyFrame[2], (c.Count + 7) / 8);
+            for (int i = 0; i < c.Count; ++i)
+                EXPECT_EQ((Link->ReplyFrame[3 + i / 8] >> (i % 8)) & 1, Map->tab_bits[first + i]) << i;
+            continue;
+        }
+        ASSERT_EQ(Link->ReplyFrame[2], 2 * c.Count);
+        const uint16_t* table = c.Function == 3 ? Map->tab_registers : Map->tab_input_registers;
+        for (int i = 0; i < c.Count; ++i) EXPECT_EQ(Word(i), table[first + i]) << i;
+    }
+    EXPECT_EQ(Link->CrcErrorCount, 0);
+    EXPECT_EQ(Link->NoReplyCount, 0);
+}
+
+TEST_F(LibmodbusPeer, WritesLandInTheSlavesMap)
+{
+    ASSERT_EQ(SendRequest(*Link, 8, 0xFF00, 5), 0);
+    EXPECT_TRUE(Usable(5));
+    ASSERT_EQ(SendRequest(*Link, 10, 0x0000, 5), 0);
+    EXPECT_TRUE(Usable(5));
+    ASSERT_EQ(SendRequest(*Link, 20, -12345, 6), 0);
+    EXPECT_TRUE(Usable(6));
+    ASSERT_EQ(WriteLongRegister(*Link, 31, -123456789), 0);
+    EXPECT_TRUE(Usable(16));
+    EXPECT_EQ(Link->ReplyLength, 8);
+    {
+        std::lock_guard<std::mutex> lock(MapMutex);
+        EXPECT_EQ(Map->tab_bits[7], 1);
+        EXPECT_EQ(Map->tab_bits[9], 0);
+        EXPECT_EQ(Map->tab_registers[19], static_cast<uint16_t>(-12345));
+        const uint32_t v = static_cast<uint32_t>(-123456789);
+        EXPECT_EQ(Map->tab_registers[30], v >> 16);
+        EXPECT_EQ(Map->tab_registers[31], v & 0xFFFF);
+    }
+    // Read back through the link, the values are the same.
+    ASSERT_EQ(SendRequest(*Link, 20, 13, 3), 0);
+    ASSERT_TRUE(Usable(3));
+    EXPECT_EQ(Word(0), static_cast<uint16_t>(-12345));
+    EXPECT_EQ(static_cast<int32_t>((Word(11) << 16) | Word(12)), -123456789);
+}
+
+TEST_F(LibmodbusPeer, ExceptionReplyPassesTheCrcButNotTheFunctionTest)
+{
+    ASSERT_EQ(SendRequest(*Link, kSize + 1, 1, 3), 0);  // past the slave's registers
+    EXPECT_EQ(Link->ReplyOk, 1);
+    EXPECT_EQ(Link->ReplyLength, 5);
+    EXPECT_EQ(Link->ReplyFrame[1], 0x83);
+    EXPECT_EQ(Link->ReplyFrame[2], MODBUS_EXCEPTION_ILLEGAL_DATA_ADDRESS);
+    EXPECT_FALSE(Usable(3));
+    EXPECT_EQ(Link->CrcErrorCount, 0);
+    EXPECT_EQ(Link->MissRun, 0);
+
+    // Another unit on the same line stays silent: a miss.
+    Link->CurrentSlaveId = kUnit + 1;
+    ASSERT_EQ(SendRequest(*Link, 1, 1, 3), 0);
+    EXPECT_EQ(Link->ReplyLength, 0);
+    EXPECT_EQ(Link->NoReplyCount, 1);
+}
+
+}  // namespace

@@ -1,0 +1,104 @@
+#pragma once
+// A link on a real pty with the test inverter at the far end, and a headless window around it:
+// status bar with its panels, the event log, the debug group and value labels.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "link/Modbus.h"
+#include "sim/SimCrc.h"
+#include "sim/Simulator.h"
+#include "vcl/ComCtrls.h"
+#include "vcl/ExtCtrls.h"
+#include "vcl/Forms.h"
+#include "vcl/StdCtrls.h"
+
+namespace linktest {
+
+inline std::vector<uint8_t> WithCrc(std::vector<uint8_t> bytes)
+{
+    sim::AppendCrc(bytes);
+    return bytes;
+}
+
+inline std::vector<uint8_t> TxBytes(const Modbus& link)
+{
+    return std::vector<uint8_t>(link.SerialPort.TxFrame, link.SerialPort.TxFrame + link.TxLength);
+}
+
+inline std::vector<uint8_t> ReplyBytes(const Modbus& link)
+{
+    return std::vector<uint8_t>(link.ReplyFrame, link.ReplyFrame + link.ReplyLength);
+}
+
+// The window the link reports to.
+struct LinkWindowFixture {
+    std::unique_ptr<vcl::TForm> Form = std::make_unique<vcl::TForm>(nullptr);
+    vcl::TStatusBar* Bar = new vcl::TStatusBar(Form.get());
+    vcl::TRichEdit* Events = new vcl::TRichEdit(Form.get());
+    vcl::TPanel* Debug = new vcl::TPanel(Form.get());
+    vcl::ScriptedDialogs Dialogs;
+
+    LinkWindowFixture()
+    {
+        for (int i = 0; i < 11; ++i) Bar->AddPanel(60);
+        Debug->Height = 50;
+        vcl::Application->SetDialogs(&Dialogs);
+    }
+    ~LinkWindowFixture()
+    {
+        vcl::Application->ProcessMessages();
+        vcl::Application->SetDialogs(nullptr);
+    }
+    void Attach(Modbus& link)
+    {
+        link.Window.StatusBar = Bar;
+        link.Window.EventLog = Events;
+        link.Window.ValueForm = Form.get();
+        link.Window.DebugGroup = Debug;
+    }
+    vcl::TLabel* AddLabel(const std::string& caption, vcl::TColor color)
+    {
+        auto* l = new vcl::TLabel(Form.get());
+        l->Caption = caption;
+        l->Font->Color = color;
+        return l;
+    }
+    std::string Panel(int i) const { return Bar->PanelText(i); }
+};
+
+// The link open on the simulator's pty at 38400 baud, talking to unit 1.
+class SimLinkTest : public ::testing::Test {
+protected:
+    sim::Simulator Sim;
+    std::unique_ptr<Modbus> Link = std::make_unique<Modbus>();
+    LinkWindowFixture Window;
+    std::string Path;
+
+    void SetUp() override
+    {
+        Sim.AddUnit(1);
+        Path = Sim.OpenPty();
+        Sim.Start();
+        Window.Attach(*Link);
+        ASSERT_EQ(OpenSerialPort(*Link, Path, Window.Bar), 0);
+        SetBaudShift(*Link, 3);
+        Link->CurrentSlaveId = 1;
+    }
+    void TearDown() override
+    {
+        Link->SerialPort.Close();
+        Sim.Stop();
+    }
+    // The bytes of each request the simulator took, in order.
+    std::vector<std::vector<uint8_t>> Wire() const
+    {
+        std::vector<std::vector<uint8_t>> frames;
+        for (const sim::RequestRecord& r : Sim.Requests()) frames.push_back(r.Bytes);
+        return frames;
+    }
+};
+
+}  // namespace linktest

@@ -1,0 +1,33 @@
+#pragma once
+// One protocol the test inverter speaks on its line. The simulator offers the bytes received so
+// far to each handler in turn; the one that recognises a whole request answers it.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace sim {
+
+class RegisterMap;
+
+// What a handler learnt about a request, for the record and for matching scripted faults.
+struct RequestInfo {
+    int Unit = -1;
+    int Function = -1;
+    bool CrcOk = false;
+};
+
+class FrameHandler {
+public:
+    enum class Scan { NeedMore, Frame, NotMine };
+
+    virtual ~FrameHandler() = default;
+    virtual const char* Name() const = 0;
+    // Looks at the start of the received bytes. Frame: the first `length` bytes are one request
+    // of this protocol. NeedMore: they may become one. NotMine: they are not this protocol's.
+    virtual Scan Inspect(const uint8_t* data, size_t size, size_t& length) const = 0;
+    // The answer to one request; empty means the inverter stays silent. Runs on the simulator's
+    // thread with its state locked.
+    virtual std::vector<uint8_t> Answer(const uint8_t* frame, size_t length, RegisterMap& map, RequestInfo& info) = 0;
+};
+
+}  // namespace sim

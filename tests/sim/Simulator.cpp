@@ -1,0 +1,447 @@
+#include "sim/Simulator.h"
+
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <stdexcept>
+
+#include "sim/ModbusRtuHandler.h"
+#include "sim/SimCrc.h"
+
+namespace sim {
+
+namespace {
+
+int64_t RealMs()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+bool Matches(const Fault& f, const RequestInfo& info)
+{
+    return (f.Unit < 0 || f.Unit == info.Unit) && (f.Function < 0 || f.Function == info.Function);
+}
+
+}  // namespace
+
+Simulator::Simulator()
+{
+    wakeFd_ = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    if (wakeFd_ < 0) throw std::runtime_error("eventfd failed");
+    handlers_.push_back(std::make_unique<ModbusRtuHandler>());
+}
+
+Simulator::~Simulator()
+{
+    Stop();
+    ::close(wakeFd_);
+}
+
+void Simulator::AddHandler(std::unique_ptr<FrameHandler> handler, bool first)
+{
+    std::lock_guard<std::mutex> lock(mu_);
+    if (first) handlers_.insert(handlers_.begin(), std::move(handler));
+    else handlers_.push_back(std::move(handler));
+}
+
+// ---- register map ----
+
+void Simulator::AddUnit(uint8_t id, bool strictAddresses)
+{
+    std::lock_guard<std::mutex> lock(mu_);
+    map_.AddUnit(id).StrictAddresses = strictAddresses;
+}
+
+void Simulator::RemoveUnit(uint8_t id)
+{
+    std::lock_guard<std::mutex> lock(mu_);
+    map_.RemoveUnit(id);
+}
+
+void Simulator::SetHolding(uint8_t unit, uint16_t address, uint16_t value)
+{
+    std::lock_guard<std::mutex> lock(mu_);
+    map_.AddUnit(unit).Holding[address] = value;
+}
+
+void Simulator::SetInput(uint8_t unit, uint16_t address, uint16_t value)
+{
+    std::lock_guard<std::mutex> lock(mu_);
+    map_.AddUnit(unit).Input[address] = value;
+}
+
+void Simulator::SetCoil(uint8_t unit, uint16_t address, bool value)
+{
+    std::lock_guard<std::mutex> lock(mu_);
+    map_.AddUnit(unit).Coils[address] = value;
+}
+
+uint16_t Simulator::Holding(uint8_t unit, uint16_t address) const
+{
+    std::lock_guard<std::mutex> lock(mu_);
+    const UnitMap* u = map_.Unit(unit);
+    if (!u) return 0;
+    auto it = u->Holding.find(address);
+    return it == u->Holding.end() ? 0 : it->second;
+}
+
+uint16_t Simulator::Input(uint8_t unit, uint16_t address) const
+{
+    std::lock_guard<std::mutex> lock(mu_);
+    const UnitMap* u = map_.Unit(unit);
+    if (!u) return 0;
+    auto it = u->Input.find(address);
+    return it == u->Input.end() ? 0 : it->second;
+}
+
+bool Simulator::Coil(uint8_t unit, uint16_t address) const
+{
+    std::lock_guard<std::mutex> lock(mu_);
+    const UnitMap* u = map_.Unit(unit);
+    if (!u) return false;
+    auto it = u->Coils.find(address);
+    return it != u->Coils.end() && it->second;
+}
+
+// ---- line ----
+
+std::string Simulator::OpenPty()
+{
+    std::lock_guard<std::mutex> lock(mu_);
+    if (running_) throw std::logic_error("OpenPty while running");
+    pty_ = std::make_unique<PtyPair>();
+    return pty_->SlavePath();
+}
+
+std::string Simulator::PortPath() const
+{
+    std::lock_guard<std::mutex> lock(mu_);
+    return pty_ ? pty_->SlavePath() : std::string();
+}
+
+int Simulator::LineBaud() const
+{
+    std::lock_guard<std::mutex> lock(mu_);
+    return pty_ && pty_->IsOpen() ? pty_->SlaveBaud() : -1;
+}
+
+void Simulator::Start()
+{
+    std::lock_guard<std::mutex> lock(mu_);
+    if (running_) return;
+    stop_ = false;
+    running_ = true;
+    thread_ = std::thread([this] { Run(); });
+}
+
+void Simulator::Stop()
+{
+    {
+        std::lock_guard<std::mutex> lock(mu_);
+        if (!running_) return;
+        stop_ = true;
+    }
+    Wake();
+    thread_.join();
+    std::lock_guard<std::mutex> lock(mu_);
+    running_ = false;
+    cv_.notify_all();
+}
+
+void Simulator::ClosePort()
+{
+    {
+        std::lock_guard<std::mutex> lock(mu_);
+        if (pty_) pty_->Close();
+        out_.clear();
+        rx_.clear();
+    }
+    Wake();
+}
+
+void Simulator::SendRaw(std::vector<uint8_t> bytes)
+{
+    {
+        std::lock_guard<std::mutex> lock(mu_);
+        out_.push_back(Outgoing{NowLocked(), std::move(bytes), 0});
+    }
+    Wake();
+}
+
+// ---- faults, records ----
+
+void Simulator::PushFault(Fault fault)
+{
+    std::lock_guard<std::mutex> lock(mu_);
+    faults_.push_back(std::move(fault));
+}
+
+void Simulator::ClearFaults()
+{
+    std::lock_guard<std::mutex> lock(mu_);
+    faults_.clear();
+}
+
+std::vector<RequestRecord> Simulator::Requests() const
+{
+    std::lock_guard<std::mutex> lock(mu_);
+    return records_;
+}
+
+size_t Simulator::RequestCount() const
+{
+    std::lock_guard<std::mutex> lock(mu_);
+    return records_.size();
+}
+
+void Simulator::ClearRequests()
+{
+    std::lock_guard<std::mutex> lock(mu_);
+    records_.clear();
+}
+
+std::vector<RequestRecord> Simulator::TakeRequests()
+{
+    std::lock_guard<std::mutex> lock(mu_);
+    std::vector<RequestRecord> taken;
+    taken.swap(records_);
+    return taken;
+}
+
+bool Simulator::WaitForRequests(size_t count, int timeoutMs) const
+{
+    std::unique_lock<std::mutex> lock(mu_);
+    return cv_.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return records_.size() >= count; });
+}
+
+// ---- time ----
+
+void Simulator::UseVirtualTime(int64_t nowMs)
+{
+    std::lock_guard<std::mutex> lock(mu_);
+    virtual_ = true;
+    virtualNow_ = nowMs;
+}
+
+void Simulator::Settle(int64_t nowMs)
+{
+    uint64_t ticket = 0;
+    {
+        std::lock_guard<std::mutex> lock(mu_);
+        virtual_ = true;
+        if (nowMs > virtualNow_) virtualNow_ = nowMs;
+        if (!running_) return;
+        ticket = ++settleAsked_;
+    }
+    Wake();
+    std::unique_lock<std::mutex> lock(mu_);
+    // A generous bound: only a wedged simulator thread would take this long.
+    cv_.wait_for(lock, std::chrono::seconds(10), [&] { return settleDone_ >= ticket || !running_ || stop_; });
+}
+
+int64_t Simulator::NowLocked() const
+{
+    return virtual_ ? virtualNow_ : RealMs();
+}
+
+void Simulator::Wake()
+{
+    const uint64_t one = 1;
+    [[maybe_unused]] const ssize_t n = ::write(wakeFd_, &one, sizeof one);
+}
+
+// ---- the thread ----
+
+int Simulator::PollTimeoutLocked() const
+{
+    if (virtual_) return -1;  // in virtual time only a settle or a byte moves anything
+    const int64_t now = RealMs();
+    int64_t wait = -1;
+    auto consider = [&](int64_t due) {
+        const int64_t d = due > now ? due - now : 0;
+        if (wait < 0 || d < wait) wait = d;
+    };
+    if (!out_.empty() && !writeBlocked_) consider(out_.front().DueMs);
+    if (!rx_.empty()) consider(lastRxMs_ + kFrameGapMs);
+    return static_cast<int>(wait);
+}
+
+void Simulator::Run()
+{
+    for (;;) {
+        struct pollfd fds[2] = {{wakeFd_, POLLIN, 0}, {-1, 0, 0}};
+        int timeout = -1;
+        {
+            std::lock_guard<std::mutex> lock(mu_);
+            if (stop_) break;
+            if (pty_ && pty_->IsOpen()) {
+                fds[1].fd = pty_->Master();
+                fds[1].events = POLLIN;
+                // The link is slow to read: wait for room rather than spin.
+                if (!out_.empty() && writeBlocked_) fds[1].events |= POLLOUT;
+            }
+            timeout = PollTimeoutLocked();
+        }
+        const int r = ::poll(fds, fds[1].fd >= 0 ? 2 : 1, timeout);
+        if (r < 0 && errno != EINTR) break;
+        if (fds[0].revents & POLLIN) {
+            uint64_t count = 0;
+            [[maybe_unused]] const ssize_t n = ::read(wakeFd_, &count, sizeof count);
+        }
+        std::lock_guard<std::mutex> lock(mu_);
+        if (stop_) break;
+        const uint64_t ticket = settleAsked_;
+        const int64_t now = NowLocked();
+        ReadLineLocked();
+        ProcessLocked(now);
+        if (SendDueLocked(now) && pty_ && pty_->IsOpen()) {
+            // Hand the answer over to the slave side now, so the link's next count sees it.
+            struct pollfd p = {pty_->Slave(), POLLIN, 0};
+            ::poll(&p, 1, 0);
+        }
+        settleDone_ = ticket;
+        cv_.notify_all();
+    }
+    std::lock_guard<std::mutex> lock(mu_);
+    settleDone_ = settleAsked_;
+    cv_.notify_all();
+}
+
+void Simulator::ReadLineLocked()
+{
+    if (!pty_ || !pty_->IsOpen()) return;
+    // A zero poll first takes over what the link wrote but the tty layer still holds back.
+    struct pollfd p = {pty_->Master(), POLLIN, 0};
+    ::poll(&p, 1, 0);
+    uint8_t buf[4096];
+    for (;;) {
+        const ssize_t n = ::read(pty_->Master(), buf, sizeof buf);
+        if (n > 0) {
+            rx_.insert(rx_.end(), buf, buf + n);
+            lastRxMs_ = NowLocked();
+            continue;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        break;  // EAGAIN: all read; EIO: nobody on the slave side
+    }
+}
+
+void Simulator::ProcessLocked(int64_t now)
+{
+    while (!rx_.empty()) {
+        bool waiting = false;
+        bool taken = false;
+        for (auto& handler : handlers_) {
+            size_t length = 0;
+            const FrameHandler::Scan scan = handler->Inspect(rx_.data(), rx_.size(), length);
+            if (scan == FrameHandler::Scan::Frame && length > 0 && length <= rx_.size()) {
+                TakeFrameLocked(*handler, length, now);
+                taken = true;
+                break;
+            }
+            if (scan == FrameHandler::Scan::NeedMore) waiting = true;
+        }
+        if (taken) continue;
+        if (!waiting || now - lastRxMs_ >= kFrameGapMs) DropLocked(rx_.size(), now);
+        break;
+    }
+}
+
+void Simulator::TakeFrameLocked(FrameHandler& handler, size_t length, int64_t now)
+{
+    RequestRecord record;
+    record.Bytes.assign(rx_.begin(), rx_.begin() + static_cast<std::ptrdiff_t>(length));
+    rx_.erase(rx_.begin(), rx_.begin() + static_cast<std::ptrdiff_t>(length));
+    record.Handler = handler.Name();
+    record.TimeMs = now;
+    RequestInfo info;
+    std::vector<uint8_t> answer = handler.Answer(record.Bytes.data(), record.Bytes.size(), map_, info);
+    int delayMs = 0;
+    answer = ApplyFaultLocked(info, std::move(answer), delayMs);
+    record.Unit = info.Unit;
+    record.Function = info.Function;
+    record.CrcOk = info.CrcOk;
+    record.Answered = !answer.empty();
+    records_.push_back(std::move(record));
+    if (!answer.empty()) out_.push_back(Outgoing{now + delayMs, std::move(answer), 0});
+    cv_.notify_all();
+}
+
+void Simulator::DropLocked(size_t length, int64_t now)
+{
+    RequestRecord record;
+    record.Bytes.assign(rx_.begin(), rx_.begin() + static_cast<std::ptrdiff_t>(length));
+    rx_.erase(rx_.begin(), rx_.begin() + static_cast<std::ptrdiff_t>(length));
+    record.Handler = "garbage";
+    record.TimeMs = now;
+    records_.push_back(std::move(record));
+    cv_.notify_all();
+}
+
+std::vector<uint8_t> Simulator::ApplyFaultLocked(const RequestInfo& info, std::vector<uint8_t> answer, int& delayMs)
+{
+    auto it = faults_.begin();
+    while (it != faults_.end() && !Matches(*it, info)) ++it;
+    if (it == faults_.end()) return answer;
+    const Fault fault = *it;
+    if (fault.Times > 0 && --it->Times == 0) faults_.erase(it);
+    delayMs = fault.DelayMs;
+    switch (fault.Kind) {
+    case FaultKind::None:
+        break;
+    case FaultKind::Silence:
+        answer.clear();
+        break;
+    case FaultKind::WrongCrc:
+        if (!answer.empty()) answer.back() ^= 0x5A;
+        break;
+    case FaultKind::Exception:
+        answer = ExceptionReply(static_cast<uint8_t>(info.Unit), static_cast<uint8_t>(info.Function),
+                                static_cast<uint8_t>(fault.Value));
+        break;
+    case FaultKind::ShortReply:
+        if (fault.Value >= 0 && static_cast<size_t>(fault.Value) < answer.size()) answer.resize(static_cast<size_t>(fault.Value));
+        break;
+    case FaultKind::ExtraBytes:
+        answer.insert(answer.end(), fault.Bytes.begin(), fault.Bytes.end());
+        break;
+    case FaultKind::Garbage:
+        answer = fault.Bytes;
+        break;
+    }
+    return answer;
+}
+
+bool Simulator::SendDueLocked(int64_t now)
+{
+    bool sent = false;
+    writeBlocked_ = false;
+    while (!out_.empty() && out_.front().DueMs <= now) {
+        if (!pty_ || !pty_->IsOpen()) {
+            out_.clear();
+            break;
+        }
+        Outgoing& o = out_.front();
+        const ssize_t n = ::write(pty_->Master(), o.Bytes.data() + o.Sent, o.Bytes.size() - o.Sent);
+        if (n > 0) {
+            o.Sent += static_cast<size_t>(n);
+            sent = true;
+        } else if (n < 0 && errno == EINTR) {
+            continue;
+        } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            writeBlocked_ = true;  // the rest when there is room
+            break;
+        } else {
+            out_.pop_front();  // the line is gone: the answer is lost
+            continue;
+        }
+        if (o.Sent >= o.Bytes.size()) out_.pop_front();
+    }
+    return sent;
+}
+
+}  // namespace sim

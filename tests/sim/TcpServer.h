@@ -1,0 +1,133 @@
+#pragma once
+// The test inverter behind a WiFi module: RTU frames (no header, CRC included) over TCP on
+// 127.0.0.1, answered from a register map by the same protocol handlers as on the serial line.
+// Tests script per request how the answer travels: whole, split in two segments, cut by a
+// closing connection, or not at all; and whether the module accepts connections.
+//
+// Real time only: a TCP peer cannot follow a virtual clock, so scripted pauses are short.
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <condition_variable>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "sim/FrameHandler.h"
+#include "sim/RegisterMap.h"
+#include "sim/Simulator.h"
+
+namespace sim {
+
+enum class TcpFaultKind {
+    None,          // the answer in one piece (after DelayMs)
+    Silence,       // no answer; the connection stays
+    WrongCrc,      // the answer with its last byte changed
+    Exception,     // an exception reply with code Value
+    Split,         // the first Value bytes, a pause of GapMs, then the rest
+    CloseMidReply, // the first Value bytes, then the connection closes
+    CloseNoReply,  // the connection closes without an answer
+    Garbage,       // Bytes instead of the answer
+};
+
+struct TcpFault {
+    TcpFaultKind Kind = TcpFaultKind::None;
+    int Value = 0;
+    std::vector<uint8_t> Bytes;
+    int DelayMs = 0;  // before the answer goes out
+    int GapMs = 30;   // between the two segments of a split answer
+    int Times = 1;    // requests it takes; -1: until cleared
+
+    static TcpFault Of(TcpFaultKind kind, int value = 0, std::vector<uint8_t> bytes = {})
+    {
+        TcpFault f;
+        f.Kind = kind;
+        f.Value = value;
+        f.Bytes = std::move(bytes);
+        return f;
+    }
+};
+
+class TcpServer {
+public:
+    // Listens on 127.0.0.1 at a port the system chooses. Throws std::runtime_error when it cannot.
+    TcpServer();
+    ~TcpServer();
+    TcpServer(const TcpServer&) = delete;
+    TcpServer& operator=(const TcpServer&) = delete;
+
+    uint16_t Port() const { return port_; }
+    std::string Service() const { return std::to_string(port_); }
+
+    // Protocols are asked in order; the Modbus RTU slave is there from the start.
+    void AddHandler(std::unique_ptr<FrameHandler> handler, bool first = true);
+
+    // ---- the register map (wire addresses, 0-based) ----
+    void AddUnit(uint8_t id, bool strictAddresses = false);
+    void SetHolding(uint8_t unit, uint16_t address, uint16_t value);
+    void SetInput(uint8_t unit, uint16_t address, uint16_t value);
+    void SetCoil(uint8_t unit, uint16_t address, bool value);
+    uint16_t Holding(uint8_t unit, uint16_t address) const;
+
+    void Start();
+    void Stop();
+    // Connections are refused from now on (nothing listens on the port); open ones close.
+    void Refuse();
+    // Accepts connections again on the same port (throws when another program took it meanwhile).
+    void Accept();
+    // Closes every open connection, as a module that restarts.
+    void DropConnections();
+
+    // ---- faults, records ----
+    void PushFault(TcpFault fault);
+    void ClearFaults();
+    std::vector<RequestRecord> Requests() const;
+    size_t RequestCount() const;
+    // Connections accepted so far.
+    int Accepted() const;
+    bool WaitForRequests(size_t count, int timeoutMs) const;
+
+private:
+    struct Client {
+        int Fd = -1;
+        std::vector<uint8_t> Rx;
+        int64_t LastRxMs = 0;
+    };
+    struct Delivery {
+        std::vector<uint8_t> Bytes;
+        TcpFault Fault;
+    };
+
+    void Run();
+    void Wake();
+    void AcceptLocked();
+    // Reads what a client sent; false when it has gone.
+    bool ReadLocked(Client& client);
+    // Frames taken from the client's bytes and their deliveries, in order.
+    std::vector<Delivery> ProcessLocked(Client& client, int64_t now);
+    Delivery AnswerLocked(FrameHandler& handler, const std::vector<uint8_t>& frame, int64_t now);
+    // Sends one answer as its fault says; false when the connection was closed.
+    static bool Deliver(int fd, const Delivery& d);
+    void CloseClientsLocked();
+    int ListenLocked();
+
+    mutable std::mutex mu_;
+    mutable std::condition_variable cv_;
+    std::thread thread_;
+    int wakeFd_ = -1;
+    int listenFd_ = -1;
+    bool listening_ = false;
+    bool running_ = false;
+    bool stop_ = false;
+    uint16_t port_ = 0;
+    int accepted_ = 0;
+
+    std::vector<std::unique_ptr<FrameHandler>> handlers_;
+    RegisterMap map_;
+    std::deque<TcpFault> faults_;
+    std::vector<RequestRecord> records_;
+    std::vector<Client> clients_;
+};
+
+}  // namespace sim

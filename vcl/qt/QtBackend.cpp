@@ -1,0 +1,235 @@
+#include "vcl/qt/QtBackend.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QFontDatabase>
+
+#include "vcl/Menus.h"
+
+// Under LeakSanitizer: fontconfig, which Qt's font database uses, keeps caches it never frees.
+extern "C" __attribute__((weak)) const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
+namespace vcl::qt {
+
+namespace {
+QtBackend* g_instance = nullptr;
+}
+
+// ---- conversions ----
+
+QString ToQ(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+std::string FromQ(const QString& s) { return s.toUtf8().toStdString(); }
+
+bool IsNoColor(TColor c) { return c == clDefault || c == clNone; }
+
+QColor ToQColor(TColor c) {
+  const TColor rgb = ColorToRGB(c);
+  return QColor(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
+}
+
+QString StripAccelerators(const std::string& caption) {
+  if (caption.find('&') == std::string::npos) return ToQ(caption);
+  std::string out;
+  out.reserve(caption.size());
+  for (size_t i = 0; i < caption.size(); ++i) {
+    if (caption[i] != '&') {
+      out += caption[i];
+    } else if (i + 1 < caption.size() && caption[i + 1] == '&') {
+      out += '&';
+      ++i;
+    }
+  }
+  return ToQ(out);
+}
+
+WORD VirtualKeyOf(int key, Qt::KeyboardModifiers mods) {
+  if (key >= Qt::Key_A && key <= Qt::Key_Z) return static_cast<WORD>('A' + (key - Qt::Key_A));
+  // Digits of the keypad too: the layer derives the typed character from the code.
+  if (key >= Qt::Key_0 && key <= Qt::Key_9) return static_cast<WORD>('0' + (key - Qt::Key_0));
+  if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return static_cast<WORD>(112 + (key - Qt::Key_F1));
+  switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return VK_RETURN;
+    case Qt::Key_Escape: return VK_ESCAPE;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return VK_TAB;
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Space: return 32;
+    case Qt::Key_PageUp: return 33;
+    case Qt::Key_PageDown: return 34;
+    case Qt::Key_End: return 35;
+    case Qt::Key_Home: return 36;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_Insert: return 45;
+    case Qt::Key_Delete: return VK_DELETE;
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Alt: return 18;
+    case Qt::Key_Pause: return 19;
+    case Qt::Key_CapsLock: return 20;
+    case Qt::Key_Semicolon: return 186;
+    case Qt::Key_Plus:
+    case Qt::Key_Equal: return (mods & Qt::KeypadModifier) && key == Qt::Key_Plus ? 107 : 187;
+    case Qt::Key_Comma: return 188;
+    case Qt::Key_Minus: return (mods & Qt::KeypadModifier) ? 109 : 189;
+    case Qt::Key_Period: return (mods & Qt::KeypadModifier) ? 110 : 190;
+    case Qt::Key_Slash: return (mods & Qt::KeypadModifier) ? 111 : 191;
+    case Qt::Key_Asterisk: return 106;
+    default: return 0;
+  }
+}
+
+TShiftState ShiftOf(Qt::KeyboardModifiers mods, Qt::MouseButtons buttons) {
+  TShiftState s = 0;
+  if (mods & Qt::ShiftModifier) s |= ssShift;
+  if (mods & Qt::ControlModifier) s |= ssCtrl;
+  if (mods & Qt::AltModifier) s |= ssAlt;
+  if (buttons & Qt::LeftButton) s |= ssLeft;
+  if (buttons & Qt::RightButton) s |= ssRight;
+  if (buttons & Qt::MiddleButton) s |= ssMiddle;
+  return s;
+}
+
+QImage ToQImage(const TBitmap& bmp, bool transparentKey) {
+  const int w = bmp.Width(), h = bmp.Height();
+  if (w <= 0 || h <= 0) return {};
+  QImage img(w, h, transparentKey ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+  const auto& px = bmp.Data();
+  const TColor key = px[static_cast<size_t>(h - 1) * w] & 0xFFFFFF;
+  for (int y = 0; y < h; ++y) {
+    auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+    const TColor* src = px.data() + static_cast<size_t>(y) * w;
+    for (int x = 0; x < w; ++x) {
+      const TColor c = src[x] & 0xFFFFFF;
+      const QRgb rgb = qRgb(GetRValue(c), GetGValue(c), GetBValue(c));
+      line[x] = transparentKey && c == key ? 0u : rgb;
+    }
+  }
+  return img;
+}
+
+// ---- backend ----
+
+QtBackend::QtBackend() {
+  g_instance = this;
+  defaultFamily_ = ChooseDefaultFamily();
+  if (qApp) {
+    QFont f(defaultFamily_);
+    f.setPointSize(8);
+    QApplication::setFont(f);
+    // Closing is the form's business; hiding the last window must not quit on its own.
+    QApplication::setQuitOnLastWindowClosed(false);
+  }
+  waitTimer_ = new QTimer();
+  waitTimer_->setSingleShot(true);
+  TPopupMenu::ShowHook = [](TPopupMenu* m, int x, int y) { ShowPopupMenu(m, x, y); };
+}
+
+QtBackend::~QtBackend() {
+  TPopupMenu::ShowHook = nullptr;
+  delete waitTimer_;
+  if (g_instance == this) g_instance = nullptr;
+}
+
+QtBackend* QtBackend::Instance() { return g_instance; }
+
+QString QtBackend::ChooseDefaultFamily() {
+  const QStringList families = QFontDatabase::families();
+  for (const char* name : {"Noto Sans CJK JP", "Noto Sans CJK SC", "Noto Sans JP", "Droid Sans Fallback"})
+    if (families.contains(QString::fromLatin1(name))) return QString::fromLatin1(name);
+  return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+}
+
+QFont QtBackend::FontFor(const TFont& f) {
+  const QString name = ToQ(f.Name.Get());
+  auto it = familyMap_.find(name);
+  if (it == familyMap_.end()) {
+    // The Windows user-interface faces are not here: they mean the default family.
+    static const QStringList windowsUi = {"", "tahoma", "ms sans serif", "ms shell dlg", "ms shell dlg 2",
+                                          "microsoft sans serif", "segoe ui", "system"};
+    QString family = defaultFamily_;
+    if (!windowsUi.contains(name.toLower()) && QFontDatabase::hasFamily(name)) family = name;
+    it = familyMap_.insert(name, family);
+  }
+  QFont font(it.value());
+  font.setPointSize(f.Size > 0 ? f.Size.Get() : 8);
+  const TFontStyles st = f.Style;
+  if (st & fsBold) font.setBold(true);
+  if (st & fsItalic) font.setItalic(true);
+  if (st & fsUnderline) font.setUnderline(true);
+  if (st & fsStrikeOut) font.setStrikeOut(true);
+  return font;
+}
+
+std::unique_ptr<ControlPeer> QtBackend::CreatePeer(TControl* control) {
+  std::unique_ptr<QtPeer> peer = MakeContainerPeer(this, control);
+  if (!peer) peer = MakeComPeer(this, control);
+  if (!peer) peer = MakeStdPeer(this, control);
+  peer->Create();
+  return peer;
+}
+
+void QtBackend::Dispatch(const std::function<void()>& handler) {
+  ++handlerDepth_;
+  struct Leave {
+    QtBackend* b;
+    ~Leave() { --b->handlerDepth_; }
+  } leave{this};
+  if (Application) Application->Guard(handler);
+  else handler();
+}
+
+void QtBackend::ProcessEvents() {
+  CheckPendingCloses();
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  // Widgets of controls freed inside handlers were deleted later; at the top level they can go now.
+  if (handlerDepth_ == 0 && (!Application || Application->Depth() <= 1))
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  CheckPendingCloses();
+}
+
+void QtBackend::WaitForEvents(int maxMs) {
+  if (maxMs <= 0) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    return;
+  }
+  // The timer ends the wait at the latest after maxMs; any other event ends it sooner.
+  waitTimer_->start(maxMs);
+  QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  waitTimer_->stop();
+}
+
+void QtBackend::Wake() {
+  if (auto* d = QAbstractEventDispatcher::instance(qApp ? qApp->thread() : nullptr)) d->wakeUp();
+}
+
+void QtBackend::RequestClose(QtFormPeer* form) {
+  for (const auto& p : pendingCloses_)
+    if (p == form) return;
+  pendingCloses_.emplace_back(form);
+  CheckPendingCloses();
+}
+
+void QtBackend::CheckPendingCloses() {
+  if (pendingCloses_.empty()) return;
+  std::vector<QPointer<QtFormPeer>> waiting;
+  std::vector<QPointer<QtFormPeer>> ready;
+  for (auto& p : pendingCloses_) {
+    if (!p) continue;
+    (p->CloseAllowed() ? ready : waiting).push_back(p);
+  }
+  pendingCloses_.swap(waiting);
+  for (auto& p : ready) {
+    QPointer<QtFormPeer> form = p;
+    if (Application) Application->Post([form] {
+        if (form) form->RunClose();
+      });
+  }
+}
+
+}  // namespace vcl::qt

@@ -1,0 +1,458 @@
+// Peers of the common controls: tree view, status bar, rich edit, string grid, progress bar.
+#include <QAbstractScrollArea>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QProgressBar>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QTreeWidget>
+#include <functional>
+#include <optional>
+
+#include "vcl/ComCtrls.h"
+#include "vcl/Grids.h"
+#include "vcl/qt/QtBackend.h"
+
+namespace vcl::qt {
+
+namespace {
+
+// ---- tree view ----
+
+class TreePeer : public QtPeer {
+ public:
+  using QtPeer::QtPeer;
+  TTreeView* Tree() const { return static_cast<TTreeView*>(control_); }
+
+ protected:
+  QTreeWidget* View() const { return static_cast<QTreeWidget*>(widget_.data()); }
+  QWidget* MakeWidget(QWidget* parent) override {
+    auto* t = new QTreeWidget(parent);
+    t->setHeaderHidden(true);
+    t->setColumnCount(1);
+    t->setAcceptDrops(false);
+    // A double click goes to the component, which opens or closes the node itself.
+    t->setExpandsOnDoubleClick(false);
+    Watch(t->viewport());
+    QObject::connect(t, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item, QTreeWidgetItem*) {
+      if (syncing_ || backend_->InTeardown() || !item) return;
+      TTreeNode* n = NodeOf(item);
+      if (n) backend_->Dispatch([&] { Tree()->SetSelected(n); });
+    });
+    auto expand = [this](QTreeWidgetItem* item, bool open) {
+      if (syncing_ || backend_->InTeardown()) return;
+      TTreeNode* n = NodeOf(item);
+      if (n && n->Expanded() != open) backend_->Dispatch([&] { open ? n->Expand() : n->Collapse(); });
+    };
+    QObject::connect(t, &QTreeWidget::itemExpanded, this, [expand](QTreeWidgetItem* i) { expand(i, true); });
+    QObject::connect(t, &QTreeWidget::itemCollapsed, this, [expand](QTreeWidgetItem* i) { expand(i, false); });
+    return t;
+  }
+  // The node an item shows, when that node still exists (items may lag behind a change).
+  TTreeNode* NodeOf(QTreeWidgetItem* item) const {
+    if (!item) return nullptr;
+    auto* n = reinterpret_cast<TTreeNode*>(item->data(0, Qt::UserRole).value<quintptr>());
+    const int count = Tree()->Items->Count();
+    for (int i = 0; i < count; ++i)
+      if (Tree()->Items->Item(i) == n) return n;
+    return nullptr;
+  }
+  TTreeNode* NodeAt(QWidget* w, QPoint controlPos) const {
+    const QPoint vp = View()->viewport()->mapFrom(widget_.data(), controlPos);
+    (void)w;
+    return NodeOf(View()->itemAt(vp));
+  }
+  void Rebuild() {
+    rebuildQueued_ = false;
+    if (!widget_) return;
+    const bool was = syncing_;
+    syncing_ = true;
+    QTreeWidget* t = View();
+    const int scroll = t->verticalScrollBar()->value();
+    t->clear();
+    items_.clear();
+    std::function<void(TTreeNode*, QTreeWidgetItem*)> add = [&](TTreeNode* n, QTreeWidgetItem* parentItem) {
+      auto* item = parentItem ? new QTreeWidgetItem(parentItem) : new QTreeWidgetItem(t);
+      item->setText(0, ToQ(n->Text()));
+      item->setData(0, Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(n)));
+      items_.insert(n, item);
+      for (int i = 0; i < n->Count(); ++i) add(n->Item(i), item);
+      item->setExpanded(n->Expanded());
+    };
+    for (int i = 0; i < Tree()->Items->RootCount(); ++i) add(Tree()->Items->Root(i), nullptr);
+    SyncSelected();
+    t->verticalScrollBar()->setValue(scroll);
+    syncing_ = was;
+  }
+  void SyncSelected() {
+    QTreeWidgetItem* item = items_.value(Tree()->Selected(), nullptr);
+    if (View()->currentItem() != item) View()->setCurrentItem(item);
+    if (!item) View()->clearSelection();
+  }
+  void ApplyAll() override {
+    Rebuild();
+    QtPeer::ApplyAll();
+  }
+  void Apply(PropId id) override {
+    if (id == PropId::Nodes) {
+      // Nodes are added one by one: the widget is rebuilt once, after the handler.
+      if (!rebuildQueued_) {
+        rebuildQueued_ = true;
+        QMetaObject::invokeMethod(this, [this] { Rebuild(); }, Qt::QueuedConnection);
+      }
+    } else if (id == PropId::Selected) {
+      if (!rebuildQueued_) SyncSelected();
+    } else {
+      QtPeer::Apply(id);
+    }
+  }
+  void ReleasedClick(QWidget* w, QPoint p) override { Tree()->ClickNode(NodeAt(w, p)); }
+  void DoubleClicked(QWidget* w, QPoint p) override { Tree()->DblClickNode(NodeAt(w, p)); }
+  bool FillsBackground() const override { return true; }
+  QPalette::ColorRole BackgroundRole() const override { return QPalette::Base; }
+  QPalette::ColorRole TextRole() const override { return QPalette::Text; }
+  bool PassesMouse(QObject* o) const override {
+    // The double click is the component's; Qt's own would toggle the node a second time.
+    (void)o;
+    return true;
+  }
+
+ private:
+  QHash<TTreeNode*, QTreeWidgetItem*> items_;
+  bool rebuildQueued_ = false;
+};
+
+// ---- status bar ----
+
+class StatusWidget : public QWidget {
+ public:
+  StatusWidget(QWidget* parent, TStatusBar* bar) : QWidget(parent), bar_(bar) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    const QColor light = palette().color(QPalette::Light), dark = palette().color(QPalette::Dark);
+    p.setPen(palette().color(QPalette::WindowText));
+    auto cell = [&](QRect r, const std::string& text) {
+      p.setPen(dark);
+      p.drawLine(r.topLeft(), r.topRight());
+      p.drawLine(r.topLeft(), r.bottomLeft());
+      p.setPen(light);
+      p.drawLine(r.bottomLeft(), r.bottomRight());
+      p.drawLine(r.topRight(), r.bottomRight());
+      p.setPen(palette().color(QPalette::WindowText));
+      const QRect tr = r.adjusted(3, 1, -3, -1);
+      p.drawText(tr, Qt::AlignLeft | Qt::AlignVCenter, p.fontMetrics().elidedText(ToQ(text), Qt::ElideRight, tr.width()));
+    };
+    const QRect all = rect().adjusted(0, 2, -1, -1);
+    if (bar_->SimplePanel || bar_->PanelCount() == 0) {
+      cell(all, bar_->SimplePanel ? bar_->SimpleText.Get() : bar_->Caption.Get());
+      return;
+    }
+    int x = 0;
+    for (int i = 0; i < bar_->PanelCount(); ++i) {
+      const TStatusPanel& panel = bar_->Panels(i);
+      // The last panel reaches to the right edge, as the common control draws it.
+      const int w = i == bar_->PanelCount() - 1 ? std::max(panel.Width, all.right() - x) : panel.Width;
+      cell(QRect(x, all.top(), std::max(0, w - 2), all.height()), panel.Text);
+      x += w;
+    }
+  }
+
+ private:
+  TStatusBar* bar_;
+};
+
+class StatusBarPeer : public QtPeer {
+ public:
+  using QtPeer::QtPeer;
+
+ protected:
+  QWidget* MakeWidget(QWidget* parent) override {
+    return new StatusWidget(parent, static_cast<TStatusBar*>(control_));
+  }
+  bool FillsBackground() const override { return true; }
+  void Apply(PropId id) override {
+    if (id == PropId::Panels) widget_->update();
+    else QtPeer::Apply(id);
+  }
+};
+
+// ---- rich edit ----
+
+// A log view: each line in its own colour. Lines mostly come at the end (and leave at the front), so the
+// document is updated by the difference rather than rebuilt.
+class RichEditPeer : public QtPeer {
+ public:
+  using QtPeer::QtPeer;
+  TRichEdit* Rich() const { return static_cast<TRichEdit*>(control_); }
+
+ protected:
+  QTextEdit* Edit() const { return static_cast<QTextEdit*>(widget_.data()); }
+  QWidget* MakeWidget(QWidget* parent) override {
+    auto* e = new QTextEdit(parent);
+    e->setAcceptDrops(false);
+    e->setAcceptRichText(false);
+    e->setReadOnly(true);  // the lines belong to the program
+    e->setLineWrapMode(QTextEdit::NoWrap);
+    Watch(e->viewport());
+    return e;
+  }
+  struct Line {
+    std::string text;
+    TColor color;
+    bool operator==(const Line& o) const { return color == o.color && text == o.text; }
+  };
+  void AppendLines(QTextCursor& c, size_t from) {
+    const TRichEditStrings& lines = *Rich()->Lines;
+    for (size_t i = from; i < static_cast<size_t>(lines.Count()); ++i) {
+      const int n = static_cast<int>(i);
+      QTextCharFormat fmt;
+      fmt.setForeground(ToQColor(lines.LineColor(n)));
+      if (!shown_.empty() || i > from || from > 0) c.insertBlock();
+      c.insertText(ToQ(lines[n]), fmt);
+      shown_.push_back(Line{lines[n], lines.LineColor(n)});
+    }
+  }
+  void Sync() {
+    syncQueued_ = false;
+    if (!widget_) return;
+    const TRichEditStrings& lines = *Rich()->Lines;
+    const size_t count = static_cast<size_t>(lines.Count());
+    auto same = [&](size_t shownAt, size_t lineAt) {
+      const int n = static_cast<int>(lineAt);
+      return shown_[shownAt].color == lines.LineColor(n) && shown_[shownAt].text == lines[n];
+    };
+    // Lines dropped from the front: find where the current first line sits among those shown.
+    size_t dropped = 0;
+    if (count > 0 && !shown_.empty()) {
+      const size_t limit = std::min(shown_.size(), size_t(256));
+      while (dropped < limit && !same(dropped, 0)) ++dropped;
+      if (dropped == limit) dropped = shown_.size();
+    } else {
+      dropped = shown_.size();
+    }
+    size_t kept = 0;
+    while (dropped + kept < shown_.size() && kept < count && same(dropped + kept, kept)) ++kept;
+    QTextDocument* doc = Edit()->document();
+    if (dropped + kept != shown_.size() || dropped == shown_.size()) {
+      // Anything else than trimming the front and adding at the end: build anew.
+      doc->clear();
+      shown_.clear();
+      QTextCursor c(doc);
+      AppendLines(c, 0);
+      return;
+    }
+    if (dropped > 0) {
+      QTextCursor c(doc);
+      c.movePosition(QTextCursor::Start);
+      c.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor, static_cast<int>(dropped));
+      c.removeSelectedText();
+      shown_.erase(shown_.begin(), shown_.begin() + static_cast<long>(dropped));
+    }
+    if (count > shown_.size()) {
+      QTextCursor c(doc);
+      c.movePosition(QTextCursor::End);
+      AppendLines(c, shown_.size());
+    }
+  }
+  void ApplyAll() override {
+    Sync();
+    QtPeer::ApplyAll();
+  }
+  void Apply(PropId id) override {
+    if (id == PropId::Lines) {
+      if (!syncQueued_) {
+        syncQueued_ = true;
+        QMetaObject::invokeMethod(this, [this] { Sync(); }, Qt::QueuedConnection);
+      }
+    } else if (id == PropId::ScrollPos) {
+      if (syncQueued_) Sync();
+      Edit()->verticalScrollBar()->setValue(Edit()->verticalScrollBar()->maximum());
+    } else {
+      QtPeer::Apply(id);
+    }
+  }
+  bool FillsBackground() const override { return true; }
+  QPalette::ColorRole BackgroundRole() const override { return QPalette::Base; }
+  QPalette::ColorRole TextRole() const override { return QPalette::Text; }
+  bool PassesMouse(QObject*) const override { return true; }
+
+ private:
+  std::vector<Line> shown_;
+  bool syncQueued_ = false;
+};
+
+// ---- string grid ----
+
+class GridWidget : public QAbstractScrollArea {
+ public:
+  GridWidget(QWidget* parent, QtBackend* b, TStringGrid* g) : QAbstractScrollArea(parent), backend_(b), grid_(g) {
+    viewport()->setAutoFillBackground(true);
+    viewport()->setBackgroundRole(QPalette::Base);
+  }
+  void Relayout() {
+    int w = 0, h = 0;
+    for (int c = 0; c < grid_->ColCount; ++c) w += grid_->ColWidth(c) + 1;
+    for (int r = 0; r < grid_->RowCount; ++r) h += grid_->RowHeight(r) + 1;
+    horizontalScrollBar()->setRange(0, std::max(0, w - viewport()->width()));
+    verticalScrollBar()->setRange(0, std::max(0, h - viewport()->height()));
+    horizontalScrollBar()->setPageStep(viewport()->width());
+    verticalScrollBar()->setPageStep(viewport()->height());
+    viewport()->update();
+  }
+  // Where a cell shows in the viewport: fixed rows and columns stay, the others scroll.
+  QRect CellOnScreen(int col, int row) const {
+    const TRect r = grid_->CellRect(col, row);
+    QRect q(r.Left, r.Top, r.Width(), r.Height());
+    if (col >= grid_->FixedCols) q.translate(-horizontalScrollBar()->value(), 0);
+    if (row >= grid_->FixedRows) q.translate(0, -verticalScrollBar()->value());
+    return q;
+  }
+  bool CellAt(QPoint vp, int& col, int& row) const {
+    for (int r = 0; r < grid_->RowCount; ++r)
+      for (int c = 0; c < grid_->ColCount; ++c)
+        if (CellOnScreen(c, r).contains(vp)) {
+          col = c;
+          row = r;
+          return true;
+        }
+    return false;
+  }
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override {
+    QAbstractScrollArea::resizeEvent(e);
+    Relayout();
+  }
+  void scrollContentsBy(int, int) override { viewport()->update(); }
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(viewport());
+    const QRect view = viewport()->rect();
+    const bool owner = static_cast<bool>(grid_->OnDrawCell);
+    QImage canvas;
+    if (owner) {
+      // The program draws its cells on the grid's canvas; that picture goes under the texts.
+      backend_->Dispatch([&] {
+        for (int r = 0; r < grid_->RowCount; ++r)
+          for (int c = 0; c < grid_->ColCount; ++c)
+            if (CellOnScreen(c, r).intersects(view)) grid_->DrawCell(c, r);
+      });
+      canvas = ToQImage(*grid_->Canvas()->Bitmap());
+    }
+    const QColor line = palette().color(QPalette::Mid);
+    for (int r = 0; r < grid_->RowCount; ++r) {
+      for (int c = 0; c < grid_->ColCount; ++c) {
+        const QRect q = CellOnScreen(c, r);
+        if (!q.intersects(view)) continue;
+        const bool fixed = c < grid_->FixedCols || r < grid_->FixedRows;
+        const bool selected = !fixed && c == grid_->Col && r == grid_->Row;
+        QColor text = palette().color(QPalette::Text);
+        if (fixed) p.fillRect(q, ToQColor(grid_->FixedColor));
+        else if (selected) {
+          p.fillRect(q, palette().color(QPalette::Highlight));
+          text = palette().color(QPalette::HighlightedText);
+        }
+        if (owner && !fixed) {
+          const TRect src = grid_->CellRect(c, r);
+          const QRect s(src.Left, src.Top, src.Width(), src.Height());
+          if (canvas.rect().contains(s)) p.drawImage(q, canvas, s);
+        }
+        p.setPen(line);
+        p.drawLine(q.right() + 1, q.top(), q.right() + 1, q.bottom() + 1);
+        p.drawLine(q.left(), q.bottom() + 1, q.right() + 1, q.bottom() + 1);
+        const std::string& t = grid_->Cell(c, r);
+        if (!t.empty()) {
+          p.setPen(text);
+          p.drawText(q.adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter, ToQ(t));
+        }
+      }
+    }
+  }
+
+ private:
+  QtBackend* backend_;
+  TStringGrid* grid_;
+};
+
+class GridPeer : public QtPeer {
+ public:
+  using QtPeer::QtPeer;
+  TStringGrid* Grid() const { return static_cast<TStringGrid*>(control_); }
+
+ protected:
+  GridWidget* View() const { return static_cast<GridWidget*>(widget_.data()); }
+  QWidget* MakeWidget(QWidget* parent) override {
+    auto* g = new GridWidget(parent, backend_, Grid());
+    Watch(g->viewport());
+    return g;
+  }
+  void AfterPress(QWidget* w, QPoint) override {
+    if (w != View()->viewport() || !lastPress_.has_value()) return;
+    int c = 0, r = 0;
+    if (View()->CellAt(*lastPress_, c, r)) Grid()->SelectCell(c, r);
+  }
+  bool MousePress(QWidget* w, QMouseEvent* e) override {
+    lastPress_ = e->position().toPoint();
+    return QtPeer::MousePress(w, e);
+  }
+  bool ClicksOnRelease() const override { return false; }  // selecting a cell clicks
+  void ApplyAll() override {
+    QtPeer::ApplyAll();
+    View()->Relayout();
+  }
+  void Apply(PropId id) override {
+    if (id == PropId::Cells || id == PropId::Selected) View()->viewport()->update();
+    else if (id == PropId::RowCount || id == PropId::ColCount || id == PropId::Other) View()->Relayout();
+    else QtPeer::Apply(id);
+  }
+  bool FillsBackground() const override { return true; }
+  QPalette::ColorRole BackgroundRole() const override { return QPalette::Base; }
+  QPalette::ColorRole TextRole() const override { return QPalette::Text; }
+
+ private:
+  std::optional<QPoint> lastPress_;
+};
+
+// ---- progress bar ----
+
+class ProgressPeer : public QtPeer {
+ public:
+  using QtPeer::QtPeer;
+
+ protected:
+  QWidget* MakeWidget(QWidget* parent) override {
+    auto* p = new QProgressBar(parent);
+    p->setTextVisible(false);
+    return p;
+  }
+  void ApplyAll() override {
+    Apply(PropId::Position);
+    QtPeer::ApplyAll();
+  }
+  void Apply(PropId id) override {
+    if (id == PropId::Min || id == PropId::Max || id == PropId::Position) {
+      auto* p = static_cast<QProgressBar*>(widget_.data());
+      auto* bar = static_cast<TProgressBar*>(control_);
+      p->setRange(bar->Min, bar->Max);
+      p->setValue(bar->Position);
+    } else {
+      QtPeer::Apply(id);
+    }
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<QtPeer> MakeComPeer(QtBackend* b, TControl* c) {
+  if (dynamic_cast<TTreeView*>(c)) return std::make_unique<TreePeer>(b, c);
+  if (dynamic_cast<TStatusBar*>(c)) return std::make_unique<StatusBarPeer>(b, c);
+  if (dynamic_cast<TRichEdit*>(c)) return std::make_unique<RichEditPeer>(b, c);
+  if (dynamic_cast<TStringGrid*>(c)) return std::make_unique<GridPeer>(b, c);
+  if (dynamic_cast<TProgressBar*>(c)) return std::make_unique<ProgressPeer>(b, c);
+  return nullptr;
+}
+
+}  // namespace vcl::qt

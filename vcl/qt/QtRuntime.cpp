@@ -1,0 +1,134 @@
+#include "vcl/qt/QtRuntime.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPixmap>
+
+#include "vcl/qt/QtBackend.h"
+
+namespace vcl::qt {
+
+namespace {
+
+QWidget* ActiveWindow() {
+  if (QWidget* w = QApplication::activeWindow()) return w;
+  if (Application && Application->MainForm)
+    if (QtPeer* p = QtPeer::Of(Application->MainForm)) return p->Widget();
+  return nullptr;
+}
+
+// "Text files (*.txt)|*.txt|All files|*.*" in the library's form becomes Qt's "Text files (*.txt);;All files (*)".
+QString QtFilter(const std::string& filter) {
+  const QStringList parts = ToQ(filter).split('|');
+  QStringList out;
+  for (int i = 0; i + 1 < parts.size(); i += 2) {
+    QString patterns = parts[i + 1];
+    patterns.replace(';', ' ');
+    patterns.replace(QStringLiteral("*.*"), QStringLiteral("*"));
+    QString desc = parts[i];
+    const int paren = desc.indexOf('(');
+    if (paren >= 0) desc = desc.left(paren).trimmed();
+    out << QStringLiteral("%1 (%2)").arg(desc, patterns);
+  }
+  return out.join(QStringLiteral(";;"));
+}
+
+class QtDialogs : public DialogProvider {
+ public:
+  int MessageBox(const std::string& text, const std::string& caption, int flags) override {
+    QMessageBox box(ActiveWindow());
+    box.setWindowTitle(ToQ(caption));
+    box.setText(ToQ(text));
+    switch (flags & 0xF0) {
+      case MB_ICONERROR: box.setIcon(QMessageBox::Critical); break;
+      case MB_ICONQUESTION: box.setIcon(QMessageBox::Question); break;
+      case MB_ICONWARNING: box.setIcon(QMessageBox::Warning); break;
+      case MB_ICONINFORMATION: box.setIcon(QMessageBox::Information); break;
+      default: break;
+    }
+    QMessageBox::StandardButtons buttons;
+    switch (flags & 0xF) {
+      case MB_OKCANCEL: buttons = QMessageBox::Ok | QMessageBox::Cancel; break;
+      case MB_YESNOCANCEL: buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
+      case MB_YESNO: buttons = QMessageBox::Yes | QMessageBox::No; break;
+      default: buttons = QMessageBox::Ok; break;
+    }
+    box.setStandardButtons(buttons);
+    switch (box.exec()) {
+      case QMessageBox::Cancel: return IDCANCEL;
+      case QMessageBox::Yes: return IDYES;
+      case QMessageBox::No: return IDNO;
+      default:
+        // Closing the box without a button: Cancel where there is one, else the only answer.
+        if ((flags & 0xF) == MB_OKCANCEL || (flags & 0xF) == MB_YESNOCANCEL)
+          if (!box.clickedButton()) return IDCANCEL;
+        if ((flags & 0xF) == MB_YESNO && !box.clickedButton()) return IDNO;
+        return IDOK;
+    }
+  }
+  bool InputQuery(const std::string& caption, const std::string& prompt, std::string& value, bool masked) override {
+    bool ok = false;
+    const QString r = QInputDialog::getText(ActiveWindow(), ToQ(caption), ToQ(prompt),
+                                            masked ? QLineEdit::Password : QLineEdit::Normal, ToQ(value), &ok);
+    if (ok) value = FromQ(r);
+    return ok;
+  }
+  bool SelectDirectory(const std::string& caption, std::string& directory) override {
+    const QString r = QFileDialog::getExistingDirectory(ActiveWindow(), ToQ(caption), ToQ(directory));
+    if (r.isEmpty()) return false;
+    directory = FromQ(r);
+    return true;
+  }
+  bool OpenFile(const std::string& title, const std::string& filter, std::string& path) override {
+    const QString r = QFileDialog::getOpenFileName(ActiveWindow(), ToQ(title), ToQ(path), QtFilter(filter));
+    if (r.isEmpty()) return false;
+    path = FromQ(r);
+    return true;
+  }
+  bool SaveFile(const std::string& title, const std::string& filter, std::string& path) override {
+    const QString r = QFileDialog::getSaveFileName(ActiveWindow(), ToQ(title), ToQ(path), QtFilter(filter));
+    if (r.isEmpty()) return false;
+    path = FromQ(r);
+    return true;
+  }
+  void ShowException(const std::string& message) override {
+    QMessageBox::critical(ActiveWindow(), ToQ(Application ? Application->Title : std::string()), ToQ(message));
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<DialogProvider> MakeQtDialogs() { return std::make_unique<QtDialogs>(); }
+
+struct QtRuntime::Impl {
+  Impl(int& argc, char** argv) : app(argc, argv) {}
+  QApplication app;
+  std::unique_ptr<QtBackend> backend;
+  std::unique_ptr<DialogProvider> dialogs;
+};
+
+QtRuntime::QtRuntime(int& argc, char** argv) : impl_(std::make_unique<Impl>(argc, argv)) {
+  impl_->backend = std::make_unique<QtBackend>();
+  impl_->dialogs = MakeQtDialogs();
+  SetBackend(impl_->backend.get());
+  Application->SetDialogs(impl_->dialogs.get());
+}
+
+QtRuntime::~QtRuntime() {
+  if (Application) Application->SetDialogs(nullptr);
+  if (GetBackend() == impl_->backend.get()) SetBackend(nullptr);
+}
+
+bool QtRuntime::SaveScreenshot(TForm* form, const std::string& path) {
+  QtPeer* p = QtPeer::Of(form);
+  if (!p || !p->Widget() || !p->Widget()->isVisible()) return false;
+  const QPixmap shot = p->Widget()->grab();
+  return !shot.isNull() && shot.save(ToQ(path), "PNG");
+}
+
+std::string QtRuntime::FontFamily() { return FromQ(QApplication::font().family()); }
+
+}  // namespace vcl::qt
