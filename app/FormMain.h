@@ -9,9 +9,11 @@
 #include "app/GroupPanels.h"
 #include "common/FileHelpers.h"
 #include "link/Modbus.h"
+#include "link/WindowContext.h"
 #include "vcl/Buttons.h"
 #include "vcl/ComCtrls.h"
 #include "vcl/ExtCtrls.h"
+#include "common/MainState.h"
 #include "vcl/Forms.h"
 #include "vcl/StdCtrls.h"
 
@@ -54,7 +56,7 @@ struct BoundComponent {
   const char* ClassName;
 };
 
-class TForm_Main : public vcl::TForm {
+class TForm_Main : public vcl::TForm, public MainState {
  public:
   VCL_CLASS(TForm_Main)
   explicit TForm_Main(vcl::TComponent* AOwner);
@@ -68,73 +70,11 @@ class TForm_Main : public vcl::TForm {
   HV_GROUP_PANELS(HV_DECLARE_GROUP_PANEL)
 #undef HV_DECLARE_GROUP_PANEL
 
-  // ---- state of the run; every member starts at zero or empty ----
-  vcl::TTreeNode* IdTreeRoot = nullptr;
-  uint8_t StopRequested = 0;
-  int32_t ReclosureRate = 0;
-  int32_t ReactiveSignFlag = 0;
-  int32_t CosPhiResolutionFlag = 0;
-  int32_t InverterStateMode = 0;
-  uint8_t ShowConstVolt = 0;
-  int32_t JapanUserSettingMode = 0;
-  int32_t VacProtectSet = 0;
-  uint8_t DesignMode = 0;
-  int32_t CurrentPage = 0;
-  uint8_t ShowActiveSlope = 0;
-  int32_t RelayErrorMask = 0;
-  uint8_t ShowLanguageSelect = 0;
-  int32_t ShowAcMode = 0;
-  int32_t ShowAcTitle = 0;
-  int32_t ShowGsFacMode = 0;
-  int32_t ShowQofUMode = 0;
-  int32_t ReactivePowerMode = 0;
-  int32_t VersionShowDateCode = 0;
-  int32_t ScaleFactorWork = 0;
-  int32_t ScalePower = 0;
-  int32_t ScaleIdc = 0;
-  int32_t ScaleIac = 0;
-  int32_t ScaleVoltage = 0;
-  int32_t ScaleEnergy = 0;
-  int32_t ScaleEnergyLog = 0;
-  int32_t ProfileScalePower = 0;
-  int32_t ProfileScaleIdc = 0;
-  int32_t ProfileScaleIac = 0;
-  int32_t ProfileScaleVoltage = 0;
-  int32_t ProfileScaleEnergy = 0;
-  int32_t ProfileScaleEnergyLog = 0;
-  int32_t PhaseCount = 0;
-  int32_t StringTotal = 0;
-  int32_t StringsPerGroup = 0;
-  int32_t StringsPerGroupDrawn = 0;
-  int32_t InputCurrentSum = 0;
-  uint8_t SignedValues = 0;
-  uint8_t CommandLocked = 0;
-  int32_t JapanProtectWord1 = 0;
-  int32_t JapanProtectWord2 = 0;
-  int32_t LanguageIndex = 0;
-  std::string EnteredAccessCode;
+  // ---- the link and the IDs known to answer ----
   Modbus Link;
   FoundIdList FoundIds{};
-  // Colours of Image_AutoID and Image_QuarterLog, [column][row], for their hover highlight.
-  std::array<std::array<int32_t, 48>, 47> AutoIdImagePixels{};
-  std::array<std::array<int32_t, 48>, 47> QuarterLogImagePixels{};
-  uint8_t ServicePageActive = 0;
-  std::array<int32_t, 512> CountryListIndex{};
-  std::array<std::string, 512> CountryList;
-  std::array<int32_t, 512> LogicIdIndex{};
-  std::array<std::string, 512> LogicIdList;
-  std::array<std::string, 512> LogicCountryNames;
-  std::array<int32_t, 512> LogicCountryCodes{};
-  std::array<uint8_t, 32> AutoIdResults{};
-  std::array<uint8_t, 320> LogicCountryFlags{};
-  std::array<uint8_t, 64> StringSwitchOn{};
-  std::array<uint8_t, 64> StringAlarm{};
-  uint8_t RemoteOn = 0;
-  std::array<int32_t, 16> StringsPerMppt{};
-  int32_t FanFailOption = 0;
-  int32_t TypeCode = 0;
-  int32_t HideTab = 0;
-  std::string BaseFolder;
+  // What blocks, handlers and the executor see of this window.
+  WindowContext Context{Link, *this, FoundIds, *this};
 
   // ---- handlers ----
   // Drop acceptance, application title and the single-instance check.

@@ -1,9 +1,5 @@
 #include "app/Globals.h"
 
-std::string DataLogFilePath;
-std::string SettingFilePath;
-bool DataLogActive = false;
-int32_t DataLogRowCount = 0;
 std::string BaseFolderAtStart;
 upgradeTool* UpgradeEngine = nullptr;
 

@@ -3,15 +3,9 @@
 #include <cstdint>
 #include <string>
 
+#include "common/ProgramPaths.h"
 #include "upgrade/UpgradeEngine.h"
 
-// The path of the current data-log file; empty until data logging starts.
-extern std::string DataLogFilePath;
-// The INI file the next profile, layout or state-file reader or writer works on; callers set it first.
-extern std::string SettingFilePath;
-// Data logging on, and the rows written to the data-log file so far.
-extern bool DataLogActive;
-extern int32_t DataLogRowCount;
 // The base folder chosen at start: the executable's folder unless another was named ('/' separators,
 // no trailing one). The window takes it as its BaseFolder when first shown.
 extern std::string BaseFolderAtStart;

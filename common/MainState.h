@@ -1,0 +1,78 @@
+#pragma once
+// The state of the run that the main window holds and the blocks, handlers and profile code read:
+// display options, scale factors, lists and flags. Every member starts at zero or empty.
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace vcl {
+class TTreeNode;
+}
+
+struct MainState {
+  vcl::TTreeNode* IdTreeRoot = nullptr;
+  uint8_t StopRequested = 0;
+  int32_t ReclosureRate = 0;
+  int32_t ReactiveSignFlag = 0;
+  int32_t CosPhiResolutionFlag = 0;
+  int32_t InverterStateMode = 0;
+  uint8_t ShowConstVolt = 0;
+  int32_t JapanUserSettingMode = 0;
+  int32_t VacProtectSet = 0;
+  uint8_t DesignMode = 0;
+  int32_t CurrentPage = 0;
+  uint8_t ShowActiveSlope = 0;
+  int32_t RelayErrorMask = 0;
+  uint8_t ShowLanguageSelect = 0;
+  int32_t ShowAcMode = 0;
+  int32_t ShowAcTitle = 0;
+  int32_t ShowGsFacMode = 0;
+  int32_t ShowQofUMode = 0;
+  int32_t ReactivePowerMode = 0;
+  int32_t VersionShowDateCode = 0;
+  int32_t ScaleFactorWork = 0;
+  int32_t ScalePower = 0;
+  int32_t ScaleIdc = 0;
+  int32_t ScaleIac = 0;
+  int32_t ScaleVoltage = 0;
+  int32_t ScaleEnergy = 0;
+  int32_t ScaleEnergyLog = 0;
+  int32_t ProfileScalePower = 0;
+  int32_t ProfileScaleIdc = 0;
+  int32_t ProfileScaleIac = 0;
+  int32_t ProfileScaleVoltage = 0;
+  int32_t ProfileScaleEnergy = 0;
+  int32_t ProfileScaleEnergyLog = 0;
+  int32_t PhaseCount = 0;
+  int32_t StringTotal = 0;
+  int32_t StringsPerGroup = 0;
+  int32_t StringsPerGroupDrawn = 0;
+  int32_t InputCurrentSum = 0;
+  uint8_t SignedValues = 0;
+  uint8_t CommandLocked = 0;
+  int32_t JapanProtectWord1 = 0;
+  int32_t JapanProtectWord2 = 0;
+  int32_t LanguageIndex = 0;
+  std::string EnteredAccessCode;
+  // Colours of Image_AutoID and Image_QuarterLog, [column][row], for their hover highlight.
+  std::array<std::array<int32_t, 48>, 47> AutoIdImagePixels{};
+  std::array<std::array<int32_t, 48>, 47> QuarterLogImagePixels{};
+  uint8_t ServicePageActive = 0;
+  std::array<int32_t, 512> CountryListIndex{};
+  std::array<std::string, 512> CountryList;
+  std::array<int32_t, 512> LogicIdIndex{};
+  std::array<std::string, 512> LogicIdList;
+  std::array<std::string, 512> LogicCountryNames;
+  std::array<int32_t, 512> LogicCountryCodes{};
+  std::array<uint8_t, 32> AutoIdResults{};
+  std::array<uint8_t, 320> LogicCountryFlags{};
+  std::array<uint8_t, 64> StringSwitchOn{};
+  std::array<uint8_t, 64> StringAlarm{};
+  uint8_t RemoteOn = 0;
+  std::array<int32_t, 16> StringsPerMppt{};
+  int32_t FanFailOption = 0;
+  int32_t TypeCode = 0;
+  int32_t HideTab = 0;
+  std::string BaseFolder;
+
+};
