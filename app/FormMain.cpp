@@ -6,6 +6,11 @@
 #include <filesystem>
 
 #include "app/Globals.h"
+#include "app/InverterTree.h"
+#include "app/PollCycle.h"
+#include "entry/CommandCodes.h"
+#include "entry/EntryHandlers.h"
+#include "entry/Executor.h"
 #include "platform/SingleInstance.h"
 #include "vcl/FormReader.h"
 
@@ -77,6 +82,9 @@ TForm_Main::~TForm_Main() {
 
 void TForm_Main::RegisterHandlers() {
   RegisterHandler("FormCreate", vcl::TNotifyEvent([this](vcl::TObject* s) { FormCreate(s); }));
+  RegisterPollHandlers(*this);
+  RegisterEntryHandlers(*this, Context);
+  RegisterCommandStep(cmd::CmdScanIds, [](WindowContext& c) { return ExecuteScanCommand(static_cast<TForm_Main&>(c.Form)); });
   OnClose = [this](vcl::TObject* s, vcl::TCloseAction& a) { FormClose(s, a); };
 }
 

@@ -91,6 +91,8 @@ class TForm_Main : public vcl::TForm, public MainState {
   bool SecondInstance() const { return secondInstance_; }
   // Off for tool runs (a screenshot) that must not count as the user's running instance.
   bool UseSingleInstance = true;
+  // 1 while PollCycle runs (a monitor-mode change restarts it only when none runs).
+  uint8_t PollCycleRunning = 0;
 
  private:
   void RegisterHandlers();

@@ -624,6 +624,16 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    object Label_CS_ReadSN: TLabel
+      Left = 8
+      Top = 36
+      Caption = 'SN:'
+    end
+    object Label_CS_ReadMN: TLabel
+      Left = 8
+      Top = 56
+      Caption = 'MN:'
+    end
   end
   object Group_NightTimeReactive: TPanel
     Parent = Scroll_Page1

@@ -24,6 +24,121 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    object Label_CommCaption: TLabel
+      Left = 8
+      Top = 36
+      Caption = 'Comm. FW Version'
+    end
+    object Label_Display_Rev: TLabel
+      Left = 150
+      Top = 36
+      Caption = 'V0.00'
+    end
+    object Label1022: TLabel
+      Left = 200
+      Top = 36
+      Caption = ' / '
+    end
+    object Label_COMM_Date: TLabel
+      Left = 215
+      Top = 36
+      Caption = 'Y0W00'
+    end
+    object Label_DspCaption: TLabel
+      Left = 8
+      Top = 56
+      Caption = 'DSP FW Version'
+    end
+    object Label_DSP_Rev: TLabel
+      Left = 150
+      Top = 56
+      Caption = 'V0.00'
+    end
+    object Label1023: TLabel
+      Left = 200
+      Top = 56
+      Caption = ' / '
+    end
+    object Label_DSP_Date: TLabel
+      Left = 215
+      Top = 56
+      Caption = 'Y0W00'
+    end
+    object Label_RedCaption: TLabel
+      Left = 8
+      Top = 76
+      Caption = 'Redundant FW Version'
+    end
+    object Label_Redundant_Rev: TLabel
+      Left = 150
+      Top = 76
+      Caption = 'V0.00'
+    end
+    object Label1024: TLabel
+      Left = 200
+      Top = 76
+      Caption = ' / '
+    end
+    object Label_RED_Date: TLabel
+      Left = 215
+      Top = 76
+      Caption = 'Y0W00'
+    end
+    object Label482: TLabel
+      Left = 8
+      Top = 96
+      Caption = 'ARC FW Version'
+    end
+    object Label_ARC_Rev: TLabel
+      Left = 150
+      Top = 96
+      Caption = 'V0.00'
+    end
+    object Label486: TLabel
+      Left = 8
+      Top = 116
+      Caption = 'SCM FW Version'
+    end
+    object Label_SCM_Rev: TLabel
+      Left = 150
+      Top = 116
+      Caption = 'V0.00'
+    end
+    object Label783: TLabel
+      Left = 8
+      Top = 136
+      Caption = 'Sub-1G FW Version'
+    end
+    object Label_Sub1G_Rev: TLabel
+      Left = 150
+      Top = 136
+      Caption = 'V0.00'
+    end
+    object Label_SerialCaption: TLabel
+      Left = 8
+      Top = 156
+      Caption = 'Serial Number'
+    end
+    object Label_ZantorSN: TLabel
+      Left = 150
+      Top = 156
+      Caption = ''
+    end
+    object Label_ModelCaption: TLabel
+      Left = 8
+      Top = 176
+      Caption = 'Model Name'
+    end
+    object Label_ModelName: TLabel
+      Left = 150
+      Top = 176
+      Caption = ''
+    end
+    object Label_ThisSunSpec: TLabel
+      Left = 200
+      Top = 8
+      Caption = ''
+    end
   end
   object Group_Status: TPanel
     Parent = Scroll_Page1

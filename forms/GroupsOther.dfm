@@ -168,6 +168,23 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    object GroupBox_JapanSetVersion: TGroupBox
+      Left = 8
+      Top = 36
+      Width = 314
+      Height = 60
+      Caption = 'Version'
+      object Label_ZantorSN1: TLabel
+        Left = 8
+        Top = 16
+        Caption = ''
+      end
+      object Label_ModelName2: TLabel
+        Left = 8
+        Top = 36
+        Caption = ''
+      end
+    end
   end
   object Group_JapUserSet: TPanel
     Parent = Scroll_Page1
@@ -384,6 +401,354 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    object Edit_PollAddr01: TEdit
+      Left = 6
+      Top = 32
+      Width = 58
+      Height = 18
+      Text = ''
+    end
+    object Combo_PollType01: TComboBox
+      Left = 68
+      Top = 32
+      Width = 54
+      Height = 18
+      Style = csDropDownList
+      Items.Strings = (
+        'Coil'
+        'IR'
+        'HR')
+    end
+    object Edit_PollVal01: TEdit
+      Left = 126
+      Top = 32
+      Width = 58
+      Height = 18
+      Text = ''
+      OnKeyDown = Edit_PollValWorkKeyDown
+    end
+    object Label_PollVal01: TLabel
+      Left = 190
+      Top = 34
+      Width = 54
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_PollAddr02: TEdit
+      Left = 6
+      Top = 51
+      Width = 58
+      Height = 18
+      Text = ''
+    end
+    object Combo_PollType02: TComboBox
+      Left = 68
+      Top = 51
+      Width = 54
+      Height = 18
+      Style = csDropDownList
+      Items.Strings = (
+        'Coil'
+        'IR'
+        'HR')
+    end
+    object Edit_PollVal02: TEdit
+      Left = 126
+      Top = 51
+      Width = 58
+      Height = 18
+      Text = ''
+      OnKeyDown = Edit_PollValWorkKeyDown
+    end
+    object Label_PollVal02: TLabel
+      Left = 190
+      Top = 53
+      Width = 54
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_PollAddr03: TEdit
+      Left = 6
+      Top = 70
+      Width = 58
+      Height = 18
+      Text = ''
+    end
+    object Combo_PollType03: TComboBox
+      Left = 68
+      Top = 70
+      Width = 54
+      Height = 18
+      Style = csDropDownList
+      Items.Strings = (
+        'Coil'
+        'IR'
+        'HR')
+    end
+    object Edit_PollVal03: TEdit
+      Left = 126
+      Top = 70
+      Width = 58
+      Height = 18
+      Text = ''
+      OnKeyDown = Edit_PollValWorkKeyDown
+    end
+    object Label_PollVal03: TLabel
+      Left = 190
+      Top = 72
+      Width = 54
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_PollAddr04: TEdit
+      Left = 6
+      Top = 89
+      Width = 58
+      Height = 18
+      Text = ''
+    end
+    object Combo_PollType04: TComboBox
+      Left = 68
+      Top = 89
+      Width = 54
+      Height = 18
+      Style = csDropDownList
+      Items.Strings = (
+        'Coil'
+        'IR'
+        'HR')
+    end
+    object Edit_PollVal04: TEdit
+      Left = 126
+      Top = 89
+      Width = 58
+      Height = 18
+      Text = ''
+      OnKeyDown = Edit_PollValWorkKeyDown
+    end
+    object Label_PollVal04: TLabel
+      Left = 190
+      Top = 91
+      Width = 54
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_PollAddr05: TEdit
+      Left = 6
+      Top = 108
+      Width = 58
+      Height = 18
+      Text = ''
+    end
+    object Combo_PollType05: TComboBox
+      Left = 68
+      Top = 108
+      Width = 54
+      Height = 18
+      Style = csDropDownList
+      Items.Strings = (
+        'Coil'
+        'IR'
+        'HR')
+    end
+    object Edit_PollVal05: TEdit
+      Left = 126
+      Top = 108
+      Width = 58
+      Height = 18
+      Text = ''
+      OnKeyDown = Edit_PollValWorkKeyDown
+    end
+    object Label_PollVal05: TLabel
+      Left = 190
+      Top = 110
+      Width = 54
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_PollAddr06: TEdit
+      Left = 6
+      Top = 127
+      Width = 58
+      Height = 18
+      Text = ''
+    end
+    object Combo_PollType06: TComboBox
+      Left = 68
+      Top = 127
+      Width = 54
+      Height = 18
+      Style = csDropDownList
+      Items.Strings = (
+        'Coil'
+        'IR'
+        'HR')
+    end
+    object Edit_PollVal06: TEdit
+      Left = 126
+      Top = 127
+      Width = 58
+      Height = 18
+      Text = ''
+      OnKeyDown = Edit_PollValWorkKeyDown
+    end
+    object Label_PollVal06: TLabel
+      Left = 190
+      Top = 129
+      Width = 54
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_PollAddr07: TEdit
+      Left = 6
+      Top = 146
+      Width = 58
+      Height = 18
+      Text = ''
+    end
+    object Combo_PollType07: TComboBox
+      Left = 68
+      Top = 146
+      Width = 54
+      Height = 18
+      Style = csDropDownList
+      Items.Strings = (
+        'Coil'
+        'IR'
+        'HR')
+    end
+    object Edit_PollVal07: TEdit
+      Left = 126
+      Top = 146
+      Width = 58
+      Height = 18
+      Text = ''
+      OnKeyDown = Edit_PollValWorkKeyDown
+    end
+    object Label_PollVal07: TLabel
+      Left = 190
+      Top = 148
+      Width = 54
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_PollAddr08: TEdit
+      Left = 6
+      Top = 165
+      Width = 58
+      Height = 18
+      Text = ''
+    end
+    object Combo_PollType08: TComboBox
+      Left = 68
+      Top = 165
+      Width = 54
+      Height = 18
+      Style = csDropDownList
+      Items.Strings = (
+        'Coil'
+        'IR'
+        'HR')
+    end
+    object Edit_PollVal08: TEdit
+      Left = 126
+      Top = 165
+      Width = 58
+      Height = 18
+      Text = ''
+      OnKeyDown = Edit_PollValWorkKeyDown
+    end
+    object Label_PollVal08: TLabel
+      Left = 190
+      Top = 167
+      Width = 54
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_PollAddr09: TEdit
+      Left = 6
+      Top = 184
+      Width = 58
+      Height = 18
+      Text = ''
+    end
+    object Combo_PollType09: TComboBox
+      Left = 68
+      Top = 184
+      Width = 54
+      Height = 18
+      Style = csDropDownList
+      Items.Strings = (
+        'Coil'
+        'IR'
+        'HR')
+    end
+    object Edit_PollVal09: TEdit
+      Left = 126
+      Top = 184
+      Width = 58
+      Height = 18
+      Text = ''
+      OnKeyDown = Edit_PollValWorkKeyDown
+    end
+    object Label_PollVal09: TLabel
+      Left = 190
+      Top = 186
+      Width = 54
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_PollAddr010: TEdit
+      Left = 6
+      Top = 203
+      Width = 58
+      Height = 18
+      Text = ''
+    end
+    object Combo_PollType010: TComboBox
+      Left = 68
+      Top = 203
+      Width = 54
+      Height = 18
+      Style = csDropDownList
+      Items.Strings = (
+        'Coil'
+        'IR'
+        'HR')
+    end
+    object Edit_PollVal010: TEdit
+      Left = 126
+      Top = 203
+      Width = 58
+      Height = 18
+      Text = ''
+      OnKeyDown = Edit_PollValWorkKeyDown
+    end
+    object Label_PollVal010: TLabel
+      Left = 190
+      Top = 205
+      Width = 54
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Btn_Poll1CleanAll: TButton
+      Left = 126
+      Top = 224
+      Width = 80
+      Height = 22
+      Caption = 'Clean All'
+      OnClick = Btn_Poll1CleanAllClick
+    end
   end
   object Group_Poll02: TPanel
     Parent = Scroll_Page1
@@ -407,6 +772,354 @@ object Form_Main: TForm_Main
       Caption = 'Poll 02 (Unsigned)'
       Font.Style = [fsBold]
       Transparent = True
+    end
+    object Edit_PollAddr11: TEdit
+      Left = 6
+      Top = 32
+      Width = 58
+      Height = 18
+      Text = ''
+    end
+    object Combo_PollType11: TComboBox
+      Left = 68
+      Top = 32
+      Width = 54
+      Height = 18
+      Style = csDropDownList
+      Items.Strings = (
+        'Coil'
+        'IR'
+        'HR')
+    end
+    object Edit_PollVal11: TEdit
+      Left = 126
+      Top = 32
+      Width = 58
+      Height = 18
+      Text = ''
+      OnKeyDown = Edit_PollValWorkKeyDown
+    end
+    object Label_PollVal11: TLabel
+      Left = 190
+      Top = 34
+      Width = 54
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_PollAddr12: TEdit
+      Left = 6
+      Top = 51
+      Width = 58
+      Height = 18
+      Text = ''
+    end
+    object Combo_PollType12: TComboBox
+      Left = 68
+      Top = 51
+      Width = 54
+      Height = 18
+      Style = csDropDownList
+      Items.Strings = (
+        'Coil'
+        'IR'
+        'HR')
+    end
+    object Edit_PollVal12: TEdit
+      Left = 126
+      Top = 51
+      Width = 58
+      Height = 18
+      Text = ''
+      OnKeyDown = Edit_PollValWorkKeyDown
+    end
+    object Label_PollVal12: TLabel
+      Left = 190
+      Top = 53
+      Width = 54
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_PollAddr13: TEdit
+      Left = 6
+      Top = 70
+      Width = 58
+      Height = 18
+      Text = ''
+    end
+    object Combo_PollType13: TComboBox
+      Left = 68
+      Top = 70
+      Width = 54
+      Height = 18
+      Style = csDropDownList
+      Items.Strings = (
+        'Coil'
+        'IR'
+        'HR')
+    end
+    object Edit_PollVal13: TEdit
+      Left = 126
+      Top = 70
+      Width = 58
+      Height = 18
+      Text = ''
+      OnKeyDown = Edit_PollValWorkKeyDown
+    end
+    object Label_PollVal13: TLabel
+      Left = 190
+      Top = 72
+      Width = 54
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_PollAddr14: TEdit
+      Left = 6
+      Top = 89
+      Width = 58
+      Height = 18
+      Text = ''
+    end
+    object Combo_PollType14: TComboBox
+      Left = 68
+      Top = 89
+      Width = 54
+      Height = 18
+      Style = csDropDownList
+      Items.Strings = (
+        'Coil'
+        'IR'
+        'HR')
+    end
+    object Edit_PollVal14: TEdit
+      Left = 126
+      Top = 89
+      Width = 58
+      Height = 18
+      Text = ''
+      OnKeyDown = Edit_PollValWorkKeyDown
+    end
+    object Label_PollVal14: TLabel
+      Left = 190
+      Top = 91
+      Width = 54
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_PollAddr15: TEdit
+      Left = 6
+      Top = 108
+      Width = 58
+      Height = 18
+      Text = ''
+    end
+    object Combo_PollType15: TComboBox
+      Left = 68
+      Top = 108
+      Width = 54
+      Height = 18
+      Style = csDropDownList
+      Items.Strings = (
+        'Coil'
+        'IR'
+        'HR')
+    end
+    object Edit_PollVal15: TEdit
+      Left = 126
+      Top = 108
+      Width = 58
+      Height = 18
+      Text = ''
+      OnKeyDown = Edit_PollValWorkKeyDown
+    end
+    object Label_PollVal15: TLabel
+      Left = 190
+      Top = 110
+      Width = 54
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_PollAddr16: TEdit
+      Left = 6
+      Top = 127
+      Width = 58
+      Height = 18
+      Text = ''
+    end
+    object Combo_PollType16: TComboBox
+      Left = 68
+      Top = 127
+      Width = 54
+      Height = 18
+      Style = csDropDownList
+      Items.Strings = (
+        'Coil'
+        'IR'
+        'HR')
+    end
+    object Edit_PollVal16: TEdit
+      Left = 126
+      Top = 127
+      Width = 58
+      Height = 18
+      Text = ''
+      OnKeyDown = Edit_PollValWorkKeyDown
+    end
+    object Label_PollVal16: TLabel
+      Left = 190
+      Top = 129
+      Width = 54
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_PollAddr17: TEdit
+      Left = 6
+      Top = 146
+      Width = 58
+      Height = 18
+      Text = ''
+    end
+    object Combo_PollType17: TComboBox
+      Left = 68
+      Top = 146
+      Width = 54
+      Height = 18
+      Style = csDropDownList
+      Items.Strings = (
+        'Coil'
+        'IR'
+        'HR')
+    end
+    object Edit_PollVal17: TEdit
+      Left = 126
+      Top = 146
+      Width = 58
+      Height = 18
+      Text = ''
+      OnKeyDown = Edit_PollValWorkKeyDown
+    end
+    object Label_PollVal17: TLabel
+      Left = 190
+      Top = 148
+      Width = 54
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_PollAddr18: TEdit
+      Left = 6
+      Top = 165
+      Width = 58
+      Height = 18
+      Text = ''
+    end
+    object Combo_PollType18: TComboBox
+      Left = 68
+      Top = 165
+      Width = 54
+      Height = 18
+      Style = csDropDownList
+      Items.Strings = (
+        'Coil'
+        'IR'
+        'HR')
+    end
+    object Edit_PollVal18: TEdit
+      Left = 126
+      Top = 165
+      Width = 58
+      Height = 18
+      Text = ''
+      OnKeyDown = Edit_PollValWorkKeyDown
+    end
+    object Label_PollVal18: TLabel
+      Left = 190
+      Top = 167
+      Width = 54
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_PollAddr19: TEdit
+      Left = 6
+      Top = 184
+      Width = 58
+      Height = 18
+      Text = ''
+    end
+    object Combo_PollType19: TComboBox
+      Left = 68
+      Top = 184
+      Width = 54
+      Height = 18
+      Style = csDropDownList
+      Items.Strings = (
+        'Coil'
+        'IR'
+        'HR')
+    end
+    object Edit_PollVal19: TEdit
+      Left = 126
+      Top = 184
+      Width = 58
+      Height = 18
+      Text = ''
+      OnKeyDown = Edit_PollValWorkKeyDown
+    end
+    object Label_PollVal19: TLabel
+      Left = 190
+      Top = 186
+      Width = 54
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_PollAddr110: TEdit
+      Left = 6
+      Top = 203
+      Width = 58
+      Height = 18
+      Text = ''
+    end
+    object Combo_PollType110: TComboBox
+      Left = 68
+      Top = 203
+      Width = 54
+      Height = 18
+      Style = csDropDownList
+      Items.Strings = (
+        'Coil'
+        'IR'
+        'HR')
+    end
+    object Edit_PollVal110: TEdit
+      Left = 126
+      Top = 203
+      Width = 58
+      Height = 18
+      Text = ''
+      OnKeyDown = Edit_PollValWorkKeyDown
+    end
+    object Label_PollVal110: TLabel
+      Left = 190
+      Top = 205
+      Width = 54
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Btn_Poll2CleanAll: TButton
+      Left = 126
+      Top = 224
+      Width = 80
+      Height = 22
+      Caption = 'Clean All'
+      OnClick = Btn_Poll2CleanAllClick
     end
   end
   object Group_Poll03: TPanel
@@ -432,6 +1145,354 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    object Edit_PollAddr21: TEdit
+      Left = 6
+      Top = 32
+      Width = 58
+      Height = 18
+      Text = ''
+    end
+    object Combo_PollType21: TComboBox
+      Left = 68
+      Top = 32
+      Width = 54
+      Height = 18
+      Style = csDropDownList
+      Items.Strings = (
+        'Coil'
+        'IR'
+        'HR')
+    end
+    object Edit_PollVal21: TEdit
+      Left = 126
+      Top = 32
+      Width = 58
+      Height = 18
+      Text = ''
+      OnKeyDown = Edit_PollValWorkKeyDown
+    end
+    object Label_PollVal21: TLabel
+      Left = 190
+      Top = 34
+      Width = 54
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_PollAddr22: TEdit
+      Left = 6
+      Top = 51
+      Width = 58
+      Height = 18
+      Text = ''
+    end
+    object Combo_PollType22: TComboBox
+      Left = 68
+      Top = 51
+      Width = 54
+      Height = 18
+      Style = csDropDownList
+      Items.Strings = (
+        'Coil'
+        'IR'
+        'HR')
+    end
+    object Edit_PollVal22: TEdit
+      Left = 126
+      Top = 51
+      Width = 58
+      Height = 18
+      Text = ''
+      OnKeyDown = Edit_PollValWorkKeyDown
+    end
+    object Label_PollVal22: TLabel
+      Left = 190
+      Top = 53
+      Width = 54
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_PollAddr23: TEdit
+      Left = 6
+      Top = 70
+      Width = 58
+      Height = 18
+      Text = ''
+    end
+    object Combo_PollType23: TComboBox
+      Left = 68
+      Top = 70
+      Width = 54
+      Height = 18
+      Style = csDropDownList
+      Items.Strings = (
+        'Coil'
+        'IR'
+        'HR')
+    end
+    object Edit_PollVal23: TEdit
+      Left = 126
+      Top = 70
+      Width = 58
+      Height = 18
+      Text = ''
+      OnKeyDown = Edit_PollValWorkKeyDown
+    end
+    object Label_PollVal23: TLabel
+      Left = 190
+      Top = 72
+      Width = 54
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_PollAddr24: TEdit
+      Left = 6
+      Top = 89
+      Width = 58
+      Height = 18
+      Text = ''
+    end
+    object Combo_PollType24: TComboBox
+      Left = 68
+      Top = 89
+      Width = 54
+      Height = 18
+      Style = csDropDownList
+      Items.Strings = (
+        'Coil'
+        'IR'
+        'HR')
+    end
+    object Edit_PollVal24: TEdit
+      Left = 126
+      Top = 89
+      Width = 58
+      Height = 18
+      Text = ''
+      OnKeyDown = Edit_PollValWorkKeyDown
+    end
+    object Label_PollVal24: TLabel
+      Left = 190
+      Top = 91
+      Width = 54
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_PollAddr25: TEdit
+      Left = 6
+      Top = 108
+      Width = 58
+      Height = 18
+      Text = ''
+    end
+    object Combo_PollType25: TComboBox
+      Left = 68
+      Top = 108
+      Width = 54
+      Height = 18
+      Style = csDropDownList
+      Items.Strings = (
+        'Coil'
+        'IR'
+        'HR')
+    end
+    object Edit_PollVal25: TEdit
+      Left = 126
+      Top = 108
+      Width = 58
+      Height = 18
+      Text = ''
+      OnKeyDown = Edit_PollValWorkKeyDown
+    end
+    object Label_PollVal25: TLabel
+      Left = 190
+      Top = 110
+      Width = 54
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_PollAddr26: TEdit
+      Left = 6
+      Top = 127
+      Width = 58
+      Height = 18
+      Text = ''
+    end
+    object Combo_PollType26: TComboBox
+      Left = 68
+      Top = 127
+      Width = 54
+      Height = 18
+      Style = csDropDownList
+      Items.Strings = (
+        'Coil'
+        'IR'
+        'HR')
+    end
+    object Edit_PollVal26: TEdit
+      Left = 126
+      Top = 127
+      Width = 58
+      Height = 18
+      Text = ''
+      OnKeyDown = Edit_PollValWorkKeyDown
+    end
+    object Label_PollVal26: TLabel
+      Left = 190
+      Top = 129
+      Width = 54
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_PollAddr27: TEdit
+      Left = 6
+      Top = 146
+      Width = 58
+      Height = 18
+      Text = ''
+    end
+    object Combo_PollType27: TComboBox
+      Left = 68
+      Top = 146
+      Width = 54
+      Height = 18
+      Style = csDropDownList
+      Items.Strings = (
+        'Coil'
+        'IR'
+        'HR')
+    end
+    object Edit_PollVal27: TEdit
+      Left = 126
+      Top = 146
+      Width = 58
+      Height = 18
+      Text = ''
+      OnKeyDown = Edit_PollValWorkKeyDown
+    end
+    object Label_PollVal27: TLabel
+      Left = 190
+      Top = 148
+      Width = 54
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_PollAddr28: TEdit
+      Left = 6
+      Top = 165
+      Width = 58
+      Height = 18
+      Text = ''
+    end
+    object Combo_PollType28: TComboBox
+      Left = 68
+      Top = 165
+      Width = 54
+      Height = 18
+      Style = csDropDownList
+      Items.Strings = (
+        'Coil'
+        'IR'
+        'HR')
+    end
+    object Edit_PollVal28: TEdit
+      Left = 126
+      Top = 165
+      Width = 58
+      Height = 18
+      Text = ''
+      OnKeyDown = Edit_PollValWorkKeyDown
+    end
+    object Label_PollVal28: TLabel
+      Left = 190
+      Top = 167
+      Width = 54
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_PollAddr29: TEdit
+      Left = 6
+      Top = 184
+      Width = 58
+      Height = 18
+      Text = ''
+    end
+    object Combo_PollType29: TComboBox
+      Left = 68
+      Top = 184
+      Width = 54
+      Height = 18
+      Style = csDropDownList
+      Items.Strings = (
+        'Coil'
+        'IR'
+        'HR')
+    end
+    object Edit_PollVal29: TEdit
+      Left = 126
+      Top = 184
+      Width = 58
+      Height = 18
+      Text = ''
+      OnKeyDown = Edit_PollValWorkKeyDown
+    end
+    object Label_PollVal29: TLabel
+      Left = 190
+      Top = 186
+      Width = 54
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_PollAddr210: TEdit
+      Left = 6
+      Top = 203
+      Width = 58
+      Height = 18
+      Text = ''
+    end
+    object Combo_PollType210: TComboBox
+      Left = 68
+      Top = 203
+      Width = 54
+      Height = 18
+      Style = csDropDownList
+      Items.Strings = (
+        'Coil'
+        'IR'
+        'HR')
+    end
+    object Edit_PollVal210: TEdit
+      Left = 126
+      Top = 203
+      Width = 58
+      Height = 18
+      Text = ''
+      OnKeyDown = Edit_PollValWorkKeyDown
+    end
+    object Label_PollVal210: TLabel
+      Left = 190
+      Top = 205
+      Width = 54
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Btn_Poll3ClearAll: TButton
+      Left = 126
+      Top = 224
+      Width = 80
+      Height = 22
+      Caption = 'Clean All'
+      OnClick = Btn_Poll3ClearAllClick
+    end
   end
   object Group_Poll04: TPanel
     Parent = Scroll_Page1
@@ -455,6 +1516,354 @@ object Form_Main: TForm_Main
       Caption = 'Poll 04 (Hex)'
       Font.Style = [fsBold]
       Transparent = True
+    end
+    object Edit_PollAddr31: TEdit
+      Left = 6
+      Top = 32
+      Width = 58
+      Height = 18
+      Text = ''
+    end
+    object Combo_PollType31: TComboBox
+      Left = 68
+      Top = 32
+      Width = 54
+      Height = 18
+      Style = csDropDownList
+      Items.Strings = (
+        'Coil'
+        'IR'
+        'HR')
+    end
+    object Edit_PollVal31: TEdit
+      Left = 126
+      Top = 32
+      Width = 58
+      Height = 18
+      Text = ''
+      OnKeyDown = Edit_PollValWorkKeyDown
+    end
+    object Label_PollVal31: TLabel
+      Left = 190
+      Top = 34
+      Width = 54
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_PollAddr32: TEdit
+      Left = 6
+      Top = 51
+      Width = 58
+      Height = 18
+      Text = ''
+    end
+    object Combo_PollType32: TComboBox
+      Left = 68
+      Top = 51
+      Width = 54
+      Height = 18
+      Style = csDropDownList
+      Items.Strings = (
+        'Coil'
+        'IR'
+        'HR')
+    end
+    object Edit_PollVal32: TEdit
+      Left = 126
+      Top = 51
+      Width = 58
+      Height = 18
+      Text = ''
+      OnKeyDown = Edit_PollValWorkKeyDown
+    end
+    object Label_PollVal32: TLabel
+      Left = 190
+      Top = 53
+      Width = 54
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_PollAddr33: TEdit
+      Left = 6
+      Top = 70
+      Width = 58
+      Height = 18
+      Text = ''
+    end
+    object Combo_PollType33: TComboBox
+      Left = 68
+      Top = 70
+      Width = 54
+      Height = 18
+      Style = csDropDownList
+      Items.Strings = (
+        'Coil'
+        'IR'
+        'HR')
+    end
+    object Edit_PollVal33: TEdit
+      Left = 126
+      Top = 70
+      Width = 58
+      Height = 18
+      Text = ''
+      OnKeyDown = Edit_PollValWorkKeyDown
+    end
+    object Label_PollVal33: TLabel
+      Left = 190
+      Top = 72
+      Width = 54
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_PollAddr34: TEdit
+      Left = 6
+      Top = 89
+      Width = 58
+      Height = 18
+      Text = ''
+    end
+    object Combo_PollType34: TComboBox
+      Left = 68
+      Top = 89
+      Width = 54
+      Height = 18
+      Style = csDropDownList
+      Items.Strings = (
+        'Coil'
+        'IR'
+        'HR')
+    end
+    object Edit_PollVal34: TEdit
+      Left = 126
+      Top = 89
+      Width = 58
+      Height = 18
+      Text = ''
+      OnKeyDown = Edit_PollValWorkKeyDown
+    end
+    object Label_PollVal34: TLabel
+      Left = 190
+      Top = 91
+      Width = 54
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_PollAddr35: TEdit
+      Left = 6
+      Top = 108
+      Width = 58
+      Height = 18
+      Text = ''
+    end
+    object Combo_PollType35: TComboBox
+      Left = 68
+      Top = 108
+      Width = 54
+      Height = 18
+      Style = csDropDownList
+      Items.Strings = (
+        'Coil'
+        'IR'
+        'HR')
+    end
+    object Edit_PollVal35: TEdit
+      Left = 126
+      Top = 108
+      Width = 58
+      Height = 18
+      Text = ''
+      OnKeyDown = Edit_PollValWorkKeyDown
+    end
+    object Label_PollVal35: TLabel
+      Left = 190
+      Top = 110
+      Width = 54
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_PollAddr36: TEdit
+      Left = 6
+      Top = 127
+      Width = 58
+      Height = 18
+      Text = ''
+    end
+    object Combo_PollType36: TComboBox
+      Left = 68
+      Top = 127
+      Width = 54
+      Height = 18
+      Style = csDropDownList
+      Items.Strings = (
+        'Coil'
+        'IR'
+        'HR')
+    end
+    object Edit_PollVal36: TEdit
+      Left = 126
+      Top = 127
+      Width = 58
+      Height = 18
+      Text = ''
+      OnKeyDown = Edit_PollValWorkKeyDown
+    end
+    object Label_PollVal36: TLabel
+      Left = 190
+      Top = 129
+      Width = 54
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_PollAddr37: TEdit
+      Left = 6
+      Top = 146
+      Width = 58
+      Height = 18
+      Text = ''
+    end
+    object Combo_PollType37: TComboBox
+      Left = 68
+      Top = 146
+      Width = 54
+      Height = 18
+      Style = csDropDownList
+      Items.Strings = (
+        'Coil'
+        'IR'
+        'HR')
+    end
+    object Edit_PollVal37: TEdit
+      Left = 126
+      Top = 146
+      Width = 58
+      Height = 18
+      Text = ''
+      OnKeyDown = Edit_PollValWorkKeyDown
+    end
+    object Label_PollVal37: TLabel
+      Left = 190
+      Top = 148
+      Width = 54
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_PollAddr38: TEdit
+      Left = 6
+      Top = 165
+      Width = 58
+      Height = 18
+      Text = ''
+    end
+    object Combo_PollType38: TComboBox
+      Left = 68
+      Top = 165
+      Width = 54
+      Height = 18
+      Style = csDropDownList
+      Items.Strings = (
+        'Coil'
+        'IR'
+        'HR')
+    end
+    object Edit_PollVal38: TEdit
+      Left = 126
+      Top = 165
+      Width = 58
+      Height = 18
+      Text = ''
+      OnKeyDown = Edit_PollValWorkKeyDown
+    end
+    object Label_PollVal38: TLabel
+      Left = 190
+      Top = 167
+      Width = 54
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_PollAddr39: TEdit
+      Left = 6
+      Top = 184
+      Width = 58
+      Height = 18
+      Text = ''
+    end
+    object Combo_PollType39: TComboBox
+      Left = 68
+      Top = 184
+      Width = 54
+      Height = 18
+      Style = csDropDownList
+      Items.Strings = (
+        'Coil'
+        'IR'
+        'HR')
+    end
+    object Edit_PollVal39: TEdit
+      Left = 126
+      Top = 184
+      Width = 58
+      Height = 18
+      Text = ''
+      OnKeyDown = Edit_PollValWorkKeyDown
+    end
+    object Label_PollVal39: TLabel
+      Left = 190
+      Top = 186
+      Width = 54
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_PollAddr310: TEdit
+      Left = 6
+      Top = 203
+      Width = 58
+      Height = 18
+      Text = ''
+    end
+    object Combo_PollType310: TComboBox
+      Left = 68
+      Top = 203
+      Width = 54
+      Height = 18
+      Style = csDropDownList
+      Items.Strings = (
+        'Coil'
+        'IR'
+        'HR')
+    end
+    object Edit_PollVal310: TEdit
+      Left = 126
+      Top = 203
+      Width = 58
+      Height = 18
+      Text = ''
+      OnKeyDown = Edit_PollValWorkKeyDown
+    end
+    object Label_PollVal310: TLabel
+      Left = 190
+      Top = 205
+      Width = 54
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Btn_Poll4ClearAll: TButton
+      Left = 126
+      Top = 224
+      Width = 80
+      Height = 22
+      Caption = 'Clean All'
+      OnClick = Btn_Poll4ClearAllClick
     end
   end
   object Group_ErrorCodes: TPanel

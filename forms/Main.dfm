@@ -17,6 +17,118 @@ object Form_Main: TForm_Main
     Height = 75
     Align = alTop
     Color = clSkyBlue
+    object GroupBox18: TGroupBox
+      Left = 4
+      Top = 2
+      Width = 420
+      Height = 70
+      object Label_MonitorMode: TLabel
+        Left = 6
+        Top = 4
+        Caption = 'Monitor Mode'
+      end
+      object Combo_SelectMode: TComboBox
+        Left = 6
+        Top = 20
+        Width = 120
+        Height = 21
+        Style = csDropDownList
+      end
+      object GroupBox41: TGroupBox
+        Left = 132
+        Top = 0
+        Width = 284
+        Height = 68
+        object Label_Communication: TLabel
+          Left = 6
+          Top = 4
+          Caption = 'Communication'
+        end
+        object Radio_ComRS485: TRadioButton
+          Left = 6
+          Top = 20
+          Width = 56
+          Height = 17
+          Caption = 'RS485'
+          Checked = True
+        end
+        object Radio_ComWifi: TRadioButton
+          Left = 64
+          Top = 20
+          Width = 56
+          Height = 17
+          Caption = 'Wi-Fi'
+        end
+        object Radio_ComSub1g: TRadioButton
+          Left = 122
+          Top = 20
+          Width = 56
+          Height = 17
+          Caption = 'Sub1G'
+          Visible = False
+        end
+        object Combo_COM: TComboBox
+          Left = 6
+          Top = 42
+          Width = 110
+          Height = 21
+          Style = csDropDownList
+        end
+        object OpenPort: TSpeedButton
+          Left = 120
+          Top = 40
+          Width = 26
+          Height = 25
+          Enabled = False
+          Hint = 'start communication'
+          ShowHint = True
+          OnClick = OpenPortClick
+        end
+        object ClosePort: TSpeedButton
+          Left = 148
+          Top = 40
+          Width = 26
+          Height = 25
+          Enabled = False
+          Hint = 'stop communication'
+          ShowHint = True
+          OnClick = ClosePortClick
+        end
+        object Edit_RolaNextFreq: TEdit
+          Left = 180
+          Top = 42
+          Width = 50
+          Height = 21
+          Alignment = taRightJustify
+          Text = '928.9'
+          Visible = False
+        end
+      end
+    end
+    object GroupBox14: TGroupBox
+      Left = 428
+      Top = 2
+      Width = 70
+      Height = 70
+      object Image_ZantorSun: TImage
+        Left = 6
+        Top = 2
+        Width = 58
+        Height = 58
+      end
+      object Image_SunZantor: TImage
+        Left = 6
+        Top = 2
+        Width = 58
+        Height = 58
+        Visible = False
+      end
+      object Label_InvProtocol: TLabel
+        Left = 6
+        Top = 56
+        Caption = '???'
+      end
+    end
   end
   object StatusBar: TStatusBar
     Left = 0

@@ -2,6 +2,7 @@
 
 #include "link/Modbus.h"
 #include "link/RadioDongle.h"
+#include "link/StxFrame.h"
 #include "vcl/Clock.h"
 #include "vcl/Forms.h"
 #include "vcl/StdCtrls.h"
@@ -81,6 +82,10 @@ int ExchangeRequest(Modbus& link)
         ClearReply(link);
         return 0;
     }
+    // An older-protocol reply carries a CRC-16/ARC of its own instead of the RTU one. Judged by
+    // the request, so an RTU reply that happens to open with 0x02 and close with 0x03 stays RTU.
+    if (IsStxRequest(link.SerialPort.TxFrame, link.TxLength) && IsStxFrame(link.ReplyFrame, link.ReplyLength))
+        link.ReplyOk = static_cast<uint8_t>(CheckStxReply(link.ReplyFrame, link.ReplyLength));
 
     if (link.ReplyLength == 0) {
         ++link.NoReplyCount;

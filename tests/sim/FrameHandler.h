@@ -28,6 +28,14 @@ public:
     // The answer to one request; empty means the inverter stays silent. Runs on the simulator's
     // thread with its state locked.
     virtual std::vector<uint8_t> Answer(const uint8_t* frame, size_t length, RegisterMap& map, RequestInfo& info) = 0;
+
+    // Bytes a handler sends later on its own (a radio dongle's report some time after it starts
+    // listening), each due DelayMs after the request; the simulator takes them right after Answer.
+    struct Later {
+        int DelayMs = 0;
+        std::vector<uint8_t> Bytes;
+    };
+    virtual std::vector<Later> TakeLater() { return {}; }
 };
 
 }  // namespace sim

@@ -368,6 +368,14 @@ void Simulator::TakeFrameLocked(FrameHandler& handler, size_t length, int64_t no
     record.Answered = !answer.empty();
     records_.push_back(std::move(record));
     if (!answer.empty()) out_.push_back(Outgoing{now + delayMs, std::move(answer), 0});
+    for (FrameHandler::Later& later : handler.TakeLater()) {
+        // In order of due time, never ahead of an answer already half sent.
+        const int64_t due = now + later.DelayMs;
+        auto at = out_.begin();
+        if (at != out_.end() && at->Sent > 0) ++at;
+        while (at != out_.end() && at->DueMs <= due) ++at;
+        out_.insert(at, Outgoing{due, std::move(later.Bytes), 0});
+    }
     cv_.notify_all();
 }
 

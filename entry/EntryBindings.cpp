@@ -1,0 +1,297 @@
+#include "entry/EntryBindings.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <set>
+
+#include "common/Convert.h"
+#include "entry/Executor.h"
+#include "vcl/ExtCtrls.h"
+#include "vcl/Forms.h"
+#include "vcl/Graphics.h"
+#include "vcl/StdCtrls.h"
+
+namespace {
+
+constexpr int64_t kRegisterMin = -32768;  // lowest signed reading of a register word
+constexpr int64_t kRegisterMax = 65535;   // highest unsigned reading
+
+std::string_view SkipBlanks(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  return s;
+}
+
+// The text is an integer TextToInt reads as it is written (and not its 0 for refused text).
+std::optional<int64_t> ParseInt(const std::string& text) {
+  const int32_t v = TextToInt(text);
+  if (v != 0) return v;
+  std::string_view s = SkipBlanks(text);
+  if (!s.empty() && (s.front() == '+' || s.front() == '-')) s.remove_prefix(1);
+  if (s.starts_with("0x") || s.starts_with("0X")) s.remove_prefix(2);
+  else if (!s.empty() && (s.front() == '$' || s.front() == 'x' || s.front() == 'X')) s.remove_prefix(1);
+  if (s.empty()) return std::nullopt;
+  for (char c : s)
+    if (c != '0') return std::nullopt;
+  return 0;
+}
+
+// A decimal number with "." as its point, optional sign and exponent.
+bool IsDecimalText(const std::string& text) {
+  std::string_view s = SkipBlanks(text);
+  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+  if (s.empty()) return false;
+  double d = 0;
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), d, std::chars_format::general);
+  return ec == std::errc() && p == s.data() + s.size() && std::isfinite(d);
+}
+
+std::optional<int64_t> ParseReal(const std::string& text, int32_t scale) {
+  if (!IsDecimalText(text)) return std::nullopt;
+  const long double scaled = TextToFloat(text) * static_cast<long double>(scale);
+  if (scaled > 1e12L || scaled < -1e12L) return scaled > 0 ? int64_t(1e12) : int64_t(-1e12);
+  return static_cast<int64_t>(scaled);  // truncation toward zero
+}
+
+std::string FormatUnits(int64_t value, int32_t scale) {
+  int decimals = 0;
+  for (int32_t s = scale; s >= 10; s /= 10) ++decimals;
+  char buf[40];
+  std::snprintf(buf, sizeof buf, "%.*f", decimals, static_cast<double>(value) / scale);
+  return buf;
+}
+
+bool InRegisterRange(int64_t v) { return v >= kRegisterMin && v <= kRegisterMax; }
+
+std::string ControlText(vcl::TComponent* c) {
+  if (auto* e = dynamic_cast<vcl::TCustomEdit*>(c)) return e->Text;
+  if (auto* cb = dynamic_cast<vcl::TComboBox*>(c)) return cb->Text;
+  if (auto* ctl = dynamic_cast<vcl::TControl*>(c)) return ctl->Caption;
+  return {};
+}
+
+int ControlIndex(vcl::TComponent* c) {
+  if (auto* cb = dynamic_cast<vcl::TComboBox*>(c)) return cb->ItemIndex;
+  if (auto* lb = dynamic_cast<vcl::TListBox*>(c)) return lb->ItemIndex;
+  return -1;
+}
+
+// The rows read the control they name; a handler shared by several controls without a named one
+// reads the control that raised it.
+vcl::TComponent* SourceOf(WindowContext& ctx, const EntryRow& row, vcl::TObject* sender) {
+  if (!row.Control.empty())
+    if (vcl::TComponent* c = ctx.Form.FindComponent(row.Control)) return c;
+  return dynamic_cast<vcl::TComponent*>(sender);
+}
+
+bool IsTypedRule(ValueRule r) {
+  switch (r) {
+    case ValueRule::Real:
+    case ValueRule::Int:
+    case ValueRule::IntOfComboText:
+    case ValueRule::IntTimesNOfComboText:
+    case ValueRule::RealAway0002:
+    case ValueRule::IntPlus0x8000: return true;
+    default: return false;
+  }
+}
+
+// The rule's value before limits; no value: refused (the message is shown where needed).
+std::optional<int64_t> RuleValue(WindowContext& ctx, const EntryRow& row, vcl::TComponent* src, int32_t& scaleShown) {
+  const std::string text = ControlText(src);
+  const int index = ControlIndex(src);
+  scaleShown = 1;
+  switch (row.Rule) {
+    case ValueRule::None: return 0;
+    case ValueRule::Real: scaleShown = row.Scale; return ParseReal(text, row.Scale);
+    case ValueRule::Int:
+    case ValueRule::IntOfComboText: return ParseInt(text);
+    case ValueRule::IntTimesNOfComboText: {
+      auto v = ParseInt(text);
+      if (!v) return v;
+      return *v * row.Scale;
+    }
+    case ValueRule::StrictInt: {
+      auto v = ParseInt(text);
+      if (!v) vcl::Application->HandleException("'" + text + "' is not a valid integer value");
+      return v;
+    }
+    case ValueRule::Index: return index;
+    case ValueRule::IndexPlusK: return int64_t(index) + row.Offset;
+    case ValueRule::IndexTimesKPlusC: return int64_t(index) * row.Scale + row.Offset;
+    case ValueRule::IndexTable:
+      if (index < 0 || index >= static_cast<int>(row.Table.size())) return std::nullopt;
+      return row.Table[static_cast<size_t>(index)];
+    case ValueRule::CoilOn: return 0xFF00;
+    case ValueRule::CoilOff: return 0;
+    case ValueRule::Const: return row.Value;
+    case ValueRule::ToggleBit: {
+      const int32_t word = row.CachedWord ? row.CachedWord(ctx) : 0;
+      const int32_t bit = 1 << row.Bit;
+      return row.On ? (word | bit) & 0xFFFF : (word & ~bit) & 0xFFFF;
+    }
+    case ValueRule::IntInRange: {
+      auto v = ParseInt(text);
+      const int64_t s16 = v ? static_cast<int16_t>(*v & 0xFFFF) : 0;
+      if (!v || !InRegisterRange(*v) || s16 < row.Lo || s16 > row.Hi) {
+        vcl::ShowMessage(row.Message);
+        return std::nullopt;
+      }
+      return s16;
+    }
+    case ValueRule::RealAway0002: {
+      if (!IsDecimalText(text)) return std::nullopt;
+      float f = static_cast<float>(TextToFloat(text));
+      f = f >= 0 ? f + 0.0002f : f - 0.0002f;
+      scaleShown = 10;
+      const double scaled = static_cast<double>(f) * 10.0;
+      if (std::fabs(scaled) > 1e12) return scaled > 0 ? int64_t(1e12) : int64_t(-1e12);
+      return static_cast<int64_t>(scaled);
+    }
+    case ValueRule::IntPlus0x8000: {
+      auto v = ParseInt(text);
+      if (!v || !InRegisterRange(*v)) return v ? std::optional<int64_t>(int64_t(1) << 40) : v;
+      return (*v + 0x8000) & 0xFFFF;
+    }
+    case ValueRule::Custom: return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::string RegisterRangeText(int32_t scale) {
+  if (scale < 1) scale = 1;
+  return "Please input a number from " + FormatUnits(kRegisterMin, scale) + " to " + FormatUnits(kRegisterMax, scale);
+}
+
+std::optional<int32_t> TypedInt(const std::string& text) {
+  auto v = ParseInt(text);
+  if (!v || !InRegisterRange(*v)) {
+    vcl::ShowMessage(RegisterRangeText(1));
+    return std::nullopt;
+  }
+  return static_cast<int32_t>(*v);
+}
+
+std::optional<int32_t> TypedReal(const std::string& text, int32_t scale) {
+  auto v = ParseReal(text, scale);
+  if (!v || !InRegisterRange(*v)) {
+    vcl::ShowMessage(RegisterRangeText(scale));
+    return std::nullopt;
+  }
+  return static_cast<int32_t>(*v);
+}
+
+std::string EntryLabelName(const EntryRow& row) {
+  if (row.Label == "-") return {};
+  if (!row.Label.empty()) return row.Label;
+  if (row.Event != EntryEvent::Enter && row.Event != EntryEvent::Change) return {};
+  const auto us = row.Control.find('_');
+  if (us == std::string::npos) return {};
+  return "Label" + row.Control.substr(us);
+}
+
+void PostPending(WindowContext& ctx, int32_t command, std::optional<int32_t> address, std::optional<int32_t> value,
+                 std::optional<int32_t> value2) {
+  Modbus& link = ctx.Link;
+  if (address) link.PendingAddress = *address;
+  if (value) link.PendingValue = static_cast<int16_t>(*value & 0xFFFF);
+  if (value2) link.PendingValue2 = static_cast<int16_t>(*value2 & 0xFFFF);
+  link.PendingCommand = command;
+  NotePendingPost(link);
+}
+
+void PaintPending(vcl::TForm& form, const std::string& labelName) {
+  if (labelName.empty()) return;
+  if (auto* label = dynamic_cast<vcl::TControl*>(form.FindComponent(labelName))) label->Font->Color = vcl::clRed;
+}
+
+bool RunEntryRow(WindowContext& ctx, const EntryRow& row, vcl::TObject* sender) {
+  vcl::TComponent* src = SourceOf(ctx, row, sender);
+  int32_t reg = row.Register;
+  int32_t command = row.Command;
+  std::optional<int32_t> value2;
+  int64_t value = 0;
+  if (row.Rule == ValueRule::Custom) {
+    if (!row.Compute) return false;
+    auto r = row.Compute(ctx, sender);
+    if (!r) return false;
+    value = r->Value;
+    value2 = r->Value2;
+    if (r->Register) reg = *r->Register;
+    if (r->Command) command = *r->Command;
+  } else {
+    int32_t scaleShown = 1;
+    auto v = RuleValue(ctx, row, src, scaleShown);
+    if (!v) {
+      // Bad typed text gets the register's message; the other rules have shown theirs already.
+      if (IsTypedRule(row.Rule)) vcl::ShowMessage(RegisterRangeText(scaleShown));
+      return false;
+    }
+    value = *v;
+    if (row.RatedPowerDivisor) value /= (ctx.State.ScalePower != 0 ? ctx.State.ScalePower : 1);
+    if (row.ClampMax && value > *row.ClampMax) value = *row.ClampMax;
+    if (row.ClampMin && value < *row.ClampMin) value = *row.ClampMin;
+    if (row.SilentMax && value > *row.SilentMax) return false;
+    if (IsTypedRule(row.Rule) && !InRegisterRange(value)) {
+      vcl::ShowMessage(RegisterRangeText(scaleShown));
+      return false;
+    }
+  }
+  if (row.RelayOffset) {
+    auto* relay = dynamic_cast<vcl::TComboBox*>(ctx.Form.FindComponent("Combo_SelectRelay"));
+    if (relay && relay->ItemIndex != 0) reg += 12;
+  }
+  const bool usesValue = row.Rule != ValueRule::None;
+  PostPending(ctx, command, reg > 0 ? std::optional<int32_t>(reg) : std::nullopt,
+              usesValue ? std::optional<int32_t>(static_cast<int32_t>(value)) : std::nullopt, value2);
+  PaintPending(ctx.Form, EntryLabelName(row));
+  return true;
+}
+
+void BindEntryRows(vcl::TForm& form, WindowContext& ctx, const std::vector<EntryRow>& rows) {
+  std::set<std::string> registered;
+  for (const EntryRow& r : rows) {
+    auto row = std::make_shared<const EntryRow>(r);
+    WindowContext* c = &ctx;
+    vcl::THandler handler;
+    vcl::TKeyEvent keyHandler;
+    vcl::TMouseEvent mouseHandler;
+    vcl::TNotifyEvent notifyHandler;
+    switch (row->Event) {
+      case EntryEvent::Enter:
+        keyHandler = [c, row](vcl::TObject* s, vcl::WORD& key, vcl::TShiftState) {
+          if (key == vcl::VK_RETURN) RunEntryRow(*c, *row, s);
+        };
+        handler = keyHandler;
+        break;
+      case EntryEvent::MouseDown:
+        mouseHandler = [c, row](vcl::TObject* s, vcl::TMouseButton, vcl::TShiftState, int, int) { RunEntryRow(*c, *row, s); };
+        handler = mouseHandler;
+        break;
+      case EntryEvent::Change:
+      case EntryEvent::Click:
+        notifyHandler = [c, row](vcl::TObject* s) { RunEntryRow(*c, *row, s); };
+        handler = notifyHandler;
+        break;
+    }
+    if (!row->Handler.empty() && registered.insert(row->Handler).second) form.RegisterHandler(row->Handler, handler);
+    vcl::TComponent* target = row->Control.empty() ? nullptr : form.FindComponent(row->Control);
+    switch (row->Event) {
+      case EntryEvent::Enter:
+        if (auto* w = dynamic_cast<vcl::TWinControl*>(target); w && !w->OnKeyDown) w->OnKeyDown = keyHandler;
+        break;
+      case EntryEvent::MouseDown:
+        if (auto* ctl = dynamic_cast<vcl::TControl*>(target); ctl && !ctl->OnMouseDown) ctl->OnMouseDown = mouseHandler;
+        break;
+      case EntryEvent::Change:
+        if (auto* cb = dynamic_cast<vcl::TComboBox*>(target); cb && !cb->OnChange) cb->OnChange = notifyHandler;
+        break;
+      case EntryEvent::Click:
+        if (auto* ctl = dynamic_cast<vcl::TControl*>(target); ctl && !ctl->OnClick) ctl->OnClick = notifyHandler;
+        break;
+    }
+  }
+}

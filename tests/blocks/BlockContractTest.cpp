@@ -1,0 +1,218 @@
+// The shared block contract against the test inverter on a pty: entry tests, status text, the request
+// loop, validity of replies, transport failures, and the per-form cache of bound components.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "blocks/BlockContract.h"
+#include "common/FileHelpers.h"
+#include "common/MainState.h"
+#include "link/LinkTestSupport.h"
+#include "sim/SimClock.h"
+#include "vcl/Graphics.h"
+
+namespace {
+
+struct TestUi {
+  explicit TestUi(vcl::TForm& f)
+      : A(f.Bind<vcl::TLabel>("Label_A")), B(f.Bind<vcl::TLabel>("Label_B")), C(f.Bind<vcl::TLabel>("Label_C")) {
+    ++Binds;
+  }
+  vcl::TLabel *A, *B, *C;
+  static int Binds;
+};
+int TestUi::Binds = 0;
+
+using Row = blocks::RequestRow<TestUi>;
+
+// Runs the action in the first message pump at which the condition holds.
+void PostWhen(std::function<bool()> cond, std::function<void()> action) {
+  vcl::Application->Post([cond, action] {
+    if (cond()) action();
+    else PostWhen(cond, action);
+  });
+}
+
+std::string Num(int v) { return std::to_string(v); }
+
+// Reads HR 100, writes HR 150 := 7, reads HR 200 and IR 300, each read into its label.
+const blocks::RegisterBlock<TestUi>& TestBlock() {
+  static const auto* block = new blocks::RegisterBlock<TestUi>(
+      "Test...", {"Group_A", "Group_B"},
+      {
+          Row{3, 100, 1, [](blocks::BlockCall& c, TestUi& u, blocks::NoScratch&) {
+                blocks::ShowValue(u.A, Num(c.Word(0)));
+                return 0;
+              }},
+          Row{6, 150, 7},
+          Row{3, 200, 1, [](blocks::BlockCall& c, TestUi& u, blocks::NoScratch&) {
+                blocks::ShowValue(u.B, Num(c.Word(0)));
+                return 0;
+              }},
+          Row{4, 300, 1, [](blocks::BlockCall& c, TestUi& u, blocks::NoScratch&) {
+                blocks::ShowValue(u.C, Num(c.Word(0)));
+                return 0;
+              }},
+      });
+  return *block;
+}
+
+class BlockContract : public linktest::SimLinkTest {
+ protected:
+  std::unique_ptr<sim::SimClock> Clock;
+  std::unique_ptr<vcl::ScopedClock> UseClock;
+  MainState State;
+  FoundIdList Found;
+  vcl::TForm& Form = *Window.Form;
+  vcl::TPanel* GroupA = nullptr;
+  vcl::TPanel* GroupB = nullptr;
+  std::unique_ptr<WindowContext> Ctx;
+
+  void SetUp() override {
+    linktest::SimLinkTest::SetUp();
+    Clock = std::make_unique<sim::SimClock>(std::initializer_list<sim::Simulator*>{&Sim});
+    UseClock = std::make_unique<vcl::ScopedClock>(Clock.get());
+    GroupA = Panel("Group_A");
+    GroupB = Panel("Group_B");
+    for (const char* n : {"Label_A", "Label_B", "Label_C"}) {
+      auto* l = new vcl::TLabel(&Form);
+      l->Name = n;
+      l->Caption = "old";
+    }
+    Ctx = std::make_unique<WindowContext>(WindowContext{*Link, State, Found, Form});
+    Sim.SetHolding(1, 99, 11);
+    Sim.SetHolding(1, 199, 22);
+    Sim.SetInput(1, 299, 33);
+    Window.Bar->SetPanelText(2, "before");
+  }
+  void TearDown() override {
+    UseClock.reset();
+    linktest::SimLinkTest::TearDown();
+  }
+  vcl::TPanel* Panel(const char* name) {
+    auto* p = new vcl::TPanel(&Form);
+    p->Name = name;
+    return p;
+  }
+  std::string Text(const char* name) { return Form.Bind<vcl::TLabel>(name)->Caption.Get(); }
+  vcl::TColor Colour(const char* name) { return Form.Bind<vcl::TLabel>(name)->Font->Color.Get(); }
+  std::vector<int> Functions() const {
+    std::vector<int> f;
+    for (const auto& r : Sim.Requests()) f.push_back(r.Function);
+    return f;
+  }
+};
+
+TEST_F(BlockContract, EntryTestsComeInTheirOrderAndSendNothing) {
+  struct Case {
+    const char* what;
+    uint8_t stop;
+    int32_t pending;
+    bool gateA, gateB;
+    int result;
+  };
+  const Case cases[] = {
+      {"stop wins over a pending command and an open gate", 1, 6, true, true, 1},
+      {"a pending command skips an open gate", 0, 6, true, false, 0},
+      {"a pending command skips a closed gate", 0, 6, false, false, 0},
+      {"every gate panel hidden", 0, 0, false, false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Sim.ClearRequests();
+    Link->PendingCommand = c.pending;
+    GroupA->Visible = c.gateA;
+    GroupB->Visible = c.gateB;
+    EXPECT_EQ(TestBlock().Run(*Ctx, c.stop), c.result);
+    EXPECT_EQ(Sim.RequestCount(), 0u);
+    EXPECT_EQ(Window.Panel(2), "before");
+    EXPECT_EQ(Text("Label_A"), "old");
+  }
+}
+
+TEST_F(BlockContract, LastGatePanelAloneRunsTheWholeBlock) {
+  GroupA->Visible = false;
+  GroupB->Visible = true;
+  // A gate is the panel's own flag: a parent that hides it does not close the gate.
+  auto* page = new vcl::TPanel(&Form);
+  page->Visible = false;
+  GroupB->Parent = page;
+  EXPECT_EQ(TestBlock().Run(*Ctx, 0), 0);
+  EXPECT_EQ(Window.Panel(2), "Test...");
+  EXPECT_EQ(Functions(), (std::vector<int>{3, 6, 3, 4}));
+  EXPECT_EQ(Text("Label_A"), "11");
+  EXPECT_EQ(Text("Label_B"), "22");
+  EXPECT_EQ(Text("Label_C"), "33");
+  EXPECT_EQ(Colour("Label_C"), vcl::clBlue);
+}
+
+TEST_F(BlockContract, InvalidRepliesAreSkippedAndAWriteIsNeverJudged) {
+  GroupA->Visible = true;
+  // 0x83 to the first read, an exception to the write, silence to the last read.
+  sim::Fault ex = sim::Fault::Of(sim::FaultKind::Exception, 2);
+  ex.Function = 3;
+  Sim.PushFault(ex);
+  sim::Fault wex = sim::Fault::Of(sim::FaultKind::Exception, 4);
+  wex.Function = 6;
+  Sim.PushFault(wex);
+  sim::Fault quiet = sim::Fault::Of(sim::FaultKind::Silence);
+  quiet.Function = 4;
+  Sim.PushFault(quiet);
+  EXPECT_EQ(TestBlock().Run(*Ctx, 0), 0);
+  EXPECT_EQ(Functions(), (std::vector<int>{3, 6, 3, 4}));
+  EXPECT_EQ(Text("Label_A"), "old");
+  EXPECT_EQ(Text("Label_B"), "22");
+  EXPECT_EQ(Text("Label_C"), "old");
+}
+
+TEST_F(BlockContract, TransportFailureEndsTheBlockWithWhatWasShown) {
+  GroupA->Visible = true;
+  // The line goes away once the first reply is in: later requests fail on the transport.
+  PostWhen([this] { return Link->TxCount >= 1 && Link->ReplyOk == 1; }, [this] { Sim.ClosePort(); });
+  EXPECT_EQ(TestBlock().Run(*Ctx, 0), 1);
+  EXPECT_EQ(Text("Label_A"), "11");
+  EXPECT_EQ(Text("Label_C"), "old");
+}
+
+TEST_F(BlockContract, ComponentsAreBoundOncePerForm) {
+  GroupA->Visible = true;
+  const int before = TestUi::Binds;
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(TestBlock().Run(*Ctx, 0), 0);
+  EXPECT_EQ(TestUi::Binds, before + 1);
+
+  // Another form (possibly at the same address later) binds its own components.
+  {
+    linktest::LinkWindowFixture other;
+    for (const char* n : {"Label_A", "Label_B", "Label_C"}) {
+      auto* l = new vcl::TLabel(other.Form.get());
+      l->Name = n;
+    }
+    auto* g = new vcl::TPanel(other.Form.get());
+    g->Name = "Group_A";
+    auto* h = new vcl::TPanel(other.Form.get());
+    h->Name = "Group_B";
+    h->Visible = false;
+    g->Visible = false;
+    WindowContext ctx{*Link, State, Found, *other.Form};
+    EXPECT_EQ(TestBlock().Run(ctx, 0), 0);
+    EXPECT_EQ(TestUi::Binds, before + 2);
+  }
+  EXPECT_EQ(TestBlock().Run(*Ctx, 0), 0);
+  EXPECT_EQ(TestUi::Binds, before + 3);
+}
+
+TEST_F(BlockContract, MissingComponentIsNamedNotACrash) {
+  linktest::LinkWindowFixture bare;
+  WindowContext ctx{*Link, State, Found, *bare.Form};
+  try {
+    TestBlock().Run(ctx, 0);
+    FAIL() << "no exception";
+  } catch (const vcl::Exception& e) {
+    EXPECT_NE(std::string(e.what()).find("Group_A"), std::string::npos) << e.what();
+  }
+}
+
+}  // namespace
