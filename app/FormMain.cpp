@@ -84,7 +84,10 @@ void TForm_Main::RegisterHandlers() {
   RegisterHandler("FormCreate", vcl::TNotifyEvent([this](vcl::TObject* s) { FormCreate(s); }));
   RegisterPollHandlers(*this);
   RegisterEntryHandlers(*this, Context);
-  RegisterCommandStep(cmd::CmdScanIds, [](WindowContext& c) { return ExecuteScanCommand(static_cast<TForm_Main&>(c.Form)); });
+  RegisterCommandStep(cmd::CmdScanIds, [](WindowContext& c) {
+    auto* form = dynamic_cast<TForm_Main*>(&c.Form);
+    return form ? ExecuteScanCommand(*form) : 0;
+  });
   OnClose = [this](vcl::TObject* s, vcl::TCloseAction& a) { FormClose(s, a); };
 }
 

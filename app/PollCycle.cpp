@@ -11,7 +11,7 @@
 #include "common/Convert.h"
 #include "common/InstallationSettings.h"
 #include "common/ProgramPaths.h"
-#include "common/Wait.h"
+#include "vcl/Clock.h"
 #include "vcl/Forms.h"
 #include "vcl/StdCtrls.h"
 #if __has_include("entry/Executor.h")
@@ -159,7 +159,8 @@ int PollCycle(TForm_Main& form) {
       for (;;) {
         if (RunPollPass(form) != 0) break;
         vcl::Application->ProcessMessages();
-        WaitTenMs();
+        // One sleep, not WaitTenMs's 2-ms steps: an idle cycle wakes once per pass.
+        vcl::GetClock().SleepMs(10);
         if (link.PendingCommand > 0) {
 #ifdef HV_HAVE_EXECUTOR
           if (ExecutePendingCommand(form.Context) == 1) break;
@@ -176,8 +177,12 @@ int PollCycle(TForm_Main& form) {
           DataLogActive = false;
           break;
         }
-        // Whatever is left, a command posted while the last one ran included, is dropped.
+        // What is left is dropped; the executor may keep one posted while it ran, for the next pass.
+#ifdef HV_HAVE_EXECUTOR
+        ClearPendingCommand(form.Context);
+#else
         link.PendingCommand = 0;
+#endif
         SetPanel(form, 8, OptionsPanelText(form));
       }
     } catch (const std::exception& e) {

@@ -92,7 +92,8 @@ bool IsTypedRule(ValueRule r) {
     case ValueRule::IntOfComboText:
     case ValueRule::IntTimesNOfComboText:
     case ValueRule::RealAway0002:
-    case ValueRule::IntPlus0x8000: return true;
+    case ValueRule::IntPlus0x8000:
+    case ValueRule::CosPhiStep: return true;
     default: return false;
   }
 }
@@ -154,6 +155,19 @@ std::optional<int64_t> RuleValue(WindowContext& ctx, const EntryRow& row, vcl::T
       if (!v || !InRegisterRange(*v)) return v ? std::optional<int64_t>(int64_t(1) << 40) : v;
       return (*v + 0x8000) & 0xFFFF;
     }
+    case ValueRule::CosPhiStep: {
+      scaleShown = ctx.State.CosPhiResolutionFlag == 1 ? 1000 : 100;
+      return ParseReal(text, scaleShown);
+    }
+    case ValueRule::MaskToggleBit: {
+      const int32_t bit = 1 << row.Bit;
+      int32_t word = ctx.State.RelayErrorMask & 0xFFFF;
+      word = (word & bit) ? word - bit : word + bit;
+      // The cache follows at once, so a second toggle before the next read-back builds on this one.
+      ctx.State.RelayErrorMask = static_cast<int16_t>(word);
+      return word;
+    }
+    case ValueRule::TopRowTimePair:
     case ValueRule::Custom: return std::nullopt;
   }
   return std::nullopt;
@@ -208,6 +222,27 @@ void PaintPending(vcl::TForm& form, const std::string& labelName) {
   if (auto* label = dynamic_cast<vcl::TControl*>(form.FindComponent(labelName))) label->Font->Color = vcl::clRed;
 }
 
+namespace {
+
+int TopRow(vcl::TForm& form, const std::string& name) {
+  auto* list = dynamic_cast<vcl::TListBox*>(form.FindComponent(name));
+  return list ? list->TopIndex : 0;
+}
+
+// The HHMM word of a one-row hour list (top row = hour) and a one-row minute list ("00", "30").
+int32_t TopRowTime(vcl::TForm& form, const std::string& hour, const std::string& minute) {
+  return TopRow(form, hour) * 100 + TopRow(form, minute) * 30;
+}
+
+bool NegateForSign(WindowContext& ctx, const std::string& selector) {
+  auto* list = dynamic_cast<vcl::TListBox*>(ctx.Form.FindComponent(selector));
+  if (!list) return false;
+  const int top = list->TopIndex;
+  return (top == 1 && ctx.State.ReactiveSignFlag == 0) || (top == 0 && ctx.State.ReactiveSignFlag == 1);
+}
+
+}  // namespace
+
 bool RunEntryRow(WindowContext& ctx, const EntryRow& row, vcl::TObject* sender) {
   vcl::TComponent* src = SourceOf(ctx, row, sender);
   int32_t reg = row.Register;
@@ -222,6 +257,10 @@ bool RunEntryRow(WindowContext& ctx, const EntryRow& row, vcl::TObject* sender) 
     value2 = r->Value2;
     if (r->Register) reg = *r->Register;
     if (r->Command) command = *r->Command;
+  } else if (row.Rule == ValueRule::TopRowTimePair) {
+    if (row.Sources.size() != 4) return false;
+    value = TopRowTime(ctx.Form, row.Sources[0], row.Sources[1]);
+    value2 = TopRowTime(ctx.Form, row.Sources[2], row.Sources[3]);
   } else {
     int32_t scaleShown = 1;
     auto v = RuleValue(ctx, row, src, scaleShown);
@@ -239,8 +278,11 @@ bool RunEntryRow(WindowContext& ctx, const EntryRow& row, vcl::TObject* sender) 
       vcl::ShowMessage(RegisterRangeText(scaleShown));
       return false;
     }
+    if (row.Rule == ValueRule::CosPhiStep && ctx.State.CosPhiResolutionFlag == 1) reg = row.Register2;
+    // Two's-complement negation of the 16-bit word, as the inverter reads the sign.
+    if (!row.SignSelector.empty() && NegateForSign(ctx, row.SignSelector)) value = -static_cast<int16_t>(value & 0xFFFF);
   }
-  if (row.RelayOffset) {
+  if (row.RelayOffset || row.Rule == ValueRule::MaskToggleBit) {
     auto* relay = dynamic_cast<vcl::TComboBox*>(ctx.Form.FindComponent("Combo_SelectRelay"));
     if (relay && relay->ItemIndex != 0) reg += 12;
   }
@@ -248,6 +290,7 @@ bool RunEntryRow(WindowContext& ctx, const EntryRow& row, vcl::TObject* sender) 
   PostPending(ctx, command, reg > 0 ? std::optional<int32_t>(reg) : std::nullopt,
               usesValue ? std::optional<int32_t>(static_cast<int32_t>(value)) : std::nullopt, value2);
   PaintPending(ctx.Form, EntryLabelName(row));
+  PaintPending(ctx.Form, row.Label2);
   return true;
 }
 

@@ -41,6 +41,11 @@ enum class ValueRule {
   IntTimesNOfComboText,  // the combo box's text as an integer x Scale
   RealAway0002,       // single-precision text moved 0.0002 further from zero, x 10, truncated
   IntPlus0x8000,      // text as an integer plus 0x8000 in 16-bit arithmetic
+  CosPhiStep,         // CosPhiResolutionFlag 1: text x 1000 to Register2; otherwise x 100 to Register
+  TopRowTimePair,     // Sources: start hour, start minute, stop hour, stop minute list boxes; the
+                      // rows shown at their tops as HHMM words, start to Register, stop to the next
+  MaskToggleBit,      // RelayErrorMask's low word with bit Bit flipped, stored back; register + 12
+                      // unless Combo_SelectRelay shows relay 1
   Custom,             // Compute decides
 };
 
@@ -71,6 +76,12 @@ struct EntryRow {
   std::optional<int32_t> SilentMax{};           // a value above it posts nothing and shows nothing
   bool RatedPowerDivisor = false;  // the value / ScalePower, truncated toward zero
   bool RelayOffset = false;        // register + 12 unless Combo_SelectRelay shows relay 1
+  // Ind/Cap list box beside a signed entry: the value is negated when its top row is "Cap" (1)
+  // while ReactiveSignFlag is 0, or "Ind" (0) while it is 1.
+  std::string SignSelector{};
+  int32_t Register2 = 0;               // CosPhiStep's thousandths register
+  std::vector<std::string> Sources{};  // TopRowTimePair's four list boxes
+  std::string Label2{};                // a second label painted red (TopRowTimePair's stop)
   // "" paints the label named after the control for Enter and Change rows and nothing for the
   // others; "-" paints nothing; any other text names the label.
   std::string Label{};

@@ -207,6 +207,11 @@ bool HasCommandStep(int32_t code) {
   return it != Steps().end() && it->second;
 }
 
+CommandStep FindCommandStep(int32_t code) {
+  auto it = Steps().find(code);
+  return it == Steps().end() ? CommandStep() : it->second;
+}
+
 PendingFields& RunningCommand(const Modbus& link) { return TrackerOf(link).Running_; }
 
 void NotePendingPost(const Modbus& link) { ++TrackerOf(link).Posts; }

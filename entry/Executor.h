@@ -27,6 +27,8 @@ using CommandStep = std::function<int(WindowContext&)>;
 void RegisterCommandStep(int32_t code, CommandStep step);
 void UnregisterCommandStep(int32_t code);
 bool HasCommandStep(int32_t code);
+// The step registered for the code, or an empty one.
+CommandStep FindCommandStep(int32_t code);
 
 // The command being performed: a copy of the pending fields taken when the run started. Steps read
 // and change this copy; a handler that posts while the run goes on writes the live fields, which

@@ -24,6 +24,42 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    object Combo_Country: TComboBox
+      Left = 6
+      Top = 40
+      Width = 200
+      Height = 20
+      Style = csDropDownList
+    end
+    object Label_ShowLang: TLabel
+      Left = 6
+      Top = 72
+      Width = 80
+      Height = 14
+      AutoSize = False
+      Tag = 1
+      Caption = 'Language'
+    end
+    object Label_LanguageSelect: TLabel
+      Left = 90
+      Top = 72
+      Width = 60
+      Height = 14
+      AutoSize = False
+      Tag = 1
+      Caption = 'Select'
+    end
+    object Combo_LanguageSelect: TComboBox
+      Left = 156
+      Top = 70
+      Width = 120
+      Height = 20
+      Style = csDropDownList
+      Items.Strings = (
+        'English'
+        'German'
+        'French')
+    end
   end
   object Group_UacProtection: TPanel
     Parent = Scroll_Page1
@@ -48,6 +84,160 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    object Label71: TLabel
+      Left = 6
+      Top = 40
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'U High Off:'
+    end
+    object Label78: TLabel
+      Left = 6
+      Top = 62
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'U High Off Time:'
+    end
+    object Label82: TLabel
+      Left = 6
+      Top = 84
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'U High On:'
+    end
+    object Label87: TLabel
+      Left = 6
+      Top = 106
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'U High Off Slow:'
+    end
+    object Label90: TLabel
+      Left = 6
+      Top = 128
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'U High Off Slow Time:'
+    end
+    object Label92: TLabel
+      Left = 6
+      Top = 150
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'U High On Slow:'
+    end
+    object Label94: TLabel
+      Left = 6
+      Top = 172
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'U Low Off:'
+    end
+    object Label95: TLabel
+      Left = 6
+      Top = 194
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'U Low Off Time:'
+    end
+    object Label96: TLabel
+      Left = 6
+      Top = 216
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'U Low On:'
+    end
+    object Label97: TLabel
+      Left = 6
+      Top = 238
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'U Low Off Slow:'
+    end
+    object Label98: TLabel
+      Left = 6
+      Top = 260
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'U Low Off Slow Time:'
+    end
+    object Label99: TLabel
+      Left = 6
+      Top = 282
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'U Low On Slow:'
+    end
+    object Label594: TLabel
+      Left = 6
+      Top = 304
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'U Low Off Slow 2:'
+    end
+    object Label601: TLabel
+      Left = 6
+      Top = 326
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'U Low Off Slow Time 2:'
+    end
+    object Label603: TLabel
+      Left = 6
+      Top = 348
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'U Low On Slow 2:'
+    end
+    object GroupBox39: TGroupBox
+      Left = 255
+      Top = 36
+      Width = 260
+      Height = 90
+      Caption = ''
+      object Label_UHighOffSlow2_Name: TLabel
+        Left = 6
+        Top = 14
+        Width = 150
+        Height = 14
+        AutoSize = False
+        Tag = 1
+        Caption = 'U High Off Slow 2:'
+      end
+      object Label_UHighOffSlowTime2_Name: TLabel
+        Left = 6
+        Top = 36
+        Width = 150
+        Height = 14
+        AutoSize = False
+        Tag = 1
+        Caption = 'U High Off Slow Time 2:'
+      end
+      object Label_UHighOnSlow2_Name: TLabel
+        Left = 6
+        Top = 58
+        Width = 150
+        Height = 14
+        AutoSize = False
+        Tag = 1
+        Caption = 'U High On Slow 2:'
+      end
+    end
   end
   object Group_FreqProtection: TPanel
     Parent = Scroll_Page1
@@ -71,6 +261,102 @@ object Form_Main: TForm_Main
       Caption = 'Freq. Protection'
       Font.Style = [fsBold]
       Transparent = True
+    end
+    object Label76: TLabel
+      Left = 6
+      Top = 40
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'F High Off:'
+    end
+    object Label80: TLabel
+      Left = 6
+      Top = 62
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'F High Off Time:'
+    end
+    object Label85: TLabel
+      Left = 6
+      Top = 84
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'F High On:'
+    end
+    object Label103: TLabel
+      Left = 6
+      Top = 106
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'F High Off Slow:'
+    end
+    object Label113: TLabel
+      Left = 6
+      Top = 128
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'F High Off Slow Time:'
+    end
+    object Label114: TLabel
+      Left = 6
+      Top = 150
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'F High On Slow:'
+    end
+    object Label100: TLabel
+      Left = 6
+      Top = 172
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'F Low Off:'
+    end
+    object Label101: TLabel
+      Left = 6
+      Top = 194
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'F Low Off Time:'
+    end
+    object Label102: TLabel
+      Left = 6
+      Top = 216
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'F Low On:'
+    end
+    object Label108: TLabel
+      Left = 6
+      Top = 238
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'F Low Off Slow:'
+    end
+    object Label111: TLabel
+      Left = 6
+      Top = 260
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'F Low Off Slow Time:'
+    end
+    object Label116: TLabel
+      Left = 6
+      Top = 282
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'F Low On Slow:'
     end
   end
   object Group_FanTest: TPanel
@@ -119,6 +405,532 @@ object Form_Main: TForm_Main
       Caption = 'Fan Fail'
       Font.Style = [fsBold]
       Transparent = True
+    end
+    object Group_FanInt: TGroupBox
+      Left = 6
+      Top = 32
+      Width = 265
+      Height = 56
+      Caption = 'Internal'
+      object Label_FanInt00: TLabel
+        Left = 10
+        Top = 14
+        Width = 28
+        Height = 14
+        AutoSize = False
+        Caption = 'F00'
+      end
+      object Label_FanInt01: TLabel
+        Left = 40
+        Top = 14
+        Width = 28
+        Height = 14
+        AutoSize = False
+        Caption = 'F01'
+      end
+      object Label_FanInt02: TLabel
+        Left = 70
+        Top = 14
+        Width = 28
+        Height = 14
+        AutoSize = False
+        Caption = 'F02'
+      end
+      object Label_FanInt03: TLabel
+        Left = 100
+        Top = 14
+        Width = 28
+        Height = 14
+        AutoSize = False
+        Caption = 'F03'
+      end
+      object Label_FanInt04: TLabel
+        Left = 10
+        Top = 24
+        Width = 28
+        Height = 14
+        AutoSize = False
+        Caption = 'F04'
+      end
+      object Label_FanInt05: TLabel
+        Left = 40
+        Top = 24
+        Width = 28
+        Height = 14
+        AutoSize = False
+        Caption = 'F05'
+      end
+      object Label_FanInt06: TLabel
+        Left = 70
+        Top = 24
+        Width = 28
+        Height = 14
+        AutoSize = False
+        Caption = 'F06'
+      end
+      object Label_FanInt07: TLabel
+        Left = 100
+        Top = 24
+        Width = 28
+        Height = 14
+        AutoSize = False
+        Caption = 'F07'
+      end
+      object Label_FanInt08: TLabel
+        Left = 10
+        Top = 34
+        Width = 28
+        Height = 14
+        AutoSize = False
+        Caption = 'F08'
+      end
+      object Label_FanInt09: TLabel
+        Left = 40
+        Top = 34
+        Width = 28
+        Height = 14
+        AutoSize = False
+        Caption = 'F09'
+      end
+      object Label_FanInt10: TLabel
+        Left = 70
+        Top = 34
+        Width = 28
+        Height = 14
+        AutoSize = False
+        Caption = 'F10'
+      end
+      object Label_FanInt11: TLabel
+        Left = 100
+        Top = 34
+        Width = 28
+        Height = 14
+        AutoSize = False
+        Caption = 'F11'
+      end
+      object Label_FanInt12: TLabel
+        Left = 10
+        Top = 44
+        Width = 28
+        Height = 14
+        AutoSize = False
+        Caption = 'F12'
+      end
+      object Label_FanInt13: TLabel
+        Left = 40
+        Top = 44
+        Width = 28
+        Height = 14
+        AutoSize = False
+        Caption = 'F13'
+      end
+      object Label_FanInt14: TLabel
+        Left = 70
+        Top = 44
+        Width = 28
+        Height = 14
+        AutoSize = False
+        Caption = 'F14'
+      end
+      object Label_FanInt15: TLabel
+        Left = 100
+        Top = 44
+        Width = 28
+        Height = 14
+        AutoSize = False
+        Caption = 'F15'
+      end
+      object Label_FanInt16: TLabel
+        Left = 146
+        Top = 14
+        Width = 28
+        Height = 14
+        AutoSize = False
+        Caption = 'F16'
+      end
+      object Label_FanInt17: TLabel
+        Left = 176
+        Top = 14
+        Width = 28
+        Height = 14
+        AutoSize = False
+        Caption = 'F17'
+      end
+      object Label_FanInt18: TLabel
+        Left = 206
+        Top = 14
+        Width = 28
+        Height = 14
+        AutoSize = False
+        Caption = 'F18'
+      end
+      object Label_FanInt19: TLabel
+        Left = 236
+        Top = 14
+        Width = 28
+        Height = 14
+        AutoSize = False
+        Caption = 'F19'
+      end
+      object Label_FanInt20: TLabel
+        Left = 146
+        Top = 24
+        Width = 28
+        Height = 14
+        AutoSize = False
+        Caption = 'F20'
+      end
+      object Label_FanInt21: TLabel
+        Left = 176
+        Top = 24
+        Width = 28
+        Height = 14
+        AutoSize = False
+        Caption = 'F21'
+      end
+      object Label_FanInt22: TLabel
+        Left = 206
+        Top = 24
+        Width = 28
+        Height = 14
+        AutoSize = False
+        Caption = 'F22'
+      end
+      object Label_FanInt23: TLabel
+        Left = 236
+        Top = 24
+        Width = 28
+        Height = 14
+        AutoSize = False
+        Caption = 'F23'
+      end
+      object Label_FanInt24: TLabel
+        Left = 146
+        Top = 34
+        Width = 28
+        Height = 14
+        AutoSize = False
+        Caption = 'F24'
+      end
+      object Label_FanInt25: TLabel
+        Left = 176
+        Top = 34
+        Width = 28
+        Height = 14
+        AutoSize = False
+        Caption = 'F25'
+      end
+      object Label_FanInt26: TLabel
+        Left = 206
+        Top = 34
+        Width = 28
+        Height = 14
+        AutoSize = False
+        Caption = 'F26'
+      end
+      object Label_FanInt27: TLabel
+        Left = 236
+        Top = 34
+        Width = 28
+        Height = 14
+        AutoSize = False
+        Caption = 'F27'
+      end
+      object Label_FanInt28: TLabel
+        Left = 146
+        Top = 44
+        Width = 28
+        Height = 14
+        AutoSize = False
+        Caption = 'F28'
+      end
+      object Label_FanInt29: TLabel
+        Left = 176
+        Top = 44
+        Width = 28
+        Height = 14
+        AutoSize = False
+        Caption = 'F29'
+      end
+      object Label_FanInt30: TLabel
+        Left = 206
+        Top = 44
+        Width = 28
+        Height = 14
+        AutoSize = False
+        Caption = 'F30'
+      end
+      object Label_FanInt31: TLabel
+        Left = 236
+        Top = 44
+        Width = 28
+        Height = 14
+        AutoSize = False
+        Caption = 'F31'
+      end
+    end
+    object Group_FanOut: TGroupBox
+      Left = 6
+      Top = 90
+      Width = 265
+      Height = 56
+      Caption = 'External'
+      object Label_FanOut00: TLabel
+        Left = 10
+        Top = 14
+        Width = 28
+        Height = 14
+        AutoSize = False
+        Caption = 'F00'
+      end
+      object Label_FanOut01: TLabel
+        Left = 40
+        Top = 14
+        Width = 28
+        Height = 14
+        AutoSize = False
+        Caption = 'F01'
+      end
+      object Label_FanOut02: TLabel
+        Left = 70
+        Top = 14
+        Width = 28
+        Height = 14
+        AutoSize = False
+        Caption = 'F02'
+      end
+      object Label_FanOut03: TLabel
+        Left = 100
+        Top = 14
+        Width = 28
+        Height = 14
+        AutoSize = False
+        Caption = 'F03'
+      end
+      object Label_FanOut04: TLabel
+        Left = 10
+        Top = 24
+        Width = 28
+        Height = 14
+        AutoSize = False
+        Caption = 'F04'
+      end
+      object Label_FanOut05: TLabel
+        Left = 40
+        Top = 24
+        Width = 28
+        Height = 14
+        AutoSize = False
+        Caption = 'F05'
+      end
+      object Label_FanOut06: TLabel
+        Left = 70
+        Top = 24
+        Width = 28
+        Height = 14
+        AutoSize = False
+        Caption = 'F06'
+      end
+      object Label_FanOut07: TLabel
+        Left = 100
+        Top = 24
+        Width = 28
+        Height = 14
+        AutoSize = False
+        Caption = 'F07'
+      end
+      object Label_FanOut08: TLabel
+        Left = 10
+        Top = 34
+        Width = 28
+        Height = 14
+        AutoSize = False
+        Caption = 'F08'
+      end
+      object Label_FanOut09: TLabel
+        Left = 40
+        Top = 34
+        Width = 28
+        Height = 14
+        AutoSize = False
+        Caption = 'F09'
+      end
+      object Label_FanOut10: TLabel
+        Left = 70
+        Top = 34
+        Width = 28
+        Height = 14
+        AutoSize = False
+        Caption = 'F10'
+      end
+      object Label_FanOut11: TLabel
+        Left = 100
+        Top = 34
+        Width = 28
+        Height = 14
+        AutoSize = False
+        Caption = 'F11'
+      end
+      object Label_FanOut12: TLabel
+        Left = 10
+        Top = 44
+        Width = 28
+        Height = 14
+        AutoSize = False
+        Caption = 'F12'
+      end
+      object Label_FanOut13: TLabel
+        Left = 40
+        Top = 44
+        Width = 28
+        Height = 14
+        AutoSize = False
+        Caption = 'F13'
+      end
+      object Label_FanOut14: TLabel
+        Left = 70
+        Top = 44
+        Width = 28
+        Height = 14
+        AutoSize = False
+        Caption = 'F14'
+      end
+      object Label_FanOut15: TLabel
+        Left = 100
+        Top = 44
+        Width = 28
+        Height = 14
+        AutoSize = False
+        Caption = 'F15'
+      end
+      object Label_FanOut16: TLabel
+        Left = 146
+        Top = 14
+        Width = 28
+        Height = 14
+        AutoSize = False
+        Caption = 'F16'
+      end
+      object Label_FanOut17: TLabel
+        Left = 176
+        Top = 14
+        Width = 28
+        Height = 14
+        AutoSize = False
+        Caption = 'F17'
+      end
+      object Label_FanOut18: TLabel
+        Left = 206
+        Top = 14
+        Width = 28
+        Height = 14
+        AutoSize = False
+        Caption = 'F18'
+      end
+      object Label_FanOut19: TLabel
+        Left = 236
+        Top = 14
+        Width = 28
+        Height = 14
+        AutoSize = False
+        Caption = 'F19'
+      end
+      object Label_FanOut20: TLabel
+        Left = 146
+        Top = 24
+        Width = 28
+        Height = 14
+        AutoSize = False
+        Caption = 'F20'
+      end
+      object Label_FanOut21: TLabel
+        Left = 176
+        Top = 24
+        Width = 28
+        Height = 14
+        AutoSize = False
+        Caption = 'F21'
+      end
+      object Label_FanOut22: TLabel
+        Left = 206
+        Top = 24
+        Width = 28
+        Height = 14
+        AutoSize = False
+        Caption = 'F22'
+      end
+      object Label_FanOut23: TLabel
+        Left = 236
+        Top = 24
+        Width = 28
+        Height = 14
+        AutoSize = False
+        Caption = 'F23'
+      end
+      object Label_FanOut24: TLabel
+        Left = 146
+        Top = 34
+        Width = 28
+        Height = 14
+        AutoSize = False
+        Caption = 'F24'
+      end
+      object Label_FanOut25: TLabel
+        Left = 176
+        Top = 34
+        Width = 28
+        Height = 14
+        AutoSize = False
+        Caption = 'F25'
+      end
+      object Label_FanOut26: TLabel
+        Left = 206
+        Top = 34
+        Width = 28
+        Height = 14
+        AutoSize = False
+        Caption = 'F26'
+      end
+      object Label_FanOut27: TLabel
+        Left = 236
+        Top = 34
+        Width = 28
+        Height = 14
+        AutoSize = False
+        Caption = 'F27'
+      end
+      object Label_FanOut28: TLabel
+        Left = 146
+        Top = 44
+        Width = 28
+        Height = 14
+        AutoSize = False
+        Caption = 'F28'
+      end
+      object Label_FanOut29: TLabel
+        Left = 176
+        Top = 44
+        Width = 28
+        Height = 14
+        AutoSize = False
+        Caption = 'F29'
+      end
+      object Label_FanOut30: TLabel
+        Left = 206
+        Top = 44
+        Width = 28
+        Height = 14
+        AutoSize = False
+        Caption = 'F30'
+      end
+      object Label_FanOut31: TLabel
+        Left = 236
+        Top = 44
+        Width = 28
+        Height = 14
+        AutoSize = False
+        Caption = 'F31'
+      end
     end
   end
   object Group_CommProtection: TPanel

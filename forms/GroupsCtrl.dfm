@@ -24,6 +24,21 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    object Combo_ReactiveMode: TComboBox
+      Left = 41
+      Top = 40
+      Width = 129
+      Height = 20
+      Style = csDropDownList
+    end
+    object Combo_ReactiveModeForJapan: TComboBox
+      Left = 51
+      Top = 40
+      Width = 129
+      Height = 20
+      Style = csDropDownList
+      Visible = False
+    end
   end
   object Group_PUFunction: TPanel
     Parent = Scroll_Page1
@@ -71,6 +86,54 @@ object Form_Main: TForm_Main
       Caption = 'Q(U) Ctrl'
       Font.Style = [fsBold]
       Transparent = True
+    end
+    object Label63: TLabel
+      Left = 6
+      Top = 40
+      Width = 90
+      Height = 14
+      AutoSize = False
+      Caption = 'Q_Vmax'
+    end
+    object Label70: TLabel
+      Left = 6
+      Top = 62
+      Width = 90
+      Height = 14
+      AutoSize = False
+      Caption = 'Q_Vmin'
+    end
+    object Label75: TLabel
+      Left = 6
+      Top = 84
+      Width = 90
+      Height = 14
+      AutoSize = False
+      Caption = 'Vmax'
+    end
+    object Label74: TLabel
+      Left = 6
+      Top = 106
+      Width = 90
+      Height = 14
+      AutoSize = False
+      Caption = 'Vmin'
+    end
+    object Label79: TLabel
+      Left = 6
+      Top = 128
+      Width = 90
+      Height = 14
+      AutoSize = False
+      Caption = 'Upper(V2)'
+    end
+    object Label77: TLabel
+      Left = 6
+      Top = 150
+      Width = 90
+      Height = 14
+      AutoSize = False
+      Caption = 'Lower(V1)'
     end
   end
   object Group_CosPCtrl: TPanel
@@ -688,6 +751,13 @@ object Form_Main: TForm_Main
       Width = 592
       Height = 264
       ReadOnly = True
+    end
+    object Btn_PrintLabel: TButton
+      Left = 6
+      Top = 40
+      Width = 75
+      Height = 22
+      Caption = 'Print'
     end
   end
 end

@@ -163,6 +163,14 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    object Group_ConstVolt: TPanel
+      Left = 6
+      Top = 150
+      Width = 318
+      Height = 44
+      Caption = 'Constant Voltage'
+      Visible = False
+    end
   end
   object Group_GetAC1: TPanel
     Parent = Scroll_Page1
@@ -186,6 +194,77 @@ object Form_Main: TForm_Main
       Caption = 'Output 1'
       Font.Style = [fsBold]
       Transparent = True
+    end
+    object Label19: TLabel
+      Left = 6
+      Top = 40
+      Width = 90
+      Height = 14
+      AutoSize = False
+      Caption = 'Voltage'
+    end
+    object Label_VacR_Out: TLabel
+      Left = 100
+      Top = 200
+      Width = 34
+      Height = 14
+      AutoSize = False
+      Visible = False
+      Caption = '??'
+    end
+    object Label_VacR_GridRed: TLabel
+      Left = 136
+      Top = 200
+      Width = 34
+      Height = 14
+      AutoSize = False
+      Visible = False
+      Caption = '??'
+    end
+    object Label_VacR_OutRed: TLabel
+      Left = 172
+      Top = 200
+      Width = 34
+      Height = 14
+      AutoSize = False
+      Visible = False
+      Caption = '??'
+    end
+    object Label_FacR_Red: TLabel
+      Left = 208
+      Top = 200
+      Width = 34
+      Height = 14
+      AutoSize = False
+      Visible = False
+      Caption = '??'
+    end
+    object Label45: TLabel
+      Left = 100
+      Top = 218
+      Width = 34
+      Height = 14
+      AutoSize = False
+      Visible = False
+      Caption = '/'
+    end
+    object Label46: TLabel
+      Left = 136
+      Top = 218
+      Width = 34
+      Height = 14
+      AutoSize = False
+      Visible = False
+      Caption = '/'
+    end
+    object Label227: TLabel
+      Left = 172
+      Top = 218
+      Width = 34
+      Height = 14
+      AutoSize = False
+      Visible = False
+      Caption = '/'
     end
   end
   object Group_GetAC2: TPanel
@@ -211,6 +290,77 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    object Label153: TLabel
+      Left = 6
+      Top = 40
+      Width = 90
+      Height = 14
+      AutoSize = False
+      Caption = 'Voltage'
+    end
+    object Label_VacS_Out: TLabel
+      Left = 100
+      Top = 200
+      Width = 34
+      Height = 14
+      AutoSize = False
+      Visible = False
+      Caption = '??'
+    end
+    object Label_VacS_GridRed: TLabel
+      Left = 136
+      Top = 200
+      Width = 34
+      Height = 14
+      AutoSize = False
+      Visible = False
+      Caption = '??'
+    end
+    object Label_VacS_OutRed: TLabel
+      Left = 172
+      Top = 200
+      Width = 34
+      Height = 14
+      AutoSize = False
+      Visible = False
+      Caption = '??'
+    end
+    object Label_FacS_Red: TLabel
+      Left = 208
+      Top = 200
+      Width = 34
+      Height = 14
+      AutoSize = False
+      Visible = False
+      Caption = '??'
+    end
+    object Label157: TLabel
+      Left = 100
+      Top = 218
+      Width = 34
+      Height = 14
+      AutoSize = False
+      Visible = False
+      Caption = '/'
+    end
+    object Label158: TLabel
+      Left = 136
+      Top = 218
+      Width = 34
+      Height = 14
+      AutoSize = False
+      Visible = False
+      Caption = '/'
+    end
+    object Label241: TLabel
+      Left = 172
+      Top = 218
+      Width = 34
+      Height = 14
+      AutoSize = False
+      Visible = False
+      Caption = '/'
+    end
   end
   object Group_GetAC3: TPanel
     Parent = Scroll_Page1
@@ -234,6 +384,77 @@ object Form_Main: TForm_Main
       Caption = 'Output 3'
       Font.Style = [fsBold]
       Transparent = True
+    end
+    object Label54: TLabel
+      Left = 6
+      Top = 40
+      Width = 90
+      Height = 14
+      AutoSize = False
+      Caption = 'Voltage'
+    end
+    object Label_VacT_Out: TLabel
+      Left = 100
+      Top = 200
+      Width = 34
+      Height = 14
+      AutoSize = False
+      Visible = False
+      Caption = '??'
+    end
+    object Label_VacT_GridRed: TLabel
+      Left = 136
+      Top = 200
+      Width = 34
+      Height = 14
+      AutoSize = False
+      Visible = False
+      Caption = '??'
+    end
+    object Label_VacT_OutRed: TLabel
+      Left = 172
+      Top = 200
+      Width = 34
+      Height = 14
+      AutoSize = False
+      Visible = False
+      Caption = '??'
+    end
+    object Label_FacT_Red: TLabel
+      Left = 208
+      Top = 200
+      Width = 34
+      Height = 14
+      AutoSize = False
+      Visible = False
+      Caption = '??'
+    end
+    object Label64: TLabel
+      Left = 100
+      Top = 218
+      Width = 34
+      Height = 14
+      AutoSize = False
+      Visible = False
+      Caption = '/'
+    end
+    object Label65: TLabel
+      Left = 136
+      Top = 218
+      Width = 34
+      Height = 14
+      AutoSize = False
+      Visible = False
+      Caption = '/'
+    end
+    object Label244: TLabel
+      Left = 172
+      Top = 218
+      Width = 34
+      Height = 14
+      AutoSize = False
+      Visible = False
+      Caption = '/'
     end
   end
   object Group_LN_ST: TPanel

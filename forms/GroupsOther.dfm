@@ -209,6 +209,784 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    object Label_JapOVR_Name: TLabel
+      Left = 6
+      Top = 50
+      Width = 230
+      Height = 14
+      AutoSize = False
+      Caption = #31995#32113#36942#38651#22311' OVR'
+    end
+    object Label_JapOVR: TLabel
+      Left = 240
+      Top = 50
+      Width = 56
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Combo_JapOVR: TComboBox
+      Left = 300
+      Top = 48
+      Width = 100
+      Height = 20
+      Style = csDropDownList
+    end
+    object Label_JapUVR_Name: TLabel
+      Left = 6
+      Top = 81
+      Width = 230
+      Height = 14
+      AutoSize = False
+      Caption = #31995#32113#19981#36275#38651#22311' UVR'
+    end
+    object Label_JapUVR: TLabel
+      Left = 240
+      Top = 81
+      Width = 56
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Combo_JapUVR: TComboBox
+      Left = 300
+      Top = 79
+      Width = 100
+      Height = 20
+      Style = csDropDownList
+    end
+    object Label_JapVST_Name: TLabel
+      Left = 6
+      Top = 111
+      Width = 230
+      Height = 14
+      AutoSize = False
+      Caption = 'OVR'#12539'UVR '#25972#23450#26178#38291
+    end
+    object Label_JapVST: TLabel
+      Left = 240
+      Top = 111
+      Width = 56
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Combo_JapVST: TComboBox
+      Left = 300
+      Top = 109
+      Width = 100
+      Height = 20
+      Style = csDropDownList
+    end
+    object Label_JapOFR60_Name: TLabel
+      Left = 6
+      Top = 142
+      Width = 230
+      Height = 14
+      AutoSize = False
+      Caption = #31995#32113#36942#21608#27874#25968' OFR (60Hz)'
+    end
+    object Label_JapOFR60: TLabel
+      Left = 240
+      Top = 142
+      Width = 56
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Combo_JapOFR60: TComboBox
+      Left = 300
+      Top = 140
+      Width = 100
+      Height = 20
+      Style = csDropDownList
+      Items.Strings = (
+        '60.5'
+        '60.6'
+        '60.7'
+        '60.8'
+        '60.9'
+        '61'
+        '61.1'
+        '61.2'
+        '61.3'
+        '61.4'
+        '61.5'
+        '61.6'
+        '61.7'
+        '61.8'
+        '61.9'
+        '62')
+    end
+    object Label_JapUFR60_Name: TLabel
+      Left = 6
+      Top = 173
+      Width = 230
+      Height = 14
+      AutoSize = False
+      Caption = #31995#32113#19981#36275#21608#27874#25968' UFR  (60Hz)'
+    end
+    object Label_JapUFR60: TLabel
+      Left = 240
+      Top = 173
+      Width = 56
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Combo_JapUFR60: TComboBox
+      Left = 300
+      Top = 171
+      Width = 100
+      Height = 20
+      Style = csDropDownList
+      Items.Strings = (
+        '57'
+        '57.1'
+        '57.2'
+        '57.3'
+        '57.4'
+        '57.5'
+        '57.6'
+        '57.7'
+        '57.8'
+        '57.9'
+        '58'
+        '58.1'
+        '58.2'
+        '58.3'
+        '58.4'
+        '58.5'
+        '58.6'
+        '58.7'
+        '58.8'
+        '58.9'
+        '59'
+        '59.1'
+        '59.2'
+        '59.3'
+        '59.4'
+        '59.5')
+    end
+    object Label_JapFST_Name: TLabel
+      Left = 6
+      Top = 203
+      Width = 230
+      Height = 14
+      AutoSize = False
+      Caption = 'OFR'#12539'UFR '#25972#23450#26178#38291
+    end
+    object Label_JapFST: TLabel
+      Left = 240
+      Top = 203
+      Width = 56
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Combo_JapFST: TComboBox
+      Left = 300
+      Top = 201
+      Width = 100
+      Height = 20
+      Style = csDropDownList
+    end
+    object Label_JapRT_Name: TLabel
+      Left = 6
+      Top = 234
+      Width = 230
+      Height = 14
+      AutoSize = False
+      Caption = #36899#31995#20445#35703#12522#12524#12540#24489#24112#26178#38291
+    end
+    object Label_JapRT: TLabel
+      Left = 240
+      Top = 234
+      Width = 56
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Combo_JapRT: TComboBox
+      Left = 300
+      Top = 232
+      Width = 100
+      Height = 20
+      Style = csDropDownList
+    end
+    object Label_JapSuppVolt_Name: TLabel
+      Left = 6
+      Top = 265
+      Width = 230
+      Height = 14
+      AutoSize = False
+      Caption = #31995#32113#38651#22311#19978#26119#25233#21046'('#26377#21177#38651#21147#21046#24481')'
+    end
+    object Label_JapSuppVolt: TLabel
+      Left = 240
+      Top = 265
+      Width = 56
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Combo_JapSuppVolt: TComboBox
+      Left = 300
+      Top = 263
+      Width = 100
+      Height = 20
+      Style = csDropDownList
+    end
+    object Label_JapOFR50_Name: TLabel
+      Left = 6
+      Top = 296
+      Width = 230
+      Height = 14
+      AutoSize = False
+      Caption = #31995#32113#36942#21608#27874#25968' OFR (50Hz)'
+    end
+    object Label_JapOFR50: TLabel
+      Left = 240
+      Top = 296
+      Width = 56
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Combo_JapOFR50: TComboBox
+      Left = 300
+      Top = 294
+      Width = 100
+      Height = 20
+      Style = csDropDownList
+      Items.Strings = (
+        '50.5'
+        '50.6'
+        '50.7'
+        '50.8'
+        '50.9'
+        '51'
+        '51.1'
+        '51.2'
+        '51.3'
+        '51.4'
+        '51.5'
+        '51.6'
+        '51.7'
+        '51.8'
+        '51.9'
+        '52')
+    end
+    object Label_JapUFR50_Name: TLabel
+      Left = 6
+      Top = 326
+      Width = 230
+      Height = 14
+      AutoSize = False
+      Caption = #31995#32113#19981#36275#21608#27874#25968' UFR (50Hz)'
+    end
+    object Label_JapUFR50: TLabel
+      Left = 240
+      Top = 326
+      Width = 56
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Combo_JapUFR50: TComboBox
+      Left = 300
+      Top = 324
+      Width = 100
+      Height = 20
+      Style = csDropDownList
+      Items.Strings = (
+        '47'
+        '47.1'
+        '47.2'
+        '47.3'
+        '47.4'
+        '47.5'
+        '47.6'
+        '47.7'
+        '47.8'
+        '47.9'
+        '48'
+        '48.1'
+        '48.2'
+        '48.3'
+        '48.4'
+        '48.5'
+        '48.6'
+        '48.7'
+        '48.8'
+        '48.9'
+        '49'
+        '49.1'
+        '49.2'
+        '49.3'
+        '49.4'
+        '49.5')
+    end
+    object Label_JapRCMU_Name: TLabel
+      Left = 6
+      Top = 357
+      Width = 230
+      Height = 14
+      AutoSize = False
+      Caption = #22320#32097#38651#27969#26908#20986
+    end
+    object Label_JapRCMU: TLabel
+      Left = 240
+      Top = 357
+      Width = 56
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Combo_JapRCMU: TComboBox
+      Left = 300
+      Top = 355
+      Width = 100
+      Height = 20
+      Style = csDropDownList
+    end
+    object Label_JapConstPF_Name: TLabel
+      Left = 6
+      Top = 388
+      Width = 230
+      Height = 14
+      AutoSize = False
+      Caption = #21147#29575#19968#23450#21046#24481
+    end
+    object Label_JapConstPF: TLabel
+      Left = 240
+      Top = 388
+      Width = 56
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Combo_JapConstPF: TComboBox
+      Left = 300
+      Top = 386
+      Width = 100
+      Height = 20
+      Style = csDropDownList
+    end
+    object Label_JapQU_PU_Name: TLabel
+      Left = 6
+      Top = 418
+      Width = 230
+      Height = 14
+      AutoSize = False
+      Caption = #31995#32113#38651#22311#19978#26119#25233#21046'('#36914#30456#28961#21177#38651#21147#21046#24481#12289#26377#21177#38651#21147#21046#24481')'
+    end
+    object Label_JapQU_PU: TLabel
+      Left = 240
+      Top = 418
+      Width = 56
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Combo_JapQU_PU: TComboBox
+      Left = 300
+      Top = 416
+      Width = 100
+      Height = 20
+      Style = csDropDownList
+    end
+    object Label_JapQU_PF_Name: TLabel
+      Left = 6
+      Top = 449
+      Width = 230
+      Height = 14
+      AutoSize = False
+      Caption = #36914#30456#28961#21177#38651#21147#21046#24481#12398#36939#36578#21147#29575#25972#23450#20516
+    end
+    object Label_JapQU_PF: TLabel
+      Left = 240
+      Top = 449
+      Width = 56
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Combo_JapQU_PF: TComboBox
+      Left = 300
+      Top = 447
+      Width = 100
+      Height = 20
+      Style = csDropDownList
+    end
+    object Label_JapPMM_Name: TLabel
+      Left = 6
+      Top = 480
+      Width = 230
+      Height = 14
+      AutoSize = False
+      Caption = #20986#21147#21046#24481#27231#33021
+    end
+    object Label_JapPMM: TLabel
+      Left = 240
+      Top = 480
+      Width = 56
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Combo_JapPMM: TComboBox
+      Left = 300
+      Top = 478
+      Width = 100
+      Height = 20
+      Style = csDropDownList
+    end
+    object Label_JapAPP_Name: TLabel
+      Left = 6
+      Top = 510
+      Width = 230
+      Height = 14
+      AutoSize = False
+      Caption = #20986#21147#21046#24481#12398#35519#25972
+    end
+    object Label_JapAPP: TLabel
+      Left = 240
+      Top = 510
+      Width = 56
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_JapAPP: TEdit
+      Left = 300
+      Top = 508
+      Width = 100
+      Height = 20
+      Text = ''
+    end
+    object Label_JapAPS_Name: TLabel
+      Left = 6
+      Top = 541
+      Width = 230
+      Height = 14
+      AutoSize = False
+      Caption = #20986#21147#21046#24481#12398#26178#38291
+    end
+    object Label_JapAPS: TLabel
+      Left = 240
+      Top = 541
+      Width = 56
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Combo_JapAPS: TComboBox
+      Left = 300
+      Top = 539
+      Width = 100
+      Height = 20
+      Style = csDropDownList
+    end
+    object Label_JapIDsetting_Name: TLabel
+      Left = 6
+      Top = 572
+      Width = 230
+      Height = 14
+      AutoSize = False
+      Caption = #27231#22120' ID '#35373#23450
+    end
+    object Label_JapIDsetting: TLabel
+      Left = 240
+      Top = 572
+      Width = 56
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_JapIDsetting: TEdit
+      Left = 300
+      Top = 570
+      Width = 100
+      Height = 20
+      Text = ''
+    end
+    object Label_JapRPRStandbyTime_Name: TLabel
+      Left = 6
+      Top = 602
+      Width = 230
+      Height = 14
+      AutoSize = False
+      Caption = 'RPR'#24453#27231#26178#38291
+    end
+    object Label_JapRPRStandbyTime: TLabel
+      Left = 240
+      Top = 602
+      Width = 56
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Combo_JapRPRStandbyTime: TComboBox
+      Left = 300
+      Top = 600
+      Width = 100
+      Height = 20
+      Style = csDropDownList
+    end
+    object Label_JapGroundFault_Name: TLabel
+      Left = 6
+      Top = 633
+      Width = 230
+      Height = 14
+      AutoSize = False
+      Caption = #23550#22320#32118#32257#25269#25239'('#12514#12472#12517#12540#12523#20596')'
+    end
+    object Label_JapGroundFault: TLabel
+      Left = 240
+      Top = 633
+      Width = 56
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Combo_JapGroundFault: TComboBox
+      Left = 300
+      Top = 631
+      Width = 100
+      Height = 20
+      Style = csDropDownList
+    end
+    object Label_JapanSetMainLoadCal_Name: TLabel
+      Left = 6
+      Top = 664
+      Width = 230
+      Height = 14
+      AutoSize = False
+      Caption = #20027#24185#36000#33655#35336#28204
+    end
+    object Label_JapanSetMainLoadCal: TLabel
+      Left = 240
+      Top = 664
+      Width = 56
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Combo_JapanSetMainLoadCal: TComboBox
+      Left = 300
+      Top = 662
+      Width = 100
+      Height = 20
+      Style = csDropDownList
+    end
+    object Label_JapIslandPass_Name: TLabel
+      Left = 6
+      Top = 694
+      Width = 230
+      Height = 14
+      AutoSize = False
+      Caption = ' '#21336#29420#36939#36578#26908#20986#27231#33021'('#21463#21205#26041#24335')'
+    end
+    object Label_JapIslandPass: TLabel
+      Left = 240
+      Top = 694
+      Width = 56
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Combo_JapIslandPass: TComboBox
+      Left = 300
+      Top = 692
+      Width = 100
+      Height = 20
+      Style = csDropDownList
+    end
+    object Label_JapSupLevel_Name: TLabel
+      Left = 6
+      Top = 725
+      Width = 230
+      Height = 14
+      AutoSize = False
+      Caption = #20986#21147#21046#24481#12524#12505#12523
+    end
+    object Label_JapSupLevel: TLabel
+      Left = 240
+      Top = 725
+      Width = 56
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Combo_JapSupLevel: TComboBox
+      Left = 300
+      Top = 723
+      Width = 100
+      Height = 20
+      Style = csDropDownList
+    end
+    object Label_JapInOutDoor_Name: TLabel
+      Left = 6
+      Top = 756
+      Width = 230
+      Height = 14
+      AutoSize = False
+      Caption = #34920#31034#35373#23450#65288#23627#20869#29992#12539#23627#22806#29992#65289
+    end
+    object Label_JapInOutDoor: TLabel
+      Left = 240
+      Top = 756
+      Width = 56
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Combo_JapInOutDoor: TComboBox
+      Left = 300
+      Top = 754
+      Width = 100
+      Height = 20
+      Style = csDropDownList
+    end
+    object Label_JapanCurrBackflowProtect_Name: TLabel
+      Left = 6
+      Top = 787
+      Width = 230
+      Height = 14
+      AutoSize = False
+      Caption = #36870#38651#21147#38450#27490
+    end
+    object Label_JapanCurrBackflowProtect: TLabel
+      Left = 240
+      Top = 787
+      Width = 56
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Combo_JapanCurrBackflowProtect: TComboBox
+      Left = 300
+      Top = 785
+      Width = 100
+      Height = 20
+      Style = csDropDownList
+    end
+    object Label_JapanTraceLoad_Name: TLabel
+      Left = 6
+      Top = 817
+      Width = 230
+      Height = 14
+      AutoSize = False
+      Caption = #36000#33655#36861#24467
+    end
+    object Label_JapanTraceLoad: TLabel
+      Left = 240
+      Top = 817
+      Width = 56
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Combo_JapanTraceLoad: TComboBox
+      Left = 300
+      Top = 815
+      Width = 100
+      Height = 20
+      Style = csDropDownList
+    end
+    object Label_JapUFRDelayTime_Name: TLabel
+      Left = 6
+      Top = 848
+      Width = 230
+      Height = 14
+      AutoSize = False
+      Caption = 'UFR '#25972#23450#26178#38291
+    end
+    object Label_JapUFRDelayTime: TLabel
+      Left = 240
+      Top = 848
+      Width = 56
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Combo_JapUFRDelayTime: TComboBox
+      Left = 300
+      Top = 846
+      Width = 100
+      Height = 20
+      Style = csDropDownList
+    end
+    object Label_JapanFreqFBGain_Name: TLabel
+      Left = 6
+      Top = 879
+      Width = 230
+      Height = 14
+      AutoSize = False
+      Caption = #21608#27874#25968#12501#12451#12540#12489#12496#12483#12463#12466#12452#12531
+    end
+    object Label_JapanFreqFBGain: TLabel
+      Left = 240
+      Top = 879
+      Width = 56
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_JapanFreqFBGain: TEdit
+      Left = 300
+      Top = 877
+      Width = 100
+      Height = 20
+      Text = ''
+    end
+    object Label_JapanMaxInjReactivePow_Name: TLabel
+      Left = 6
+      Top = 909
+      Width = 230
+      Height = 14
+      AutoSize = False
+      Caption = #26368#22823#27880#20837#28961#21177#38651#21147
+    end
+    object Label_JapanMaxInjReactivePow: TLabel
+      Left = 240
+      Top = 909
+      Width = 56
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_JapanMaxInjReactivePow: TEdit
+      Left = 300
+      Top = 907
+      Width = 100
+      Height = 20
+      Text = ''
+    end
+    object Label_JapanStandaloneOperation_Name: TLabel
+      Left = 6
+      Top = 940
+      Width = 230
+      Height = 14
+      AutoSize = False
+      Caption = #33258#31435#36939#36681#36899#31995#35373#23450
+    end
+    object Label_JapanStandaloneOperation: TLabel
+      Left = 240
+      Top = 940
+      Width = 56
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Combo_JapanStandaloneOperation: TComboBox
+      Left = 300
+      Top = 938
+      Width = 100
+      Height = 20
+      Style = csDropDownList
+    end
   end
   object Group_JapUserSet_Old: TPanel
     Parent = Scroll_Page1

@@ -49,6 +49,7 @@ class WindowSimTest : public apptest::MainWindowTest {
   void SetUp() override {
     apptest::MainWindowTest::SetUp();
     Sim.AddUnit(1, true);
+    BeforeStart();
     Path = Sim.OpenPty();
     Sim.Start();
     Clock = std::make_unique<sim::SimClock>(std::initializer_list<sim::Simulator*>{&Sim});
@@ -68,6 +69,9 @@ class WindowSimTest : public apptest::MainWindowTest {
     apptest::MainWindowTest::TearDown();
     Sim.Stop();
   }
+
+  // Protocols the inverter answers besides Modbus RTU are added here, before it starts.
+  virtual void BeforeStart() {}
 
   void HideAllGroups() {
     for (int i = 0; i < F->ComponentCount(); ++i) {

@@ -9,6 +9,7 @@
 #include "entry/CommandCodes.h"
 #include "entry/EntryBindings.h"
 #include "entry/Executor.h"
+#include "PendingPrint.h"
 #include "link/Modbus.h"
 #include "vcl/Forms.h"
 #include "vcl/Graphics.h"
@@ -293,6 +294,70 @@ TEST_F(EntryRows, ConstantsBitsAndModifiers) {
   relay->ItemIndex = 1;
   Enter(edit, "1");
   EXPECT_EQ(Link.PendingAddress, 52750);
+}
+
+TEST_F(EntryRows, SignedCosPhiTimeWindowsAndRelayMasks) {
+  auto* edit = EditWithLabel("FixCos");
+  auto* selector = Make<vcl::TListBox>("List_CosRange");
+  selector->Items->Add("Ind");
+  selector->Items->Add("Cap");
+  BindEntryRows(*Form, Ctx, {{.Handler = "Edit_FixCosKeyDown", .Control = "Edit_FixCos", .Rule = ValueRule::CosPhiStep,
+                              .Register = 33617, .SignSelector = "List_CosRange", .Register2 = 48795}});
+  struct Case {
+    int Top, SignFlag, Resolution;
+    int32_t Register;
+    int16_t Value;
+  };
+  for (const Case& c : {Case{1, 0, 0, 33617, -95}, Case{1, 0, 1, 48795, -950}, Case{0, 0, 0, 33617, 95},
+                        Case{0, 1, 0, 33617, -95}, Case{1, 1, 1, 48795, 950}, Case{1, 2, 0, 33617, 95}}) {
+    SCOPED_TRACE(std::to_string(c.Top) + "/" + std::to_string(c.SignFlag) + "/" + std::to_string(c.Resolution));
+    selector->TopIndex = c.Top;
+    State.ReactiveSignFlag = c.SignFlag;
+    State.CosPhiResolutionFlag = c.Resolution;
+    Enter(edit, "0.95");
+    EXPECT_EQ(Link.PendingAddress, c.Register);
+    EXPECT_EQ(Link.PendingValue, c.Value);
+  }
+  selector->TopIndex = 1;
+  State.ReactiveSignFlag = 0;
+  State.CosPhiResolutionFlag = 0;
+  Enter(edit, "-0.9");  // typed with its own sign and negated again
+  EXPECT_EQ(Link.PendingValue, 90);
+
+  const char* lists[] = {"List_T1StartHour", "List_T1StartMin", "List_T1StopHour", "List_T1StopMin"};
+  const int tops[] = {7, 1, 22, 0};
+  for (int i = 0; i < 4; ++i) {
+    auto* list = Make<vcl::TListBox>(lists[i]);
+    for (int item = 0; item < (i % 2 ? 2 : 24); ++item) list->Items->Add(std::to_string(item));
+    list->TopIndex = tops[i];
+  }
+  Make<vcl::TButton>("Btn_T1Set");
+  Make<vcl::TLabel>("Label_T1Start");
+  Make<vcl::TLabel>("Label_T1Stop");
+  BindEntryRows(*Form, Ctx, {{.Handler = "Btn_T1SetClick", .Control = "Btn_T1Set", .Event = EntryEvent::Click,
+                              .Rule = ValueRule::TopRowTimePair, .Register = 25635, .Command = 36,
+                              .Sources = {lists[0], lists[1], lists[2], lists[3]}, .Label2 = "Label_T1Stop",
+                              .Label = "Label_T1Start"}});
+  Form->Bind<vcl::TButton>("Btn_T1Set")->Click();
+  EXPECT_EQ(LivePending(Link), (PendingFields{25635, 730, 2200, 36}));
+  EXPECT_EQ(LabelOf("Label_T1Start")->Font->Color, vcl::clRed);
+  EXPECT_EQ(LabelOf("Label_T1Stop")->Font->Color, vcl::clRed);
+
+  auto* relay = Make<vcl::TComboBox>("Combo_SelectRelay");
+  relay->Items->Add("Relay 1");
+  relay->Items->Add("Relay 2");
+  auto* box = Make<vcl::TCheckBox>("Check_Relay1AllFault");
+  BindEntryRows(*Form, Ctx, {{.Handler = "Check_Relay1AllFaultMouseDown", .Control = "Check_Relay1AllFault",
+                              .Event = EntryEvent::MouseDown, .Rule = ValueRule::MaskToggleBit, .Register = 52748,
+                              .Bit = 1}});
+  State.RelayErrorMask = 0x0005;
+  relay->ItemIndex = 0;
+  box->UserClick();
+  EXPECT_EQ(LivePending(Link), (PendingFields{52748, 0x0007, 2200, 6}));  // V2 is not this code's: kept
+  relay->ItemIndex = 1;
+  box->UserClick();  // the cache followed the first toggle
+  EXPECT_EQ(LivePending(Link), (PendingFields{52760, 0x0005, 2200, 6}));
+  EXPECT_EQ(State.RelayErrorMask, 0x0005);
 }
 
 TEST_F(EntryRows, LabelNames) {

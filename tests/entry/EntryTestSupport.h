@@ -8,6 +8,8 @@
 
 #include "common/FileHelpers.h"
 #include "common/MainState.h"
+#include "entry/CommandCodes.h"
+#include "entry/Executor.h"
 #include "link/LinkTestSupport.h"
 #include "link/WindowContext.h"
 #include "sim/SimClock.h"
@@ -37,6 +39,7 @@ class ExecutorSim : public linktest::SimLinkTest {
   vcl::TRadioButton* Single = nullptr;
   vcl::TRadioButton* Broadcast = nullptr;
   std::unique_ptr<WindowContext> Ctx;
+  CommandStep SavedScan;
 
   void SetUp() override {
     Sim.AddUnit(2);
@@ -49,8 +52,13 @@ class ExecutorSim : public linktest::SimLinkTest {
     Single->Checked = true;
     for (int id = 1; id <= 3; ++id) Link->IdBaudShift[id] = 3;
     Ctx = std::make_unique<WindowContext>(WindowContext{*Link, State, Ids, *Window.Form});
+    // Steps a window registered belong to windows; this plain form starts with none of them.
+    SavedScan = FindCommandStep(cmd::CmdScanIds);
+    UnregisterCommandStep(cmd::CmdScanIds);
   }
   void TearDown() override {
+    if (SavedScan) RegisterCommandStep(cmd::CmdScanIds, SavedScan);
+    else UnregisterCommandStep(cmd::CmdScanIds);
     UseClock.reset();
     linktest::SimLinkTest::TearDown();
   }

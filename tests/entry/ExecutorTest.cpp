@@ -10,6 +10,7 @@
 #include "entry/CommandCodes.h"
 #include "entry/EntryBindings.h"
 #include "entry/Executor.h"
+#include "PendingPrint.h"
 #include "vcl/Graphics.h"
 
 using entrytest::WireReq;

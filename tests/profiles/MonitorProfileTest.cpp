@@ -251,3 +251,23 @@ TEST_F(MonitorProfile, FailedWriteLeavesTheOldProfileWhole) {
   EXPECT_EQ(ReadFile(path), original);
   EXPECT_EQ(FileCount(base + "Mode"), 1);
 }
+
+// The real window: the user poll rows of the Ctrl page take the profile's rows and give them back.
+using MonitorProfileWindow = MainWindowProfilesTest;
+
+TEST_F(MonitorProfileWindow, PollRowsOfTheWindowRoundTrip) {
+  const std::string path = base + "Mode/MonitorSet.ZRV";
+  WriteFile(path, "[Poll03]\r\nAddr210=785\r\nType210=1\r\nValue210=12\r\n[Poll01]\r\nType01=9\r\n");
+  ASSERT_EQ(LoadMonitorProfile(*form, *form, path), 0);
+  EXPECT_EQ(form->Bind<vcl::TEdit>("Edit_PollAddr210")->Text.Get(), "785");
+  EXPECT_EQ(form->Bind<vcl::TComboBox>("Combo_PollType210")->ItemIndex, 1);
+  EXPECT_EQ(form->Bind<vcl::TEdit>("Edit_PollVal210")->Text.Get(), "12");
+  EXPECT_EQ(form->Bind<vcl::TComboBox>("Combo_PollType01")->ItemIndex, -1);
+  form->Bind<vcl::TComboBox>("Combo_PollType33")->ItemIndex = 2;
+  ASSERT_EQ(SaveMonitorProfile(*form, *form, path, 1), 0);
+  vcl::TIniFile ini(path);
+  EXPECT_EQ(ini.ReadString("Poll03", "Addr210", ""), "785");
+  EXPECT_EQ(ini.ReadString("Poll04", "Type33", ""), "2");
+  EXPECT_EQ(ini.ReadString("Poll01", "Type01", ""), "-1");
+  EXPECT_EQ(ini.ReadSection("Poll02").size(), 30u);
+}

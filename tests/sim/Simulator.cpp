@@ -1,5 +1,8 @@
 #include "sim/Simulator.h"
 
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
@@ -233,8 +236,11 @@ void Simulator::Settle(int64_t nowMs)
     {
         std::lock_guard<std::mutex> lock(mu_);
         virtual_ = true;
-        if (nowMs > virtualNow_) virtualNow_ = nowMs;
-        if (!running_) return;
+        if (!running_) {
+            if (nowMs > virtualNow_) virtualNow_ = nowMs;
+            return;
+        }
+        if (nowMs > settleTo_) settleTo_ = nowMs;
         ticket = ++settleAsked_;
     }
     Wake();
@@ -295,8 +301,10 @@ void Simulator::Run()
         std::lock_guard<std::mutex> lock(mu_);
         if (stop_) break;
         const uint64_t ticket = settleAsked_;
-        const int64_t now = NowLocked();
+        // What the link wrote before it slept was written at the earlier time: take it in first.
         ReadLineLocked();
+        if (virtual_ && settleTo_ > virtualNow_) virtualNow_ = settleTo_;
+        const int64_t now = NowLocked();
         ProcessLocked(now);
         if (SendDueLocked(now) && pty_ && pty_->IsOpen()) {
             // Hand the answer over to the slave side now, so the link's next count sees it.
@@ -428,6 +436,11 @@ bool Simulator::SendDueLocked(int64_t now)
 {
     bool sent = false;
     writeBlocked_ = false;
+    int waitingBefore = -1;
+    if (virtual_ && pty_ && pty_->IsOpen() && !out_.empty() && out_.front().DueMs <= now &&
+        ::ioctl(pty_->Slave(), FIONREAD, &waitingBefore) != 0)
+        waitingBefore = -1;
+    size_t written = 0;
     while (!out_.empty() && out_.front().DueMs <= now) {
         if (!pty_ || !pty_->IsOpen()) {
             out_.clear();
@@ -437,6 +450,7 @@ bool Simulator::SendDueLocked(int64_t now)
         const ssize_t n = ::write(pty_->Master(), o.Bytes.data() + o.Sent, o.Bytes.size() - o.Sent);
         if (n > 0) {
             o.Sent += static_cast<size_t>(n);
+            written += static_cast<size_t>(n);
             sent = true;
         } else if (n < 0 && errno == EINTR) {
             continue;
@@ -448,6 +462,16 @@ bool Simulator::SendDueLocked(int64_t now)
             continue;
         }
         if (o.Sent >= o.Bytes.size()) out_.pop_front();
+    }
+    // In virtual time the link reads as soon as the settle ends; the kernel hands bytes from the
+    // master to the slave side in its own time, so wait (briefly, bounded) until they are there.
+    if (waitingBefore >= 0 && written > 0) {
+        for (int i = 0; i < 500; ++i) {
+            int waiting = 0;
+            if (::ioctl(pty_->Slave(), FIONREAD, &waiting) != 0) break;
+            if (waiting >= waitingBefore + static_cast<int>(written) || waiting >= 4095) break;
+            ::usleep(200);
+        }
     }
     return sent;
 }

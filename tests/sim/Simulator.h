@@ -162,6 +162,7 @@ private:
 
     bool virtual_ = false;
     int64_t virtualNow_ = 0;
+    int64_t settleTo_ = 0;  // virtual time a pending settle moves to, once earlier bytes are read
     uint64_t settleAsked_ = 0;
     uint64_t settleDone_ = 0;
 };
