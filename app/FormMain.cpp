@@ -12,6 +12,8 @@
 #include "entry/EntryHandlers.h"
 #include "entry/Executor.h"
 #include "platform/SingleInstance.h"
+#include "profiles/DesignMode.h"
+#include "profiles/PopupMenu.h"
 #include "vcl/FormReader.h"
 
 TForm_Main* Form_Main = nullptr;
@@ -66,6 +68,8 @@ TForm_Main::TForm_Main(vcl::TComponent* AOwner) : vcl::TForm(AOwner) {
   RegisterHandlers();
   LoadFormFiles();
   BindComponents();
+  InstallDesignMode(*this, *this);
+  InstallTopBar();
 
   Link.Window.StatusBar = StatusBar;
   Link.Window.EventLog = List_Event;
@@ -88,6 +92,8 @@ void TForm_Main::RegisterHandlers() {
     auto* form = dynamic_cast<TForm_Main*>(&c.Form);
     return form ? ExecuteScanCommand(*form) : 0;
   });
+  RegisterModeHandlers();
+  RegisterFrameHandlers();
   OnClose = [this](vcl::TObject* s, vcl::TCloseAction& a) { FormClose(s, a); };
 }
 
@@ -142,11 +148,6 @@ void TForm_Main::ReleaseSingleInstance() {
   if (instance_) instance_->Release();
 }
 
-void TForm_Main::FormClose(vcl::TObject*, vcl::TCloseAction&) {
-  // A running poll cycle ends at its next check and closes the transport itself.
-  StopRequested = 1;
-  ReleaseSingleInstance();
-}
 
 void TForm_Main::DispatchDropFiles(const std::vector<std::string>& files) {
   if (UpgradeEngine) UpgradeEngine->OnDropFiles(this, files);

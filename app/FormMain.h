@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/GroupPanels.h"
+#include "app/TopBar.h"
 #include "common/FileHelpers.h"
 #include "link/Modbus.h"
 #include "link/WindowContext.h"
@@ -79,8 +80,46 @@ class TForm_Main : public vcl::TForm, public MainState {
   // ---- handlers ----
   // Drop acceptance, application title and the single-instance check.
   void FormCreate(vcl::TObject* Sender);
-  // Closing stops the poll cycle and gives up the single-instance lock, so a relaunch comes up.
+  // Closing stops the poll cycle, saves the layout and profile (design mode) and the state file,
+  // and gives up the single-instance lock, so a relaunch comes up.
   void FormClose(vcl::TObject* Sender, vcl::TCloseAction& Action);
+
+  // ---- showing, monitor modes, pages and access levels (ModesPages.cpp) ----
+  void FormShow(vcl::TObject* Sender);
+  void Combo_SelectModeChange(vcl::TObject* Sender);
+  void PageControlChange(vcl::TObject* Sender);
+  // 1 when the current user may use the configuration commands (asks for a code when needed).
+  int RequestAccessCode();
+  // The chosen monitor mode, or "" before one is chosen.
+  std::string MonitorMode() const;
+
+  // ---- connection panel and window frame (ConnectionPanel.cpp) ----
+  void Radio_ComWifiClick(vcl::TObject* Sender);
+  void Radio_ComRS485Click(vcl::TObject* Sender);
+  void Radio_ComSub1gClick(vcl::TObject* Sender);
+  void Radio_Sub1GDef900MClick(vcl::TObject* Sender);
+  void Radio_Sub1GDef400MClick(vcl::TObject* Sender);
+  void Combo_COMEnter(vcl::TObject* Sender);
+  void FormResize(vcl::TObject* Sender);
+  void Label_TopRetractClick(vcl::TObject* Sender);
+  void Label_LeftDownRetractClick(vcl::TObject* Sender);
+  void FormShortCut(vcl::TObject* Sender, vcl::WORD& Key, vcl::TShiftState Shift);
+  // Where the serial-port list is read from in place of "/sys" (tests); empty means "/sys".
+  std::string SerialSysRoot;
+
+  // ---- top bar: commands, language flags, hover pictures (TopBar.cpp) and help (HelpDocument.cpp) ----
+  void Image_SyncClockClick(vcl::TObject* Sender);
+  void Image_SaveGridSetClick(vcl::TObject* Sender);
+  void Image_OpenGridSetClick(vcl::TObject* Sender);
+  void Image_ZantorSunClick(vcl::TObject* Sender);
+  void Image_SunZantorClick(vcl::TObject* Sender);
+  void Image_ProtocolMouseEnter(vcl::TObject* Sender);
+  void Image_ProtocolMouseLeave(vcl::TObject* Sender);
+  void Image_HoverEnter(vcl::TObject* Sender);
+  void Image_HoverLeave(vcl::TObject* Sender);
+  void Btn_HelpClick(vcl::TObject* Sender);
+  // The stored normal and highlighted pictures of Image_SyncClock, Image_DataLog, Image_Firmware.
+  TopBarPictures HoverPictures;
 
   // Window messages of its own: a file dropped on the window goes to the upgrade engine with the
   // names in full, as given.
@@ -96,6 +135,12 @@ class TForm_Main : public vcl::TForm, public MainState {
 
  private:
   void RegisterHandlers();
+  void RegisterModeHandlers();
+  void RegisterFrameHandlers();
+  // Pictures and events of the top bar that the form files cannot carry.
+  void InstallTopBar();
+  // Combo_SelectMode's item before the current choice (a refused design-mode choice goes back to it).
+  int selectedModeIndex_ = -1;
   void LoadFormFiles();
   void BindComponents();
   void PollRaiseRequest();

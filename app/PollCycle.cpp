@@ -14,10 +14,7 @@
 #include "vcl/Clock.h"
 #include "vcl/Forms.h"
 #include "vcl/StdCtrls.h"
-#if __has_include("entry/Executor.h")
 #include "entry/Executor.h"
-#define HV_HAVE_EXECUTOR 1
-#endif
 
 namespace {
 
@@ -162,9 +159,7 @@ int PollCycle(TForm_Main& form) {
         // One sleep, not WaitTenMs's 2-ms steps: an idle cycle wakes once per pass.
         vcl::GetClock().SleepMs(10);
         if (link.PendingCommand > 0) {
-#ifdef HV_HAVE_EXECUTOR
           if (ExecutePendingCommand(form.Context) == 1) break;
-#endif
         }
         if (DataLogActive) {
           ++DataLogRowCount;
@@ -178,11 +173,7 @@ int PollCycle(TForm_Main& form) {
           break;
         }
         // What is left is dropped; the executor may keep one posted while it ran, for the next pass.
-#ifdef HV_HAVE_EXECUTOR
         ClearPendingCommand(form.Context);
-#else
-        link.PendingCommand = 0;
-#endif
         SetPanel(form, 8, OptionsPanelText(form));
       }
     } catch (const std::exception& e) {

@@ -3,11 +3,16 @@
 #include <csignal>
 #include <cstdio>
 #include <exception>
+#include <string>
+#include <vector>
 
+#include "app/AccessCodes.h"
 #include "app/FormMain.h"
 #include "app/FormMessage.h"
 #include "app/FormWait.h"
 #include "app/Globals.h"
+#include "common/InstallationSettings.h"
+#include "platform/Paths.h"
 #include "vcl/ExtCtrls.h"
 #include "vcl/Forms.h"
 
@@ -38,6 +43,18 @@ void ShowEscapedUnknown() {
   vcl::Application->HandleException(std::string());
 }
 
+// The installation's settings, once, before any window; each refused value is shown by name.
+void LoadInstallationSettings() {
+  std::string base = BaseFolderAtStart.empty() ? platform::ExecutableFolder() : BaseFolderAtStart;
+  if (!base.empty() && base.back() != '/') base += '/';
+  std::vector<std::string> messages = Installation().Load(base + kInstallationFile);
+  for (auto& m : CheckAccessCodeHashes()) messages.push_back(std::move(m));
+  for (const auto& m : messages) {
+    std::fprintf(stderr, "helvion: %s\n", m.c_str());
+    vcl::ShowMessage(m);
+  }
+}
+
 void FreeForms() {
   delete Form_wait;
   Form_wait = nullptr;
@@ -56,6 +73,7 @@ int HelvionMain(int argc, char** argv, const StartupHooks& hooks) {
   try {
     app->MainFormOnTaskBar = true;
     CreateProgramObjects();
+    LoadInstallationSettings();
 
     Form_Main = new TForm_Main(app);
     app->MainForm = Form_Main;

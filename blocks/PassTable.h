@@ -31,8 +31,8 @@ struct PassStep {
   bool Built() const { return Kind == StepKind::KeepAlive || Block || BlockArg || Repaint; }
 
   static PassStep KeepAlive(int n);
-  static PassStep Block_(int n, const char* call);
-  static PassStep Repaint_(int n, const char* call);
+  static PassStep BlockStep(int n, const char* call);
+  static PassStep RepaintStep(int n, const char* call);
   PassStep When(StepCondition c) const;
   PassStep WhenVisible(const char* panel) const;
   PassStep With(StepArgument a) const;

@@ -208,9 +208,9 @@ int PollTypeToCode(int32_t index)
     }
 }
 
-int TestBitSpec(int32_t spec, int32_t value)
+int TestBitSpec(int32_t bitSpec, int32_t value)
 {
-    const uint32_t s = static_cast<uint32_t>(spec);
+    const uint32_t s = static_cast<uint32_t>(bitSpec);
     const uint32_t v = static_cast<uint32_t>(value);
     for (int bit = 14; bit >= 0; --bit) {
         if (s & (1u << bit)) {

@@ -59,9 +59,9 @@ int32_t HexToInt(std::string_view text, int32_t digits);
 // any other index -1.
 int PollTypeToCode(int32_t index);
 
-// Tests the highest bit among bits 0-14 of spec: set in value when spec bit 15 is set,
+// Tests the highest bit among bits 0-14 of bitSpec: set in value when bitSpec bit 15 is set,
 // clear in value when it is clear. No bit in 0-14 gives 0.
-int TestBitSpec(int32_t spec, int32_t value);
+int TestBitSpec(int32_t bitSpec, int32_t value);
 
 // 1 when pattern occurs in text (plain, case-sensitive), else 0; an empty pattern gives 0.
 int ContainsText(std::string_view text, std::string_view pattern);

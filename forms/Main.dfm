@@ -10,6 +10,9 @@ object Form_Main: TForm_Main
   Font.Size = 8
   WindowState = wsMaximized
   OnCreate = FormCreate
+  OnShow = FormShow
+  OnResize = FormResize
+  OnShortCut = FormShortCut
   object Group_Top: TGroupBox
     Left = 0
     Top = 0
@@ -17,11 +20,26 @@ object Form_Main: TForm_Main
     Height = 75
     Align = alTop
     Color = clSkyBlue
+    object Image_TopRight: TImage
+      Left = 0
+      Top = 0
+      Width = 3000
+      Height = 75
+      Tag = 3
+    end
     object GroupBox18: TGroupBox
       Left = 4
       Top = 2
-      Width = 420
+      Width = 520
       Height = 70
+      Color = clSkyBlue
+      object Image_Back18: TImage
+        Left = 2
+        Top = 2
+        Width = 516
+        Height = 66
+        Tag = 2
+      end
       object Label_MonitorMode: TLabel
         Left = 6
         Top = 4
@@ -33,6 +51,7 @@ object Form_Main: TForm_Main
         Width = 120
         Height = 21
         Style = csDropDownList
+        OnChange = Combo_SelectModeChange
       end
       object GroupBox41: TGroupBox
         Left = 132
@@ -51,6 +70,7 @@ object Form_Main: TForm_Main
           Height = 17
           Caption = 'RS485'
           Checked = True
+          OnClick = Radio_ComRS485Click
         end
         object Radio_ComWifi: TRadioButton
           Left = 64
@@ -58,6 +78,7 @@ object Form_Main: TForm_Main
           Width = 56
           Height = 17
           Caption = 'Wi-Fi'
+          OnClick = Radio_ComWifiClick
         end
         object Radio_ComSub1g: TRadioButton
           Left = 122
@@ -66,6 +87,7 @@ object Form_Main: TForm_Main
           Height = 17
           Caption = 'Sub1G'
           Visible = False
+          OnClick = Radio_ComSub1gClick
         end
         object Combo_COM: TComboBox
           Left = 6
@@ -73,6 +95,7 @@ object Form_Main: TForm_Main
           Width = 110
           Height = 21
           Style = csDropDownList
+          OnEnter = Combo_COMEnter
         end
         object OpenPort: TSpeedButton
           Left = 120
@@ -103,31 +126,271 @@ object Form_Main: TForm_Main
           Text = '928.9'
           Visible = False
         end
+        object Radio_Sub1GDef900M: TRadioButton
+          Left = 232
+          Top = 4
+          Width = 50
+          Height = 17
+          Caption = '900M'
+          Visible = False
+          OnClick = Radio_Sub1GDef900MClick
+        end
+        object Radio_Sub1GDef400M: TRadioButton
+          Left = 232
+          Top = 22
+          Width = 50
+          Height = 17
+          Caption = '470M'
+          Visible = False
+          OnClick = Radio_Sub1GDef400MClick
+        end
+      end
+      object Label_SendCommand: TLabel
+        Left = 422
+        Top = 4
+        Caption = 'Send Command'
+      end
+      object Radio_SendSingle: TRadioButton
+        Left = 422
+        Top = 22
+        Width = 90
+        Height = 17
+        Caption = 'Single'
+        Checked = True
+      end
+      object Radio_CmdBroadcast: TRadioButton
+        Left = 422
+        Top = 42
+        Width = 90
+        Height = 17
+        Caption = 'Broadcast'
       end
     end
     object GroupBox14: TGroupBox
-      Left = 428
+      Left = 528
       Top = 2
-      Width = 70
+      Width = 322
       Height = 70
-      object Image_ZantorSun: TImage
-        Left = 6
+      Color = clSkyBlue
+      object Image_Back14: TImage
+        Left = 2
         Top = 2
+        Width = 318
+        Height = 66
+        Tag = 2
+      end
+      object Image_SyncClock: TImage
+        Left = 6
+        Top = 4
+        Width = 47
+        Height = 48
+        Tag = 1
+        Hint = 'Sync Clock'
+        ShowHint = True
+        OnClick = Image_SyncClockClick
+        OnMouseEnter = Image_SyncClockMouseEnter
+        OnMouseLeave = Image_SyncClockMouseLeave
+      end
+      object Label_SyncClock: TLabel
+        Left = 6
+        Top = 52
+        Caption = 'Sync Clock'
+      end
+      object Image_Firmware: TImage
+        Left = 62
+        Top = 4
+        Width = 47
+        Height = 48
+        Tag = 1
+        Hint = 'Firmware'
+        ShowHint = True
+        OnMouseEnter = Image_FirmwareMouseEnter
+        OnMouseLeave = Image_FirmwareMouseLeave
+      end
+      object Label_Firmware: TLabel
+        Left = 66
+        Top = 52
+        Caption = 'Firmware'
+      end
+      object Image_Country_USA: TImage
+        Left = 118
+        Top = 8
+        Width = 24
+        Height = 16
+        Tag = 1
+        Hint = 'English'
+        ShowHint = True
+        OnClick = Image_Country_USAClick
+      end
+      object Image_Country_French: TImage
+        Left = 146
+        Top = 8
+        Width = 24
+        Height = 16
+        Tag = 1
+        Hint = 'French'
+        ShowHint = True
+        OnClick = Image_Country_FrenchClick
+      end
+      object Image_Country_Genman: TImage
+        Left = 174
+        Top = 8
+        Width = 24
+        Height = 16
+        Tag = 1
+        Hint = 'German'
+        ShowHint = True
+        OnClick = Image_Country_GenmanClick
+      end
+      object Label_SelectLanguage: TLabel
+        Left = 130
+        Top = 52
+        Caption = 'English'
+      end
+      object Image_ZantorSun: TImage
+        Left = 204
+        Top = 0
         Width = 58
         Height = 58
+        Tag = 1
+        OnClick = Image_ZantorSunClick
+        OnMouseEnter = Image_ZantorSunMouseEnter
+        OnMouseLeave = Image_ZantorSunMouseLeave
       end
       object Image_SunZantor: TImage
-        Left = 6
-        Top = 2
+        Left = 204
+        Top = 0
         Width = 58
         Height = 58
+        Tag = 1
         Visible = False
+        OnClick = Image_SunZantorClick
+        OnMouseEnter = Image_SunZantorMouseEnter
+        OnMouseLeave = Image_SunZantorMouseLeave
       end
       object Label_InvProtocol: TLabel
-        Left = 6
+        Left = 212
         Top = 56
         Caption = '???'
       end
+      object Image_AutoID: TImage
+        Left = 268
+        Top = 4
+        Width = 47
+        Height = 48
+        Tag = 1
+        Hint = 'Auto ID'
+        ShowHint = True
+      end
+      object Label_AutoID: TLabel
+        Left = 274
+        Top = 52
+        Caption = 'Auto ID'
+      end
+      object Grid_MultiLang: TStringGrid
+        Left = 0
+        Top = 0
+        Width = 10
+        Height = 10
+        Visible = False
+      end
+    end
+    object GroupBox40: TGroupBox
+      Left = 854
+      Top = 2
+      Width = 204
+      Height = 70
+      Color = clSkyBlue
+      object Image_Back40: TImage
+        Left = 2
+        Top = 2
+        Width = 200
+        Height = 66
+        Tag = 2
+      end
+      object Image_OpenGridSet: TImage
+        Left = 6
+        Top = 6
+        Width = 40
+        Height = 40
+        Tag = 1
+        Hint = 'Load File & Execute'
+        ShowHint = True
+        OnClick = Image_OpenGridSetClick
+        OnMouseEnter = Image_OpenGridSetMouseEnter
+        OnMouseLeave = Image_OpenGridSetMouseLeave
+      end
+      object Image_SaveGridSet: TImage
+        Left = 50
+        Top = 6
+        Width = 40
+        Height = 40
+        Tag = 1
+        Hint = 'Save Setting'
+        ShowHint = True
+        OnClick = Image_SaveGridSetClick
+        OnMouseEnter = Image_SaveGridSetMouseEnter
+        OnMouseLeave = Image_SaveGridSetMouseLeave
+      end
+      object Label_GridSetLog: TLabel
+        Left = 6
+        Top = 52
+        Caption = 'Grid Set(Load/Save)'
+      end
+      object Image_DataLog: TImage
+        Left = 96
+        Top = 4
+        Width = 47
+        Height = 48
+        Tag = 1
+        Hint = 'Datalog'
+        ShowHint = True
+        OnMouseEnter = Image_DataLogMouseEnter
+        OnMouseLeave = Image_DataLogMouseLeave
+      end
+      object Label_DataLog: TLabel
+        Left = 104
+        Top = 52
+        Caption = 'Datalog'
+      end
+      object Image_QuarterLog: TImage
+        Left = 150
+        Top = 4
+        Width = 47
+        Height = 48
+        Tag = 1
+        Hint = 'Quarter log'
+        ShowHint = True
+      end
+      object Label_QuarterLog: TLabel
+        Left = 150
+        Top = 52
+        Caption = 'Quarter log'
+      end
+    end
+    object Btn_Help: TButton
+      Left = 1034
+      Top = 8
+      Width = 24
+      Height = 24
+      Caption = '?'
+      Hint = 'Quick start guide'
+      ShowHint = True
+      OnClick = Btn_HelpClick
+    end
+    object Label_TopRetract: TLabel
+      Left = 1041
+      Top = -20
+      Caption = '_'
+      Font.Size = 18
+      OnClick = Label_TopRetractClick
+    end
+    object Label_LeftDownRetract: TLabel
+      Left = 1066
+      Top = 40
+      Caption = '<<'
+      Font.Style = [fsBold]
+      OnClick = Label_LeftDownRetractClick
     end
   end
   object StatusBar: TStatusBar
@@ -225,6 +488,8 @@ object Form_Main: TForm_Main
     Width = 966
     Height = 647
     Align = alClient
+    OnChange = PageControlChange
+    OnMouseDown = PageControlMouseDown
     object TabSheet1: TTabSheet
       Caption = 'Main'
       object Scroll_Page1: TScrollBox

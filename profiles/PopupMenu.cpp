@@ -428,7 +428,10 @@ vcl::TPopupMenu* BuildScrollPopMenu(vcl::TForm& form, MainState& state, const vc
 }
 
 PanelDesigner& InstallDesignMode(vcl::TForm& form, MainState& state) {
+  // Installed once per form: the window does it when it is made.
+  if (auto* existing = dynamic_cast<PanelDesigner*>(form.FindComponent("PanelDesigner"))) return *existing;
   auto* designer = new PanelDesigner(form, state);
+  designer->Name = "PanelDesigner";
   designer->BindTitleLabels();
   BuildScrollPopMenu(form, state, [designer](vcl::TObject* Sender) { Pop_Click(*designer, Sender); });
   return *designer;

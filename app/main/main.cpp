@@ -3,12 +3,16 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <memory>
 #include <string>
 
+#include "app/AccessCodes.h"
 #include "app/FormMain.h"
 #include "app/Globals.h"
 #include "app/Startup.h"
+#include "common/InstallationSettings.h"
 #include "vcl/Forms.h"
+#include "vcl/StdCtrls.h"
 #include "vcl/qt/QtRuntime.h"
 
 namespace {
@@ -16,6 +20,8 @@ namespace {
 struct Options {
   std::string base;        // --base DIR
   std::string screenshot;  // --screenshot FILE
+  std::string mode;        // --mode NAME: the monitor mode chosen once the window is shown
+  std::string accessLevel, accessCode;  // --set-access-code N CODE
   std::string error;
 };
 
@@ -34,7 +40,12 @@ Options ParseOptions(int argc, char** argv) {
     else if (a.rfind("--base=", 0) == 0) o.base = a.substr(7);
     else if (a == "--screenshot") value(o.screenshot);
     else if (a.rfind("--screenshot=", 0) == 0) o.screenshot = a.substr(13);
-    else o.error = "unknown option " + a;
+    else if (a == "--mode") value(o.mode);
+    else if (a.rfind("--mode=", 0) == 0) o.mode = a.substr(7);
+    else if (a == "--set-access-code") {
+      value(o.accessLevel);
+      if (o.error.empty()) value(o.accessCode);
+    } else o.error = "unknown option " + a;
     if (!o.error.empty()) break;
   }
   return o;
@@ -73,13 +84,34 @@ int TakeScreenshot(vcl::TForm* form, const std::string& path) {
   return 0;
 }
 
+// Chooses a monitor mode as the user would; a name not in the list is reported.
+void ChooseMonitorMode(TForm_Main* form, const std::string& mode) {
+  auto* modes = dynamic_cast<vcl::TComboBox*>(form->FindComponent("Combo_SelectMode"));
+  const int index = modes ? modes->Items->IndexOf(mode) : -1;
+  if (index < 0) {
+    std::fprintf(stderr, "helvion: no monitor mode %s\n", mode.c_str());
+    return;
+  }
+  modes->SelectItem(index);
+}
+
+// Setting an access code is a step at the console: it needs no window system.
+bool IsConsoleRun(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i)
+    if (std::string(argv[i]) == "--set-access-code") return true;
+  return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  vcl::qt::QtRuntime qt(argc, argv);  // takes Qt's own options out of argv
+  std::unique_ptr<vcl::qt::QtRuntime> qt;
+  if (!IsConsoleRun(argc, argv)) qt = std::make_unique<vcl::qt::QtRuntime>(argc, argv);  // takes Qt's own options out of argv
   const Options opt = ParseOptions(argc, argv);
   if (!opt.error.empty())
-    return Fail(opt.error + "\nusage: helvion [--base DIR] [--screenshot FILE]");
+    return Fail(opt.error +
+                "\nusage: helvion [--base DIR] [--screenshot FILE] [--mode NAME]\n"
+                "       helvion [--base DIR] --set-access-code LEVEL CODE");
 
   const std::string exeFolder = ExecutableFolder();
   std::string base = opt.base;
@@ -91,17 +123,34 @@ int main(int argc, char** argv) {
   if (!std::filesystem::is_directory(base, ec)) return Fail("the base folder " + base + " does not exist");
 
   BaseFolderAtStart = base;
+  if (!opt.accessLevel.empty()) {
+    // An installer's step: the code's salted hash goes into the installation settings; the code
+    // itself is neither stored nor echoed.
+    const std::string level = opt.accessLevel;
+    const int n = (level.size() == 1 && level[0] >= '1' && level[0] <= '3') ? level[0] - '0' : 0;
+    const std::string why = SetAccessCode(base + "/" + kInstallationFile, n, opt.accessCode);
+    if (!why.empty()) return Fail("access code not set: " + why);
+    std::printf("helvion: access code of level %d set in %s/%s\n", n, base.c_str(), kInstallationFile);
+    return 0;
+  }
   StartupHooks hooks;
   int rc = 0;
+  // A picture run never waits for a person: its dialogs take their default answers and are
+  // reported on stderr instead.
+  vcl::ScriptedDialogs toolDialogs;
   if (!opt.screenshot.empty()) {
+    vcl::Application->SetDialogs(&toolDialogs);
     // A picture of the window is a tool run: it does not count as the user's running instance.
     hooks.SingleInstance = false;
     rc = 1;  // stays so when the window never comes up
     hooks.MainWindowShown = [&](TForm_Main* form) {
+      if (!opt.mode.empty()) ChooseMonitorMode(form, opt.mode);
       rc = TakeScreenshot(form, opt.screenshot);
       vcl::Application->Terminate();
     };
   }
   const int result = HelvionMain(argc, argv, hooks);
+  for (const auto& r : toolDialogs.Records())
+    if (r.kind == "MessageBox" || r.kind == "Exception") std::fprintf(stderr, "helvion: %s\n", r.text.c_str());
   return rc != 0 ? rc : result;
 }

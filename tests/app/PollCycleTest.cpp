@@ -85,7 +85,11 @@ TEST_F(PollCycleTest, OpenPollsPassAfterPassAndCloses) {
   GiveIdentity();
   F->Group_Version->Visible = true;
   int runningSeen = -1;
-  PostWhen([this] { return Sim.RequestCount() >= 3; }, [&] { runningSeen = F->PollCycleRunning; });
+  PostWhen([this] { return Sim.RequestCount() >= 3; }, [&] {
+    runningSeen = F->PollCycleRunning;
+    // Another transport chosen while polling changes nothing until the next opening.
+    F->Bind<vcl::TRadioButton>("Radio_ComWifi")->Checked = true;
+  });
   CloseAfterRequests(15);
   OpenPort->Click();
 
@@ -389,6 +393,33 @@ TEST(PollCycleOptions, Panel8Text) {
     s.CommandLocked = c.lock;
     EXPECT_EQ(OptionsPanelText(s), c.text);
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PollCycleTest, PendingWriteRunsBetweenPassesAndPollingGoesOn) {
+  ReadyToOpen();
+  GiveIdentity();
+  F->Group_Version->Visible = true;
+  Sim.SetHolding(1, 1233, 0);
+  // Queued during the first pass's first request, as an entry handler does.
+  PostWhen([this] { return Sim.RequestCount() >= 1; }, [this] {
+    F->Link.PendingAddress = 1234;
+    F->Link.PendingValue = 7;
+    F->Link.PendingCommand = 6;
+  });
+  CloseAfterRequests(7);
+  OpenPort->Click();
+  const auto wire = Wire();
+  ASSERT_GE(wire.size(), 7u);
+  EXPECT_EQ(std::vector<WireRequest>(wire.begin(), wire.begin() + 5), kVersionPass);
+  EXPECT_EQ(wire[5], (WireRequest{1, 6, 1234, 7}));
+  EXPECT_EQ(wire[6], kVersionPass[0]);
+  EXPECT_EQ(Sim.Holding(1, 1233), 7);
+  EXPECT_EQ(F->Link.PendingCommand, 0);
+  ExpectIdle();
 }
 
 }  // namespace

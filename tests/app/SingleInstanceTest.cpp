@@ -130,6 +130,9 @@ bool WaitFor(const std::function<bool()>& done, int ms) {
 TEST_F(SingleInstance, SecondProcessRaisesTheFirstAndEnds) {
   ASSERT_TRUE(std::filesystem::exists(HELVION_BINARY_DIR "/helvion")) << "build the helvion target first";
   TempFolder runtime, base, logs;
+  // A real start finds its state file: the shipped base folder, so no folder prompt holds the window.
+  std::filesystem::copy(HELVION_SOURCE_DIR "/data", base.Path(),
+                        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
   const std::string key = apptest::UniqueKey("process");
   const std::vector<std::string> env{"XDG_RUNTIME_DIR=" + runtime.Path(), "HELVION_INSTANCE_KEY=" + key,
                                      "QT_QPA_PLATFORM=offscreen"};

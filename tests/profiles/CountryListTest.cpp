@@ -13,8 +13,7 @@
 
 namespace {
 
-using proftest::ProfilesTest;
-using proftest::TProfileForm;
+using proftest::EventLogFormTest;
 using proftest::WriteFile;
 
 using Entries = std::vector<std::string>;
@@ -26,14 +25,10 @@ struct FileCase {
   std::vector<int> LongLines;
 };
 
-class CountryList : public ProfilesTest {
+class CountryList : public EventLogFormTest {
  protected:
   void SetUp() override {
-    ProfilesTest::SetUp();
-    form = std::make_unique<TProfileForm>(nullptr);
-    form->Name = "Form_Main";
-    eventLog = new vcl::TRichEdit(form.get());
-    eventLog->Name = "List_Event";
+    EventLogFormTest::SetUp();
     country = new vcl::TComboBox(form.get());
     country->Name = "Combo_Country";
     autoId = new vcl::TComboBox(form.get());
@@ -44,19 +39,12 @@ class CountryList : public ProfilesTest {
     for (int i = 0; i < c->Items->Count(); ++i) out.push_back((*c->Items)[i]);
     return out;
   }
-  std::vector<std::string> LogLines() const {
-    std::vector<std::string> out;
-    for (int i = 0; i < eventLog->Lines->Count(); ++i) out.push_back((*eventLog->Lines)[i]);
-    return out;
-  }
   // A logic-ID list of `lines` where only the given codes are supported.
   void Support(std::initializer_list<int> codes) {
     state.LogicCountryFlags.fill(0);
     for (int c : codes) state.LogicCountryFlags[static_cast<size_t>(c)] = 1;
   }
 
-  std::unique_ptr<TProfileForm> form;
-  vcl::TRichEdit* eventLog = nullptr;
   vcl::TComboBox* country = nullptr;
   vcl::TComboBox* autoId = nullptr;
   MainState state;

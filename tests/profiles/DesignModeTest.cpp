@@ -15,15 +15,10 @@ namespace {
 
 using namespace vcl;
 
-class DesignModeTest : public proftest::MainWindowProfilesTest {
+class DesignModeTest : public proftest::DesignModeWindowTest {
  protected:
   void SetUp() override {
-    MainWindowProfilesTest::SetUp();
-    CollapseAll();
-    form->DesignMode = 1;
-    form->PageControl->SetActivePageIndex(0);
-    form->Tab_AutoID->TabVisible = false;
-    designer = &InstallDesignMode(*form, *form);
+    DesignModeWindowTest::SetUp();
     panel = form->Group_Version;
     Place(panel, form->Scroll_Page1, 100, 100);
     title = FindTitleLabel(*panel);
@@ -33,7 +28,6 @@ class DesignModeTest : public proftest::MainWindowProfilesTest {
   int W() const { return form->Scroll_Page1->Width; }
   int H() const { return form->Scroll_Page1->Height; }
 
-  PanelDesigner* designer = nullptr;
   TPanel* panel = nullptr;
   TLabel* title = nullptr;
 };

@@ -14,9 +14,8 @@
 
 namespace {
 
+using proftest::EventLogFormTest;
 using proftest::MainWindowProfilesTest;
-using proftest::ProfilesTest;
-using proftest::TProfileForm;
 using proftest::WriteFile;
 
 // UTF-8 text as UTF-16 little-endian bytes, with a byte-order mark when asked.
@@ -46,14 +45,10 @@ std::string Utf16(const std::string& utf8, bool bom = true) {
   return out;
 }
 
-class LanguageTable : public ProfilesTest {
+class LanguageTable : public EventLogFormTest {
  protected:
   void SetUp() override {
-    ProfilesTest::SetUp();
-    form = std::make_unique<TProfileForm>(nullptr);
-    form->Name = "Form_Main";
-    eventLog = new vcl::TRichEdit(form.get());
-    eventLog->Name = "List_Event";
+    EventLogFormTest::SetUp();
     grid = new vcl::TStringGrid(form.get());
     grid->Name = "Grid_MultiLang";
     grid->FixedRows = 0;
@@ -75,14 +70,7 @@ class LanguageTable : public ProfilesTest {
     return r;
   }
   void Table(const std::string& bytes) { WriteFile(base + "profile/LangTable.ZRV", bytes); }
-  std::vector<std::string> LogLines() const {
-    std::vector<std::string> out;
-    for (int i = 0; i < eventLog->Lines->Count(); ++i) out.push_back((*eventLog->Lines)[i]);
-    return out;
-  }
 
-  std::unique_ptr<TProfileForm> form;
-  vcl::TRichEdit* eventLog = nullptr;
   vcl::TStringGrid* grid = nullptr;
 };
 

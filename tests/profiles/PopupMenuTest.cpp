@@ -17,15 +17,10 @@ namespace {
 
 using namespace vcl;
 
-class PopupMenuTest : public proftest::MainWindowProfilesTest {
+class PopupMenuTest : public proftest::DesignModeWindowTest {
  protected:
   void SetUp() override {
-    MainWindowProfilesTest::SetUp();
-    CollapseAll();
-    form->DesignMode = 1;
-    form->PageControl->SetActivePageIndex(0);
-    form->Tab_AutoID->TabVisible = false;
-    designer = &InstallDesignMode(*form, *form);
+    DesignModeWindowTest::SetUp();
     menu = dynamic_cast<TPopupMenu*>(form->FindComponent("ScrollPopMenu"));
     ASSERT_NE(menu, nullptr);
   }
@@ -51,7 +46,6 @@ class PopupMenuTest : public proftest::MainWindowProfilesTest {
     return c;
   }
 
-  PanelDesigner* designer = nullptr;
   TPopupMenu* menu = nullptr;
 };
 

@@ -11,10 +11,14 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/AppFixture.h"
 #include "app/FormMain.h"
 #include "common/ProgramPaths.h"
+#include "profiles/DesignMode.h"
+#include "profiles/PopupMenu.h"
+#include "vcl/ComCtrls.h"
 #include "vcl/Forms.h"
 #include "vcl/StdCtrls.h"
 
@@ -87,6 +91,26 @@ class ProfilesTest : public ::testing::Test {
   vcl::ScriptedDialogs dialogs;
 };
 
+// A form of our own named as the main window, with the event log the profile code writes to.
+class EventLogFormTest : public ProfilesTest {
+ protected:
+  void SetUp() override {
+    ProfilesTest::SetUp();
+    form = std::make_unique<TProfileForm>(nullptr);
+    form->Name = "Form_Main";
+    eventLog = new vcl::TRichEdit(form.get());
+    eventLog->Name = "List_Event";
+  }
+  std::vector<std::string> LogLines() const {
+    std::vector<std::string> out;
+    for (int i = 0; i < eventLog->Lines->Count(); ++i) out.push_back((*eventLog->Lines)[i]);
+    return out;
+  }
+
+  std::unique_ptr<TProfileForm> form;
+  vcl::TRichEdit* eventLog = nullptr;
+};
+
 // The real main window, for layouts (its group panels, scroll boxes and page control).
 class MainWindowProfilesTest : public apptest::MainWindowTest {
  protected:
@@ -134,6 +158,21 @@ class MainWindowProfilesTest : public apptest::MainWindowTest {
   vcl::ScriptedDialogs dialogs;
   TForm_Main* form = nullptr;
   vcl::TComboBox* modes = nullptr;
+};
+
+// The real main window in design mode on its first page (the Auto-ID page hidden), panels collapsed.
+class DesignModeWindowTest : public MainWindowProfilesTest {
+ protected:
+  void SetUp() override {
+    MainWindowProfilesTest::SetUp();
+    CollapseAll();
+    form->DesignMode = 1;
+    form->PageControl->SetActivePageIndex(0);
+    form->Tab_AutoID->TabVisible = false;
+    designer = &InstallDesignMode(*form, *form);
+  }
+
+  PanelDesigner* designer = nullptr;
 };
 
 }  // namespace proftest

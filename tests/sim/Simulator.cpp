@@ -1,10 +1,7 @@
 #include "sim/Simulator.h"
 
-#include <sys/ioctl.h>
-#include <unistd.h>
-
 #include <poll.h>
-#include <sys/eventfd.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -12,17 +9,10 @@
 #include <stdexcept>
 
 #include "sim/ModbusRtuHandler.h"
-#include "sim/SimCrc.h"
 
 namespace sim {
 
 namespace {
-
-int64_t RealMs()
-{
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
 
 bool Matches(const Fault& f, const RequestInfo& info)
 {
@@ -31,83 +21,11 @@ bool Matches(const Fault& f, const RequestInfo& info)
 
 }  // namespace
 
-Simulator::Simulator()
-{
-    wakeFd_ = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
-    if (wakeFd_ < 0) throw std::runtime_error("eventfd failed");
-    handlers_.push_back(std::make_unique<ModbusRtuHandler>());
-}
+Simulator::Simulator() = default;
 
 Simulator::~Simulator()
 {
     Stop();
-    ::close(wakeFd_);
-}
-
-void Simulator::AddHandler(std::unique_ptr<FrameHandler> handler, bool first)
-{
-    std::lock_guard<std::mutex> lock(mu_);
-    if (first) handlers_.insert(handlers_.begin(), std::move(handler));
-    else handlers_.push_back(std::move(handler));
-}
-
-// ---- register map ----
-
-void Simulator::AddUnit(uint8_t id, bool strictAddresses)
-{
-    std::lock_guard<std::mutex> lock(mu_);
-    map_.AddUnit(id).StrictAddresses = strictAddresses;
-}
-
-void Simulator::RemoveUnit(uint8_t id)
-{
-    std::lock_guard<std::mutex> lock(mu_);
-    map_.RemoveUnit(id);
-}
-
-void Simulator::SetHolding(uint8_t unit, uint16_t address, uint16_t value)
-{
-    std::lock_guard<std::mutex> lock(mu_);
-    map_.AddUnit(unit).Holding[address] = value;
-}
-
-void Simulator::SetInput(uint8_t unit, uint16_t address, uint16_t value)
-{
-    std::lock_guard<std::mutex> lock(mu_);
-    map_.AddUnit(unit).Input[address] = value;
-}
-
-void Simulator::SetCoil(uint8_t unit, uint16_t address, bool value)
-{
-    std::lock_guard<std::mutex> lock(mu_);
-    map_.AddUnit(unit).Coils[address] = value;
-}
-
-uint16_t Simulator::Holding(uint8_t unit, uint16_t address) const
-{
-    std::lock_guard<std::mutex> lock(mu_);
-    const UnitMap* u = map_.Unit(unit);
-    if (!u) return 0;
-    auto it = u->Holding.find(address);
-    return it == u->Holding.end() ? 0 : it->second;
-}
-
-uint16_t Simulator::Input(uint8_t unit, uint16_t address) const
-{
-    std::lock_guard<std::mutex> lock(mu_);
-    const UnitMap* u = map_.Unit(unit);
-    if (!u) return 0;
-    auto it = u->Input.find(address);
-    return it == u->Input.end() ? 0 : it->second;
-}
-
-bool Simulator::Coil(uint8_t unit, uint16_t address) const
-{
-    std::lock_guard<std::mutex> lock(mu_);
-    const UnitMap* u = map_.Unit(unit);
-    if (!u) return false;
-    auto it = u->Coils.find(address);
-    return it != u->Coils.end() && it->second;
 }
 
 // ---- line ----
@@ -132,29 +50,6 @@ int Simulator::LineBaud() const
     return pty_ && pty_->IsOpen() ? pty_->SlaveBaud() : -1;
 }
 
-void Simulator::Start()
-{
-    std::lock_guard<std::mutex> lock(mu_);
-    if (running_) return;
-    stop_ = false;
-    running_ = true;
-    thread_ = std::thread([this] { Run(); });
-}
-
-void Simulator::Stop()
-{
-    {
-        std::lock_guard<std::mutex> lock(mu_);
-        if (!running_) return;
-        stop_ = true;
-    }
-    Wake();
-    thread_.join();
-    std::lock_guard<std::mutex> lock(mu_);
-    running_ = false;
-    cv_.notify_all();
-}
-
 void Simulator::ClosePort()
 {
     {
@@ -175,7 +70,7 @@ void Simulator::SendRaw(std::vector<uint8_t> bytes)
     Wake();
 }
 
-// ---- faults, records ----
+// ---- faults ----
 
 void Simulator::PushFault(Fault fault)
 {
@@ -187,38 +82,6 @@ void Simulator::ClearFaults()
 {
     std::lock_guard<std::mutex> lock(mu_);
     faults_.clear();
-}
-
-std::vector<RequestRecord> Simulator::Requests() const
-{
-    std::lock_guard<std::mutex> lock(mu_);
-    return records_;
-}
-
-size_t Simulator::RequestCount() const
-{
-    std::lock_guard<std::mutex> lock(mu_);
-    return records_.size();
-}
-
-void Simulator::ClearRequests()
-{
-    std::lock_guard<std::mutex> lock(mu_);
-    records_.clear();
-}
-
-std::vector<RequestRecord> Simulator::TakeRequests()
-{
-    std::lock_guard<std::mutex> lock(mu_);
-    std::vector<RequestRecord> taken;
-    taken.swap(records_);
-    return taken;
-}
-
-bool Simulator::WaitForRequests(size_t count, int timeoutMs) const
-{
-    std::unique_lock<std::mutex> lock(mu_);
-    return cv_.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return records_.size() >= count; });
 }
 
 // ---- time ----
@@ -252,12 +115,6 @@ void Simulator::Settle(int64_t nowMs)
 int64_t Simulator::NowLocked() const
 {
     return virtual_ ? virtualNow_ : RealMs();
-}
-
-void Simulator::Wake()
-{
-    const uint64_t one = 1;
-    [[maybe_unused]] const ssize_t n = ::write(wakeFd_, &one, sizeof one);
 }
 
 // ---- the thread ----
@@ -294,10 +151,7 @@ void Simulator::Run()
         }
         const int r = ::poll(fds, fds[1].fd >= 0 ? 2 : 1, timeout);
         if (r < 0 && errno != EINTR) break;
-        if (fds[0].revents & POLLIN) {
-            uint64_t count = 0;
-            [[maybe_unused]] const ssize_t n = ::read(wakeFd_, &count, sizeof count);
-        }
+        if (fds[0].revents & POLLIN) DrainWake();
         std::lock_guard<std::mutex> lock(mu_);
         if (stop_) break;
         const uint64_t ticket = settleAsked_;
@@ -341,19 +195,12 @@ void Simulator::ReadLineLocked()
 void Simulator::ProcessLocked(int64_t now)
 {
     while (!rx_.empty()) {
+        size_t length = 0;
         bool waiting = false;
-        bool taken = false;
-        for (auto& handler : handlers_) {
-            size_t length = 0;
-            const FrameHandler::Scan scan = handler->Inspect(rx_.data(), rx_.size(), length);
-            if (scan == FrameHandler::Scan::Frame && length > 0 && length <= rx_.size()) {
-                TakeFrameLocked(*handler, length, now);
-                taken = true;
-                break;
-            }
-            if (scan == FrameHandler::Scan::NeedMore) waiting = true;
+        if (FrameHandler* handler = FrameLocked(rx_, length, waiting)) {
+            TakeFrameLocked(*handler, length, now);
+            continue;
         }
-        if (taken) continue;
         if (!waiting || now - lastRxMs_ >= kFrameGapMs) DropLocked(rx_.size(), now);
         break;
     }
@@ -361,20 +208,13 @@ void Simulator::ProcessLocked(int64_t now)
 
 void Simulator::TakeFrameLocked(FrameHandler& handler, size_t length, int64_t now)
 {
-    RequestRecord record;
-    record.Bytes.assign(rx_.begin(), rx_.begin() + static_cast<std::ptrdiff_t>(length));
+    std::vector<uint8_t> frame(rx_.begin(), rx_.begin() + static_cast<std::ptrdiff_t>(length));
     rx_.erase(rx_.begin(), rx_.begin() + static_cast<std::ptrdiff_t>(length));
-    record.Handler = handler.Name();
-    record.TimeMs = now;
     RequestInfo info;
-    std::vector<uint8_t> answer = handler.Answer(record.Bytes.data(), record.Bytes.size(), map_, info);
+    std::vector<uint8_t> answer = handler.Answer(frame.data(), frame.size(), map_, info);
     int delayMs = 0;
     answer = ApplyFaultLocked(info, std::move(answer), delayMs);
-    record.Unit = info.Unit;
-    record.Function = info.Function;
-    record.CrcOk = info.CrcOk;
-    record.Answered = !answer.empty();
-    records_.push_back(std::move(record));
+    RecordLocked(handler.Name(), std::move(frame), now, info, !answer.empty());
     if (!answer.empty()) out_.push_back(Outgoing{now + delayMs, std::move(answer), 0});
     for (FrameHandler::Later& later : handler.TakeLater()) {
         // In order of due time, never ahead of an answer already half sent.
@@ -384,18 +224,13 @@ void Simulator::TakeFrameLocked(FrameHandler& handler, size_t length, int64_t no
         while (at != out_.end() && at->DueMs <= due) ++at;
         out_.insert(at, Outgoing{due, std::move(later.Bytes), 0});
     }
-    cv_.notify_all();
 }
 
 void Simulator::DropLocked(size_t length, int64_t now)
 {
-    RequestRecord record;
-    record.Bytes.assign(rx_.begin(), rx_.begin() + static_cast<std::ptrdiff_t>(length));
+    std::vector<uint8_t> bytes(rx_.begin(), rx_.begin() + static_cast<std::ptrdiff_t>(length));
     rx_.erase(rx_.begin(), rx_.begin() + static_cast<std::ptrdiff_t>(length));
-    record.Handler = "garbage";
-    record.TimeMs = now;
-    records_.push_back(std::move(record));
-    cv_.notify_all();
+    RecordLocked("garbage", std::move(bytes), now, RequestInfo{}, false);
 }
 
 std::vector<uint8_t> Simulator::ApplyFaultLocked(const RequestInfo& info, std::vector<uint8_t> answer, int& delayMs)

@@ -4,7 +4,6 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
-#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -14,17 +13,10 @@
 #include <stdexcept>
 
 #include "sim/ModbusRtuHandler.h"
-#include "sim/SimCrc.h"
 
 namespace sim {
 
 namespace {
-
-int64_t RealMs()
-{
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
 
 void Pause(int ms)
 {
@@ -56,10 +48,7 @@ bool SendAll(int fd, const uint8_t* bytes, size_t size)
 
 TcpServer::TcpServer()
 {
-    wakeFd_ = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
-    if (wakeFd_ < 0) throw std::runtime_error("eventfd failed");
     if (ListenLocked() != 0) throw std::runtime_error("cannot listen on 127.0.0.1");
-    handlers_.push_back(std::make_unique<ModbusRtuHandler>());
 }
 
 TcpServer::~TcpServer()
@@ -67,7 +56,6 @@ TcpServer::~TcpServer()
     Stop();
     CloseClientsLocked();
     if (listenFd_ >= 0) ::close(listenFd_);
-    ::close(wakeFd_);
 }
 
 int TcpServer::ListenLocked()
@@ -90,69 +78,6 @@ int TcpServer::ListenLocked()
     listenFd_ = fd;
     listening_ = true;
     return 0;
-}
-
-void TcpServer::AddHandler(std::unique_ptr<FrameHandler> handler, bool first)
-{
-    std::lock_guard<std::mutex> lock(mu_);
-    if (first) handlers_.insert(handlers_.begin(), std::move(handler));
-    else handlers_.push_back(std::move(handler));
-}
-
-void TcpServer::AddUnit(uint8_t id, bool strictAddresses)
-{
-    std::lock_guard<std::mutex> lock(mu_);
-    map_.AddUnit(id).StrictAddresses = strictAddresses;
-}
-
-void TcpServer::SetHolding(uint8_t unit, uint16_t address, uint16_t value)
-{
-    std::lock_guard<std::mutex> lock(mu_);
-    map_.AddUnit(unit).Holding[address] = value;
-}
-
-void TcpServer::SetInput(uint8_t unit, uint16_t address, uint16_t value)
-{
-    std::lock_guard<std::mutex> lock(mu_);
-    map_.AddUnit(unit).Input[address] = value;
-}
-
-void TcpServer::SetCoil(uint8_t unit, uint16_t address, bool value)
-{
-    std::lock_guard<std::mutex> lock(mu_);
-    map_.AddUnit(unit).Coils[address] = value;
-}
-
-uint16_t TcpServer::Holding(uint8_t unit, uint16_t address) const
-{
-    std::lock_guard<std::mutex> lock(mu_);
-    const UnitMap* u = map_.Unit(unit);
-    if (!u) return 0;
-    auto it = u->Holding.find(address);
-    return it == u->Holding.end() ? 0 : it->second;
-}
-
-void TcpServer::Start()
-{
-    std::lock_guard<std::mutex> lock(mu_);
-    if (running_) return;
-    stop_ = false;
-    running_ = true;
-    thread_ = std::thread([this] { Run(); });
-}
-
-void TcpServer::Stop()
-{
-    {
-        std::lock_guard<std::mutex> lock(mu_);
-        if (!running_) return;
-        stop_ = true;
-    }
-    Wake();
-    thread_.join();
-    std::lock_guard<std::mutex> lock(mu_);
-    running_ = false;
-    cv_.notify_all();
 }
 
 void TcpServer::Refuse()
@@ -205,34 +130,10 @@ void TcpServer::ClearFaults()
     faults_.clear();
 }
 
-std::vector<RequestRecord> TcpServer::Requests() const
-{
-    std::lock_guard<std::mutex> lock(mu_);
-    return records_;
-}
-
-size_t TcpServer::RequestCount() const
-{
-    std::lock_guard<std::mutex> lock(mu_);
-    return records_.size();
-}
-
 int TcpServer::Accepted() const
 {
     std::lock_guard<std::mutex> lock(mu_);
     return accepted_;
-}
-
-bool TcpServer::WaitForRequests(size_t count, int timeoutMs) const
-{
-    std::unique_lock<std::mutex> lock(mu_);
-    return cv_.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return records_.size() >= count; });
-}
-
-void TcpServer::Wake()
-{
-    const uint64_t one = 1;
-    [[maybe_unused]] const ssize_t n = ::write(wakeFd_, &one, sizeof one);
 }
 
 void TcpServer::Run()
@@ -250,7 +151,7 @@ void TcpServer::Run()
                 fds.push_back({c.Fd, POLLIN, 0});
                 if (!c.Rx.empty()) {
                     // An incomplete frame is dropped after a pause, as on the serial line.
-                    const int64_t left = c.LastRxMs + Simulator::kFrameGapMs - now;
+                    const int64_t left = c.LastRxMs + kFrameGapMs - now;
                     const int wait = static_cast<int>(left > 0 ? left : 0);
                     if (timeout < 0 || wait < timeout) timeout = wait;
                 }
@@ -258,10 +159,7 @@ void TcpServer::Run()
         }
         const int r = ::poll(fds.data(), fds.size(), timeout);
         if (r < 0 && errno != EINTR) break;
-        if (fds[0].revents & POLLIN) {
-            uint64_t count = 0;
-            [[maybe_unused]] const ssize_t n = ::read(wakeFd_, &count, sizeof count);
-        }
+        if (fds[0].revents & POLLIN) DrainWake();
         std::vector<std::pair<int, std::vector<Delivery>>> work;
         {
             std::lock_guard<std::mutex> lock(mu_);
@@ -333,27 +231,16 @@ std::vector<TcpServer::Delivery> TcpServer::ProcessLocked(Client& client, int64_
 {
     std::vector<Delivery> out;
     while (!client.Rx.empty()) {
+        size_t length = 0;
         bool waiting = false;
-        bool taken = false;
-        for (auto& handler : handlers_) {
-            size_t length = 0;
-            const FrameHandler::Scan scan = handler->Inspect(client.Rx.data(), client.Rx.size(), length);
-            if (scan == FrameHandler::Scan::Frame && length > 0 && length <= client.Rx.size()) {
-                std::vector<uint8_t> frame(client.Rx.begin(), client.Rx.begin() + static_cast<std::ptrdiff_t>(length));
-                client.Rx.erase(client.Rx.begin(), client.Rx.begin() + static_cast<std::ptrdiff_t>(length));
-                out.push_back(AnswerLocked(*handler, frame, now));
-                taken = true;
-                break;
-            }
-            if (scan == FrameHandler::Scan::NeedMore) waiting = true;
+        if (FrameHandler* handler = FrameLocked(client.Rx, length, waiting)) {
+            std::vector<uint8_t> frame(client.Rx.begin(), client.Rx.begin() + static_cast<std::ptrdiff_t>(length));
+            client.Rx.erase(client.Rx.begin(), client.Rx.begin() + static_cast<std::ptrdiff_t>(length));
+            out.push_back(AnswerLocked(*handler, frame, now));
+            continue;
         }
-        if (taken) continue;
-        if (!waiting || now - client.LastRxMs >= Simulator::kFrameGapMs) {
-            RequestRecord record;
-            record.Bytes = client.Rx;
-            record.Handler = "garbage";
-            record.TimeMs = now;
-            records_.push_back(std::move(record));
+        if (!waiting || now - client.LastRxMs >= kFrameGapMs) {
+            RecordLocked("garbage", std::move(client.Rx), now, RequestInfo{}, false);
             client.Rx.clear();
         }
         break;
@@ -363,10 +250,6 @@ std::vector<TcpServer::Delivery> TcpServer::ProcessLocked(Client& client, int64_
 
 TcpServer::Delivery TcpServer::AnswerLocked(FrameHandler& handler, const std::vector<uint8_t>& frame, int64_t now)
 {
-    RequestRecord record;
-    record.Bytes = frame;
-    record.Handler = handler.Name();
-    record.TimeMs = now;
     RequestInfo info;
     Delivery d;
     d.Bytes = handler.Answer(frame.data(), frame.size(), map_, info);
@@ -393,11 +276,7 @@ TcpServer::Delivery TcpServer::AnswerLocked(FrameHandler& handler, const std::ve
     default:
         break;
     }
-    record.Unit = info.Unit;
-    record.Function = info.Function;
-    record.CrcOk = info.CrcOk;
-    record.Answered = !d.Bytes.empty();
-    records_.push_back(std::move(record));
+    RecordLocked(handler.Name(), frame, now, info, !d.Bytes.empty());
     return d;
 }
 

@@ -7,16 +7,10 @@
 // Real time only: a TCP peer cannot follow a virtual clock, so scripted pauses are short.
 #include <cstdint>
 #include <deque>
-#include <memory>
-#include <mutex>
-#include <condition_variable>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "sim/FrameHandler.h"
-#include "sim/RegisterMap.h"
-#include "sim/Simulator.h"
+#include "sim/SimPeer.h"
 
 namespace sim {
 
@@ -31,47 +25,24 @@ enum class TcpFaultKind {
     Garbage,       // Bytes instead of the answer
 };
 
-struct TcpFault {
+struct TcpFault : FaultBuilders<TcpFault, TcpFaultKind> {
     TcpFaultKind Kind = TcpFaultKind::None;
     int Value = 0;
     std::vector<uint8_t> Bytes;
     int DelayMs = 0;  // before the answer goes out
     int GapMs = 30;   // between the two segments of a split answer
     int Times = 1;    // requests it takes; -1: until cleared
-
-    static TcpFault Of(TcpFaultKind kind, int value = 0, std::vector<uint8_t> bytes = {})
-    {
-        TcpFault f;
-        f.Kind = kind;
-        f.Value = value;
-        f.Bytes = std::move(bytes);
-        return f;
-    }
 };
 
-class TcpServer {
+class TcpServer : public SimPeer {
 public:
     // Listens on 127.0.0.1 at a port the system chooses. Throws std::runtime_error when it cannot.
     TcpServer();
-    ~TcpServer();
-    TcpServer(const TcpServer&) = delete;
-    TcpServer& operator=(const TcpServer&) = delete;
+    ~TcpServer() override;
 
     uint16_t Port() const { return port_; }
     std::string Service() const { return std::to_string(port_); }
 
-    // Protocols are asked in order; the Modbus RTU slave is there from the start.
-    void AddHandler(std::unique_ptr<FrameHandler> handler, bool first = true);
-
-    // ---- the register map (wire addresses, 0-based) ----
-    void AddUnit(uint8_t id, bool strictAddresses = false);
-    void SetHolding(uint8_t unit, uint16_t address, uint16_t value);
-    void SetInput(uint8_t unit, uint16_t address, uint16_t value);
-    void SetCoil(uint8_t unit, uint16_t address, bool value);
-    uint16_t Holding(uint8_t unit, uint16_t address) const;
-
-    void Start();
-    void Stop();
     // Connections are refused from now on (nothing listens on the port); open ones close.
     void Refuse();
     // Accepts connections again on the same port (throws when another program took it meanwhile).
@@ -79,14 +50,11 @@ public:
     // Closes every open connection, as a module that restarts.
     void DropConnections();
 
-    // ---- faults, records ----
+    // ---- faults, connections ----
     void PushFault(TcpFault fault);
     void ClearFaults();
-    std::vector<RequestRecord> Requests() const;
-    size_t RequestCount() const;
     // Connections accepted so far.
     int Accepted() const;
-    bool WaitForRequests(size_t count, int timeoutMs) const;
 
 private:
     struct Client {
@@ -99,8 +67,7 @@ private:
         TcpFault Fault;
     };
 
-    void Run();
-    void Wake();
+    void Run() override;
     void AcceptLocked();
     // Reads what a client sent; false when it has gone.
     bool ReadLocked(Client& client);
@@ -112,21 +79,12 @@ private:
     void CloseClientsLocked();
     int ListenLocked();
 
-    mutable std::mutex mu_;
-    mutable std::condition_variable cv_;
-    std::thread thread_;
-    int wakeFd_ = -1;
     int listenFd_ = -1;
     bool listening_ = false;
-    bool running_ = false;
-    bool stop_ = false;
     uint16_t port_ = 0;
     int accepted_ = 0;
 
-    std::vector<std::unique_ptr<FrameHandler>> handlers_;
-    RegisterMap map_;
     std::deque<TcpFault> faults_;
-    std::vector<RequestRecord> records_;
     std::vector<Client> clients_;
 };
 

@@ -8,15 +8,10 @@
 #include "vcl/StdCtrls.h"
 
 using namespace vcl;
+using vcltest::TGroupPanel;
 using vcltest::VclTest;
 
 namespace {
-
-class TGroupPanel : public TPanel {
- public:
-  VCL_CLASS(TGroupPanel)
-  using TPanel::TPanel;
-};
 
 using ComponentModel = VclTest;
 

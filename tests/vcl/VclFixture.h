@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "vcl/Clock.h"
+#include "vcl/ExtCtrls.h"
 #include "vcl/Forms.h"
 
 namespace vcltest {
@@ -13,6 +14,13 @@ class TTestForm : public vcl::TForm {
  public:
   VCL_CLASS(TTestForm)
   explicit TTestForm(vcl::TComponent* owner) : vcl::TForm(owner) {}
+};
+
+// A subclass of TPanel with a class name of its own, as the window's group panels have.
+class TGroupPanel : public vcl::TPanel {
+ public:
+  VCL_CLASS(TGroupPanel)
+  using vcl::TPanel::TPanel;
 };
 
 class VclTest : public ::testing::Test {

@@ -14,6 +14,7 @@
 #include "vcl/ComCtrls.h"
 #include "vcl/Grids.h"
 #include "vcl/qt/QtBackend.h"
+#include "vcl/qt/QtFieldPeer.h"
 
 namespace vcl::qt {
 
@@ -21,9 +22,9 @@ namespace {
 
 // ---- tree view ----
 
-class TreePeer : public QtPeer {
+class TreePeer : public QtFieldPeer {
  public:
-  using QtPeer::QtPeer;
+  using QtFieldPeer::QtFieldPeer;
   TTreeView* Tree() const { return static_cast<TTreeView*>(control_); }
 
  protected:
@@ -65,7 +66,7 @@ class TreePeer : public QtPeer {
     return NodeOf(View()->itemAt(vp));
   }
   void Rebuild() {
-    rebuildQueued_ = false;
+    syncQueued_ = false;
     if (!widget_) return;
     const bool was = syncing_;
     syncing_ = true;
@@ -97,31 +98,18 @@ class TreePeer : public QtPeer {
   }
   void Apply(PropId id) override {
     if (id == PropId::Nodes) {
-      // Nodes are added one by one: the widget is rebuilt once, after the handler.
-      if (!rebuildQueued_) {
-        rebuildQueued_ = true;
-        QMetaObject::invokeMethod(this, [this] { Rebuild(); }, Qt::QueuedConnection);
-      }
+      QueueSync([this] { Rebuild(); });
     } else if (id == PropId::Selected) {
-      if (!rebuildQueued_) SyncSelected();
+      if (!syncQueued_) SyncSelected();
     } else {
       QtPeer::Apply(id);
     }
   }
   void ReleasedClick(QWidget* w, QPoint p) override { Tree()->ClickNode(NodeAt(w, p)); }
   void DoubleClicked(QWidget* w, QPoint p) override { Tree()->DblClickNode(NodeAt(w, p)); }
-  bool FillsBackground() const override { return true; }
-  QPalette::ColorRole BackgroundRole() const override { return QPalette::Base; }
-  QPalette::ColorRole TextRole() const override { return QPalette::Text; }
-  bool PassesMouse(QObject* o) const override {
-    // The double click is the component's; Qt's own would toggle the node a second time.
-    (void)o;
-    return true;
-  }
 
  private:
   QHash<TTreeNode*, QTreeWidgetItem*> items_;
-  bool rebuildQueued_ = false;
 };
 
 // ---- status bar ----
@@ -184,9 +172,9 @@ class StatusBarPeer : public QtPeer {
 
 // A log view: each line in its own colour. Lines mostly come at the end (and leave at the front), so the
 // document is updated by the difference rather than rebuilt.
-class RichEditPeer : public QtPeer {
+class RichEditPeer : public QtFieldPeer {
  public:
-  using QtPeer::QtPeer;
+  using QtFieldPeer::QtFieldPeer;
   TRichEdit* Rich() const { return static_cast<TRichEdit*>(control_); }
 
  protected:
@@ -264,10 +252,7 @@ class RichEditPeer : public QtPeer {
   }
   void Apply(PropId id) override {
     if (id == PropId::Lines) {
-      if (!syncQueued_) {
-        syncQueued_ = true;
-        QMetaObject::invokeMethod(this, [this] { Sync(); }, Qt::QueuedConnection);
-      }
+      QueueSync([this] { Sync(); });
     } else if (id == PropId::ScrollPos) {
       if (syncQueued_) Sync();
       Edit()->verticalScrollBar()->setValue(Edit()->verticalScrollBar()->maximum());
@@ -275,14 +260,9 @@ class RichEditPeer : public QtPeer {
       QtPeer::Apply(id);
     }
   }
-  bool FillsBackground() const override { return true; }
-  QPalette::ColorRole BackgroundRole() const override { return QPalette::Base; }
-  QPalette::ColorRole TextRole() const override { return QPalette::Text; }
-  bool PassesMouse(QObject*) const override { return true; }
 
  private:
   std::vector<Line> shown_;
-  bool syncQueued_ = false;
 };
 
 // ---- string grid ----

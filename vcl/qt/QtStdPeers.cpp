@@ -17,6 +17,7 @@
 #include "vcl/ExtCtrls.h"
 #include "vcl/StdCtrls.h"
 #include "vcl/qt/QtBackend.h"
+#include "vcl/qt/QtFieldPeer.h"
 
 namespace vcl::qt {
 
@@ -81,9 +82,9 @@ class LabelPeer : public QtPeer {
 
 // ---- edits ----
 
-class EditPeer : public QtPeer {
+class EditPeer : public QtFieldPeer {
  public:
-  using QtPeer::QtPeer;
+  using QtFieldPeer::QtFieldPeer;
   TCustomEdit* Edit() const { return static_cast<TCustomEdit*>(control_); }
 
  protected:
@@ -97,10 +98,6 @@ class EditPeer : public QtPeer {
     });
     return e;
   }
-  bool FillsBackground() const override { return true; }
-  QPalette::ColorRole BackgroundRole() const override { return QPalette::Base; }
-  QPalette::ColorRole TextRole() const override { return QPalette::Text; }
-  bool PassesMouse(QObject*) const override { return true; }
   void ApplyAll() override {
     for (PropId id : {PropId::Text, PropId::ReadOnly, PropId::MaxLength, PropId::PasswordChar, PropId::Alignment,
                       PropId::Other})
@@ -133,9 +130,9 @@ class EditPeer : public QtPeer {
   }
 };
 
-class MemoPeer : public QtPeer {
+class MemoPeer : public QtFieldPeer {
  public:
-  using QtPeer::QtPeer;
+  using QtFieldPeer::QtFieldPeer;
   TMemo* Memo() const { return static_cast<TMemo*>(control_); }
 
  protected:
@@ -151,10 +148,6 @@ class MemoPeer : public QtPeer {
     });
     return e;
   }
-  bool FillsBackground() const override { return true; }
-  QPalette::ColorRole BackgroundRole() const override { return QPalette::Base; }
-  QPalette::ColorRole TextRole() const override { return QPalette::Text; }
-  bool PassesMouse(QObject*) const override { return true; }
   void ApplyAll() override {
     Apply(PropId::Lines);
     Apply(PropId::ReadOnly);
@@ -374,9 +367,9 @@ class ComboWidget : public QComboBox {
   TComboBox* combo_;
 };
 
-class ComboPeer : public QtPeer {
+class ComboPeer : public QtFieldPeer {
  public:
-  using QtPeer::QtPeer;
+  using QtFieldPeer::QtFieldPeer;
   TComboBox* Combo() const { return static_cast<TComboBox*>(control_); }
 
  protected:
@@ -408,7 +401,7 @@ class ComboPeer : public QtPeer {
     }
   }
   void SyncItems() {
-    itemsQueued_ = false;
+    syncQueued_ = false;
     if (!widget_) return;
     const bool was = syncing_;
     syncing_ = true;
@@ -437,15 +430,11 @@ class ComboPeer : public QtPeer {
   void Apply(PropId id) override {
     switch (id) {
       case PropId::Items:
-        // Lists are filled item by item: the widget follows once, after the handler.
-        if (!itemsQueued_) {
-          itemsQueued_ = true;
-          QMetaObject::invokeMethod(this, [this] { SyncItems(); }, Qt::QueuedConnection);
-        }
+        QueueSync([this] { SyncItems(); });
         break;
       case PropId::ItemIndex:
       case PropId::Text:
-        if (!itemsQueued_) SyncSelection();
+        if (!syncQueued_) SyncSelection();
         break;
       case PropId::Style:
         ApplyStyle();
@@ -455,19 +444,12 @@ class ComboPeer : public QtPeer {
       default: QtPeer::Apply(id);
     }
   }
-  bool FillsBackground() const override { return true; }
-  QPalette::ColorRole BackgroundRole() const override { return QPalette::Base; }
-  QPalette::ColorRole TextRole() const override { return QPalette::Text; }
-  bool PassesMouse(QObject*) const override { return true; }
   bool ClicksOnRelease() const override { return false; }
-
- private:
-  bool itemsQueued_ = false;
 };
 
-class ListBoxPeer : public QtPeer {
+class ListBoxPeer : public QtFieldPeer {
  public:
-  using QtPeer::QtPeer;
+  using QtFieldPeer::QtFieldPeer;
   TListBox* List() const { return static_cast<TListBox*>(control_); }
 
  protected:
@@ -485,7 +467,7 @@ class ListBoxPeer : public QtPeer {
     return l;
   }
   void SyncItems() {
-    itemsQueued_ = false;
+    syncQueued_ = false;
     if (!widget_) return;
     const bool was = syncing_;
     syncing_ = true;
@@ -507,28 +489,18 @@ class ListBoxPeer : public QtPeer {
   void Apply(PropId id) override {
     switch (id) {
       case PropId::Items:
-        if (!itemsQueued_) {
-          itemsQueued_ = true;
-          QMetaObject::invokeMethod(this, [this] { SyncItems(); }, Qt::QueuedConnection);
-        }
+        QueueSync([this] { SyncItems(); });
         break;
       case PropId::ItemIndex:
-        if (!itemsQueued_ && Box()->currentRow() != List()->ItemIndex) Box()->setCurrentRow(List()->ItemIndex);
+        if (!syncQueued_ && Box()->currentRow() != List()->ItemIndex) Box()->setCurrentRow(List()->ItemIndex);
         break;
       case PropId::TopIndex:
-        if (!itemsQueued_) SyncTop();
+        if (!syncQueued_) SyncTop();
         break;
       default: QtPeer::Apply(id);
     }
   }
-  bool FillsBackground() const override { return true; }
-  QPalette::ColorRole BackgroundRole() const override { return QPalette::Base; }
-  QPalette::ColorRole TextRole() const override { return QPalette::Text; }
-  bool PassesMouse(QObject*) const override { return true; }
   bool ClicksOnRelease() const override { return false; }
-
- private:
-  bool itemsQueued_ = false;
 };
 
 // ---- group box, panel ----

@@ -60,17 +60,17 @@ bool ParseUnits(const std::string& text, std::vector<uint8_t>& units)
     return !units.empty();
 }
 
-bool ApplySet(sim::Simulator& sim, const std::string& spec)
+bool ApplySet(sim::Simulator& sim, const std::string& setting)
 {
-    const size_t c1 = spec.find(':');
-    const size_t c2 = c1 == std::string::npos ? c1 : spec.find(':', c1 + 1);
-    const size_t eq = spec.find('=');
+    const size_t c1 = setting.find(':');
+    const size_t c2 = c1 == std::string::npos ? c1 : setting.find(':', c1 + 1);
+    const size_t eq = setting.find('=');
     if (c1 == std::string::npos || c2 == std::string::npos || eq == std::string::npos || eq < c2) return false;
     long unit = 0, reg = 0, value = 0;
-    if (!ParseNumber(spec.substr(0, c1), 1, 254, unit) || !ParseNumber(spec.substr(c2 + 1, eq - c2 - 1), 1, 65536, reg) ||
-        !ParseNumber(spec.substr(eq + 1), -32768, 65535, value))
+    if (!ParseNumber(setting.substr(0, c1), 1, 254, unit) || !ParseNumber(setting.substr(c2 + 1, eq - c2 - 1), 1, 65536, reg) ||
+        !ParseNumber(setting.substr(eq + 1), -32768, 65535, value))
         return false;
-    const std::string kind = spec.substr(c1 + 1, c2 - c1 - 1);
+    const std::string kind = setting.substr(c1 + 1, c2 - c1 - 1);
     const auto u = static_cast<uint8_t>(unit);
     const auto address = static_cast<uint16_t>(reg - 1);
     if (kind == "h") sim.SetHolding(u, address, static_cast<uint16_t>(value));
