@@ -173,7 +173,7 @@ TEST_F(ModesPages, EnteringDesignModeDoesNotSaveTheLeftPage) {
 
 TEST_F(ModesPages, ResetModeReloadsTheInitialLayoutOfThePageShown) {
   fs::create_directories(Base() + "MoonTide-Clear");
-  fs::copy_file(Base() + "Monitor/MonitorSet.ZRV", Base() + "MoonTide-Clear/MonitorSet.ZRV");
+  fs::copy_file(Base() + "Monitor/MonitorSet.ZRV", Base() + "MoonTide-Clear/MonitorSet.ZRV", fs::copy_options::overwrite_existing);
   TForm_Main* f = Shown();
   Choose("Monitor");
   dialogs_.PushText("1357");
