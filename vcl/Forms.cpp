@@ -201,6 +201,19 @@ void TApplication::ProcessMessages() {
     ~Leave() { --d; }
   } leave{depth_};
   if (GetBackend()) GetBackend()->ProcessEvents();
+  RunQueued();
+}
+
+void TApplication::HandleQueued() {
+  ++depth_;
+  struct Leave {
+    int& d;
+    ~Leave() { --d; }
+  } leave{depth_};
+  RunQueued();
+}
+
+void TApplication::RunQueued() {
   // Only what was queued before this pass runs now; what handlers post waits for the next pass.
   size_t n = queue_.size();
   while (n-- > 0 && !queue_.empty()) {

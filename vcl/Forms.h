@@ -181,6 +181,9 @@ class TApplication : public TComponent {
   void ProcessMessages();
   // The message loop: runs until Terminate, sleeping while there is nothing to do.
   void Run();
+  // Runs queued messages and due timers only; a modal dialog of the window system calls this
+  // from its own loop, so timers and posted messages go on while it is open.
+  void HandleQueued();
   void Terminate();
   bool Terminated() const { return terminated_; }
   // The default exception handler: shows the message, the loop goes on.
@@ -205,6 +208,7 @@ class TApplication : public TComponent {
 
  private:
   void FireDueTimers();
+  void RunQueued();
   std::deque<std::function<void()>> queue_;
   std::vector<TTimer*> timers_;
   bool terminated_ = false;

@@ -5,6 +5,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QTimer>
 #include <QPixmap>
 
 #include "vcl/qt/QtBackend.h"
@@ -36,6 +37,22 @@ QString QtFilter(const std::string& filter) {
   return out.join(QStringLiteral(";;"));
 }
 
+// While a modal dialog runs its own loop, the program's queued messages and timers go on, as they
+// would in the library's modal loop.
+class ModalPump {
+ public:
+  ModalPump() {
+    timer_.setInterval(20);
+    QObject::connect(&timer_, &QTimer::timeout, [] {
+      if (Application) Application->HandleQueued();
+    });
+    timer_.start();
+  }
+
+ private:
+  QTimer timer_;
+};
+
 class QtDialogs : public DialogProvider {
  public:
   int MessageBox(const std::string& text, const std::string& caption, int flags) override {
@@ -57,6 +74,7 @@ class QtDialogs : public DialogProvider {
       default: buttons = QMessageBox::Ok; break;
     }
     box.setStandardButtons(buttons);
+    ModalPump pump;
     switch (box.exec()) {
       case QMessageBox::Cancel: return IDCANCEL;
       case QMessageBox::Yes: return IDYES;
@@ -71,30 +89,35 @@ class QtDialogs : public DialogProvider {
   }
   bool InputQuery(const std::string& caption, const std::string& prompt, std::string& value, bool masked) override {
     bool ok = false;
+    ModalPump pump;
     const QString r = QInputDialog::getText(ActiveWindow(), ToQ(caption), ToQ(prompt),
                                             masked ? QLineEdit::Password : QLineEdit::Normal, ToQ(value), &ok);
     if (ok) value = FromQ(r);
     return ok;
   }
   bool SelectDirectory(const std::string& caption, std::string& directory) override {
+    ModalPump pump;
     const QString r = QFileDialog::getExistingDirectory(ActiveWindow(), ToQ(caption), ToQ(directory));
     if (r.isEmpty()) return false;
     directory = FromQ(r);
     return true;
   }
   bool OpenFile(const std::string& title, const std::string& filter, std::string& path) override {
+    ModalPump pump;
     const QString r = QFileDialog::getOpenFileName(ActiveWindow(), ToQ(title), ToQ(path), QtFilter(filter));
     if (r.isEmpty()) return false;
     path = FromQ(r);
     return true;
   }
   bool SaveFile(const std::string& title, const std::string& filter, std::string& path) override {
+    ModalPump pump;
     const QString r = QFileDialog::getSaveFileName(ActiveWindow(), ToQ(title), ToQ(path), QtFilter(filter));
     if (r.isEmpty()) return false;
     path = FromQ(r);
     return true;
   }
   void ShowException(const std::string& message) override {
+    ModalPump pump;
     QMessageBox::critical(ActiveWindow(), ToQ(Application ? Application->Title : std::string()), ToQ(message));
   }
 };
