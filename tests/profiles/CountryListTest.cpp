@@ -40,7 +40,7 @@ class CountryList : public EventLogFormTest {
     return out;
   }
   // A logic-ID list of `lines` where only the given codes are supported.
-  void Support(std::initializer_list<int> codes) {
+  void Support(const std::vector<int>& codes) {
     state.LogicCountryFlags.fill(0);
     for (int c : codes) state.LogicCountryFlags[static_cast<size_t>(c)] = 1;
   }
@@ -150,7 +150,7 @@ TEST_F(CountryList, GroupedByFirstCharacterInFileOrder) {
   struct Case {
     const char* What;
     std::string File;
-    std::initializer_list<int> Flags;
+    std::vector<int> Flags;
     Entries Names;
     std::vector<int> Codes;
   };
