@@ -102,6 +102,7 @@ object Form_Main: TForm_Main
           Top = 40
           Width = 26
           Height = 25
+          Caption = #9654
           Enabled = False
           Hint = 'start communication'
           ShowHint = True
@@ -112,6 +113,7 @@ object Form_Main: TForm_Main
           Top = 40
           Width = 26
           Height = 25
+          Caption = #9632
           Enabled = False
           Hint = 'stop communication'
           ShowHint = True
@@ -472,6 +474,9 @@ object Form_Main: TForm_Main
       Top = 4
       Width = 36
       Height = 49
+      Caption = 'Scan'
+      Hint = 'scan the bus for inverters'
+      ShowHint = True
     end
     object TreeView: TTreeView
       Left = 2
