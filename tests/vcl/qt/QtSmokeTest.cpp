@@ -97,3 +97,20 @@ TEST_F(QtSmoke, BaseFolderFromTheEnvironmentAndBadOptions) {
   EXPECT_NE(RunProgram({program, "--bogus"}), 0);
   EXPECT_NE(RunProgram({program, "--base"}), 0);
 }
+
+TEST_F(QtSmoke, ShippedMonitorModeShowsItsMainPage) {
+  // The shipped base folder, as a new user starts it, with the everyday monitoring mode chosen.
+  fs::copy(HELVION_SOURCE_DIR "/data", base, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  const fs::path shot = fs::path(HELVION_BINARY_DIR) / "artifacts" / "monitor-main.png";
+  fs::create_directories(shot.parent_path());
+  fs::remove(shot);
+  ASSERT_EQ(RunProgram({program, "--base", base.string(), "--mode", "Monitor", "--screenshot", shot.string()}), 0);
+  const QImage img(QString::fromStdString(shot.string()));
+  ASSERT_FALSE(img.isNull());
+  // The Main page's group panels are placed: their title strips are painted white-blue to blue,
+  // line by line, so the page holds many more colours than the empty frame.
+  QSet<QRgb> colours;
+  for (int y = 0; y < img.height(); y += 2)
+    for (int x = 0; x < img.width(); x += 2) colours.insert(img.pixel(x, y));
+  EXPECT_GT(colours.size(), 40);
+}
