@@ -58,7 +58,7 @@ std::vector<std::string> MainFormFiles(const std::string& folder) {
       groups.push_back(name);
   }
   std::sort(groups.begin(), groups.end());
-  std::vector<std::string> files{folder + "/Main.dfm"};
+  std::vector<std::string> files{folder + "/Main.dfm", folder + "/AutoID.dfm"};
   for (const auto& g : groups) files.push_back(folder + "/" + g);
   return files;
 }
@@ -94,6 +94,7 @@ void TForm_Main::RegisterHandlers() {
   });
   RegisterModeHandlers();
   RegisterFrameHandlers();
+  RegisterAutoIdHandlers();
   OnClose = [this](vcl::TObject* s, vcl::TCloseAction& a) { FormClose(s, a); };
 }
 

@@ -121,6 +121,16 @@ class TForm_Main : public vcl::TForm, public MainState {
   // The stored normal and highlighted pictures of Image_SyncClock, Image_DataLog, Image_Firmware.
   TopBarPictures HoverPictures;
 
+  // ---- the auto-ID page (AutoIdPage.cpp) ----
+  void Image_AutoIDClick(vcl::TObject* Sender);
+  void Image_AutoIDMouseEnter(vcl::TObject* Sender);
+  void Image_AutoIDMouseLeave(vcl::TObject* Sender);
+  void Btn_AutoID_ScanInvClick(vcl::TObject* Sender);
+  void Edit_AutoID_InvNumKeyDown(vcl::TObject* Sender, vcl::WORD& Key, vcl::TShiftState Shift);
+  void Btn_AutoID_SetIDClick(vcl::TObject* Sender);
+  void Btn_AutoID_SetCountryClick(vcl::TObject* Sender);
+  void Btn_AutoID_MaxApparentPowClick(vcl::TObject* Sender);
+
   // Window messages of its own: a file dropped on the window goes to the upgrade engine with the
   // names in full, as given.
   void DispatchDropFiles(const std::vector<std::string>& files);
@@ -137,6 +147,7 @@ class TForm_Main : public vcl::TForm, public MainState {
   void RegisterHandlers();
   void RegisterModeHandlers();
   void RegisterFrameHandlers();
+  void RegisterAutoIdHandlers();
   // Pictures and events of the top bar that the form files cannot carry.
   void InstallTopBar();
   // Combo_SelectMode's item before the current choice (a refused design-mode choice goes back to it).

@@ -140,6 +140,15 @@ int SwapIndex(TForm_Main& form, vcl::TObject* sender) {
 
 }  // namespace
 
+vcl::TColor AddColour(vcl::TColor c, vcl::TColor delta) {
+  vcl::TColor out = c & 0xFF000000u;
+  for (int shift = 0; shift < 24; shift += 8) {
+    const unsigned ch = ((c >> shift) & 0xFF) + ((delta >> shift) & 0xFF);
+    out |= static_cast<vcl::TColor>(std::min(ch, 255u)) << shift;
+  }
+  return out;
+}
+
 vcl::TColor HighlightColour(vcl::TColor c, int amount) {
   vcl::TColor out = c & 0xFF000000u;
   for (int shift = 0; shift < 24; shift += 8) {

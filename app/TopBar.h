@@ -26,6 +26,8 @@ inline constexpr vcl::TColor HoverGrey = 0x808080;       // RGB(128, 128, 128)
 
 // Each channel raised by `amount` and held at 255, so no channel carries into the next.
 vcl::TColor HighlightColour(vcl::TColor c, int amount);
+// Each channel of `delta` added to that of `c`, held at 255 (the system-colour byte of c is kept).
+vcl::TColor AddColour(vcl::TColor c, vcl::TColor delta);
 // Copies the image's bitmap into a table and back (pixels outside the bitmap are skipped).
 void CaptureTable(const vcl::TImage& image, TopBarPictures::Table& table);
 void PaintTable(vcl::TImage& image, const TopBarPictures::Table& table);

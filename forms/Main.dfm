@@ -283,6 +283,9 @@ object Form_Main: TForm_Main
         Tag = 1
         Hint = 'Auto ID'
         ShowHint = True
+        OnClick = Image_AutoIDClick
+        OnMouseEnter = Image_AutoIDMouseEnter
+        OnMouseLeave = Image_AutoIDMouseLeave
       end
       object Label_AutoID: TLabel
         Left = 274
@@ -586,5 +589,13 @@ object Form_Main: TForm_Main
         Color = clWhite
       end
     end
+  end
+  object Timer_Datalog: TTimer
+    Enabled = False
+    Interval = 1000
+  end
+  object Timer_Record: TTimer
+    Enabled = False
+    Interval = 2000
   end
 end
