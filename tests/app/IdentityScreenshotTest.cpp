@@ -1,8 +1,10 @@
 // The inverter's identity as the real Qt window shows it after a poll pass, for two kinds of model,
-// each kept as a picture under the build's artifacts folder.
+// and the auto-ID page after commissioning a simulated bus, each kept as a picture under the build's
+// artifacts folder.
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QLineEdit>
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "blocks/WindowSimFixture.h"
+#include "sim/AutoIdBus.h"
 #include "vcl/Buttons.h"
 #include "vcl/qt/QtBackend.h"
 #include "vcl/qt/QtRuntime.h"
@@ -70,10 +73,11 @@ class IdentityScreenshot : public polltest::WindowSimTest {
     return label && label->isVisible() ? label->text().toStdString() : "<not shown>";
   }
 
-  void Shoot(const std::string& model) {
+  void Shoot(const std::string& model) { ShootAs("identity-" + model + ".png"); }
+  void ShootAs(const std::string& name) {
     const std::filesystem::path dir = HELVION_BINARY_DIR "/artifacts";
     std::filesystem::create_directories(dir);
-    const std::filesystem::path file = dir / ("identity-" + model + ".png");
+    const std::filesystem::path file = dir / name;
     std::filesystem::remove(file);
     ASSERT_TRUE(vcl::qt::QtRuntime::SaveScreenshot(F, file.string()));
     ASSERT_TRUE(std::filesystem::exists(file));
@@ -115,6 +119,53 @@ TEST_F(IdentityScreenshot, SunSpecModel) {
   EXPECT_EQ(Caption("Label_ThisSunSpec"), "SunSpec");
   EXPECT_EQ(Panel(7), "Type:0x3107");
   Shoot("sunspec");
+}
+
+// Four inverters that all answer at ID 1, commissioned through the page in the real window.
+class AutoIdScreenshot : public IdentityScreenshot {
+ protected:
+  sim::AutoIdBus* Bus = nullptr;
+  void BeforeStart() override {
+    auto bus = std::make_unique<sim::AutoIdBus>();
+    Bus = bus.get();
+    Sim.AddHandler(std::move(bus));
+    Sim.AddUnit(1);
+  }
+  std::string EditShows(const std::string& name) const {
+    vcl::qt::QtPeer* p = vcl::qt::QtPeer::Of(F->Bind<vcl::TEdit>(name.c_str()));
+    auto* edit = p ? qobject_cast<QLineEdit*>(p->Widget()) : nullptr;
+    return edit && edit->isVisible() ? edit->text().toStdString() : "<not shown>";
+  }
+};
+
+TEST_F(AutoIdScreenshot, FourInvertersCommissioned) {
+  for (int k = 1; k <= 4; ++k) {
+    sim::AutoIdBus::Registers input;
+    input[41268] = 1 << 2;  // the country mask offers code 2
+    Bus->AddInverter("HV10K000000000" + std::to_string(k), 1, {{25337, 0x1202}}, input);
+  }
+  F->BaseFolder = HELVION_SOURCE_DIR "/data/";  // the shipped logic-ID list names the codes
+  OpenLinkDirect();
+  F->Bind<vcl::TSpeedButton>("ClosePort")->Enabled = true;
+  F->Bind<vcl::TImage>("Image_AutoID")->Click();
+  F->Bind<vcl::TEdit>("Edit_AutoID_InvNum")->Text = "4";
+  F->Bind<vcl::TButton>("Btn_AutoID_ScanInv")->Click();
+  F->Bind<vcl::TButton>("Btn_AutoID_SetID")->Click();
+  F->Bind<vcl::TComboBox>("Combo_AutoID_SetCountry")->ItemIndex = 0;
+  F->Bind<vcl::TButton>("Btn_AutoID_SetCountry")->Click();
+  for (int i = 0; i < 3; ++i) vcl::Application->ProcessMessages();
+
+  EXPECT_EQ(EditShows("Edit_AutoID_InputSN3"), "HV10K0000000003");
+  EXPECT_EQ(EditShows("Edit_AutoID_InputID3"), "3");
+  EXPECT_EQ(EditShows("Edit_AutoID_InputSN5"), "<not shown>");
+  EXPECT_EQ(Shows("Label_AutoID_Status"), "Completed - Set Country");
+  EXPECT_NE(Shows("Label_AutoID_MaxApparentPow"), "<not shown>");
+  // At the window's design size (the offscreen screen is smaller than a maximised window would be).
+  F->WindowState = vcl::wsNormal;
+  F->Width = 1120;
+  F->Height = 780;
+  for (int i = 0; i < 3; ++i) vcl::Application->ProcessMessages();
+  ShootAs("autoid-page.png");
 }
 
 }  // namespace

@@ -23,6 +23,14 @@ namespace vcl::qt {
 
 namespace {
 
+// A list entry as a single line: entries read from list files keep their line end, which a list or
+// drop-down shows as nothing, not as a second line.
+QString ItemText(const std::string& s) {
+  size_t n = s.size();
+  while (n > 0 && (s[n - 1] == '\n' || s[n - 1] == '\r')) --n;
+  return ToQ(s.substr(0, n));
+}
+
 Qt::Alignment HorizontalOf(TAlignment a) {
   return a == taRightJustify ? Qt::AlignRight : a == taCenter ? Qt::AlignHCenter : Qt::AlignLeft;
 }
@@ -407,7 +415,7 @@ class ComboPeer : public QtFieldPeer {
     syncing_ = true;
     QStringList list;
     list.reserve(Combo()->Items->Count());
-    for (const auto& s : Combo()->Items->Items()) list << ToQ(s);
+    for (const auto& s : Combo()->Items->Items()) list << ItemText(s);
     Box()->clear();
     Box()->addItems(list);
     SyncSelection();
@@ -417,7 +425,7 @@ class ComboPeer : public QtFieldPeer {
     const int i = Combo()->ItemIndex;
     if (Box()->currentIndex() != i) Box()->setCurrentIndex(i);
     if (Box()->isEditable()) {
-      const QString t = ToQ(Combo()->Text);
+      const QString t = ItemText(Combo()->Text);
       if (Box()->currentText() != t) Box()->setEditText(t);
     }
   }
@@ -472,7 +480,7 @@ class ListBoxPeer : public QtFieldPeer {
     const bool was = syncing_;
     syncing_ = true;
     QStringList list;
-    for (const auto& s : List()->Items->Items()) list << ToQ(s);
+    for (const auto& s : List()->Items->Items()) list << ItemText(s);
     Box()->clear();
     Box()->addItems(list);
     Box()->setCurrentRow(List()->ItemIndex);

@@ -1,11 +1,15 @@
 // helvion-sim: a test inverter on a pty, to try the tool without hardware.
 //
-//   helvion-sim [--units 1,2,3] [--link /tmp/ttyHV0] [--set UNIT:KIND:REG=VALUE]... [--quiet]
+//   helvion-sim [--units 1,2,3] [--link /tmp/ttyHV0] [--set UNIT:KIND:REG=VALUE]...
+//               [--serials SN1,SN2,...] [--quiet]
 //
 // Prints the pty's path (give it to the tool as its port), answers Modbus RTU requests for the
 // listed unit IDs and prints each request until interrupted. --link also makes a symbolic link
 // with a stable name to the pty. --set fills a register: KIND is h (holding), i (input) or c
-// (coil), REG the register number as the tool shows it (1-based).
+// (coil), REG the register number as the tool shows it (1-based). --serials puts inverters with these
+// serial numbers (up to 16 characters) on the bus, all at the first listed unit ID, for the auto-ID
+// page: they answer its serial query and take new IDs by serial, each bringing the holding and input
+// registers --set gives the first unit.
 #include <poll.h>
 #include <signal.h>
 #include <unistd.h>
@@ -13,9 +17,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "sim/AutoIdBus.h"
 #include "sim/Simulator.h"
 
 namespace {
@@ -30,7 +36,8 @@ void OnSignal(int)
 int Usage()
 {
     std::fprintf(stderr,
-                 "usage: helvion-sim [--units 1,2,3] [--link PATH] [--set UNIT:KIND:REG=VALUE]... [--quiet]\n"
+                 "usage: helvion-sim [--units 1,2,3] [--link PATH] [--set UNIT:KIND:REG=VALUE]...\n"
+                 "                   [--serials SN1,SN2,...] [--quiet]\n"
                  "  KIND: h holding register, i input register, c coil; REG is 1-based\n");
     return 2;
 }
@@ -60,7 +67,26 @@ bool ParseUnits(const std::string& text, std::vector<uint8_t>& units)
     return !units.empty();
 }
 
-bool ApplySet(sim::Simulator& sim, const std::string& setting)
+// The registers the inverters of a shared bus bring to their new IDs.
+struct BusRegisters {
+    uint8_t Unit = 0;
+    sim::AutoIdBus::Registers Holding;
+    sim::AutoIdBus::Registers Input;
+};
+
+std::vector<std::string> SplitList(const std::string& text)
+{
+    std::vector<std::string> items;
+    size_t start = 0;
+    for (;;) {
+        const size_t comma = text.find(',', start);
+        items.push_back(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        if (comma == std::string::npos) return items;
+        start = comma + 1;
+    }
+}
+
+bool ApplySet(sim::Simulator& sim, const std::string& setting, BusRegisters& bus)
 {
     const size_t c1 = setting.find(':');
     const size_t c2 = c1 == std::string::npos ? c1 : setting.find(':', c1 + 1);
@@ -77,6 +103,8 @@ bool ApplySet(sim::Simulator& sim, const std::string& setting)
     else if (kind == "i") sim.SetInput(u, address, static_cast<uint16_t>(value));
     else if (kind == "c") sim.SetCoil(u, address, value != 0);
     else return false;
+    if (u == bus.Unit && kind == "h") bus.Holding[address] = static_cast<uint16_t>(value);
+    if (u == bus.Unit && kind == "i") bus.Input[address] = static_cast<uint16_t>(value);
     return true;
 }
 
@@ -95,6 +123,7 @@ int main(int argc, char** argv)
 {
     std::vector<uint8_t> units;
     std::vector<std::string> sets;
+    std::vector<std::string> serials;
     std::string linkPath;
     bool quiet = false;
     for (int i = 1; i < argc; ++i) {
@@ -106,6 +135,10 @@ int main(int argc, char** argv)
             linkPath = argv[++i];
         } else if (a == "--set" && hasValue) {
             sets.push_back(argv[++i]);
+        } else if (a == "--serials" && hasValue) {
+            serials = SplitList(argv[++i]);
+            for (const std::string& sn : serials)
+                if (sn.empty() || sn.size() > 16) return Usage();
         } else if (a == "--quiet") {
             quiet = true;
         } else {
@@ -116,11 +149,18 @@ int main(int argc, char** argv)
 
     sim::Simulator sim;
     for (uint8_t u : units) sim.AddUnit(u);
+    BusRegisters busRegisters;
+    busRegisters.Unit = units.front();
     for (const std::string& s : sets)
-        if (!ApplySet(sim, s)) {
+        if (!ApplySet(sim, s, busRegisters)) {
             std::fprintf(stderr, "helvion-sim: bad --set %s\n", s.c_str());
             return Usage();
         }
+    if (!serials.empty()) {
+        auto bus = std::make_unique<sim::AutoIdBus>();
+        for (const std::string& sn : serials) bus->AddInverter(sn, busRegisters.Unit, busRegisters.Holding, busRegisters.Input);
+        sim.AddHandler(std::move(bus));
+    }
     const std::string path = sim.OpenPty();
     if (!linkPath.empty()) {
         ::unlink(linkPath.c_str());

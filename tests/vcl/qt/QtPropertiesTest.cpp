@@ -134,6 +134,13 @@ TEST_F(QtBackend, CheckStateItemsAndIndexReachTheWidgets) {
   combo->Items->Clear();
   Pump();
   EXPECT_EQ(box->count(), 0);
+  // Entries read from list files end in a line feed: shown on one line, the entry itself unchanged.
+  combo->Items->Assign(std::vector<std::string>{"Brazil\n", "Taiwan\r\n"});
+  combo->ItemIndex = 1;
+  Pump();
+  EXPECT_EQ(box->itemText(0), "Brazil");
+  EXPECT_EQ(box->currentText(), "Taiwan");
+  EXPECT_EQ(combo->Text.Get(), "Taiwan\r\n");
 }
 
 TEST_F(QtBackend, TreeNodesAndRichEditLinesReachTheWidgets) {
