@@ -19,10 +19,7 @@
 
 namespace {
 
-template <typename T>
-T* Find(vcl::TForm& form, const char* name) {
-  return dynamic_cast<T*>(form.FindComponent(name));
-}
+using vcl::Find;
 
 // Holding registers (1-based) and coils the steps use.
 constexpr int32_t kTypeCodeRegister = 25338;

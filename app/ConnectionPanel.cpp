@@ -11,10 +11,7 @@
 
 namespace {
 
-template <typename T>
-T* Find(vcl::TForm& form, const char* name) {
-  return dynamic_cast<T*>(form.FindComponent(name));
-}
+using vcl::Find;
 
 constexpr int kTopBarHeight = 75;
 constexpr int kTopBarCompact = 14;

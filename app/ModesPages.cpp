@@ -21,10 +21,7 @@
 
 namespace {
 
-template <typename T>
-T* Find(vcl::TForm& form, const char* name) {
-  return dynamic_cast<T*>(form.FindComponent(name));
-}
+using vcl::Find;
 
 // The tab sheets in page-control order: TabSheet1..7, Tab_Firmware, Tab_AutoID.
 std::array<vcl::TTabSheet*, 9> AllSheets(TForm_Main& f) {

@@ -18,10 +18,7 @@
 
 namespace {
 
-template <typename T>
-T* Find(vcl::TForm& form, const char* name) {
-  return dynamic_cast<T*>(form.FindComponent(name));
-}
+using vcl::Find;
 
 // How much brighter the highlighted pictures are than the design pictures.
 constexpr int kHighlightAmount = 48;

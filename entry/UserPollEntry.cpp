@@ -10,10 +10,7 @@ namespace {
 
 constexpr const char* kValuePrefix = "Edit_PollVal";
 
-template <typename T>
-T* Find(vcl::TForm& form, const std::string& name) {
-  return dynamic_cast<T*>(form.FindComponent(name));
-}
+using vcl::Find;
 
 }  // namespace
 

@@ -8,10 +8,7 @@
 
 namespace {
 
-template <typename T = vcl::TControl>
-T* Find(const vcl::TForm& form, const char* name) {
-  return dynamic_cast<T*>(form.FindComponent(name));
-}
+using vcl::Find;
 
 void SetCaption(const vcl::TForm& form, const char* name, const char* caption) {
   if (auto* c = Find(form, name)) c->Caption = std::string(caption);

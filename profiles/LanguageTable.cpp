@@ -53,10 +53,7 @@ std::vector<std::vector<std::string>> SplitCells(const std::vector<std::string>&
   return rows;
 }
 
-template <typename T>
-T* Find(const vcl::TForm& form, const char* name) {
-  return dynamic_cast<T*>(form.FindComponent(name));
-}
+using vcl::Find;
 
 }  // namespace
 

@@ -73,10 +73,7 @@ constexpr int PollRows = 10;
 std::string RowSuffix(int g, int n) { return std::to_string(g) + std::to_string(n); }
 std::string PollSection(int g) { return "Poll0" + std::to_string(g + 1); }
 
-template <typename T>
-T* Find(const vcl::TForm& form, const std::string& name) {
-  return dynamic_cast<T*>(form.FindComponent(name));
-}
+using vcl::Find;
 
 void ReadOptions(const vcl::TIniFile& ini, MainState& state, const OptionKey* begin, const OptionKey* end) {
   for (const OptionKey* o = begin; o != end; ++o) {

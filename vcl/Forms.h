@@ -110,6 +110,12 @@ class TForm : public TWinControl {
   bool shownOnce_ = false;
 };
 
+// A component of the form by name as a T; nullptr when there is none or it is of another class.
+template <typename T = TControl>
+T* Find(const TForm& form, const std::string& name) {
+  return dynamic_cast<T*>(form.FindComponent(name));
+}
+
 // Message boxes and other dialogs go through one interface: Qt dialogs in the program, a script in tests.
 constexpr int MB_OK = 0x0, MB_OKCANCEL = 0x1, MB_YESNOCANCEL = 0x3, MB_YESNO = 0x4;
 constexpr int MB_ICONERROR = 0x10, MB_ICONQUESTION = 0x20, MB_ICONWARNING = 0x30, MB_ICONINFORMATION = 0x40;

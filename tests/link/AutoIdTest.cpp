@@ -61,33 +61,21 @@ std::vector<std::string> Serials(std::initializer_list<const char*> list)
 
 const std::string kHyphen = std::string("AB-") + std::string(13, '0');  // 41 42 2D then thirteen 30
 
-class AutoId : public ::testing::Test {
+class AutoId : public linktest::SimLinkTest {
 protected:
-    sim::Simulator Sim;
     sim::AutoIdBus* Bus = nullptr;
-    std::unique_ptr<Modbus> Link = std::make_unique<Modbus>();
-    linktest::LinkWindowFixture Window;
-    std::unique_ptr<sim::SimClock> Clock;
-    std::unique_ptr<vcl::ScopedClock> UseClock;
 
-    void SetUp() override
+    void BeforeStart(const std::string&) override
     {
-        const std::string path = Sim.OpenPty();
         auto bus = std::make_unique<sim::AutoIdBus>();
         Bus = bus.get();
         Sim.AddHandler(std::move(bus));
-        Sim.Start();
-        Clock = std::make_unique<sim::SimClock>(std::initializer_list<sim::Simulator*>{&Sim});
-        UseClock = std::make_unique<vcl::ScopedClock>(Clock.get());
-        Window.Attach(*Link);
-        ASSERT_EQ(OpenSerialPort(*Link, path, Window.Bar), 0);
-        SetBaudShift(*Link, 2);
     }
-    void TearDown() override
+    void SetUp() override
     {
-        UseClock.reset();
-        Link->SerialPort.Close();
-        Sim.Stop();
+        linktest::SimLinkTest::SetUp();
+        UseVirtualTime();
+        SetBaudShift(*Link, 2);
     }
     // One scan round: the broadcast and the collection, both expected to succeed.
     void Scan()

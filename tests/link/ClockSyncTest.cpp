@@ -32,22 +32,18 @@ std::ostream& operator<<(std::ostream& os, const WireReq& w)
 class ClockSync : public linktest::SimLinkTest {
 protected:
     std::optional<std::string> SavedTz;
-    std::unique_ptr<sim::SimClock> Clock;
-    std::unique_ptr<vcl::ScopedClock> UseClock;
 
     void SetUp() override
     {
         linktest::SimLinkTest::SetUp();
         if (const char* tz = std::getenv("TZ")) SavedTz = tz;
-        Clock = std::make_unique<sim::SimClock>(std::initializer_list<sim::Simulator*>{&Sim});
-        UseClock = std::make_unique<vcl::ScopedClock>(Clock.get());
+        UseVirtualTime();
     }
     void TearDown() override
     {
         if (SavedTz) setenv("TZ", SavedTz->c_str(), 1);
         else unsetenv("TZ");
         tzset();
-        UseClock.reset();
         linktest::SimLinkTest::TearDown();
     }
     void Zone(const char* tz)

@@ -16,34 +16,22 @@ namespace {
 
 using linktest::WithCrc;
 
-class IdScan : public ::testing::Test {
+class IdScan : public linktest::SimLinkTest {
 protected:
-    sim::Simulator Sim;
     sim::IdProbeHandler* Probe = nullptr;
-    std::unique_ptr<Modbus> Link = std::make_unique<Modbus>();
-    linktest::LinkWindowFixture Window;
-    std::unique_ptr<sim::SimClock> Clock;
-    std::unique_ptr<vcl::ScopedClock> UseClock;
 
-    void SetUp() override
+    void BeforeStart(const std::string& path) override
     {
-        const std::string path = Sim.OpenPty();
         // The handler reads the line rate through its own descriptor, taken before the link
         // claims the port for itself.
         auto probe = std::make_unique<sim::IdProbeHandler>(path);
         Probe = probe.get();
         Sim.AddHandler(std::move(probe));
-        Sim.Start();
-        Clock = std::make_unique<sim::SimClock>(std::initializer_list<sim::Simulator*>{&Sim});
-        UseClock = std::make_unique<vcl::ScopedClock>(Clock.get());
-        Window.Attach(*Link);
-        ASSERT_EQ(OpenSerialPort(*Link, path, Window.Bar), 0);
     }
-    void TearDown() override
+    void SetUp() override
     {
-        UseClock.reset();
-        Link->SerialPort.Close();
-        Sim.Stop();
+        linktest::SimLinkTest::SetUp();
+        UseVirtualTime();
     }
     std::vector<int> ProbedUnits() const
     {

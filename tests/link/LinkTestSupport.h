@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "link/Modbus.h"
+#include "sim/SimClock.h"
 #include "sim/SimCrc.h"
 #include "sim/Simulator.h"
 #include "vcl/ComCtrls.h"
@@ -76,11 +77,17 @@ protected:
     std::unique_ptr<Modbus> Link = std::make_unique<Modbus>();
     LinkWindowFixture Window;
     std::string Path;
+    std::unique_ptr<sim::SimClock> Clock;
+    std::unique_ptr<vcl::ScopedClock> UseClock;
+
+    // What the inverter holds before it starts: by default unit 1. Protocols besides Modbus RTU are
+    // added here too (the pty's path is known by then).
+    virtual void BeforeStart(const std::string& /*path*/) { Sim.AddUnit(1); }
 
     void SetUp() override
     {
-        Sim.AddUnit(1);
         Path = Sim.OpenPty();
+        BeforeStart(Path);
         Sim.Start();
         Window.Attach(*Link);
         ASSERT_EQ(OpenSerialPort(*Link, Path, Window.Bar), 0);
@@ -89,8 +96,15 @@ protected:
     }
     void TearDown() override
     {
+        UseClock.reset();
         Link->SerialPort.Close();
         Sim.Stop();
+    }
+    // From here on waits run in virtual time, with the inverter kept in step.
+    void UseVirtualTime()
+    {
+        Clock = std::make_unique<sim::SimClock>(std::initializer_list<sim::Simulator*>{&Sim});
+        UseClock = std::make_unique<vcl::ScopedClock>(Clock.get());
     }
     // The bytes of each request the simulator took, in order.
     std::vector<std::vector<uint8_t>> Wire() const
