@@ -156,9 +156,7 @@ bool ReadRegister(Modbus& link, int32_t reg, int32_t& value) {
 }  // namespace
 
 void TForm_Main::RegisterAutoIdHandlers() {
-  auto notify = [this](const char* name, void (TForm_Main::*fn)(vcl::TObject*)) {
-    RegisterHandler(name, vcl::TNotifyEvent([this, fn](vcl::TObject* s) { (this->*fn)(s); }));
-  };
+  auto notify = [this](const char* name, void (TForm_Main::*fn)(vcl::TObject*)) { RegisterNotify(name, fn); };
   notify("Image_AutoIDClick", &TForm_Main::Image_AutoIDClick);
   notify("Image_AutoIDMouseEnter", &TForm_Main::Image_AutoIDMouseEnter);
   notify("Image_AutoIDMouseLeave", &TForm_Main::Image_AutoIDMouseLeave);

@@ -98,6 +98,10 @@ void TForm_Main::RegisterHandlers() {
   OnClose = [this](vcl::TObject* s, vcl::TCloseAction& a) { FormClose(s, a); };
 }
 
+void TForm_Main::RegisterNotify(const char* name, void (TForm_Main::*method)(vcl::TObject*)) {
+  RegisterHandler(name, vcl::TNotifyEvent([this, method](vcl::TObject* s) { (this->*method)(s); }));
+}
+
 void TForm_Main::LoadFormFiles() {
   const std::string folder = FormFilesFolder.empty() ? ExecutableFolder() + "/forms" : FormFilesFolder;
   vcl::LoadFormFiles(this, MainFormFiles(folder));

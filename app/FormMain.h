@@ -148,6 +148,8 @@ class TForm_Main : public vcl::TForm, public MainState {
   void RegisterModeHandlers();
   void RegisterFrameHandlers();
   void RegisterAutoIdHandlers();
+  // Binds a handler name of the form files to a plain notify method of this window.
+  void RegisterNotify(const char* name, void (TForm_Main::*method)(vcl::TObject*));
   // Pictures and events of the top bar that the form files cannot carry.
   void InstallTopBar();
   // Combo_SelectMode's item before the current choice (a refused design-mode choice goes back to it).

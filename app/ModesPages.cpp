@@ -306,9 +306,9 @@ void TForm_Main::FormClose(vcl::TObject*, vcl::TCloseAction&) {
 }
 
 void TForm_Main::RegisterModeHandlers() {
-  RegisterHandler("FormShow", vcl::TNotifyEvent([this](vcl::TObject* s) { FormShow(s); }));
-  RegisterHandler("Combo_SelectModeChange", vcl::TNotifyEvent([this](vcl::TObject* s) { Combo_SelectModeChange(s); }));
-  RegisterHandler("PageControlChange", vcl::TNotifyEvent([this](vcl::TObject* s) { PageControlChange(s); }));
+  RegisterNotify("FormShow", &TForm_Main::FormShow);
+  RegisterNotify("Combo_SelectModeChange", &TForm_Main::Combo_SelectModeChange);
+  RegisterNotify("PageControlChange", &TForm_Main::PageControlChange);
   RegisterHandler("PageControlMouseDown",
                   vcl::TMouseEvent([](vcl::TObject*, vcl::TMouseButton, vcl::TShiftState, int, int) {}));
 }

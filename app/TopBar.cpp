@@ -271,9 +271,7 @@ void TForm_Main::Image_HoverLeave(vcl::TObject* Sender) {
 }
 
 void TForm_Main::RegisterFrameHandlers() {
-  auto notify = [this](const char* name, void (TForm_Main::*fn)(vcl::TObject*)) {
-    RegisterHandler(name, vcl::TNotifyEvent([this, fn](vcl::TObject* s) { (this->*fn)(s); }));
-  };
+  auto notify = [this](const char* name, void (TForm_Main::*fn)(vcl::TObject*)) { RegisterNotify(name, fn); };
   notify("Radio_ComWifiClick", &TForm_Main::Radio_ComWifiClick);
   notify("Radio_ComRS485Click", &TForm_Main::Radio_ComRS485Click);
   notify("Radio_ComSub1gClick", &TForm_Main::Radio_ComSub1gClick);
