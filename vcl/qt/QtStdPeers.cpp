@@ -31,6 +31,13 @@ QString ItemText(const std::string& s) {
   return ToQ(s.substr(0, n));
 }
 
+QStringList ItemTexts(const std::vector<std::string>& items) {
+  QStringList list;
+  list.reserve(static_cast<qsizetype>(items.size()));
+  for (const auto& s : items) list << ItemText(s);
+  return list;
+}
+
 Qt::Alignment HorizontalOf(TAlignment a) {
   return a == taRightJustify ? Qt::AlignRight : a == taCenter ? Qt::AlignHCenter : Qt::AlignLeft;
 }
@@ -413,11 +420,8 @@ class ComboPeer : public QtFieldPeer {
     if (!widget_) return;
     const bool was = syncing_;
     syncing_ = true;
-    QStringList list;
-    list.reserve(Combo()->Items->Count());
-    for (const auto& s : Combo()->Items->Items()) list << ItemText(s);
     Box()->clear();
-    Box()->addItems(list);
+    Box()->addItems(ItemTexts(Combo()->Items->Items()));
     SyncSelection();
     syncing_ = was;
   }
@@ -479,10 +483,8 @@ class ListBoxPeer : public QtFieldPeer {
     if (!widget_) return;
     const bool was = syncing_;
     syncing_ = true;
-    QStringList list;
-    for (const auto& s : List()->Items->Items()) list << ItemText(s);
     Box()->clear();
-    Box()->addItems(list);
+    Box()->addItems(ItemTexts(List()->Items->Items()));
     Box()->setCurrentRow(List()->ItemIndex);
     SyncTop();
     syncing_ = was;
