@@ -2,7 +2,7 @@
 # Installs what building, running and testing Helvion needs on a Debian machine (as root or with sudo).
 set -euo pipefail
 packages=(
-  build-essential cmake ninja-build pkg-config
+  build-essential cmake ninja-build pkg-config ccache
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk
