@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/FormMain.h"
-#include "app/LogicCountryFetch.h"
+#include "blocks/LogicCountryFetch.h"
 #include "app/TopBar.h"
 #include "common/Convert.h"
 #include "link/AutoId.h"

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "vcl/Clock.h"
 #include "vcl/ComCtrls.h"
 #include "vcl/ExtCtrls.h"
 #include "vcl/Forms.h"
@@ -72,6 +73,16 @@ int BlockCall::Send(int function, int32_t reg, int32_t countOrValue) {
 
 bool BlockCall::Valid() const { return Link.ReplyOk == 1 && Link.ReplyFrame[1] == lastFunction_; }
 
+bool BlockCall::Valid(Echo echo, int32_t expected) const {
+  if (!Valid()) return false;
+  switch (echo) {
+    case Echo::None: return true;
+    case Echo::LowByte: return Lo(0) == (expected & 0xFF);
+    case Echo::Word: return Word(0) == (expected & 0xFFFF);
+  }
+  return false;
+}
+
 uint8_t BlockCall::Byte(int b) const {
   const int i = 3 + b;
   return i >= 0 && i < Modbus::kReplySize ? Link.ReplyFrame[i] : 0;
@@ -80,6 +91,13 @@ uint8_t BlockCall::Byte(int b) const {
 uint16_t BlockCall::Word(int k) const { return static_cast<uint16_t>(Byte(2 * k) << 8 | Byte(2 * k + 1)); }
 
 void BlockCall::SetPanel(int panel, const std::string& text) const { ShowLinkStatus(Link, panel, text); }
+
+void SleepAndPump(int ms, int repeats) {
+  for (int i = 0; i < repeats; ++i) {
+    vcl::GetClock().SleepMs(ms);
+    vcl::Application->ProcessMessages();
+  }
+}
 
 void ShowValue(vcl::TLabel* label, const std::string& text) {
   label->Caption = text;

@@ -11,6 +11,7 @@
 #include "vcl/StdCtrls.h"
 
 using blocks::BlockCall;
+using blocks::Decoded;
 
 namespace {
 
@@ -93,7 +94,7 @@ struct VersionScratch {
 
 using VersionRow = blocks::RequestRow<VersionUi, VersionScratch>;
 
-int DecodeProtocol(BlockCall& call, VersionUi& ui, VersionScratch&) {
+Decoded DecodeProtocol(BlockCall& call, VersionUi& ui, VersionScratch&) {
   switch (call.Word(0)) {
     case 0:
       ui.InvProtocol->Caption = "Zantor";
@@ -114,7 +115,7 @@ int DecodeProtocol(BlockCall& call, VersionUi& ui, VersionScratch&) {
       break;
   }
   ui.InvProtocol->Font->Color = vcl::clGreen;
-  return 0;
+  return Decoded::Next;
 }
 
 // A processor that may be missing: high byte 255 says there is none.
@@ -128,7 +129,7 @@ void ShowOptionalRevision(uint16_t word, vcl::TLabel* value, vcl::TLabel* captio
   }
 }
 
-int DecodeIdentification(BlockCall& call, VersionUi& ui, VersionScratch& scratch) {
+Decoded DecodeIdentification(BlockCall& call, VersionUi& ui, VersionScratch& scratch) {
   ui.Display_Rev->Caption = RevisionText(call.Word(0));
   ui.COMM_Date->Caption = DateCodeText(call.Word(1));
   ui.DSP_Rev->Caption = RevisionText(call.Word(2));
@@ -161,31 +162,31 @@ int DecodeIdentification(BlockCall& call, VersionUi& ui, VersionScratch& scratch
     DecodeScaleWord(call.Word(32), s.PhaseCount, s.ScaleIdc, s.ScalePower, s.ScaleEnergy, s.ScaleIac, s.ScaleVoltage);
     s.ScaleEnergyLog = s.ScaleEnergy;
   }
-  return 0;
+  return Decoded::Next;
 }
 
-int DecodeModelName(BlockCall& call, VersionUi& ui, VersionScratch&) {
+Decoded DecodeModelName(BlockCall& call, VersionUi& ui, VersionScratch&) {
   const std::string name = ModelName(call);
   ui.ModelName->Caption = name;
   ui.ModelName2->Caption = name;
-  return 0;
+  return Decoded::Next;
 }
 
 void ClearSignedValues(BlockCall& call, VersionUi&, VersionScratch&) { call.State.SignedValues = 0; }
 
-int DecodeTypeCode(BlockCall& call, VersionUi&, VersionScratch& scratch) {
+Decoded DecodeTypeCode(BlockCall& call, VersionUi&, VersionScratch& scratch) {
   scratch.Type = call.Word(0);
   const uint8_t hi = call.Hi(0);
   if (hi == 0x20 || hi == 0x21 || hi == 0x30 || hi == 0x31) call.State.SignedValues = 1;
-  if (scratch.Type != kSwappedSerialType) return 0;
+  if (scratch.Type != kSwappedSerialType) return Decoded::Next;
   // This model keeps its serial elsewhere: the first byte alone, then byte pairs swapped.
-  if (call.Send(3, kSwappedSerialRegister, 7) != 0) return 1;
+  if (call.Send(3, kSwappedSerialRegister, 7) != 0) return Decoded::TransportFailed;
   if (call.Valid()) {
     static const int order[] = {0, 3, 2, 5, 4, 7, 6, 9, 8, 11, 10, 13, 12};
     // Shown as the window would: up to a NUL, 8-bit text in the legacy code page.
     scratch.Serial = ByteText(call, order, 13);
   }
-  return 0;
+  return Decoded::Next;
 }
 
 // Whatever the serial replies were, both serial labels show this pass's text (empty when none).
@@ -195,10 +196,10 @@ void ShowSerial(BlockCall&, VersionUi& ui, VersionScratch& scratch) {
   ui.ZantorSN1->Caption = scratch.Serial;
 }
 
-int DecodeRadioRevision(BlockCall& call, VersionUi& ui, VersionScratch&) {
+Decoded DecodeRadioRevision(BlockCall& call, VersionUi& ui, VersionScratch&) {
   ui.Sub1G_Rev->Caption = RevisionText(call.Word(0));
   ui.Sub1GCaption->Visible = true;
-  return 0;
+  return Decoded::Next;
 }
 
 void NoRadioModule(BlockCall&, VersionUi& ui, VersionScratch&) {
@@ -222,8 +223,11 @@ const blocks::RegisterBlock<VersionUi, VersionScratch>& VersionBlock() {
           VersionRow{3, kProtocolRegister, 1, DecodeProtocol},
           VersionRow{4, kIdentificationWindow, kIdentificationWords, DecodeIdentification},
           VersionRow{3, kModelNameRegister, 8, DecodeModelName},
-          VersionRow{3, kTypeCodeRegister, 1, DecodeTypeCode, nullptr, false, ClearSignedValues},
-          VersionRow{3, kRadioRevisionRegister, 1, DecodeRadioRevision, NoRadioModule, false, ShowSerial},
+          VersionRow{.Register = kTypeCodeRegister,
+                     .OnValid = DecodeTypeCode,
+                     .Before = ClearSignedValues,
+                     .Always = ShowSerial},
+          VersionRow{3, kRadioRevisionRegister, 1, DecodeRadioRevision, NoRadioModule},
       },
       ShowFactorsAndType);
   return *block;
@@ -238,16 +242,16 @@ struct WriteSnUi {
 };
 using WriteSnRow = blocks::RequestRow<WriteSnUi>;
 
-int DecodeWriteSnSerial(BlockCall& call, WriteSnUi& ui, blocks::NoScratch&) {
+Decoded DecodeWriteSnSerial(BlockCall& call, WriteSnUi& ui, blocks::NoScratch&) {
   uint8_t serial[14];
   for (int i = 0; i < 14; ++i) serial[i] = call.Byte(i);
   blocks::ShowValue(ui.ReadSN, FilteredSerial(serial, 14));
-  return 0;
+  return Decoded::Next;
 }
 
-int DecodeWriteSnModel(BlockCall& call, WriteSnUi& ui, blocks::NoScratch&) {
+Decoded DecodeWriteSnModel(BlockCall& call, WriteSnUi& ui, blocks::NoScratch&) {
   blocks::ShowValue(ui.ReadMN, ModelName(call));
-  return 0;
+  return Decoded::Next;
 }
 
 const blocks::RegisterBlock<WriteSnUi>& WriteSnBlock() {

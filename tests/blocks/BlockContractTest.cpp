@@ -45,16 +45,16 @@ const blocks::RegisterBlock<TestUi>& TestBlock() {
       {
           Row{3, 100, 1, [](blocks::BlockCall& c, TestUi& u, blocks::NoScratch&) {
                 blocks::ShowValue(u.A, Num(c.Word(0)));
-                return 0;
+                return blocks::Decoded::Next;
               }},
           Row{6, 150, 7},
           Row{3, 200, 1, [](blocks::BlockCall& c, TestUi& u, blocks::NoScratch&) {
                 blocks::ShowValue(u.B, Num(c.Word(0)));
-                return 0;
+                return blocks::Decoded::Next;
               }},
           Row{4, 300, 1, [](blocks::BlockCall& c, TestUi& u, blocks::NoScratch&) {
                 blocks::ShowValue(u.C, Num(c.Word(0)));
-                return 0;
+                return blocks::Decoded::Next;
               }},
       });
   return *block;

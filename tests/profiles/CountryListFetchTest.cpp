@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ProfilesFixture.h"
-#include "app/LogicCountryFetch.h"
+#include "blocks/LogicCountryFetch.h"
 #include "blocks/WindowSimFixture.h"
 #include "link/Modbus.h"
 

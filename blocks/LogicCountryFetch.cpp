@@ -1,4 +1,4 @@
-#include "app/LogicCountryFetch.h"
+#include "blocks/LogicCountryFetch.h"
 
 #include "link/Modbus.h"
 #include "link/WindowContext.h"

@@ -1,0 +1,178 @@
+#pragma once
+// Register blocks written as field tables: each read names the words it shows, in which label, in
+// which format, with which suffix and whether the label turns blue; radio pairs chosen by a word or
+// a coil byte; paged reads; and hooks for the little that does not fit. The labels are bound by
+// name once per form, so a block file needs no struct of its components.
+//
+// A block file written this way reads (the names here are illustrative):
+//
+//   constexpr int32_t kCurveWindow = 48826;
+//   const TextTable kRatedActual{{{0, "Rated"}}, "Actual"};
+//   std::vector<FieldRead> CurveReads(int32_t first) {
+//     return {{.Register = first, .Count = 22,
+//              .Fields = {{0, "Label_Curve_Mode", Fmt::TextTable, "", true, &kRatedActual},
+//                         {1, "Label_Curve_SetPoint", Fmt::S16, "", true},
+//                         {2, "Label_Curve_P0", Fmt::Tenths, "%", true}, ...},
+//              .EndOnInvalid = true}};
+//   }
+//   const FieldBlock& Curve() { static const FieldBlock b("Curve...", {"Group_Curve"}, CurveReads(48826)); return b; }
+//   const FieldBlock& Curve247() {   // the twin: every label name gets "_247"
+//     static const FieldBlock b("Curve 247...", {"Group_Curve_247"}, CurveReads(48865), "_247"); return b;
+//   }
+//   int ReadCurve(WindowContext& ctx, uint8_t stop) { return Curve().Run(ctx, stop); }
+//
+// Blocks that differ only by a page and the names of their labels (three phases) are one function
+// taking the page that returns a FieldBlock; a paged read is PagedFields(selector, page, window,
+// count, echo, fields). Formats call the common formatting helpers and never restate them.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "blocks/BlockContract.h"
+#include "vcl/Forms.h"
+#include "vcl/StdCtrls.h"
+
+namespace blocks {
+
+// How a word (or, in a coil read, a data byte) becomes a text.
+enum class Fmt {
+  U16,            // "%i" of the word
+  S16,            // "%hd": the word as signed 16-bit
+  Deci,           // FormatDeci(word)
+  Centi,          // FormatCenti(word)
+  Milli,          // FormatMilli(word)
+  Tenths,         // FormatScaledRaw(word, 10, signed): the signed word / 10, one decimal
+  Scaled10,       // FormatScaled(word, 10)
+  Scaled100,      // FormatScaled(word, 100)
+  Volt,           // FormatScaled(word, ScaleVoltage)
+  Iac,            // FormatScaledRaw(word, ScaleIac, SignedValues)
+  Idc,            // FormatScaledRaw(word, ScaleIdc, SignedValues)
+  Power,          // the word (signed when SignedValues is 1) x ScalePower, "%i"
+  PowerUnsigned,  // the word, always unsigned, x ScalePower, "%i"
+  Hz,             // FormatCenti(word)
+  UtcLowFirst,    // FormatUtcTime of this word (low half) and the next (high half), date and time
+  IndCapCos100,   // IndCapText(word, CosPhi100)
+  IndCapCos1000,  // IndCapText(word, CosPhi1000)
+  IndCapPercent,  // IndCapText(word, Percent)
+  IndCapCurve,    // IndCapText(word, Curve)
+  PowerFactor,    // PowerFactorText(word)
+  TextTable,      // the text of (word & Mask) in the field's table
+};
+
+struct TextEntry {
+  int32_t Value;
+  const char* Text;
+};
+
+// A value-to-text table. A value it does not list gets Otherwise, or, when Otherwise is null, leaves
+// the label's text as it was (a setting outside its list).
+struct TextTable {
+  std::vector<TextEntry> Entries;
+  const char* Otherwise = nullptr;
+  uint16_t Mask = 0xFFFF;
+
+  // Texts for the values 0, 1, 2, ... in order.
+  static TextTable List(std::vector<const char*> texts, const char* otherwise = nullptr);
+  std::optional<std::string> Find(uint16_t value) const;
+};
+
+struct Field {
+  int Word = 0;              // word k of the reply (data byte k in a coil read)
+  std::string Label;         // the TLabel's name, before the block's label suffix
+  Fmt Format = Fmt::U16;
+  const char* Suffix = "";   // appended as it stands (" V", "A", " sec")
+  bool Blue = false;         // paint the label clBlue (read-back settings), also when the text stays
+  const blocks::TextTable* Table = nullptr;  // for Fmt::TextTable
+};
+
+// Two radio buttons chosen by one value: (value & Mask) == OnValue checks On, anything else Off.
+// The value is word Word of the reply, or data byte Word in a coil read (a coil: the defaults).
+struct RadioPair {
+  int Word = 0;
+  std::string On;
+  std::string Off;
+  uint16_t Mask = 0xFFFF;
+  uint16_t OnValue = 1;
+};
+
+class FieldUi;
+using FieldHook = Decoded (*)(BlockCall&, FieldUi&);
+using FieldTest = bool (*)(BlockCall&, FieldUi&);
+using FieldAfter = void (*)(BlockCall&, FieldUi&);
+
+// One read of a field block and what its valid reply fills.
+struct FieldRead {
+  int Function = 3;
+  int32_t Register = 0;
+  int32_t Count = 1;
+  std::vector<Field> Fields;
+  std::vector<RadioPair> Radios;
+  bool EndOnInvalid = false;   // invalid -> the block returns 0
+  FieldHook Then = nullptr;    // after the fields of a valid reply: the irregular rest
+  FieldTest When = nullptr;    // false: the read (and its selector write) is skipped
+  FieldAfter Always = nullptr; // after the reply, valid or not
+  int32_t Selector = 0;        // nonzero: write Selector := Page just before the read
+  int32_t Page = 0;            // also the row's Param, the echo Accept tests
+  Echo Accept = Echo::None;
+};
+
+// A read of one page of a paged window (blocks/PagedWindows.h): the selector write, then the read.
+FieldRead PagedFields(int32_t selector, int32_t page, int32_t window, int32_t count, Echo echo,
+                      std::vector<Field> fields, bool endOnInvalid = false);
+
+struct FieldTableData;
+
+// The components of one field block on one form, bound by name when the block first runs there.
+class FieldUi {
+ public:
+  FieldUi(vcl::TForm& form, std::shared_ptr<const FieldTableData> table);
+
+  vcl::TLabel* Label(size_t read, size_t field) const { return labels_[read][field]; }
+  const std::string& Suffix() const;
+  // A further component a hook uses, bound on first use (the block's label suffix is appended).
+  template <typename T>
+  T* Find(const std::string& name) {
+    return static_cast<T*>(FindComponent(name, [](vcl::TForm& f, const std::string& n) {
+      return static_cast<vcl::TComponent*>(f.Bind<T>(n));
+    }));
+  }
+
+  // Fills the fields and radios of read `read` from the reply in `call`.
+  void Fill(const BlockCall& call, size_t read) const;
+
+  const std::shared_ptr<const FieldTableData>& Table() const { return table_; }
+
+ private:
+  using Binder = vcl::TComponent* (*)(vcl::TForm&, const std::string&);
+  vcl::TComponent* FindComponent(const std::string& name, Binder bind);
+
+  vcl::TForm* form_;
+  std::shared_ptr<const FieldTableData> table_;
+  std::vector<std::vector<vcl::TLabel*>> labels_;
+  std::vector<std::vector<std::pair<vcl::TRadioButton*, vcl::TRadioButton*>>> radios_;
+  std::unordered_map<std::string, vcl::TComponent*> extra_;
+};
+
+// The text of one field from a reply; no value when a table leaves the label as it was.
+std::optional<std::string> FieldText(const BlockCall& call, int function, const Field& field);
+
+class FieldBlock {
+ public:
+  FieldBlock(const char* statusText, std::vector<const char*> gates, std::vector<FieldRead> reads,
+             std::string labelSuffix = "", FieldAfter after = nullptr);
+  ~FieldBlock();
+  FieldBlock(FieldBlock&&) noexcept;
+
+  int Run(WindowContext& ctx, uint8_t stop) const;
+  int Run(WindowContext& ctx, int32_t extra, uint8_t stop) const;
+  // Binds the gates and every field's label and radio on this form now (throws naming a missing one).
+  void Bind(vcl::TForm& form) const;
+
+ private:
+  std::unique_ptr<RegisterBlock<FieldUi>> block_;
+};
+
+}  // namespace blocks
