@@ -37,14 +37,17 @@ bool Lookup(const std::map<uint16_t, T>& table, bool strict, uint16_t address, T
 
 std::vector<uint8_t> ReadBits(const UnitMap& unit, uint8_t id, uint8_t fc, uint16_t start, uint16_t count)
 {
-    if (count < 1 || count > 2000) return ExceptionReply(id, fc, kIllegalValue);
-    std::vector<uint8_t> out = {id, fc, static_cast<uint8_t>((count + 7) / 8)};
-    out.resize(3 + out[2], 0);
+    // One byte per coil must still fit the byte count of the reply.
+    if (count < 1 || count > (unit.OneBytePerCoil ? 250 : 2000)) return ExceptionReply(id, fc, kIllegalValue);
+    const size_t bytes = unit.OneBytePerCoil ? count : (count + 7u) / 8;
+    std::vector<uint8_t> out = {id, fc, static_cast<uint8_t>(bytes)};
+    out.resize(3 + bytes, 0);
     for (uint16_t i = 0; i < count; ++i) {
         bool bit = false;
         if (!Lookup(unit.Coils, unit.StrictAddresses, static_cast<uint16_t>(start + i), bit))
             return ExceptionReply(id, fc, kIllegalAddress);
-        if (bit) out[3 + i / 8] |= static_cast<uint8_t>(1u << (i % 8));
+        if (unit.OneBytePerCoil) out[3 + i] = bit ? 1 : 0;
+        else if (bit) out[3 + i / 8] |= static_cast<uint8_t>(1u << (i % 8));
     }
     AppendCrc(out);
     return out;
@@ -146,6 +149,7 @@ std::vector<uint8_t> ModbusRtuHandler::Answer(const uint8_t* frame, size_t lengt
             answer = writeAll([&](UnitMap& u) {
                 if (!Writable(u, u.Coils, start)) return ExceptionReply(id, fc, kIllegalAddress);
                 u.Coils[start] = countOrValue == 0xFF00;
+                u.AfterWrite(fc, start, countOrValue);
                 return Echo(frame, 6);
             });
         break;
@@ -153,6 +157,7 @@ std::vector<uint8_t> ModbusRtuHandler::Answer(const uint8_t* frame, size_t lengt
         answer = writeAll([&](UnitMap& u) {
             if (!Writable(u, u.Holding, start)) return ExceptionReply(id, fc, kIllegalAddress);
             u.Holding[start] = countOrValue;
+            u.AfterWrite(fc, start, countOrValue);
             return Echo(frame, 6);
         });
         break;
@@ -176,6 +181,7 @@ std::vector<uint8_t> ModbusRtuHandler::Answer(const uint8_t* frame, size_t lengt
                 const uint16_t a = static_cast<uint16_t>(start + i);
                 if (coils) u.Coils[a] = (frame[7 + i / 8] >> (i % 8)) & 1;
                 else u.Holding[a] = Word(frame + 7 + 2 * i);
+                u.AfterWrite(fc, a, coils ? (u.Coils[a] ? 0xFF00 : 0) : u.Holding[a]);
             }
             return Echo(frame, 6);
         });

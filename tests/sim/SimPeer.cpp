@@ -62,6 +62,36 @@ void SimPeer::SetCoil(uint8_t unit, uint16_t address, bool value)
     map_.AddUnit(unit).Coils[address] = value;
 }
 
+void SimPeer::SetPagedWindow(uint8_t unit, uint16_t selector, uint16_t page, uint16_t window, std::vector<uint16_t> words)
+{
+    std::lock_guard<std::mutex> lock(mu_);
+    auto& windows = map_.AddUnit(unit).PagedWindows;
+    for (PagedWindow& w : windows)
+        if (w.Selector == selector && w.Page == page && w.Window == window) {
+            w.Words = std::move(words);
+            return;
+        }
+    windows.push_back({selector, page, window, std::move(words)});
+}
+
+void SimPeer::ScriptWrongEcho(uint8_t unit, uint16_t selector, uint16_t page, uint16_t window, uint16_t echo, int times)
+{
+    std::lock_guard<std::mutex> lock(mu_);
+    if (times > 0) map_.AddUnit(unit).WrongEchoes.push_back({selector, page, window, echo, times});
+}
+
+void SimPeer::SetWriteHook(uint8_t unit, WriteHook hook)
+{
+    std::lock_guard<std::mutex> lock(mu_);
+    map_.AddUnit(unit).OnWrite = std::move(hook);
+}
+
+void SimPeer::SetOneBytePerCoil(uint8_t unit, bool on)
+{
+    std::lock_guard<std::mutex> lock(mu_);
+    map_.AddUnit(unit).OneBytePerCoil = on;
+}
+
 namespace {
 
 template <class Value>

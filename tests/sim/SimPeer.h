@@ -67,6 +67,15 @@ public:
     void SetHolding(uint8_t unit, uint16_t address, uint16_t value);
     void SetInput(uint8_t unit, uint16_t address, uint16_t value);
     void SetCoil(uint8_t unit, uint16_t address, bool value);
+    // Paged windows: writing `page` to holding register `selector` fills the input registers from
+    // `window` with `words` (word 0 included: put the page there for a window that echoes it).
+    void SetPagedWindow(uint8_t unit, uint16_t selector, uint16_t page, uint16_t window, std::vector<uint16_t> words);
+    // The next `times` selections of `page` leave `echo` in word 0 of `window` (a wrong echo).
+    void ScriptWrongEcho(uint8_t unit, uint16_t selector, uint16_t page, uint16_t window, uint16_t echo, int times = 1);
+    // Side effects of writes (see WriteHook); an empty function removes the hook.
+    void SetWriteHook(uint8_t unit, WriteHook hook);
+    // Coil reads answer one byte per coil.
+    void SetOneBytePerCoil(uint8_t unit, bool on);
     uint16_t Holding(uint8_t unit, uint16_t address) const;
     uint16_t Input(uint8_t unit, uint16_t address) const;
     bool Coil(uint8_t unit, uint16_t address) const;
