@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "blocks/BlockContract.h"
+#include "blocks/PagedWindows.h"
 #include "common/FileHelpers.h"
 #include "common/MainState.h"
 #include "link/LinkTestSupport.h"
@@ -213,6 +214,191 @@ TEST_F(BlockContract, MissingComponentIsNamedNotACrash) {
   } catch (const vcl::Exception& e) {
     EXPECT_NE(std::string(e.what()).find("Group_A"), std::string::npos) << e.what();
   }
+}
+
+// ---- the row members beyond a plain read ----
+
+// What one call of the row block carries: which hooks ran, in order.
+struct RowScratch {
+  std::vector<std::string> Seen;
+};
+using FRow = blocks::RequestRow<TestUi, RowScratch>;
+std::vector<std::string> LastSeen;
+// Run by row 1's Always, just before its waits.
+std::function<void()> BeforeWaits;
+
+// Row 0 (only while PhaseCount is set): HR 100 into A with its Param and the call's extra argument.
+// Row 1: write HR 150 := StringTotal x 10 (made at send time), then three 1-s sleeps with a pump.
+// Rows 2, 3: measurement page 16 (low-byte echo) into B; an invalid page ends the block.
+// Row 4: IR 300 into C; word 0xDEAD ends the block from the decoder. Always notes every read.
+const blocks::RegisterBlock<TestUi, RowScratch>& RowBlock() {
+  using blocks::BlockCall;
+  using blocks::Decoded;
+  static const auto note = [](BlockCall& c, TestUi&, RowScratch& s) {
+    s.Seen.push_back("always " + Num(c.Row.Index));
+    LastSeen = s.Seen;
+    if (c.Row.Index == 1 && BeforeWaits) BeforeWaits();
+  };
+  static const auto* block = new blocks::RegisterBlock<TestUi, RowScratch>(
+      "Rows...", {"Group_A"},
+      {
+          FRow{.Function = 3,
+               .Register = 100,
+               .OnValid = [](BlockCall& c, TestUi& u, RowScratch&) {
+                 blocks::ShowValue(u.A, Num(c.Word(0)) + "/" + Num(c.Row.Param) + "/" + Num(c.Extra));
+                 return Decoded::Next;
+               },
+               .Param = 5,
+               .When = [](BlockCall& c, TestUi&, RowScratch&) { return c.State.PhaseCount != 0; },
+               .Always = note},
+          FRow{.Function = 6,
+               .Register = 150,
+               .ValueFrom = [](BlockCall& c, TestUi&, RowScratch&,
+                               blocks::SendArgs& a) { a.CountOrValue = c.State.StringTotal * 10; },
+               .Always = note,
+               .WaitMs = 1000,
+               .WaitRepeats = 3},
+          blocks::PagedRead<TestUi, RowScratch>(
+              blocks::kMeasurementPageSelector, 16, blocks::kMeasurementPageWindow, 2, blocks::Echo::LowByte,
+              [](BlockCall& c, TestUi& u, RowScratch&) {
+                blocks::ShowValue(u.B, Num(c.Word(1)));
+                return Decoded::Next;
+              },
+              true),
+          FRow{.Function = 4,
+               .Register = 300,
+               .OnValid = [](BlockCall& c, TestUi& u, RowScratch&) {
+                 if (c.Word(0) == 0xDEAD) return Decoded::End;
+                 blocks::ShowValue(u.C, Num(c.Word(0)));
+                 return Decoded::Next;
+               },
+               .OnInvalid = [](BlockCall&, TestUi&, RowScratch& s) { s.Seen.push_back("invalid 4"); },
+               .Always = note},
+      },
+      [](BlockCall&, TestUi&, RowScratch& s) {
+        s.Seen.push_back("after");
+        LastSeen = s.Seen;
+      });
+  return *block;
+}
+
+class RequestRows : public BlockContract {
+ protected:
+  void SetUp() override {
+    BlockContract::SetUp();
+    GroupA->Visible = true;
+    State.PhaseCount = 3;
+    State.StringTotal = 12;
+    Sim.SetPagedWindow(1, 799, 16, 1055, {16, 2301});
+    LastSeen.clear();
+  }
+  std::vector<std::vector<int>> Requests() const {
+    std::vector<std::vector<int>> out;
+    for (const auto& r : Sim.Requests())
+      out.push_back({r.Function, ((r.Bytes[2] << 8) | r.Bytes[3]) + 1, (r.Bytes[4] << 8) | r.Bytes[5]});
+    return out;
+  }
+};
+
+TEST_F(RequestRows, EveryMemberInItsOrder) {
+  // A message posted just before the waits runs in the pump after the first 1-s sleep.
+  int64_t posted = -1, ran = -1;
+  BeforeWaits = [&] {
+    posted = vcl::GetClock().MonotonicMs();
+    vcl::Application->Post([&ran] { ran = vcl::GetClock().MonotonicMs(); });
+  };
+  const int64_t before = vcl::GetClock().MonotonicMs();
+  EXPECT_EQ(RowBlock().Run(*Ctx, 77, 0), 0);
+  BeforeWaits = nullptr;
+  EXPECT_GE(vcl::GetClock().MonotonicMs() - before, 3000);
+  EXPECT_GE(ran - posted, 1000);
+  EXPECT_LT(ran - posted, 2000);
+  EXPECT_EQ(Requests(), (std::vector<std::vector<int>>{{3, 100, 1}, {6, 150, 120}, {6, 800, 16}, {4, 1056, 2}, {4, 300, 1}}));
+  EXPECT_EQ(Text("Label_A"), "11/5/77");
+  EXPECT_EQ(Text("Label_B"), "2301");
+  EXPECT_EQ(Text("Label_C"), "33");
+  EXPECT_EQ(LastSeen, (std::vector<std::string>{"always 0", "always 1", "always 4", "after"}));
+}
+
+TEST_F(RequestRows, SkippedRowsEchoesAndEndings) {
+  struct Case {
+    const char* What;
+    int PhaseCount;
+    std::function<void(sim::Simulator&)> Script;
+    std::vector<int> Functions;
+    const char* A;
+    const char* B;
+    const char* C;
+    std::vector<std::string> Seen;
+  };
+  const Case cases[] = {
+      {"When false: the row is not sent and its Always does not run", 0, [](sim::Simulator&) {},
+       {6, 6, 4, 4}, "old", "2301", "33", {"always 1", "always 4", "after"}},
+      {"only the low byte of the echo counts", 3,
+       [](sim::Simulator& s) { s.ScriptWrongEcho(1, 799, 16, 1055, 0x0110); },
+       {3, 6, 6, 4, 4}, "11/5/0", "2301", "33", {"always 0", "always 1", "always 4", "after"}},
+      {"a wrong echo is invalid and ends the block", 3,
+       [](sim::Simulator& s) { s.ScriptWrongEcho(1, 799, 16, 1055, 17); },
+       {3, 6, 6, 4}, "11/5/0", "old", "old", {"always 0", "always 1"}},
+      {"a decoder ends the block with 0 after its Always", 3,
+       [](sim::Simulator& s) { s.SetInput(1, 299, 0xDEAD); },
+       {3, 6, 6, 4, 4}, "11/5/0", "2301", "old", {"always 0", "always 1", "always 4"}},
+      {"an exception to the last read: OnInvalid, then Always", 3,
+       [](sim::Simulator& s) {
+         // A unit that answers only what is set: IR 300 gets "illegal data address".
+         s.RemoveUnit(1);
+         s.AddUnit(1, true);
+         s.SetHolding(1, 99, 11);
+         s.SetHolding(1, 149, 0);
+         s.SetHolding(1, 799, 0);
+         s.SetPagedWindow(1, 799, 16, 1055, {16, 2301});
+       },
+       {3, 6, 6, 4, 4}, "11/5/0", "2301", "old", {"always 0", "always 1", "invalid 4", "always 4", "after"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    for (const char* n : {"Label_A", "Label_B", "Label_C"}) Form.Bind<vcl::TLabel>(n)->Caption = "old";
+    Sim.SetInput(1, 299, 33);
+    Sim.ClearRequests();
+    LastSeen.clear();
+    State.PhaseCount = c.PhaseCount;
+    c.Script(Sim);
+    EXPECT_EQ(RowBlock().Run(*Ctx, 0), 0);
+    EXPECT_EQ(Functions(), c.Functions);
+    EXPECT_EQ(Text("Label_A"), c.A);
+    EXPECT_EQ(Text("Label_B"), c.B);
+    EXPECT_EQ(Text("Label_C"), c.C);
+    EXPECT_EQ(LastSeen, c.Seen);
+  }
+}
+
+TEST_F(RequestRows, EchoWordComparesTheWholeWord) {
+  blocks::RegisterBlock<TestUi> block(
+      "Word...", {"Group_A"},
+      {blocks::PagedRead<TestUi>(801, 1001, 1088, 2, blocks::Echo::Word,
+                                 [](blocks::BlockCall& c, TestUi& u, blocks::NoScratch&) {
+                                   blocks::ShowValue(u.A, Num(c.Word(1)));
+                                   return blocks::Decoded::Next;
+                                 })});
+  Sim.SetPagedWindow(1, 800, 1001, 1087, {1001, 5});
+  EXPECT_EQ(block.Run(*Ctx, 0), 0);
+  EXPECT_EQ(Text("Label_A"), "5");
+  Sim.ScriptWrongEcho(1, 800, 1001, 1087, 0x01E9);  // low byte 0xE9 = 1001 & 0xFF, high byte wrong
+  Sim.SetPagedWindow(1, 800, 1001, 1087, {1001, 6});
+  EXPECT_EQ(block.Run(*Ctx, 0), 0);
+  EXPECT_EQ(Text("Label_A"), "5");
+}
+
+TEST_F(RequestRows, FollowUpRequestFailingOnTheTransportEndsWithOne) {
+  blocks::RegisterBlock<TestUi> block(
+      "Follow...", {"Group_A"},
+      {blocks::RequestRow<TestUi>{3, 100, 1, [](blocks::BlockCall& c, TestUi&, blocks::NoScratch&) {
+         c.Link.SerialPort.Close();
+         return c.Send(3, 200, 1) != 0 ? blocks::Decoded::TransportFailed : blocks::Decoded::Next;
+       }},
+       blocks::RequestRow<TestUi>{3, 200, 1}});
+  EXPECT_EQ(block.Run(*Ctx, 0), 1);
+  EXPECT_EQ(Sim.RequestCount(), 1u);
 }
 
 }  // namespace
