@@ -79,7 +79,9 @@ FieldRead PagedFields(int32_t selector, int32_t page, int32_t window, int32_t co
   return r;
 }
 
-std::optional<std::string> FieldText(const BlockCall& call, int function, const Field& field) {
+namespace {
+
+std::optional<std::string> ValueText(const BlockCall& call, int function, const Field& field) {
   const MainState& s = call.State;
   const int k = field.Word;
   const uint16_t w = RawValue(call, function, k);
@@ -109,6 +111,14 @@ std::optional<std::string> FieldText(const BlockCall& call, int function, const 
     case Fmt::TextTable: return field.Table ? field.Table->Find(w) : std::nullopt;
   }
   return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> FieldText(const BlockCall& call, int function, const Field& field) {
+  auto text = ValueText(call, function, field);
+  if (text) *text += field.Suffix;
+  return text;
 }
 
 // ---- FieldUi ----

@@ -70,7 +70,7 @@ struct TextEntry {
 // A value-to-text table. A value it does not list gets Otherwise, or, when Otherwise is null, leaves
 // the label's text as it was (a setting outside its list).
 struct TextTable {
-  std::vector<TextEntry> Entries;
+  std::vector<TextEntry> Entries{};
   const char* Otherwise = nullptr;
   uint16_t Mask = 0xFFFF;
 
@@ -81,7 +81,7 @@ struct TextTable {
 
 struct Field {
   int Word = 0;              // word k of the reply (data byte k in a coil read)
-  std::string Label;         // the TLabel's name, before the block's label suffix
+  std::string Label{};       // the TLabel's name, before the block's label suffix
   Fmt Format = Fmt::U16;
   const char* Suffix = "";   // appended as it stands (" V", "A", " sec")
   bool Blue = false;         // paint the label clBlue (read-back settings), also when the text stays
@@ -92,8 +92,8 @@ struct Field {
 // The value is word Word of the reply, or data byte Word in a coil read (a coil: the defaults).
 struct RadioPair {
   int Word = 0;
-  std::string On;
-  std::string Off;
+  std::string On{};
+  std::string Off{};
   uint16_t Mask = 0xFFFF;
   uint16_t OnValue = 1;
 };
@@ -108,8 +108,8 @@ struct FieldRead {
   int Function = 3;
   int32_t Register = 0;
   int32_t Count = 1;
-  std::vector<Field> Fields;
-  std::vector<RadioPair> Radios;
+  std::vector<Field> Fields{};
+  std::vector<RadioPair> Radios{};
   bool EndOnInvalid = false;   // invalid -> the block returns 0
   FieldHook Then = nullptr;    // after the fields of a valid reply: the irregular rest
   FieldTest When = nullptr;    // false: the read (and its selector write) is skipped
@@ -156,7 +156,7 @@ class FieldUi {
   std::unordered_map<std::string, vcl::TComponent*> extra_;
 };
 
-// The text of one field from a reply; no value when a table leaves the label as it was.
+// The text of one field from a reply, suffix included; no value when a table leaves the label as it was.
 std::optional<std::string> FieldText(const BlockCall& call, int function, const Field& field);
 
 class FieldBlock {
