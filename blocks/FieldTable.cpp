@@ -15,6 +15,7 @@ struct FieldTableData {
   std::string Suffix;
   std::vector<int> ReadOfRow;  // -1 for a selector write
   FieldAfter After = nullptr;
+  std::vector<std::pair<std::string, FieldUi::Binder>> Uses;
 };
 
 namespace {
@@ -132,6 +133,7 @@ FieldUi::FieldUi(vcl::TForm& form, std::shared_ptr<const FieldTableData> table) 
     for (const RadioPair& p : r.Radios)
       radios.emplace_back(form.Bind<vcl::TRadioButton>(p.On + suffix), form.Bind<vcl::TRadioButton>(p.Off + suffix));
   }
+  for (const auto& [name, bind] : table_->Uses) FindComponent(name, bind);
 }
 
 const std::string& FieldUi::Suffix() const { return table_->Suffix; }
@@ -201,6 +203,7 @@ FieldBlock::FieldBlock(const char* statusText, std::vector<const char*> gates, s
     }
   };
   table->After = after;
+  table_ = table;
   std::shared_ptr<const FieldTableData> shared = table;
   block_ = std::make_unique<RegisterBlock<FieldUi>>(
       statusText, std::move(gates), std::move(rows), after ? &AfterHolder::Run : nullptr,
@@ -213,5 +216,6 @@ FieldBlock::FieldBlock(FieldBlock&&) noexcept = default;
 int FieldBlock::Run(WindowContext& ctx, uint8_t stop) const { return block_->Run(ctx, 0, stop); }
 int FieldBlock::Run(WindowContext& ctx, int32_t extra, uint8_t stop) const { return block_->Run(ctx, extra, stop); }
 void FieldBlock::Bind(vcl::TForm& form) const { block_->Bind(form); }
+void FieldBlock::AddUse(std::string name, FieldUi::Binder bind) { table_->Uses.emplace_back(std::move(name), bind); }
 
 }  // namespace blocks

@@ -132,12 +132,17 @@ class FieldUi {
 
   vcl::TLabel* Label(size_t read, size_t field) const { return labels_[read][field]; }
   const std::string& Suffix() const;
-  // A further component a hook uses, bound on first use (the block's label suffix is appended).
+  // A further component a hook uses (the block's label suffix is appended). Those the block names
+  // in Uses are bound with the labels; any other is bound on its first use.
   template <typename T>
   T* Find(const std::string& name) {
-    return static_cast<T*>(FindComponent(name, [](vcl::TForm& f, const std::string& n) {
-      return static_cast<vcl::TComponent*>(f.Bind<T>(n));
-    }));
+    return dynamic_cast<T*>(FindComponent(name, &BindAs<T>));
+  }
+
+  using Binder = vcl::TComponent* (*)(vcl::TForm&, const std::string&);
+  template <typename T>
+  static vcl::TComponent* BindAs(vcl::TForm& form, const std::string& name) {
+    return form.Bind<T>(name);
   }
 
   // Fills the fields and radios of read `read` from the reply in `call`.
@@ -146,7 +151,6 @@ class FieldUi {
   const std::shared_ptr<const FieldTableData>& Table() const { return table_; }
 
  private:
-  using Binder = vcl::TComponent* (*)(vcl::TForm&, const std::string&);
   vcl::TComponent* FindComponent(const std::string& name, Binder bind);
 
   vcl::TForm* form_;
@@ -166,12 +170,25 @@ class FieldBlock {
   ~FieldBlock();
   FieldBlock(FieldBlock&&) noexcept;
 
+  // Names a component the block's hooks reach through FieldUi::Find, so that it is bound (and a
+  // missing one named) with the labels. Called while the block is built, before its first run:
+  //   static const FieldBlock b = FieldBlock("Status...", {...}, {...}).Uses<vcl::TImage>("Image_X");
+  template <typename T>
+  FieldBlock&& Uses(std::string name) && {
+    AddUse(std::move(name), &FieldUi::BindAs<T>);
+    return std::move(*this);
+  }
+
   int Run(WindowContext& ctx, uint8_t stop) const;
   int Run(WindowContext& ctx, int32_t extra, uint8_t stop) const;
-  // Binds the gates and every field's label and radio on this form now (throws naming a missing one).
+  // Binds the gates, every field's label and radio, and what Uses names, on this form now (throws
+  // naming a missing one).
   void Bind(vcl::TForm& form) const;
 
  private:
+  void AddUse(std::string name, FieldUi::Binder bind);
+
+  std::shared_ptr<FieldTableData> table_;
   std::unique_ptr<RegisterBlock<FieldUi>> block_;
 };
 

@@ -223,6 +223,15 @@ std::vector<PassStep> MakeSteps() {
   return steps;
 }
 
+}  // namespace
+
+void BindAllBlocks(vcl::TForm& form) {
+  BindIdentificationBlocks(form);
+  BindUserPollBlocks(form);
+}
+
+namespace {
+
 std::vector<PassStep>& Steps() {
   static std::vector<PassStep> steps = MakeSteps();
   return steps;

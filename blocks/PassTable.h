@@ -1,6 +1,9 @@
 #pragma once
 // One poll pass as data: its 143 steps in order, each naming what it calls and when. A step whose
 // block is not built yet has no function and does nothing in a pass; MissingPassSteps lists them.
+// A new block file adds, in PassTable.cpp, one bind("ReadX", ...) line per block to MakeSteps() and
+// its Bind...Blocks call to BindAllBlocks(); nothing registers itself (the libraries are static and
+// the linker would drop a file that only registers).
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -39,6 +42,14 @@ struct PassStep {
   PassStep UnderPowerMeterId() const;
   PassStep ThenCloseWaitForm() const;
 };
+
+namespace vcl {
+class TForm;
+}
+
+// Every block file's Bind...Blocks on this form: binds the components of every built block at once
+// (throws naming the first missing one).
+void BindAllBlocks(vcl::TForm& form);
 
 // The steps in pass order, with the functions of the blocks built so far.
 const std::vector<PassStep>& PassSteps();

@@ -133,3 +133,7 @@ int ReadPoll01(WindowContext& ctx, uint8_t stop) { return PollBlock(1).Run(ctx, 
 int ReadPoll02(WindowContext& ctx, uint8_t stop) { return PollBlock(2).Run(ctx, stop); }
 int ReadPoll03(WindowContext& ctx, uint8_t stop) { return PollBlock(3).Run(ctx, stop); }
 int ReadPoll04(WindowContext& ctx, uint8_t stop) { return PollBlock(4).Run(ctx, stop); }
+
+void BindUserPollBlocks(vcl::TForm& form) {
+  for (int panel = 1; panel <= 4; ++panel) PollBlock(panel).Bind(form);
+}

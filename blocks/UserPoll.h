@@ -7,8 +7,9 @@
 #include "link/WindowContext.h"
 
 namespace vcl {
+class TForm;
 class TLabel;
-}
+}  // namespace vcl
 
 // How a panel shows a register value.
 enum class PollFormat { Unsigned, Signed, Hex };
@@ -28,6 +29,9 @@ int ReadPoll01(WindowContext& ctx, uint8_t stop);
 int ReadPoll02(WindowContext& ctx, uint8_t stop);
 int ReadPoll03(WindowContext& ctx, uint8_t stop);
 int ReadPoll04(WindowContext& ctx, uint8_t stop);
+
+// Binds the rows of all four panels on this form (throws naming a missing component).
+void BindUserPollBlocks(vcl::TForm& form);
 
 inline int ReadUserPoll1(WindowContext& ctx, uint8_t stop) { return ReadPoll01(ctx, stop); }
 inline int ReadUserPoll2(WindowContext& ctx, uint8_t stop) { return ReadPoll02(ctx, stop); }

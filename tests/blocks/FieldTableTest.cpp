@@ -13,6 +13,7 @@
 #include "common/Format.h"
 #include "vcl/Buttons.h"
 #include "vcl/FormReader.h"
+#include "vcl/ExtCtrls.h"
 #include "vcl/Graphics.h"
 
 namespace {
@@ -225,6 +226,60 @@ TEST_F(FieldSample, AMissingLabelIsNamed) {
   } catch (const vcl::Exception& e) {
     EXPECT_NE(std::string(e.what()).find("Label_SampleNone"), std::string::npos) << e.what();
   }
+  EXPECT_EQ(Sim.RequestCount(), 0u);
+}
+
+// The hooks of a field block: a read skipped by its test, the irregular rest after the fields, work
+// after either reply and after the block; the components they use, bound with the labels.
+TEST_F(FieldSample, HooksAndTheComponentsTheyUse) {
+  using blocks::BlockCall;
+  using blocks::Decoded;
+  using blocks::FieldUi;
+  static std::vector<std::string> seen;
+  seen.clear();
+  static const FieldBlock block =
+      FieldBlock(
+          "Hooks...", {"Group_FieldSample"},
+          {{.Register = 48826,
+            .Count = 4,
+            .Fields = {{1, "Label_SampleSetPoint", Fmt::S16}},
+            .Then = [](BlockCall& c, FieldUi& ui) {
+              ui.Find<vcl::TLabel>("Label_SampleTime")->Caption = "then " + std::to_string(c.Extra);
+              return c.Word(0) == 2 ? Decoded::End : Decoded::Next;
+            },
+            .Always = [](BlockCall& c, FieldUi&) { seen.push_back("always " + std::to_string(c.Row.Index)); }},
+           {.Register = 48865,
+            .Fields = {{0, "Label_SampleMode", Fmt::U16}},
+            .When = [](BlockCall& c, FieldUi&) { return c.Extra == 0; }}},
+          "", [](BlockCall&, FieldUi&) { seen.push_back("after"); })
+          .Uses<vcl::TLabel>("Label_SampleTime");
+  OpenLinkDirect();
+  F->Bind<vcl::TPanel>("Group_FieldSample")->Visible = true;
+
+  // Word 0 of the first read is 2: its hook ends the block after Always; the second read waits.
+  ASSERT_EQ(block.Run(F->Context, 9, 0), 0);
+  EXPECT_EQ(Wire(), (std::vector<WireRequest>{{1, 3, 48826, 4}}));
+  EXPECT_EQ(Caption("Label_SampleTime"), "then 9");
+  EXPECT_EQ(Caption("Label_SampleSetPoint"), "-1");
+  EXPECT_EQ(seen, (std::vector<std::string>{"always 0"}));
+
+  // Word 0 now 1: the block goes on, but the second read is skipped while the extra is not 0.
+  SetWords(false, 48826, {1});
+  Sim.ClearRequests();
+  seen.clear();
+  ASSERT_EQ(block.Run(F->Context, 9, 0), 0);
+  EXPECT_EQ(Sim.RequestCount(), 1u);
+  EXPECT_EQ(seen, (std::vector<std::string>{"always 0", "after"}));
+  Sim.ClearRequests();
+  ASSERT_EQ(block.Run(F->Context, 0, 0), 0);
+  EXPECT_EQ(Wire(), (std::vector<WireRequest>{{1, 3, 48826, 4}, {1, 3, 48865, 1}}));
+  EXPECT_EQ(Caption("Label_SampleMode"), "1");
+
+  // A component named in Uses that the form lacks is named when the block binds, before any request.
+  const FieldBlock missing =
+      FieldBlock("Bad...", {"Group_FieldSample"}, {{.Register = 1}}).Uses<vcl::TImage>("Image_SampleNone");
+  Sim.ClearRequests();
+  EXPECT_THROW(missing.Bind(*F), vcl::Exception);
   EXPECT_EQ(Sim.RequestCount(), 0u);
 }
 

@@ -115,4 +115,9 @@ TEST_F(PassTableWindow, EveryBuiltBlockFindsItsComponents) {
   EXPECT_EQ(Sim.RequestCount(), 0u);
 }
 
+TEST_F(PassTableWindow, EveryBlockFileBindsOnTheWindow) {
+  EXPECT_NO_THROW(BindAllBlocks(*F));
+  EXPECT_EQ(Sim.RequestCount(), 0u);
+}
+
 }  // namespace
