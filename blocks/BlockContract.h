@@ -102,6 +102,9 @@ class BlockCall {
   const int32_t Extra;
   // The row being worked on (table-driven blocks).
   RowView Row;
+  // Whether the last read of this call was valid (echo included): rows sent "only when the earlier
+  // reply was valid" test it in their When (AfterValidRead).
+  bool LastReadValid = false;
 
   // One request through SendRequest; 1 when the transport failed (the block then returns 1).
   int Send(int function, int32_t reg, int32_t countOrValue);
@@ -184,6 +187,12 @@ struct RequestRow {
   int WaitRepeats = 0;
 };
 
+// A When for a row that goes out only after a valid reply to the read before it.
+template <typename Ui, typename Scratch>
+bool AfterValidRead(BlockCall& call, Ui&, Scratch&) {
+  return call.LastReadValid;
+}
+
 // A row or a run of rows (PagedRead gives two), so that a block lists them in one braced list.
 template <typename Ui, typename Scratch = NoScratch>
 struct RowGroup {
@@ -235,7 +244,8 @@ class RegisterBlock {
       if (call.Send(args.Function, args.Register, args.CountOrValue) != 0) return 1;
       bool end = false;
       if (args.Function != 5 && args.Function != 6) {
-        if (call.Valid(row.Accept, row.Param)) {
+        call.LastReadValid = call.Valid(row.Accept, row.Param);
+        if (call.LastReadValid) {
           const Decoded d = row.OnValid ? row.OnValid(call, ui, scratch) : Decoded::Next;
           if (d == Decoded::TransportFailed) return 1;
           end = d == Decoded::End;

@@ -66,6 +66,8 @@ std::optional<std::string> TextTable::Find(uint16_t value) const {
   return std::nullopt;
 }
 
+bool AfterValidRead(BlockCall& call, FieldUi&) { return call.LastReadValid; }
+
 FieldRead PagedFields(int32_t selector, int32_t page, int32_t window, int32_t count, Echo echo, std::vector<Field> fields,
                       bool endOnInvalid) {
   FieldRead r;

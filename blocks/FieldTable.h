@@ -119,6 +119,10 @@ struct FieldRead {
   Echo Accept = Echo::None;
 };
 
+// A When for a read that goes out only after a valid reply to the read before it (the time window
+// of an event page whose code window was accepted).
+bool AfterValidRead(BlockCall& call, FieldUi& ui);
+
 // A read of one page of a paged window (blocks/PagedWindows.h): the selector write, then the read.
 FieldRead PagedFields(int32_t selector, int32_t page, int32_t window, int32_t count, Echo echo,
                       std::vector<Field> fields, bool endOnInvalid = false);

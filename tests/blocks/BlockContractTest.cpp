@@ -401,4 +401,17 @@ TEST_F(RequestRows, FollowUpRequestFailingOnTheTransportEndsWithOne) {
   EXPECT_EQ(Sim.RequestCount(), 1u);
 }
 
+TEST_F(RequestRows, RowAfterAValidReadOnly) {
+  using R = blocks::RequestRow<TestUi>;
+  blocks::RegisterBlock<TestUi> block("After...", {"Group_A"},
+                                      {R{3, 100, 1}, R{.Register = 200, .When = blocks::AfterValidRead<TestUi, blocks::NoScratch>}});
+  EXPECT_EQ(block.Run(*Ctx, 0), 0);
+  EXPECT_EQ(Sim.RequestCount(), 2u);
+  sim::Fault ex = sim::Fault::Of(sim::FaultKind::Exception, 2);
+  Sim.PushFault(ex);
+  Sim.ClearRequests();
+  EXPECT_EQ(block.Run(*Ctx, 0), 0);
+  EXPECT_EQ(Sim.RequestCount(), 1u);
+}
+
 }  // namespace

@@ -109,7 +109,7 @@ TEST(FieldTable, FormatsOfAWord) {
 const blocks::TextTable kRatedActual{{{0, "Rated"}}, "Actual"};
 
 // A settings read (mode, set points, a radio pair by bit 0 of the mode word), a measurement page,
-// and a time stamp that is read only when the page was valid.
+// and a time stamp that is read only after a valid page.
 std::vector<FieldRead> SampleReads(int32_t first, int32_t page) {
   return {
       {.Register = first,
@@ -120,8 +120,12 @@ std::vector<FieldRead> SampleReads(int32_t first, int32_t page) {
                   {3, "Label_SampleQ0", Fmt::IndCapCurve, "", true}},
        .Radios = {{0, "Radio_SampleOn", "Radio_SampleOff", 0x0001, 0x0001}}},
       blocks::PagedFields(blocks::kMeasurementPageSelector, page, blocks::kMeasurementPageWindow, 5, Echo::LowByte,
-                          {{1, "Label_SampleVolt", Fmt::Volt, " V"}, {2, "Label_SampleFreq", Fmt::Hz, " Hz"}}, true),
-      {.Function = 4, .Register = first + 30, .Count = 2, .Fields = {{0, "Label_SampleTime", Fmt::UtcLowFirst}}},
+                          {{1, "Label_SampleVolt", Fmt::Volt, " V"}, {2, "Label_SampleFreq", Fmt::Hz, " Hz"}}),
+      {.Function = 4,
+       .Register = first + 30,
+       .Count = 2,
+       .Fields = {{0, "Label_SampleTime", Fmt::UtcLowFirst}},
+       .When = blocks::AfterValidRead},
   };
 }
 
@@ -199,7 +203,7 @@ TEST_F(FieldSample, TwinBlocksPolledThroughTheWindowKeepTheirLabelsApart) {
   EXPECT_EQ(Panel(2), "Sample 247...");
 }
 
-TEST_F(FieldSample, WrongPageEchoLeavesThePageAndEndsTheBlock) {
+TEST_F(FieldSample, WrongPageEchoLeavesThePageAndSkipsWhatDependsOnIt) {
   OpenLinkDirect();
   F->Bind<vcl::TPanel>("Group_FieldSample_247")->Visible = true;
   Sim.ScriptWrongEcho(1, 799, 1, 1055, 0x0100);  // low byte 0: page 0's echo
