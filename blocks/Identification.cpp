@@ -178,14 +178,16 @@ Decoded DecodeTypeCode(BlockCall& call, VersionUi&, VersionScratch& scratch) {
   scratch.Type = call.Word(0);
   const uint8_t hi = call.Hi(0);
   if (hi == 0x20 || hi == 0x21 || hi == 0x30 || hi == 0x31) call.State.SignedValues = 1;
-  if (scratch.Type != kSwappedSerialType) return Decoded::Next;
-  // This model keeps its serial elsewhere: the first byte alone, then byte pairs swapped.
-  if (call.Send(3, kSwappedSerialRegister, 7) != 0) return Decoded::TransportFailed;
-  if (call.Valid()) {
-    static const int order[] = {0, 3, 2, 5, 4, 7, 6, 9, 8, 11, 10, 13, 12};
-    // Shown as the window would: up to a NUL, 8-bit text in the legacy code page.
-    scratch.Serial = ByteText(call, order, 13);
-  }
+  return Decoded::Next;
+}
+
+// This model keeps its serial elsewhere: the first byte alone, then byte pairs swapped.
+bool SwappedSerialModel(BlockCall&, VersionUi&, VersionScratch& scratch) { return scratch.Type == kSwappedSerialType; }
+
+Decoded DecodeSwappedSerial(BlockCall& call, VersionUi&, VersionScratch& scratch) {
+  static const int order[] = {0, 3, 2, 5, 4, 7, 6, 9, 8, 11, 10, 13, 12};
+  // Shown as the window would: up to a NUL, 8-bit text in the legacy code page.
+  scratch.Serial = ByteText(call, order, 13);
   return Decoded::Next;
 }
 
@@ -223,11 +225,12 @@ const blocks::RegisterBlock<VersionUi, VersionScratch>& VersionBlock() {
           VersionRow{3, kProtocolRegister, 1, DecodeProtocol},
           VersionRow{4, kIdentificationWindow, kIdentificationWords, DecodeIdentification},
           VersionRow{3, kModelNameRegister, 8, DecodeModelName},
-          VersionRow{.Register = kTypeCodeRegister,
-                     .OnValid = DecodeTypeCode,
-                     .Before = ClearSignedValues,
-                     .Always = ShowSerial},
-          VersionRow{3, kRadioRevisionRegister, 1, DecodeRadioRevision, NoRadioModule},
+          VersionRow{3, kTypeCodeRegister, 1, DecodeTypeCode, nullptr, false, ClearSignedValues},
+          VersionRow{.Register = kSwappedSerialRegister,
+                     .CountOrValue = 7,
+                     .OnValid = DecodeSwappedSerial,
+                     .When = SwappedSerialModel},
+          VersionRow{3, kRadioRevisionRegister, 1, DecodeRadioRevision, NoRadioModule, false, ShowSerial},
       },
       ShowFactorsAndType);
   return *block;
