@@ -6,7 +6,7 @@
 //
 // A block file written this way reads (the names here are illustrative):
 //
-//   constexpr int32_t kCurveWindow = 48826;
+//   constexpr int32_t kCurveWindow = 48826, kCurveWindow247 = 48865;
 //   const TextTable kRatedActual{{{0, "Rated"}}, "Actual"};
 //   std::vector<FieldRead> CurveReads(int32_t first) {
 //     return {{.Register = first, .Count = 22,
@@ -15,15 +15,28 @@
 //                         {2, "Label_Curve_P0", Fmt::Tenths, "%", true}, ...},
 //              .EndOnInvalid = true}};
 //   }
-//   const FieldBlock& Curve() { static const FieldBlock b("Curve...", {"Group_Curve"}, CurveReads(48826)); return b; }
-//   const FieldBlock& Curve247() {   // the twin: every label name gets "_247"
-//     static const FieldBlock b("Curve 247...", {"Group_Curve_247"}, CurveReads(48865), "_247"); return b;
+//   const FieldBlock& Curve() {
+//     static const FieldBlock b("Curve...", {"Group_Curve"}, CurveReads(kCurveWindow));
+//     return b;
+//   }
+//   const FieldBlock& Curve247() {  // the twin: every label and radio name gets "_247"
+//     static const FieldBlock b("Curve 247...", {"Group_Curve_247"}, CurveReads(kCurveWindow247), "_247");
+//     return b;
 //   }
 //   int ReadCurve(WindowContext& ctx, uint8_t stop) { return Curve().Run(ctx, stop); }
 //
-// Blocks that differ only by a page and the names of their labels (three phases) are one function
-// taking the page that returns a FieldBlock; a paged read is PagedFields(selector, page, window,
-// count, echo, fields). Formats call the common formatting helpers and never restate them.
+// Blocks that differ by a page and the names of their labels (one block per phase) are one function
+// of the phase that builds the FieldBlock, its paged read made by PagedFields:
+//   FieldBlock Phase(int p) {  // p = 0, 1, 2 for R, S, T
+//     const std::string n(1, "RST"[p]);
+//     return FieldBlock(kStatus[p], {kGate[p]},
+//                       {PagedFields(kMeasurementPageSelector, p, kMeasurementPageWindow, 8, Echo::LowByte,
+//                                    {{1, "Label_Vac" + n + "_Grid", Fmt::Volt, " V"}, ...})});
+//   }
+// What does not fit goes into the hooks of a read (When, Then, Always; AfterValidRead for a read
+// that depends on the one before) or the block's after-hook; components they reach through
+// FieldUi::Find are named with .Uses<T>(name) so that they bind, and a missing one is named, with
+// the labels. Formats call the common formatting helpers and never restate them.
 #include <cstdint>
 #include <memory>
 #include <optional>
