@@ -86,7 +86,7 @@ Decoded ShowCell(BlockCall& call, PollPanelUi& ui, blocks::NoScratch&) {
 void ShowError(BlockCall& call, PollPanelUi& ui, blocks::NoScratch&) { blocks::ShowValue(ui.Row(call).Value, "Error"); }
 
 const blocks::RegisterBlock<PollPanelUi>& PollBlock(int panel) {
-  static const auto blocks = [] {
+  static const auto panels = [] {
     static const char* const status[] = {"Poll01...", "Poll02...", "Poll03...", "Poll04..."};
     static const char* const gate[] = {"Group_Poll01", "Group_Poll02", "Group_Poll03", "Group_Poll04"};
     static const PollFormat format[] = {PollFormat::Unsigned, PollFormat::Unsigned, PollFormat::Signed, PollFormat::Hex};
@@ -112,7 +112,7 @@ const blocks::RegisterBlock<PollPanelUi>& PollBlock(int panel) {
     }
     return list;
   }();
-  return *blocks[static_cast<size_t>(panel - 1)];
+  return *panels[static_cast<size_t>(panel - 1)];
 }
 
 }  // namespace
