@@ -2,8 +2,10 @@
 
 #include "app/FormMain.h"
 #include "app/FormWait.h"
-#include "app/LogicCountryFetch.h"
 #include "entry/ServiceHooks.h"
+
+// The fetch is called by its name alone; its header is not needed for one call.
+int FetchLogicCountryList(WindowContext& context, int probe);
 
 void InstallCommandServices() {
   EntryServices().RequestAccessCode = [](WindowContext& c) {

@@ -17,10 +17,6 @@ void Pause(int32_t ms) {
   if (ms > 0) vcl::GetClock().SleepMs(ms);
 }
 
-void CloseWaitForm() {
-  if (const auto& close = ExecutorServices().CloseWaitForm) close();
-}
-
 // The word a request step writes now, or none when the step skips its write.
 std::optional<int32_t> StepWord(const SeqStep& s, const PendingFields& running) {
   switch (s.Op) {
@@ -85,8 +81,7 @@ std::string ReadErrorText(int32_t reg) { return "Error - Read " + std::to_string
 
 int RunReadModifyWrite(WindowContext& ctx, const ReadModifyWrite& rmw) {
   PendingFields& running = RunningCommand(ctx.Link);
-  if (rmw.ShowWaitForm)
-    if (const auto& show = ExecutorServices().ShowWaitForm) show();
+  if (rmw.ShowWaitForm) ExecutorServices().ShowWait();
   const int32_t reg = rmw.RegisterFrom ? rmw.RegisterFrom(running) : rmw.Register;
   if (rmw.StoreRegister) running.Address = reg;
 
@@ -95,19 +90,19 @@ int RunReadModifyWrite(WindowContext& ctx, const ReadModifyWrite& rmw) {
     case WordRead::Valid: break;
     case WordRead::TransportFailed:
       if (rmw.ReadFail == OnFail::Stop) {
-        if (rmw.ShowWaitForm) CloseWaitForm();
+        if (rmw.ShowWaitForm) ExecutorServices().CloseWait();
         return 1;
       }
       [[fallthrough]];
     case WordRead::Invalid:
       // Never a word that was not read from this register.
-      if (rmw.ShowWaitForm) CloseWaitForm();
+      if (rmw.ShowWaitForm) ExecutorServices().CloseWait();
       vcl::ShowMessage(ReadErrorText(reg));
       return 0;
   }
   const uint16_t next = rmw.Change ? rmw.Change(word, RunningCommand(ctx.Link)) : word;
   if (SendRequest(ctx.Link, reg, next, 6) != 0 && rmw.WriteFail == OnFail::Stop) {
-    if (rmw.ShowWaitForm) CloseWaitForm();
+    if (rmw.ShowWaitForm) ExecutorServices().CloseWait();
     return 1;
   }
   Pause(rmw.PauseAfterMs);

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "entry/Executor.h"
+#include "entry/ServiceHooks.h"
 #include "link/WindowContext.h"
 
 enum class SeqOp {

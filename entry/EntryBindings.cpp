@@ -240,8 +240,7 @@ int32_t TopRowTime(vcl::TForm& form, const std::string& hour, const std::string&
 
 // The row may post only after the window's access check said yes; without a check there is no yes.
 bool AccessGranted(WindowContext& ctx) {
-  const auto& ask = EntryServices().RequestAccessCode;
-  return ask && ask(ctx) == 1;
+  return EntryServices().AskAccess(ctx) == 1;
 }
 
 bool NegateForSign(WindowContext& ctx, const std::string& selector) {

@@ -110,7 +110,7 @@ struct EntryRow {
   // Modifiers for the tables.
   EntryRow Handled(std::string handler) const;   // a handler not named after the control
   EntryRow Posting(int32_t command) const;       // another command than the factory's
-  EntryRow Paints(std::string label) const;      // another label ("-": none)
+  EntryRow Paints(std::string label, std::string second = {}) const;  // other labels ("-": none)
   EntryRow AlsoBoundTo(std::string control) const;
   EntryRow WithAccessCheck() const;
   // Rated-power divisor while Single is chosen, `command` in place of the row's while Broadcast is.
@@ -120,6 +120,8 @@ struct EntryRow {
   EntryRow Times(int32_t k) const;  // Scale: k of index x k + c, N of int x N of the combo's text
   EntryRow Plus(int32_t c) const;   // Offset: K of index+K, c of index x k + c
   EntryRow WithTable(std::vector<int32_t> table) const;  // index via table
+  // Top-row time: start hour, start minute, stop hour, stop minute list boxes.
+  EntryRow WithSources(std::vector<std::string> lists) const;
 };
 
 // The factories. The command follows the rule: CoilOn/CoilOff 5, ToggleBit 6500, TopRowTimePair

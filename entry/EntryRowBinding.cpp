@@ -73,9 +73,10 @@ EntryRow EntryRow::Posting(int32_t command) const {
   r.Command = command;
   return r;
 }
-EntryRow EntryRow::Paints(std::string label) const {
+EntryRow EntryRow::Paints(std::string label, std::string second) const {
   EntryRow r = *this;
   r.Label = std::move(label);
+  r.Label2 = std::move(second);
   return r;
 }
 EntryRow EntryRow::AlsoBoundTo(std::string control) const {
@@ -121,6 +122,12 @@ EntryRow EntryRow::Plus(int32_t c) const {
 EntryRow EntryRow::WithTable(std::vector<int32_t> table) const {
   EntryRow r = *this;
   r.Table = std::move(table);
+  return r;
+}
+
+EntryRow EntryRow::WithSources(std::vector<std::string> lists) const {
+  EntryRow r = *this;
+  r.Sources = std::move(lists);
   return r;
 }
 

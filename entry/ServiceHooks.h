@@ -11,6 +11,9 @@ struct EntryServiceHooks {
   // 1 when the user may go on (design mode, or a right access code entered now or earlier); the
   // window asks for the code and shows its own refusal. Unset: 0, nothing posted.
   std::function<int(WindowContext&)> RequestAccessCode;
+
+  // Calls through the hook, with the answer above when it is unset.
+  int AskAccess(WindowContext& ctx) const;
 };
 EntryServiceHooks& EntryServices();
 
@@ -22,5 +25,10 @@ struct ExecutorServiceHooks {
   // Reads the inverter's logic-country flags and reloads the country lists; with probe 1 the listed
   // IDs are probed first. 0, or 1 on failure. Unset: 1.
   std::function<int(WindowContext&, int probe)> FetchLogicCountryList;
+
+  // Calls through the hooks, with the answers above when they are unset.
+  void ShowWait() const;
+  void CloseWait() const;
+  int FetchCountries(WindowContext& ctx, int probe) const;
 };
 ExecutorServiceHooks& ExecutorServices();

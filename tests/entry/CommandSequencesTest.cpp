@@ -295,6 +295,18 @@ TEST_F(CommandSequences, OneWordReadTakesOnlyThisReadsAnswer) {
   ReopenPort();
 }
 
+TEST_F(CommandSequences, UnsetHooksGiveTheSafeAnswers) {
+  ExecutorServices() = ExecutorServiceHooks{};
+  ExecutorServices().ShowWait();
+  ExecutorServices().CloseWait();
+  EXPECT_EQ(ExecutorServices().FetchCountries(*Ctx, 0), 1);  // nothing fetched is a failure
+  EXPECT_EQ(Sim.RequestCount(), 0u);
+  RegisterReadModifyWrite(kCode, {.Register = 60417, .ShowWaitForm = true});
+  Sim.SetHolding(1, 60416, 0x0041);
+  EXPECT_EQ(Run(), 0);
+  EXPECT_EQ(Requests(), (std::vector<WireReq>{{1, 3, 60416, 1}, {1, 6, 60416, 0x0041}}));  // no change given: the word as read
+}
+
 TEST_F(CommandSequences, FixedCommandTablesRegisterTheirCodes) {
   UnregisterCommandStep(kCode);
   RegisterFixedCommands();

@@ -94,6 +94,14 @@ TEST_F(EntryRowFactories, EachRowPostsThroughTheHandlerNamedAfterItsControl) {
   };
   auto radio = [this](const char* n) { return [this, n] { return Make<vcl::TRadioButton>(n); }; };
   auto button = [this](const char* n) { return [this, n] { return Make<vcl::TButton>(n); }; };
+  // The time lists of one window, scrolled to 07:30 .. 16:00.
+  const char* lists[] = {"List_T1StartHour", "List_T1StartMin", "List_T1StopHour", "List_T1StopMin"};
+  const int tops[] = {7, 1, 16, 0};
+  for (int i = 0; i < 4; ++i) {
+    auto* list = Make<vcl::TListBox>(lists[i]);
+    for (int item = 0; item < (i % 2 ? 2 : 24); ++item) list->Items->Add(std::to_string(item));
+    list->TopIndex = tops[i];
+  }
   const std::vector<Case> cases = {
       {EnterRow("Edit_UHighOFF", ValueRule::Real, 33552, 10), "Edit_UHighOFFKeyDown", edit("Edit_UHighOFF"), "253.1", 0,
        {33552, 2531, 4242, 6}, "Label_UHighOFF"},
@@ -119,14 +127,21 @@ TEST_F(EntryRowFactories, EachRowPostsThroughTheHandlerNamedAfterItsControl) {
        {811, 1, 4242, 6}, ""},
       {ClickRow("Btn_SaveData", ValueRule::CommitWord, 24665).Paints("Label_SaveData"), "Btn_SaveDataClick",
        button("Btn_SaveData"), "", 0, {24665, 0x2B2B, 4242, 6}, "Label_SaveData"},
-      {ClickRow("Btn_T1Clear", ValueRule::CommitWord, 25635).Posting(cmd::CmdWriteRegisterPair), "Btn_T1ClearClick",
-       button("Btn_T1Clear"), "", 0, {25635, 0x2B2B, 0x2B2B, cmd::CmdWriteRegisterPair}, ""},
+      {ClickRow("Btn_T1Clear", ValueRule::CommitWord, 25635).Posting(cmd::CmdWriteRegisterPair).Paints("Label_T1Start", "Label_T1Stop"),
+       "Btn_T1ClearClick", button("Btn_T1Clear"), "", 0, {25635, 0x2B2B, 0x2B2B, cmd::CmdWriteRegisterPair}, "Label_T1Start"},
+      {ClickRow("Btn_T1Set", ValueRule::TopRowTimePair, 25635)
+           .WithSources({"List_T1StartHour", "List_T1StartMin", "List_T1StopHour", "List_T1StopMin"})
+           .Paints("Label_T1Start", "Label_T1Stop"),
+       "Btn_T1SetClick", button("Btn_T1Set"), "", 0, {25635, 730, 1600, cmd::CmdWriteRegisterPair}, "Label_T1Start"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Handler);
     vcl::TComponent* control = c.Control();
     const std::string label = c.Label;
-    if (!label.empty()) Make<vcl::TLabel>(label)->Font->Color = vcl::clBlue;
+    for (const std::string& name : {label, c.Row.Label2})
+      if (!name.empty() && !Form->FindComponent(name)) Make<vcl::TLabel>(name);
+    for (const std::string& name : {label, c.Row.Label2})
+      if (!name.empty()) LabelOf(name)->Font->Color = vcl::clBlue;
     EXPECT_EQ(c.Row.Handler, c.Handler);
     EXPECT_EQ(BindEntryRows(*Form, Ctx, {c.Row}), std::vector<std::string>{});
     EXPECT_NE(Form->FindHandler(c.Handler), nullptr);
@@ -136,6 +151,9 @@ TEST_F(EntryRowFactories, EachRowPostsThroughTheHandlerNamedAfterItsControl) {
     EXPECT_EQ(EntryLabelName(c.Row), label);
     if (!label.empty()) {
       EXPECT_EQ(LabelOf(label)->Font->Color, vcl::clRed);
+    }
+    if (!c.Row.Label2.empty()) {
+      EXPECT_EQ(LabelOf(c.Row.Label2)->Font->Color, vcl::clRed);
     }
   }
   EXPECT_TRUE(Dialogs.Records().empty());
