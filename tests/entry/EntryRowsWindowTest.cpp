@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <variant>
 #include <vector>
@@ -84,11 +85,15 @@ bool HandlerFitsEvent(const vcl::THandler& h, EntryEvent e) {
 TEST_F(EntryRowsWindow, EveryRowFindsItsControl) {
   EXPECT_EQ(F->EntryRowProblems, std::vector<std::string>{});
   EXPECT_EQ(AttachEntryHandlers(*F, F->Context), std::vector<std::string>{});
+  std::set<std::string> handlers;
   for (const EntryRow& row : EntryPageRows()) {
     SCOPED_TRACE(row.Handler);
     const vcl::THandler* h = F->FindHandler(row.Handler);
     ASSERT_NE(h, nullptr);
     EXPECT_TRUE(HandlerFitsEvent(*h, row.Event));
+    // One row per handler: a control sharing it is named by AlsoBoundTo, so form files that bind the
+    // name and the controls the row binds run the same handler.
+    EXPECT_TRUE(handlers.insert(row.Handler).second) << "a second row for " << row.Handler;
   }
 }
 
