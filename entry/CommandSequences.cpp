@@ -100,7 +100,7 @@ int RunReadModifyWrite(WindowContext& ctx, const ReadModifyWrite& rmw) {
       vcl::ShowMessage(ReadErrorText(reg));
       return 0;
   }
-  const uint16_t next = rmw.Change ? rmw.Change(word, RunningCommand(ctx.Link)) : word;
+  const uint16_t next = rmw.Change ? rmw.Change(word, running) : word;
   if (SendRequest(ctx.Link, reg, next, 6) != 0 && rmw.WriteFail == OnFail::Stop) {
     if (rmw.ShowWaitForm) ExecutorServices().CloseWait();
     return 1;
