@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/CommandServices.h"
 #include "app/Globals.h"
 #include "app/InverterTree.h"
 #include "app/PollCycle.h"
@@ -68,6 +69,7 @@ TForm_Main::TForm_Main(vcl::TComponent* AOwner) : vcl::TForm(AOwner) {
   RegisterHandlers();
   LoadFormFiles();
   BindComponents();
+  AttachEntryControls();
   InstallDesignMode(*this, *this);
   InstallTopBar();
 
@@ -88,6 +90,7 @@ void TForm_Main::RegisterHandlers() {
   RegisterHandler("FormCreate", vcl::TNotifyEvent([this](vcl::TObject* s) { FormCreate(s); }));
   RegisterPollHandlers(*this);
   RegisterEntryHandlers(*this, Context);
+  InstallCommandServices();
   RegisterCommandStep(cmd::CmdScanIds, [](WindowContext& c) {
     auto* form = dynamic_cast<TForm_Main*>(&c.Form);
     return form ? ExecuteScanCommand(*form) : 0;
@@ -96,6 +99,12 @@ void TForm_Main::RegisterHandlers() {
   RegisterFrameHandlers();
   RegisterAutoIdHandlers();
   OnClose = [this](vcl::TObject* s, vcl::TCloseAction& a) { FormClose(s, a); };
+}
+
+void TForm_Main::AttachEntryControls() {
+  EntryRowProblems = AttachEntryHandlers(*this, Context);
+  // A table naming a control the forms lack is the program's own fault; say so where it shows.
+  for (const std::string& p : EntryRowProblems) std::fprintf(stderr, "helvion: entry row unbound: %s\n", p.c_str());
 }
 
 void TForm_Main::RegisterNotify(const char* name, void (TForm_Main::*method)(vcl::TObject*)) {

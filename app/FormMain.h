@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/GroupPanels.h"
 #include "app/TopBar.h"
@@ -142,9 +143,12 @@ class TForm_Main : public vcl::TForm, public MainState {
   bool UseSingleInstance = true;
   // 1 while PollCycle runs (a monitor-mode change restarts it only when none runs).
   uint8_t PollCycleRunning = 0;
+  // The entry rows whose control the form files lack or give the wrong class (empty when all bound).
+  std::vector<std::string> EntryRowProblems;
 
  private:
   void RegisterHandlers();
+  void AttachEntryControls();
   void RegisterModeHandlers();
   void RegisterFrameHandlers();
   void RegisterAutoIdHandlers();

@@ -7,7 +7,10 @@
 #include <set>
 
 #include "common/Convert.h"
+#include "common/InstallationSettings.h"
+#include "entry/CommandCodes.h"
 #include "entry/Executor.h"
+#include "entry/ServiceHooks.h"
 #include "vcl/ExtCtrls.h"
 #include "vcl/Forms.h"
 #include "vcl/Graphics.h"
@@ -167,6 +170,7 @@ std::optional<int64_t> RuleValue(WindowContext& ctx, const EntryRow& row, vcl::T
       ctx.State.RelayErrorMask = static_cast<int16_t>(word);
       return word;
     }
+    case ValueRule::CommitWord: return Installation().CommitWord;
     case ValueRule::TopRowTimePair:
     case ValueRule::Custom: return std::nullopt;
   }
@@ -234,6 +238,11 @@ int32_t TopRowTime(vcl::TForm& form, const std::string& hour, const std::string&
   return TopRow(form, hour) * 100 + TopRow(form, minute) * 30;
 }
 
+// The row may post only after the window's access check said yes; without a check there is no yes.
+bool AccessGranted(WindowContext& ctx) {
+  return EntryServices().AskAccess(ctx) == 1;
+}
+
 bool NegateForSign(WindowContext& ctx, const std::string& selector) {
   auto* list = dynamic_cast<vcl::TListBox*>(ctx.Form.FindComponent(selector));
   if (!list) return false;
@@ -244,16 +253,20 @@ bool NegateForSign(WindowContext& ctx, const std::string& selector) {
 }  // namespace
 
 bool RunEntryRow(WindowContext& ctx, const EntryRow& row, vcl::TObject* sender) {
+  if (row.AccessCheck && !AccessGranted(ctx)) return false;
   vcl::TComponent* src = SourceOf(ctx, row, sender);
+  const bool broadcast = BroadcastChosen(ctx);
   int32_t reg = row.Register;
-  int32_t command = row.Command;
+  int32_t command = broadcast && row.CommandWhenBroadcast ? *row.CommandWhenBroadcast : row.Command;
   std::optional<int32_t> value2;
   int64_t value = 0;
+  bool usesValue = row.Rule != ValueRule::None;
   if (row.Rule == ValueRule::Custom) {
     if (!row.Compute) return false;
     auto r = row.Compute(ctx, sender);
     if (!r) return false;
-    value = r->Value;
+    usesValue = r->Value.has_value();
+    value = r->Value.value_or(0);
     value2 = r->Value2;
     if (r->Register) reg = *r->Register;
     if (r->Command) command = *r->Command;
@@ -270,7 +283,8 @@ bool RunEntryRow(WindowContext& ctx, const EntryRow& row, vcl::TObject* sender) 
       return false;
     }
     value = *v;
-    if (row.RatedPowerDivisor) value /= (ctx.State.ScalePower != 0 ? ctx.State.ScalePower : 1);
+    if (row.RatedPowerDivisor || (row.DivisorWhenSingle && !broadcast))
+      value /= (ctx.State.ScalePower != 0 ? ctx.State.ScalePower : 1);
     if (row.ClampMax && value > *row.ClampMax) value = *row.ClampMax;
     if (row.ClampMin && value < *row.ClampMin) value = *row.ClampMin;
     if (row.SilentMax && value > *row.SilentMax) return false;
@@ -281,60 +295,15 @@ bool RunEntryRow(WindowContext& ctx, const EntryRow& row, vcl::TObject* sender) 
     if (row.Rule == ValueRule::CosPhiStep && ctx.State.CosPhiResolutionFlag == 1) reg = row.Register2;
     // Two's-complement negation of the 16-bit word, as the inverter reads the sign.
     if (!row.SignSelector.empty() && NegateForSign(ctx, row.SignSelector)) value = -static_cast<int16_t>(value & 0xFFFF);
+    if (row.Rule == ValueRule::CommitWord && command == cmd::CmdWriteRegisterPair) value2 = static_cast<int32_t>(value);
   }
   if (row.RelayOffset || row.Rule == ValueRule::MaskToggleBit) {
     auto* relay = dynamic_cast<vcl::TComboBox*>(ctx.Form.FindComponent("Combo_SelectRelay"));
     if (relay && relay->ItemIndex != 0) reg += 12;
   }
-  const bool usesValue = row.Rule != ValueRule::None;
   PostPending(ctx, command, reg > 0 ? std::optional<int32_t>(reg) : std::nullopt,
               usesValue ? std::optional<int32_t>(static_cast<int32_t>(value)) : std::nullopt, value2);
   PaintPending(ctx.Form, EntryLabelName(row));
   PaintPending(ctx.Form, row.Label2);
   return true;
-}
-
-void BindEntryRows(vcl::TForm& form, WindowContext& ctx, const std::vector<EntryRow>& rows) {
-  std::set<std::string> registered;
-  for (const EntryRow& r : rows) {
-    auto row = std::make_shared<const EntryRow>(r);
-    WindowContext* c = &ctx;
-    vcl::THandler handler;
-    vcl::TKeyEvent keyHandler;
-    vcl::TMouseEvent mouseHandler;
-    vcl::TNotifyEvent notifyHandler;
-    switch (row->Event) {
-      case EntryEvent::Enter:
-        keyHandler = [c, row](vcl::TObject* s, vcl::WORD& key, vcl::TShiftState) {
-          if (key == vcl::VK_RETURN) RunEntryRow(*c, *row, s);
-        };
-        handler = keyHandler;
-        break;
-      case EntryEvent::MouseDown:
-        mouseHandler = [c, row](vcl::TObject* s, vcl::TMouseButton, vcl::TShiftState, int, int) { RunEntryRow(*c, *row, s); };
-        handler = mouseHandler;
-        break;
-      case EntryEvent::Change:
-      case EntryEvent::Click:
-        notifyHandler = [c, row](vcl::TObject* s) { RunEntryRow(*c, *row, s); };
-        handler = notifyHandler;
-        break;
-    }
-    if (!row->Handler.empty() && registered.insert(row->Handler).second) form.RegisterHandler(row->Handler, handler);
-    vcl::TComponent* target = row->Control.empty() ? nullptr : form.FindComponent(row->Control);
-    switch (row->Event) {
-      case EntryEvent::Enter:
-        if (auto* w = dynamic_cast<vcl::TWinControl*>(target); w && !w->OnKeyDown) w->OnKeyDown = keyHandler;
-        break;
-      case EntryEvent::MouseDown:
-        if (auto* ctl = dynamic_cast<vcl::TControl*>(target); ctl && !ctl->OnMouseDown) ctl->OnMouseDown = mouseHandler;
-        break;
-      case EntryEvent::Change:
-        if (auto* cb = dynamic_cast<vcl::TComboBox*>(target); cb && !cb->OnChange) cb->OnChange = notifyHandler;
-        break;
-      case EntryEvent::Click:
-        if (auto* ctl = dynamic_cast<vcl::TControl*>(target); ctl && !ctl->OnClick) ctl->OnClick = notifyHandler;
-        break;
-    }
-  }
 }

@@ -2,6 +2,16 @@
 // Entry handlers as data. Each row says which control and event trigger a handler, how the
 // control's state becomes the pending value, which register and command are posted and which
 // label turns red. BindEntryRows turns the rows into handlers of the form.
+//
+// A page's table is written with the factories below, which name the handler after the control as
+// the form files do (control + "KeyDown", "Change", "MouseDown" or "Click"), and the modifiers for
+// what a row adds:
+//   EnterRow("Edit_UHighOFF", ValueRule::Real, 33552, 10)
+//   RadioRow("Radio_InsulatON", ValueRule::CoilOn, 24641).AlsoBoundTo("Radio_GfONJapan")
+//   ComboRow("Combo_Baudrate", ValueRule::IndexPlusK, 33821).Plus(2)
+//   ClickRow("Btn_Unlock", cmd::CmdGridUnlock).Handled("Btn_GridUnlockClick")
+//   EnterRow("Edit_MaxPower", ValueRule::Int, 33595).WithAccessCheck().DividedWhenSingle(cmd::CmdMaxPowerAll)
+// Fields without a modifier are set on the row directly.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -46,12 +56,15 @@ enum class ValueRule {
                       // rows shown at their tops as HHMM words, start to Register, stop to the next
   MaskToggleBit,      // RelayErrorMask's low word with bit Bit flipped, stored back; register + 12
                       // unless Combo_SelectRelay shows relay 1
+  CommitWord,         // the installation's CommitWord as it is when the row posts; a pair (command
+                      // 36) gets it as both values
   Custom,             // Compute decides
 };
 
-// What a Custom rule yields; no value means nothing is posted.
+// What a Custom rule yields; no EntryValue means nothing is posted. Without a Value the post stores
+// the command (and the register, when there is one) and leaves the pending value as it was.
 struct EntryValue {
-  int32_t Value = 0;
+  std::optional<int32_t> Value{};
   std::optional<int32_t> Value2{};
   std::optional<int32_t> Register{};  // replaces the row's register
   std::optional<int32_t> Command{};   // replaces the row's command
@@ -87,7 +100,41 @@ struct EntryRow {
   std::string Label{};
   std::function<int32_t(WindowContext&)> CachedWord{};  // ToggleBit
   std::function<std::optional<EntryValue>(WindowContext&, vcl::TObject* sender)> Compute{};  // Custom
+  // Asks for the access code first (EntryServices().RequestAccessCode); a refusal posts nothing.
+  bool AccessCheck = false;
+  // The value / ScalePower only while Single is chosen (Broadcast scales per inverter later).
+  bool DivisorWhenSingle = false;
+  std::optional<int32_t> CommandWhenBroadcast{};  // replaces Command while Broadcast is chosen
+  std::vector<std::string> AlsoBound{};           // further controls that raise the same handler
+
+  // Modifiers for the tables.
+  EntryRow Handled(std::string handler) const;   // a handler not named after the control
+  EntryRow Posting(int32_t command) const;       // another command than the factory's
+  EntryRow Paints(std::string label, std::string second = {}) const;  // other labels ("-": none)
+  EntryRow AlsoBoundTo(std::string control) const;
+  EntryRow WithAccessCheck() const;
+  // Rated-power divisor while Single is chosen, `command` in place of the row's while Broadcast is.
+  EntryRow DividedWhenSingle(int32_t broadcastCommand) const;
+  EntryRow Clamped(std::optional<int32_t> min, std::optional<int32_t> max) const;
+  EntryRow RangeChecked(int32_t lo, int32_t hi, std::string message) const;
+  EntryRow Times(int32_t k) const;  // Scale: k of index x k + c, N of int x N of the combo's text
+  EntryRow Plus(int32_t c) const;   // Offset: K of index+K, c of index x k + c
+  EntryRow WithTable(std::vector<int32_t> table) const;  // index via table
+  // Top-row time: start hour, start minute, stop hour, stop minute list boxes.
+  EntryRow WithSources(std::vector<std::string> lists) const;
 };
+
+// The factories. The command follows the rule: CoilOn/CoilOff 5, ToggleBit 6500, TopRowTimePair
+// 36, any other rule 6; Posting() changes it.
+EntryRow EnterRow(std::string control, ValueRule rule, int32_t reg, int32_t scale = 1);  // key-down, Enter
+EntryRow ComboRow(std::string control, ValueRule rule, int32_t reg);  // change
+EntryRow RadioRow(std::string control, ValueRule rule, int32_t reg, int32_t value = 0);  // mouse down
+// A click that posts its code only (the command fixes its own registers).
+EntryRow ClickRow(std::string control, int32_t command);
+// A click that posts a value by a rule (const, coil on, commit word, ...).
+EntryRow ClickRow(std::string control, ValueRule rule, int32_t reg, int32_t value = 0);
+// The command a rule posts unless the row says otherwise.
+int32_t DefaultCommand(ValueRule rule);
 
 // The label a row paints, or "" for none.
 std::string EntryLabelName(const EntryRow& row);
@@ -96,10 +143,16 @@ std::string EntryLabelName(const EntryRow& row);
 // of the pending fields, the red label. Returns true when a command was posted.
 bool RunEntryRow(WindowContext& ctx, const EntryRow& row, vcl::TObject* sender);
 
-// Registers every row's handler with the form by its name (so form files bind it) and gives the
-// handler to the row's control when the control exists and has no handler for that event yet.
-// A handler name shared by rows is registered by its first row.
-void BindEntryRows(vcl::TForm& form, WindowContext& ctx, const std::vector<EntryRow>& rows);
+// Registers every row's handler with the form by its name, so form files bind it. A handler name
+// shared by rows is registered by its first row. Call before the form files are read.
+void RegisterEntryRowHandlers(vcl::TForm& form, WindowContext& ctx, const std::vector<EntryRow>& rows);
+// Gives each row's handler to its control and to the controls it is also bound to, where the
+// control has no handler for that event yet (one that the form file bound is kept). Returns one
+// text per control that is missing or cannot raise the row's event; those rows stay unbound.
+// Call after the form files are read.
+std::vector<std::string> AttachEntryRows(vcl::TForm& form, WindowContext& ctx, const std::vector<EntryRow>& rows);
+// Both, for a form that is already loaded; returns what AttachEntryRows found.
+std::vector<std::string> BindEntryRows(vcl::TForm& form, WindowContext& ctx, const std::vector<EntryRow>& rows);
 
 // The pending command: stores the code and the fields given, counted as a post for the executor.
 void PostPending(WindowContext& ctx, int32_t command, std::optional<int32_t> address,
