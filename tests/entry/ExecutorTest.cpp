@@ -204,6 +204,23 @@ TEST_F(Executor, RegisteredStepsSeeTheRunningCommandAndStopOnFailure) {
   UnregisterCommandStep(cmd::CmdWriteBit0);
 }
 
+// The scan, tested before the chain, and the model name, tested after it, keep their code when
+// their step fails on the transport, like every step of the chain.
+TEST_F(Executor, ScanAndModelNameKeepTheirCodeWhenTheirStepFails) {
+  for (int32_t code : {cmd::CmdScanIds, cmd::CmdWriteModelName}) {
+    SCOPED_TRACE(code);
+    int runs = 0;
+    RegisterCommandStep(code, [&runs](WindowContext&) { return ++runs == 1 ? 1 : 0; });
+    Post(code, 44032, 3);
+    EXPECT_EQ(ExecutePendingCommand(*Ctx), 1);
+    EXPECT_EQ(Link->PendingCommand, code);
+    EXPECT_EQ(ExecutePendingCommand(*Ctx), 0);  // done this time
+    EXPECT_EQ(Link->PendingCommand, 0);
+    EXPECT_EQ(runs, 2);
+    UnregisterCommandStep(code);
+  }
+}
+
 TEST_F(Executor, PlainWritesGoOnWhenTheInverterIsSilent) {
   Sim.PushFault(sim::Fault::Of(sim::FaultKind::Silence));
   Post(cmd::CmdWriteRegister, 10, 5);
