@@ -264,6 +264,48 @@ TEST_F(AutoIdPage, SetIdReadsOnlyTheExpectedRows) {
   EXPECT_EQ(Bus->AssignCount(), 3);
 }
 
+// One ID typed in two rows would make two inverters answer as one: nothing is sent and the
+// message names the rows. Rows beyond the expected count are not read, so they never clash.
+TEST_F(AutoIdPage, TheSameIdInTwoRowsIsRefusedNamingTheRows) {
+  struct Case {
+    const char* Expected;
+    std::vector<std::string> Ids;  // rows 1..4
+    std::string Message;           // empty: accepted
+  };
+  const Case cases[] = {
+      {"3", {"2", "2", "3", "4"}, "Error - Inv ID: rows 1 and 2 have the same ID 2"},
+      {"4", {"5", "7", "5", "7"}, "Error - Inv ID: rows 1 and 3 have the same ID 5; rows 2 and 4 have the same ID 7"},
+      {"3", {"4", "4", "4", "1"}, "Error - Inv ID: rows 1, 2 and 3 have the same ID 4"},
+      {"2", {"7", "007", "1", "2"}, "Error - Inv ID: rows 1 and 2 have the same ID 7"},
+      {"3", {"6", "8", "9", "6"}, ""},
+  };
+  AddBus(4);
+  OpenForPage();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Message);
+    Scan(c.Expected);
+    ASSERT_TRUE(Btn("Btn_AutoID_SetID")->Enabled.Get());
+    for (int k = 1; k <= 4; ++k) IdEdit(k)->Text = c.Ids[static_cast<size_t>(k - 1)];
+    Dialogs.ClearRecords();
+    const int assignsBefore = Bus->AssignCount();
+    SetIds();
+    if (c.Message.empty()) {
+      EXPECT_EQ(Status(), "Completed - Set ID");
+      EXPECT_TRUE(Dialogs.Messages().empty());
+      EXPECT_EQ(Bus->IdOf(kSerials[0]), 6);
+      EXPECT_EQ(Bus->IdOf(kSerials[2]), 9);
+      continue;
+    }
+    EXPECT_EQ(Dialogs.Messages(), std::vector<std::string>{c.Message});
+    EXPECT_EQ(Status(), "Error - Inv ID");
+    EXPECT_EQ(StatusColour(), vcl::clRed);
+    EXPECT_EQ(Bus->AssignCount(), assignsBefore);
+    for (int i = 0; i < kAutoIdSlots; ++i) EXPECT_EQ(F->Link.AutoIdTarget[i], 0) << i;
+    EXPECT_FALSE(Btn("Btn_AutoID_SetID")->Enabled.Get());
+    EXPECT_FALSE(Btn("Btn_AutoID_SetCountry")->Enabled.Get());
+  }
+}
+
 struct IdCase {
   const char* Id;
   bool Accepted;
@@ -278,6 +320,7 @@ TEST_P(AutoIdTypedId, OnlyOneTo249IsSent) {
   AddBus(2);
   OpenForPage();
   Scan("2");
+  IdEdit(1)->Text = "100";  // row 1 proposes ID 1, which the case may give row 2
   IdEdit(2)->Text = c.Id;
   SetIds();
   if (c.Accepted) {
