@@ -2,6 +2,9 @@
 // opening the page, the four steps, their statuses and row results, and the failure paths.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
@@ -436,6 +439,52 @@ TEST_F(AutoIdPage, CountryStepSkipsTheLeftAloneModelAndFailsUnreadableSlots) {
   EXPECT_EQ(Status(), "Completed - Set Country");
   EXPECT_EQ(Sim.Holding(3, kCountryAddress), 2);
   EXPECT_TRUE(C<vcl::TGroupBox>("Group_AutoID_MaxApparentPow")->Visible.Get());
+}
+
+// Step 3 sets each new inverter's clock before its country: the time written twice, the clock read
+// back, then the model and the country. A clock that cannot be set is reported and the country is
+// still written.
+TEST_F(AutoIdPage, EachNewInverterClockIsSetBeforeItsCountry) {
+  const char* savedTz = std::getenv("TZ");
+  const std::string tzBefore = savedTz ? savedTz : "";
+  setenv("TZ", "UTC0", 1);
+  tzset();
+  AddBus(2);
+  OpenForPage();
+  CommissionIds(2);
+  Clock->SetWall(std::chrono::system_clock::from_time_t(1768478400));  // 12:00:00 UTC
+  const int64_t before = std::chrono::system_clock::to_time_t(Clock->WallNow());
+  // Unit 2's clock cannot be read back: the sync of that inverter fails.
+  sim::Fault noClock = sim::Fault::Of(sim::FaultKind::Silence).Repeat(-1);
+  noClock.Unit = 2;
+  noClock.Function = 4;
+  Sim.PushFault(noClock);
+  Sim.ClearRequests();
+
+  SetCountry(0);
+  const int64_t after = std::chrono::system_clock::to_time_t(Clock->WallNow());
+  Sim.ClearFaults();
+  EXPECT_EQ(Dialogs.Messages(), std::vector<std::string>{"Sync Clock Fail"});
+  for (uint8_t unit : {1, 2}) {
+    SCOPED_TRACE(unit);
+    std::vector<polltest::WireRequest> wire;
+    for (const auto& w : Wire())
+      if (w.Unit == unit) wire.push_back(w);
+    const uint32_t value = (uint32_t{Sim.Holding(unit, 783)} << 16) | Sim.Holding(unit, 784);
+    EXPECT_GE(value, before + 3);
+    EXPECT_LE(value, after + 3);
+    const int lo = static_cast<int>(value & 0xFFFF), hi = static_cast<int>(value >> 16);
+    const std::vector<polltest::WireRequest> expected = {
+        {unit, 6, 785, lo}, {unit, 6, 784, hi},  {unit, 6, 785, lo},    {unit, 6, 784, hi},
+        {unit, 4, 1033, 6}, {unit, 3, 25338, 1}, {unit, 6, 48161, 28}, {unit, 3, 48161, 1}};
+    EXPECT_EQ(wire, expected);
+    EXPECT_EQ(Sim.Holding(unit, kCountryAddress), 28);
+    EXPECT_EQ(Check(unit)->Caption.Get(), (*C<vcl::TComboBox>("Combo_AutoID_SetCountry")->Items)[0]);
+  }
+  EXPECT_EQ(Status(), "Completed - Set Country");
+  if (savedTz) setenv("TZ", tzBefore.c_str(), 1);
+  else unsetenv("TZ");
+  tzset();
 }
 
 TEST_F(AutoIdPage, CountryValueThatDoesNotReadBackFailsItsRow) {
