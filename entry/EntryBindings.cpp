@@ -27,7 +27,7 @@ std::optional<int64_t> ParseInt(const std::string& text) {
 // The decimal number TextToFloat reads, scaled and truncated toward zero; none for the text it
 // refuses, so what is posted is always what the conversion itself makes of the text.
 std::optional<int64_t> ParseReal(const std::string& text, int32_t scale) {
-  if (!ReadFloatText(text) || text.empty()) return std::nullopt;
+  if (!ReadFloatText(text)) return std::nullopt;
   const long double scaled = TextToFloat(text) * static_cast<long double>(scale);
   if (scaled > 1e12L || scaled < -1e12L) return scaled > 0 ? int64_t(1e12) : int64_t(-1e12);
   return static_cast<int64_t>(scaled);  // truncation toward zero
