@@ -162,6 +162,18 @@ TEST_F(Executor, ClockSyncSaysDoneOnlyWhenEveryInverterTookTheTime) {
   EXPECT_TRUE(std::find(msgs.begin(), msgs.end(), "Sync Clock Done") == msgs.end());
   EXPECT_EQ(label->Font->Color, vcl::clRed);
   EXPECT_EQ(Link->PendingCommand, 0);
+
+  // The current inverter is not in the found-ID table (as ID 1 after the auto-ID page): the port
+  // keeps the rate it had, not the table's empty entry (4800).
+  Link->CurrentSlaveId = 9;
+  Link->IdBaudShift[9] = 0;
+  SetBaudShift(*Link, 2);
+  Window.Dialogs.ClearRecords();
+  Post(cmd::CmdSyncClock);
+  EXPECT_EQ(ExecutePendingCommand(*Ctx), 0);
+  EXPECT_EQ(Messages(), std::vector<std::string>{"Sync Clock Done"});
+  EXPECT_EQ(Link->CurrentSlaveId, 9);
+  EXPECT_EQ(Link->SerialPort.BaudRate, 19200);
   if (savedTz.empty()) unsetenv("TZ");
   else setenv("TZ", savedTz.c_str(), 1);
   tzset();
