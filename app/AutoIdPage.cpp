@@ -4,7 +4,10 @@
 // port held open while the page is shown, so the handlers use the link themselves.
 #include <algorithm>
 #include <array>
+#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/FormMain.h"
 #include "blocks/LogicCountryFetch.h"
@@ -143,6 +146,27 @@ std::string ShownSerial(const char* serial) {
   return text;
 }
 
+// "rows 1 and 3 have the same ID 2" for each ID typed in more than one row, joined by "; ";
+// empty when every ID differs.
+std::string DuplicateIdText(const std::vector<std::pair<int, int32_t>>& rows) {
+  std::map<int32_t, std::vector<int>> rowsOf;
+  std::vector<int32_t> order;
+  for (const auto& [row, id] : rows) {
+    auto& list = rowsOf[id];
+    if (list.size() == 1) order.push_back(id);
+    list.push_back(row);
+  }
+  std::string text;
+  for (int32_t id : order) {
+    const std::vector<int>& list = rowsOf[id];
+    std::string names;
+    for (size_t i = 0; i < list.size(); ++i)
+      names += (i == 0 ? "" : i + 1 == list.size() ? " and " : ", ") + std::to_string(list[i]);
+    text += (text.empty() ? "" : "; ") + std::string("rows ") + names + " have the same ID " + std::to_string(id);
+  }
+  return text;
+}
+
 bool TargetInRange(int32_t target) { return target >= kAutoIdMinTarget && target <= kAutoIdMaxTarget; }
 
 // One register read on the current inverter: the value only when a valid reply carried it.
@@ -264,6 +288,8 @@ void TForm_Main::Btn_AutoID_SetIDClick(vcl::TObject*) {
   const int expected = ui.ExpectedCount();
   ui.ShowStatus("Set ID", vcl::clBlue);
 
+  // The IDs typed in rows 1 to n, in the table's order; all are checked before any is taken.
+  std::vector<std::pair<int, int32_t>> rows;  // row number, ID
   bool valid = true;
   ui.ForEachRowControl(
       [&](vcl::TEdit& e) {
@@ -275,13 +301,20 @@ void TForm_Main::Btn_AutoID_SetIDClick(vcl::TObject*) {
           valid = false;
           return;
         }
-        Link.AutoIdTarget[tag - kIdEditTagBase - 1] = id;
+        rows.emplace_back(tag - kIdEditTagBase, id);
       },
       [](vcl::TLabel&) {});
   if (!valid) {
     ui.ShowStatus("Error - Inv ID", vcl::clRed);
     return;
   }
+  // Two inverters given one ID would both take it and answer every request at once.
+  if (const std::string clash = DuplicateIdText(rows); !clash.empty()) {
+    ui.ShowStatus("Error - Inv ID", vcl::clRed);
+    vcl::ShowMessage("Error - Inv ID: " + clash);
+    return;
+  }
+  for (const auto& [row, id] : rows) Link.AutoIdTarget[row - 1] = id;
 
   if (AssignIdsBySerial(Link) != 0) {
     ui.ShowStatus("Error - RS485", vcl::clRed);

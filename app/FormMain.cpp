@@ -98,6 +98,7 @@ void TForm_Main::RegisterHandlers() {
   RegisterModeHandlers();
   RegisterFrameHandlers();
   RegisterAutoIdHandlers();
+  RegisterTreeHandlers(*this);
   OnClose = [this](vcl::TObject* s, vcl::TCloseAction& a) { FormClose(s, a); };
 }
 

@@ -5,6 +5,7 @@
 #include "app/FormMain.h"
 #include "app/FormWait.h"
 #include "common/Convert.h"
+#include "entry/Executor.h"
 #include "link/IdScan.h"
 #include "vcl/Graphics.h"
 
@@ -159,7 +160,20 @@ int ExecuteScanCommand(TForm_Main& form)
 {
     if (Form_wait) Form_wait->Show();
     RebuildTree(form);
-    form.Link.PendingCommand = 0;
+    // The scan is done; a setting typed while it ran is in the live fields and waits for the next
+    // pass, so only the running command is cleared.
+    RunningCommand(form.Link).Command = 0;
     if (Form_wait) Form_wait->Close();
     return 0;
+}
+
+void RegisterTreeHandlers(TForm_Main& form)
+{
+    auto bind = [&form](const char* name, void (*handler)(TForm_Main&, vcl::TObject*)) {
+        form.RegisterHandler(name, vcl::TNotifyEvent([&form, handler](vcl::TObject* s) { handler(form, s); }));
+    };
+    bind("Btn_ScanIDClick", &Btn_ScanIDClick);
+    bind("Edit_StartIDExit", &Edit_StartIDExit);
+    bind("Edit_EndIDExit", &Edit_EndIDExit);
+    bind("TreeViewDblClick", &TreeViewDblClick);
 }

@@ -28,5 +28,8 @@ void Edit_StartIDExit(TForm_Main& form, vcl::TObject* Sender);
 void Edit_EndIDExit(TForm_Main& form, vcl::TObject* Sender);
 // Scans at once while a service page holds the port, else posts the scan to the running poll cycle.
 void Btn_ScanIDClick(TForm_Main& form, vcl::TObject* Sender);
-// The executor's scan command: wait form shown, RebuildTree, pending command cleared. Always 0.
+// The executor's scan command: wait form shown, RebuildTree, the running command cleared (a
+// setting posted during the scan stays pending for the next pass). Always 0.
 int ExecuteScanCommand(TForm_Main& form);
+// Registers the scan button's, the range edits' and the tree's handlers by name for the form files.
+void RegisterTreeHandlers(TForm_Main& form);

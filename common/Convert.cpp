@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <locale.h>
+#include <optional>
 
 #include "platform/CodePage.h"
 
@@ -73,7 +74,7 @@ int CopyWhole(uint8_t* buffer, size_t size, const std::string& bytes)
 
 }  // namespace
 
-int32_t TextToInt(std::string_view s)
+std::optional<int32_t> ReadIntText(std::string_view s)
 {
     const size_t n = s.size();
     size_t i = 0;
@@ -91,14 +92,14 @@ int32_t TextToInt(std::string_view s)
         hex = true;
         i += 2;
     }
-    if (i >= n) return 0;  // empty, blanks only, a sign or a prefix alone
+    if (i >= n) return std::nullopt;  // empty, blanks only, a sign or a prefix alone
 
     if (hex) {
         // A hexadecimal text is a 32-bit pattern: $FFFFFFFF is -1; a sign negates modulo 2^32.
         uint32_t value = 0;
         for (; i < n; ++i) {
             const int digit = HexDigitValue(s[i]);
-            if (digit < 0 || value > 0x0FFFFFFFu) return 0;
+            if (digit < 0 || value > 0x0FFFFFFFu) return std::nullopt;
             value = value * 16u + static_cast<uint32_t>(digit);
         }
         if (negative) value = 0u - value;
@@ -108,28 +109,36 @@ int32_t TextToInt(std::string_view s)
     const uint64_t limit = negative ? 2147483648ull : 2147483647ull;
     uint64_t value = 0;
     for (; i < n; ++i) {
-        if (!IsDigit(s[i])) return 0;
+        if (!IsDigit(s[i])) return std::nullopt;
         value = value * 10u + static_cast<uint64_t>(s[i] - '0');
-        if (value > limit) return 0;
+        if (value > limit) return std::nullopt;
     }
     const uint32_t bits = static_cast<uint32_t>(value);
     return static_cast<int32_t>(negative ? 0u - bits : bits);
 }
 
+int32_t TextToInt(std::string_view s)
+{
+    return ReadIntText(s).value_or(0);
+}
+
+std::optional<double> ReadFloatText(std::string_view text)
+{
+    std::string number;
+    if (!MatchFloatSyntax(text, number)) return std::nullopt;
+    const locale_t classic = ClassicLocale();
+    if (classic == static_cast<locale_t>(nullptr)) return std::nullopt;
+    errno = 0;
+    const double parsed = strtod_l(number.c_str(), nullptr, classic);
+    // Overflow is refused like any other bad text; underflow is simply 0 or tiny.
+    if (errno == ERANGE && std::isinf(parsed)) return std::nullopt;
+    return parsed;
+}
+
 long double TextToFloat(std::string_view text)
 {
     if (text.empty()) return 0.0L;
-    double value = 0.0;
-    std::string number;
-    if (MatchFloatSyntax(text, number)) {
-        const locale_t classic = ClassicLocale();
-        if (classic != static_cast<locale_t>(nullptr)) {
-            errno = 0;
-            const double parsed = strtod_l(number.c_str(), nullptr, classic);
-            // Overflow is refused like any other bad text; underflow is simply 0 or tiny.
-            if (!(errno == ERANGE && std::isinf(parsed))) value = parsed;
-        }
-    }
+    const double value = ReadFloatText(text).value_or(0.0);
     const long double offset = 0.00001L;
     return value >= 0.0 ? static_cast<long double>(value) + offset
                         : static_cast<long double>(value) - offset;

@@ -4,6 +4,7 @@
 // bad input gives a fixed value.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,11 +19,17 @@ struct WebReqStr {
 // "$", "x" or "0x" (either case); nothing may follow and the value must fit 32 bits.
 // Empty or refused text gives 0.
 int32_t TextToInt(std::string_view text);
+// The same reading without the fallback: no value for the texts TextToInt turns into 0 because
+// it refuses them (so "0" is 0 and "x" is none).
+std::optional<int32_t> ReadIntText(std::string_view text);
 
 // Strict floating value with "." as decimal point whatever the locale; empty text gives
 // exactly 0; otherwise the value (0 when refused) moved 0.00001 away from zero, so that a
 // typed value scaled and truncated toward zero lands on the intended count.
 long double TextToFloat(std::string_view text);
+// The number TextToFloat reads, before its offset; no value for the texts it refuses (empty text
+// included).
+std::optional<double> ReadFloatText(std::string_view text);
 
 // The text in the legacy code page, NUL-terminated, into a buffer of `size` bytes.
 // A text that does not fit (or size 0) leaves the empty text (when there is room for it)

@@ -1,6 +1,6 @@
 #include "common/InstallationSettings.h"
 
-#include <set>
+#include <cstdio>
 
 #include "common/Convert.h"
 #include "vcl/IniFiles.h"
@@ -38,6 +38,47 @@ void ReadText(const vcl::TIniFile& ini, const char* key, std::string& value, std
   value = text;
 }
 
+struct GuardWord {
+  const char* Key;
+  uint16_t InstallationSettings::*Word;
+};
+
+// The words that tell the inverter which energy-history transfer starts and ends, and the commit
+// word that saves it: each must differ from the others.
+constexpr GuardWord kGuardWords[] = {
+    {"DayHistoryOpenWord", &InstallationSettings::DayHistoryOpenWord},
+    {"DayHistoryCloseWord", &InstallationSettings::DayHistoryCloseWord},
+    {"MonthHistoryOpenWord", &InstallationSettings::MonthHistoryOpenWord},
+    {"MonthHistoryCloseWord", &InstallationSettings::MonthHistoryCloseWord},
+    {"CommitWord", &InstallationSettings::CommitWord},
+};
+
+// Each guard word that differs from its default and equals another guard word is refused, all
+// such keys at once: they go back to their defaults and the other keys keep the file's words. A
+// default that then meets another key's word refuses that key in the next round; the defaults all
+// differ, so the rounds end.
+void RefuseClashingGuardWords(InstallationSettings& s, const InstallationSettings& defaults,
+                              std::vector<std::string>& errors) {
+  for (bool again = true; again;) {
+    again = false;
+    std::vector<const GuardWord*> refused;
+    for (const GuardWord& a : kGuardWords) {
+      if (s.*a.Word == defaults.*a.Word) continue;
+      std::string with;
+      for (const GuardWord& b : kGuardWords)
+        if (&a != &b && s.*a.Word == s.*b.Word) with += std::string(with.empty() ? "" : ", ") + b.Key;
+      if (with.empty()) continue;
+      char word[8];
+      std::snprintf(word, sizeof word, "0x%04X", static_cast<unsigned>(s.*a.Word));
+      errors.push_back("Installation setting " + std::string(a.Key) + " = " + word + " is also the word of " + with +
+                       "; the guard words must all differ, so the default of " + a.Key + " is used");
+      refused.push_back(&a);
+    }
+    for (const GuardWord* a : refused) s.*a->Word = defaults.*a->Word;
+    again = !refused.empty();
+  }
+}
+
 }  // namespace
 
 std::vector<std::string> InstallationSettings::Load(const std::string& iniPath) {
@@ -50,19 +91,7 @@ std::vector<std::string> InstallationSettings::Load(const std::string& iniPath) 
   ReadWord(ini, "DayHistoryCloseWord", DayHistoryCloseWord, errors);
   ReadWord(ini, "MonthHistoryOpenWord", MonthHistoryOpenWord, errors);
   ReadWord(ini, "MonthHistoryCloseWord", MonthHistoryCloseWord, errors);
-  // The guard words tell the inverter which transfer starts and ends: they must all differ.
-  const std::set<uint16_t> words{DayHistoryOpenWord, DayHistoryCloseWord, MonthHistoryOpenWord,
-                                 MonthHistoryCloseWord, CommitWord};
-  if (words.size() != 5) {
-    errors.push_back(
-        "Installation settings DayHistoryOpenWord, DayHistoryCloseWord, MonthHistoryOpenWord, "
-        "MonthHistoryCloseWord and CommitWord must all differ; their defaults are used");
-    CommitWord = defaults.CommitWord;
-    DayHistoryOpenWord = defaults.DayHistoryOpenWord;
-    DayHistoryCloseWord = defaults.DayHistoryCloseWord;
-    MonthHistoryOpenWord = defaults.MonthHistoryOpenWord;
-    MonthHistoryCloseWord = defaults.MonthHistoryCloseWord;
-  }
+  RefuseClashingGuardWords(*this, defaults, errors);
   ReadText(ini, "WifiModuleAddress", WifiModuleAddress, errors, false);
   ReadText(ini, "WifiModuleService", WifiModuleService, errors, false);
   ReadText(ini, "LegacyCodePage", LegacyCodePage, errors, false);

@@ -1,6 +1,5 @@
 #include "entry/EntryBindings.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -21,37 +20,17 @@ namespace {
 constexpr int64_t kRegisterMin = -32768;  // lowest signed reading of a register word
 constexpr int64_t kRegisterMax = 65535;   // highest unsigned reading
 
-std::string_view SkipBlanks(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  return s;
-}
-
-// The text is an integer TextToInt reads as it is written (and not its 0 for refused text).
+// The integer TextToInt reads, or none for the text it refuses (its 0 is no number).
 std::optional<int64_t> ParseInt(const std::string& text) {
-  const int32_t v = TextToInt(text);
-  if (v != 0) return v;
-  std::string_view s = SkipBlanks(text);
-  if (!s.empty() && (s.front() == '+' || s.front() == '-')) s.remove_prefix(1);
-  if (s.starts_with("0x") || s.starts_with("0X")) s.remove_prefix(2);
-  else if (!s.empty() && (s.front() == '$' || s.front() == 'x' || s.front() == 'X')) s.remove_prefix(1);
-  if (s.empty()) return std::nullopt;
-  for (char c : s)
-    if (c != '0') return std::nullopt;
-  return 0;
+  const auto v = ReadIntText(text);
+  if (!v) return std::nullopt;
+  return *v;
 }
 
-// A decimal number with "." as its point, optional sign and exponent.
-bool IsDecimalText(const std::string& text) {
-  std::string_view s = SkipBlanks(text);
-  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-  if (s.empty()) return false;
-  double d = 0;
-  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), d, std::chars_format::general);
-  return ec == std::errc() && p == s.data() + s.size() && std::isfinite(d);
-}
-
+// The decimal number TextToFloat reads, scaled and truncated toward zero; none for the text it
+// refuses, so what is posted is always what the conversion itself makes of the text.
 std::optional<int64_t> ParseReal(const std::string& text, int32_t scale) {
-  if (!IsDecimalText(text)) return std::nullopt;
+  if (!ReadFloatText(text)) return std::nullopt;
   const long double scaled = TextToFloat(text) * static_cast<long double>(scale);
   if (scaled > 1e12L || scaled < -1e12L) return scaled > 0 ? int64_t(1e12) : int64_t(-1e12);
   return static_cast<int64_t>(scaled);  // truncation toward zero
@@ -145,10 +124,10 @@ std::optional<int64_t> RuleValue(WindowContext& ctx, const EntryRow& row, vcl::T
       return s16;
     }
     case ValueRule::RealAway0002: {
-      if (!IsDecimalText(text)) return std::nullopt;
+      scaleShown = 10;  // refusals speak in the units typed
+      if (!ReadFloatText(text)) return std::nullopt;
       float f = static_cast<float>(TextToFloat(text));
       f = f >= 0 ? f + 0.0002f : f - 0.0002f;
-      scaleShown = 10;
       const double scaled = static_cast<double>(f) * 10.0;
       if (std::fabs(scaled) > 1e12) return scaled > 0 ? int64_t(1e12) : int64_t(-1e12);
       return static_cast<int64_t>(scaled);
@@ -288,7 +267,8 @@ bool RunEntryRow(WindowContext& ctx, const EntryRow& row, vcl::TObject* sender) 
     if (row.ClampMax && value > *row.ClampMax) value = *row.ClampMax;
     if (row.ClampMin && value < *row.ClampMin) value = *row.ClampMin;
     if (row.SilentMax && value > *row.SilentMax) return false;
-    if (IsTypedRule(row.Rule) && !InRegisterRange(value)) {
+    // A strict integer refuses bad text itself; a number it reads must still fit the register.
+    if ((IsTypedRule(row.Rule) || row.Rule == ValueRule::StrictInt) && !InRegisterRange(value)) {
       vcl::ShowMessage(RegisterRangeText(scaleShown));
       return false;
     }

@@ -162,10 +162,11 @@ int RunChainStep(WindowContext& ctx, PendingFields& c, int32_t code) {
 }
 
 int Run(WindowContext& ctx, PendingFields& c) {
+  // A step that failed on the transport keeps its code: the cycle ends and reopening clears it.
   if (c.Command == cmd::CmdScanIds) {
-    const int r = RunRegisteredStep(ctx, c);
+    if (RunRegisteredStep(ctx, c) != 0) return 1;
     c.Command = 0;
-    return r;
+    return 0;
   }
   if (c.Command == cmd::CmdSyncClock) return StepSyncClock(ctx, c);
   if (ctx.State.DesignMode == 0 && ctx.State.CommandLocked == 1) {
@@ -180,9 +181,9 @@ int Run(WindowContext& ctx, PendingFields& c) {
     c.Command = 0;
     return 0;
   }
-  const int r = RunRegisteredStep(ctx, c);
+  if (RunRegisteredStep(ctx, c) != 0) return 1;
   c.Command = 0;
-  return r;
+  return 0;
 }
 
 }  // namespace

@@ -27,7 +27,12 @@ bool PollValueEnter(WindowContext& ctx, const std::string& editName) {
   switch (PollTypeToCode(type->ItemIndex)) {
     case 3: command = cmd::CmdWriteRegister; break;
     case 1: command = cmd::CmdWriteCoil; break;
-    default: return false;  // input registers cannot be written; another pending setting is kept
+    case 4:
+      // Input registers cannot be written: nothing is posted (a setting posted earlier stays
+      // pending), and the label turns red until the row's next read repaints it.
+      PaintPending(ctx.Form, "Label_PollVal" + suffix);
+      return false;
+    default: return false;  // a row without a type is never read: nothing to post or paint
   }
   const int32_t reg = TextToInt(address->Text.Get());
   if (reg <= 0 || reg > 65536) {

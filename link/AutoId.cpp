@@ -97,6 +97,9 @@ int AssignIdsBySerial(Modbus& link) {
     tx[20] = id;
     link.TxLength = kAutoIdAssignLength;
     for (int32_t attempt = 0; attempt < kAutoIdAssignAttempts; ++attempt) {
+      // Only an answer to this frame counts: an acknowledgement that came after its 200 ms (of this
+      // slot or of the one before) must not count for this frame or for the next inverter.
+      port.PurgeInput();
       if (port.WriteFrame(kAutoIdAssignLength) != 0) return 1;
       LogTxFrame(link);
       vcl::GetClock().SleepMs(kAutoIdAckWaitMs);

@@ -39,7 +39,7 @@ int CollectSerialReplies(Modbus& link);
 
 // For each slot with a target from 1 to 249: the assignment frame AA 55 id serial[16] 55 id, up to
 // five times until the answer begins AA 55 id (200 ms after each frame, 500 ms more before a repeat;
-// plain sleeps). AutoIdDone[i] is 1 exactly when slot i acknowledged. 1 at once when a write or read
+// plain sleeps). Input waiting before a frame is dropped, so a late answer never counts. AutoIdDone[i] is 1 exactly when slot i acknowledged. 1 at once when a write or read
 // fails (slots not reached keep their AutoIdDone), else 0.
 int AssignIdsBySerial(Modbus& link);
 

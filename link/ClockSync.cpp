@@ -22,6 +22,7 @@ constexpr int kBeforeReadMs = 200;
 constexpr int32_t kLagLow = 3590;
 constexpr int32_t kLagHigh = 3610;
 constexpr uint32_t kCorrectionSeconds = 3603;
+constexpr int64_t kSummerShiftSeconds = 3600;
 
 bool WriteEchoed(const Modbus& link)
 {
@@ -51,6 +52,14 @@ int WriteClockTwice(Modbus& link, uint32_t value, bool& taken)
     return 0;
 }
 
+// The shift n of a rate of 4800 x 2^n, or -1 for any other rate (a port never set).
+int32_t BaudShiftOf(int32_t rate)
+{
+    for (int32_t n = 0; n <= 10; ++n)
+        if (rate == (4800 << n)) return n;
+    return -1;
+}
+
 int32_t ReplyWord(const Modbus& link, int i)
 {
     return (link.ReplyFrame[3 + 2 * i] << 8) | link.ReplyFrame[4 + 2 * i];
@@ -65,7 +74,15 @@ uint32_t InverterClockValue(int64_t t)
     gmtime_r(&tt, &utc);
     utc.tm_isdst = 0;  // the UTC fields read back as local standard time
     const int64_t asLocal = static_cast<int64_t>(std::mktime(&utc));
-    return static_cast<uint32_t>(t + (t - asLocal) + kLeadSeconds);
+    const int64_t standard = t - asLocal;
+    std::tm local{};
+    localtime_r(&tt, &local);
+    const int64_t wall = local.tm_gmtoff;
+    // Summer time an hour ahead of standard time is what the read-back's correction puts right.
+    // Any other difference (a zone whose data marks winter as daylight time behind its standard
+    // time, or a half-hour shift) would never be corrected: such a zone gets its wall time at once.
+    const int64_t offset = wall - standard == kSummerShiftSeconds ? standard : wall;
+    return static_cast<uint32_t>(t + offset + kLeadSeconds);
 }
 
 int32_t LocalSecondsOfDay(int64_t t)
@@ -113,6 +130,9 @@ int SyncListedClocks(Modbus& link, const FoundIdList& ids)
         return 1;
     }
     const uint8_t previous = link.CurrentSlaveId;
+    // The port comes back to the rate it had, which the found-ID table may not know (ID 1 after
+    // the auto-ID page has no entry there).
+    const int32_t previousShift = BaudShiftOf(link.SerialPort.BaudRate);
     int result = 0;
     for (int32_t k = 0; k < ids.Count && k < 255; ++k) {
         link.CurrentSlaveId = static_cast<uint8_t>(ids.Ids[k]);
@@ -123,6 +143,6 @@ int SyncListedClocks(Modbus& link, const FoundIdList& ids)
         }
     }
     link.CurrentSlaveId = previous;
-    SetBaudShift(link, link.IdBaudShift[previous]);
+    SetBaudShift(link, previousShift >= 0 ? previousShift : link.IdBaudShift[previous]);
     return result;
 }

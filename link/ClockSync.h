@@ -8,7 +8,10 @@ class Modbus;
 struct FoundIdList;
 
 // The value written for the instant t (seconds since 1970 UTC): t plus the local zone's standard
-// offset (daylight saving not counted) plus the 3-s lead that covers the exchange.
+// offset (daylight saving not counted) plus the 3-s lead that covers the exchange. Where the wall
+// clock differs from standard time by anything but one hour ahead (winter marked as daylight time
+// behind standard time, half-hour shifts) the wall clock's offset is used, since the hour
+// correction after the read-back could not put that right.
 uint32_t InverterClockValue(int64_t t);
 // The PC's local time of day at t in seconds, daylight saving applied.
 int32_t LocalSecondsOfDay(int64_t t);
@@ -22,7 +25,8 @@ int32_t LocalSecondsOfDay(int64_t t);
 int SyncInverterClock(Modbus& link);
 
 // The clock command for the inverters of the link's transport: over RS-485 each listed inverter
-// in turn at its baud shift (the previous one made current again afterwards), over WiFi the
+// in turn at its baud shift (the previous one made current again afterwards, the port at the rate
+// it had before), over WiFi the
 // module's inverter, over the radio none. Each inverter that fails shows "Sync Clock Fail".
 // 0 only when every inverter was synchronised; 1 when any failed, when the list is empty, or
 // over the radio, where nothing is sent.

@@ -7,7 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk
   libmodbus-dev python3-pymodbus socat srecord python3-intelhex
-  xdg-utils
+  xdg-utils tzdata
 )
 missing=()
 for p in "${packages[@]}"; do

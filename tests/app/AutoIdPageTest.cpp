@@ -2,6 +2,9 @@
 // opening the page, the four steps, their statuses and row results, and the failure paths.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
@@ -264,6 +267,48 @@ TEST_F(AutoIdPage, SetIdReadsOnlyTheExpectedRows) {
   EXPECT_EQ(Bus->AssignCount(), 3);
 }
 
+// One ID typed in two rows would make two inverters answer as one: nothing is sent and the
+// message names the rows. Rows beyond the expected count are not read, so they never clash.
+TEST_F(AutoIdPage, TheSameIdInTwoRowsIsRefusedNamingTheRows) {
+  struct Case {
+    const char* Expected;
+    std::vector<std::string> Ids;  // rows 1..4
+    std::string Message;           // empty: accepted
+  };
+  const Case cases[] = {
+      {"3", {"2", "2", "3", "4"}, "Error - Inv ID: rows 1 and 2 have the same ID 2"},
+      {"4", {"5", "7", "5", "7"}, "Error - Inv ID: rows 1 and 3 have the same ID 5; rows 2 and 4 have the same ID 7"},
+      {"3", {"4", "4", "4", "1"}, "Error - Inv ID: rows 1, 2 and 3 have the same ID 4"},
+      {"2", {"7", "007", "1", "2"}, "Error - Inv ID: rows 1 and 2 have the same ID 7"},
+      {"3", {"6", "8", "9", "6"}, ""},
+  };
+  AddBus(4);
+  OpenForPage();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Message);
+    Scan(c.Expected);
+    ASSERT_TRUE(Btn("Btn_AutoID_SetID")->Enabled.Get());
+    for (int k = 1; k <= 4; ++k) IdEdit(k)->Text = c.Ids[static_cast<size_t>(k - 1)];
+    Dialogs.ClearRecords();
+    const int assignsBefore = Bus->AssignCount();
+    SetIds();
+    if (c.Message.empty()) {
+      EXPECT_EQ(Status(), "Completed - Set ID");
+      EXPECT_TRUE(Dialogs.Messages().empty());
+      EXPECT_EQ(Bus->IdOf(kSerials[0]), 6);
+      EXPECT_EQ(Bus->IdOf(kSerials[2]), 9);
+      continue;
+    }
+    EXPECT_EQ(Dialogs.Messages(), std::vector<std::string>{c.Message});
+    EXPECT_EQ(Status(), "Error - Inv ID");
+    EXPECT_EQ(StatusColour(), vcl::clRed);
+    EXPECT_EQ(Bus->AssignCount(), assignsBefore);
+    for (int i = 0; i < kAutoIdSlots; ++i) EXPECT_EQ(F->Link.AutoIdTarget[i], 0) << i;
+    EXPECT_FALSE(Btn("Btn_AutoID_SetID")->Enabled.Get());
+    EXPECT_FALSE(Btn("Btn_AutoID_SetCountry")->Enabled.Get());
+  }
+}
+
 struct IdCase {
   const char* Id;
   bool Accepted;
@@ -278,6 +323,7 @@ TEST_P(AutoIdTypedId, OnlyOneTo249IsSent) {
   AddBus(2);
   OpenForPage();
   Scan("2");
+  IdEdit(1)->Text = "100";  // row 1 proposes ID 1, which the case may give row 2
   IdEdit(2)->Text = c.Id;
   SetIds();
   if (c.Accepted) {
@@ -393,6 +439,52 @@ TEST_F(AutoIdPage, CountryStepSkipsTheLeftAloneModelAndFailsUnreadableSlots) {
   EXPECT_EQ(Status(), "Completed - Set Country");
   EXPECT_EQ(Sim.Holding(3, kCountryAddress), 2);
   EXPECT_TRUE(C<vcl::TGroupBox>("Group_AutoID_MaxApparentPow")->Visible.Get());
+}
+
+// Step 3 sets each new inverter's clock before its country: the time written twice, the clock read
+// back, then the model and the country. A clock that cannot be set is reported and the country is
+// still written.
+TEST_F(AutoIdPage, EachNewInverterClockIsSetBeforeItsCountry) {
+  const char* savedTz = std::getenv("TZ");
+  const std::string tzBefore = savedTz ? savedTz : "";
+  setenv("TZ", "UTC0", 1);
+  tzset();
+  AddBus(2);
+  OpenForPage();
+  CommissionIds(2);
+  Clock->SetWall(std::chrono::system_clock::from_time_t(1768478400));  // 12:00:00 UTC
+  const int64_t before = std::chrono::system_clock::to_time_t(Clock->WallNow());
+  // Unit 2's clock cannot be read back: the sync of that inverter fails.
+  sim::Fault noClock = sim::Fault::Of(sim::FaultKind::Silence).Repeat(-1);
+  noClock.Unit = 2;
+  noClock.Function = 4;
+  Sim.PushFault(noClock);
+  Sim.ClearRequests();
+
+  SetCountry(0);
+  const int64_t after = std::chrono::system_clock::to_time_t(Clock->WallNow());
+  Sim.ClearFaults();
+  EXPECT_EQ(Dialogs.Messages(), std::vector<std::string>{"Sync Clock Fail"});
+  for (uint8_t unit : {1, 2}) {
+    SCOPED_TRACE(unit);
+    std::vector<polltest::WireRequest> wire;
+    for (const auto& w : Wire())
+      if (w.Unit == unit) wire.push_back(w);
+    const uint32_t value = (uint32_t{Sim.Holding(unit, 783)} << 16) | Sim.Holding(unit, 784);
+    EXPECT_GE(value, before + 3);
+    EXPECT_LE(value, after + 3);
+    const int lo = static_cast<int>(value & 0xFFFF), hi = static_cast<int>(value >> 16);
+    const std::vector<polltest::WireRequest> expected = {
+        {unit, 6, 785, lo}, {unit, 6, 784, hi},  {unit, 6, 785, lo},    {unit, 6, 784, hi},
+        {unit, 4, 1033, 6}, {unit, 3, 25338, 1}, {unit, 6, 48161, 28}, {unit, 3, 48161, 1}};
+    EXPECT_EQ(wire, expected);
+    EXPECT_EQ(Sim.Holding(unit, kCountryAddress), 28);
+    EXPECT_EQ(Check(unit)->Caption.Get(), (*C<vcl::TComboBox>("Combo_AutoID_SetCountry")->Items)[0]);
+  }
+  EXPECT_EQ(Status(), "Completed - Set Country");
+  if (savedTz) setenv("TZ", tzBefore.c_str(), 1);
+  else unsetenv("TZ");
+  tzset();
 }
 
 TEST_F(AutoIdPage, CountryValueThatDoesNotReadBackFailsItsRow) {

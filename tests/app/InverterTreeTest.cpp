@@ -8,6 +8,7 @@
 
 #include "AppFixture.h"
 #include "app/InverterTree.h"
+#include "entry/Executor.h"
 #include "sim/IdProbeHandler.h"
 #include "sim/SimClock.h"
 #include "sim/Simulator.h"
@@ -118,7 +119,7 @@ TEST_F(InverterTree, DoubleClickMakesThatNodesInverterCurrent) {
   for (const Case& c : cases) {
     Blue->Caption = "230";
     F->TreeView->SetSelected(c.Node < 0 ? F->IdTreeRoot : F->IdTreeRoot->Item(c.Node));
-    TreeViewDblClick(*F, F->TreeView);
+    F->TreeView->UserDblClick();
     EXPECT_EQ(F->Link.CurrentSlaveId, c.Id) << c.Node;
     EXPECT_EQ(F->Link.SerialPort.BaudRate, c.Baud) << c.Node;
     if (c.Node >= 0) {
@@ -134,7 +135,7 @@ TEST_F(InverterTree, DoubleClickMakesThatNodesInverterCurrent) {
   // Over WiFi the module has one inverter only.
   F->Link.TransportMode = 2;
   F->TreeView->SetSelected(F->IdTreeRoot->Item(1));
-  TreeViewDblClick(*F, F->TreeView);
+  F->TreeView->UserDblClick();
   EXPECT_EQ(F->Link.CurrentSlaveId, 3);
 }
 
@@ -161,8 +162,9 @@ TEST_F(InverterTree, RangeEditsStayWithinBusIds) {
     Dialogs.ClearRecords();
     F->Edit_StartID->Text = c.Start;
     F->Edit_EndID->Text = c.End;
-    if (c.LeaveEnd) Edit_EndIDExit(*F, F->Edit_EndID);
-    else Edit_StartIDExit(*F, F->Edit_StartID);
+    // The user leaves the edit for the tree.
+    (c.LeaveEnd ? F->Edit_EndID : F->Edit_StartID)->SetFocus();
+    F->TreeView->SetFocus();
     const std::vector<std::string> expected = c.Message.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.Message};
     EXPECT_EQ(Messages(), expected) << c.Start << ".." << c.End;
     EXPECT_EQ((c.LeaveEnd ? F->Edit_EndID : F->Edit_StartID)->Text.Get(), c.Text) << c.Start << ".." << c.End;
@@ -174,20 +176,20 @@ TEST_F(InverterTree, ScanButtonPostsOrRefuses) {
   F->Edit_EndID->Text = "9";
   F->Link.TransportMode = 2;
   F->StopRequested = 0;
-  Btn_ScanIDClick(*F, F->Btn_ScanID);
+  F->Btn_ScanID->Click();
   EXPECT_EQ(F->Link.PendingCommand, 0);
 
   F->Link.TransportMode = 1;
   F->StopRequested = 1;
   Dialogs.ClearRecords();
-  Btn_ScanIDClick(*F, F->Btn_ScanID);
+  F->Btn_ScanID->Click();
   EXPECT_EQ(Messages(), std::vector<std::string>{"Please Connect to Inverters first"});
   EXPECT_EQ(F->Link.PendingCommand, 0);
 
   // While polling the scan waits for the end of the pass; the pending register stays as it was.
   F->StopRequested = 0;
   F->Link.PendingAddress = 777;
-  Btn_ScanIDClick(*F, F->Btn_ScanID);
+  F->Btn_ScanID->Click();
   EXPECT_EQ(F->Link.PendingCommand, 600);
   EXPECT_EQ(F->Link.PendingAddress, 777);
   EXPECT_EQ(F->Link.ScanFirstId, 2);
@@ -212,7 +214,7 @@ TEST_F(InverterTree, ScanFillsTheTreeFromTheBus) {
   List({{40, 1}});
   BuildIdTree(*F);
 
-  Btn_ScanIDClick(*F, F->Btn_ScanID);
+  F->Btn_ScanID->Click();
   EXPECT_EQ(Nodes(), (std::vector<std::string>{"ID:003", "ID:007"}));
   EXPECT_EQ(F->FoundIds.Count, 2);
   EXPECT_EQ(F->FoundIds.BaudShifts[1], 3);
@@ -224,7 +226,7 @@ TEST_F(InverterTree, ScanFillsTheTreeFromTheBus) {
   probe->RemoveInverter(3);
   probe->RemoveInverter(7);
   F->Link.PendingCommand = 600;
-  EXPECT_EQ(ExecuteScanCommand(*F), 0);
+  EXPECT_EQ(ExecutePendingCommand(F->Context), 0);
   EXPECT_EQ(F->Link.PendingCommand, 0);
   EXPECT_TRUE(Nodes().empty());
   EXPECT_EQ(F->FoundIds.Count, 0);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,13 @@ TEST(Convert, TextToIntStrictSyntax)
         {"0x80000000", INT_MIN}, {"$FFFFFFFF", -1}, {"$100000000", 0}, {"-$1", -1},
     };
     for (const IntCase& c : cases) EXPECT_EQ(TextToInt(c.Text), c.Expected) << '"' << c.Text << '"';
+    // Without the fallback: a value exactly for the texts read, so a refused text is told from "0".
+    for (const IntCase& c : cases) {
+        const std::string_view t = c.Text;
+        const bool zeroText = t == "0" || t == "-0";  // the table's only texts that read as 0
+        if (c.Expected != 0 || zeroText) EXPECT_EQ(ReadIntText(t), std::optional<int32_t>(c.Expected)) << '"' << t << '"';
+        else EXPECT_EQ(ReadIntText(t), std::nullopt) << '"' << t << '"';
+    }
 }
 
 struct FloatCase {
@@ -58,7 +66,10 @@ TEST(Convert, TextToFloatOffsetAndSyntax)
         const long double expected = value >= 0.0 ? static_cast<long double>(value) + 0.00001L
                                                   : static_cast<long double>(value) - 0.00001L;
         EXPECT_EQ(TextToFloat(c.Text), expected) << '"' << c.Text << '"';
+        if (std::isnan(c.Value)) EXPECT_EQ(ReadFloatText(c.Text), std::nullopt) << '"' << c.Text << '"';
+        else EXPECT_EQ(ReadFloatText(c.Text), std::optional<double>(c.Value)) << '"' << c.Text << '"';
     }
+    EXPECT_EQ(ReadFloatText(""), std::nullopt);
 }
 
 TEST(Convert, TextToFloatScaledAndTruncatedLandsOnTypedCount)

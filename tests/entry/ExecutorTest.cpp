@@ -162,6 +162,18 @@ TEST_F(Executor, ClockSyncSaysDoneOnlyWhenEveryInverterTookTheTime) {
   EXPECT_TRUE(std::find(msgs.begin(), msgs.end(), "Sync Clock Done") == msgs.end());
   EXPECT_EQ(label->Font->Color, vcl::clRed);
   EXPECT_EQ(Link->PendingCommand, 0);
+
+  // The current inverter is not in the found-ID table (as ID 1 after the auto-ID page): the port
+  // keeps the rate it had, not the table's empty entry (4800).
+  Link->CurrentSlaveId = 9;
+  Link->IdBaudShift[9] = 0;
+  SetBaudShift(*Link, 2);
+  Window.Dialogs.ClearRecords();
+  Post(cmd::CmdSyncClock);
+  EXPECT_EQ(ExecutePendingCommand(*Ctx), 0);
+  EXPECT_EQ(Messages(), std::vector<std::string>{"Sync Clock Done"});
+  EXPECT_EQ(Link->CurrentSlaveId, 9);
+  EXPECT_EQ(Link->SerialPort.BaudRate, 19200);
   if (savedTz.empty()) unsetenv("TZ");
   else setenv("TZ", savedTz.c_str(), 1);
   tzset();
@@ -202,6 +214,23 @@ TEST_F(Executor, RegisteredStepsSeeTheRunningCommandAndStopOnFailure) {
   EXPECT_EQ(ExecutePendingCommand(*Ctx), 1);
   EXPECT_EQ(Link->PendingCommand, cmd::CmdWriteBit0);  // stays; reopening the port clears it
   UnregisterCommandStep(cmd::CmdWriteBit0);
+}
+
+// The scan, tested before the chain, and the model name, tested after it, keep their code when
+// their step fails on the transport, like every step of the chain.
+TEST_F(Executor, ScanAndModelNameKeepTheirCodeWhenTheirStepFails) {
+  for (int32_t code : {cmd::CmdScanIds, cmd::CmdWriteModelName}) {
+    SCOPED_TRACE(code);
+    int runs = 0;
+    RegisterCommandStep(code, [&runs](WindowContext&) { return ++runs == 1 ? 1 : 0; });
+    Post(code, 44032, 3);
+    EXPECT_EQ(ExecutePendingCommand(*Ctx), 1);
+    EXPECT_EQ(Link->PendingCommand, code);
+    EXPECT_EQ(ExecutePendingCommand(*Ctx), 0);  // done this time
+    EXPECT_EQ(Link->PendingCommand, 0);
+    EXPECT_EQ(runs, 2);
+    UnregisterCommandStep(code);
+  }
 }
 
 TEST_F(Executor, PlainWritesGoOnWhenTheInverterIsSilent) {

@@ -52,9 +52,10 @@ TEST_F(UserPollEntry, RowsThatCannotBeWrittenPostNothing) {
     int Type;
     std::string Value;
     bool Message;
+    bool Red = false;  // the row's label marked until its next read
   };
   const std::vector<Case> cases = {
-      {"input register", "10", kIR, "5", false},
+      {"input register", "10", kIR, "5", false, true},
       {"no type", "10", -1, "5", false},
       {"empty address", "", kHR, "5", true},
       {"address 0", "0", kHR, "5", true},
@@ -74,7 +75,7 @@ TEST_F(UserPollEntry, RowsThatCannotBeWrittenPostNothing) {
     SetRow(4, 1, c.Address, c.Type, c.Value);
     ValueEdit(4, 1)->KeyDown(vcl::VK_RETURN);
     EXPECT_EQ(LivePending(F->Link), (PendingFields{33552, 2305, 0, cmd::CmdWriteRegister}));
-    EXPECT_EQ(Value(4, 1)->Font->Color, vcl::clBlue);
+    EXPECT_EQ(Value(4, 1)->Font->Color, c.Red ? vcl::clRed : vcl::clBlue);
     EXPECT_EQ(Dialogs.Messages().size(), c.Message ? 1u : 0u);
   }
   // Enter in an address edit does nothing; other keys in a value edit do nothing.
@@ -150,6 +151,41 @@ TEST_F(UserPollEntry, ThroughThePollCycle) {
     stopWhenReadBack(5000);
   });
   PollCycle(*F);
+  EXPECT_EQ(Sim.Holding(1, 19), 4321);
+  EXPECT_EQ(Value(1, 1)->Caption.Get(), "4321");
+  EXPECT_EQ(Value(1, 1)->Font->Color, vcl::clBlue);
+  EXPECT_EQ(F->Link.PendingCommand, 0);
+}
+
+// A bus scan runs between two passes and pumps messages for many seconds: a value typed meanwhile
+// is written in the pass after the scan, not dropped with the finished scan command.
+TEST_F(UserPollEntry, ValueTypedDuringABusScanIsWrittenAfterIt) {
+  SetRow(1, 1, "20", kHR, "4321");
+  C<vcl::TEdit>("Edit_StartID")->Text = "1";
+  C<vcl::TEdit>("Edit_EndID")->Text = "2";
+  bool typedDuringScan = false;
+  std::function<void(int)> stopWhenReadBack = [&](int left) {
+    if (Value(1, 1)->Caption.Get() == "4321" || left == 0) F->StopRequested = 1;
+    else vcl::Application->Post([&, left] { stopWhenReadBack(left - 1); });
+  };
+  std::function<void(int)> typeDuringScan = [&](int left) {
+    if (RunningCommand(F->Link).Command == cmd::CmdScanIds) {
+      typedDuringScan = true;
+      ValueEdit(1, 1)->KeyDown(vcl::VK_RETURN);
+      EXPECT_EQ(Value(1, 1)->Font->Color, vcl::clRed);
+      stopWhenReadBack(5000);
+    } else if (left == 0) {
+      F->StopRequested = 1;
+    } else {
+      vcl::Application->Post([&, left] { typeDuringScan(left - 1); });
+    }
+  };
+  vcl::Application->Post([&] {
+    F->Btn_ScanID->Click();
+    typeDuringScan(5000);
+  });
+  PollCycle(*F);
+  EXPECT_TRUE(typedDuringScan);
   EXPECT_EQ(Sim.Holding(1, 19), 4321);
   EXPECT_EQ(Value(1, 1)->Caption.Get(), "4321");
   EXPECT_EQ(Value(1, 1)->Font->Color, vcl::clBlue);

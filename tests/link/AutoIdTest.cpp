@@ -301,6 +301,56 @@ TEST_F(AutoId, AcknowledgementsRetriesAndPauses)
     }
 }
 
+// An inverter that acknowledges 250 ms after each frame answers too late for the 200 ms read: its
+// acknowledgements are dropped before the next frame, so none counts for the inverter after it.
+TEST_F(AutoId, LateAcknowledgementsCountForNoLaterFrame)
+{
+    struct Case {
+        const char* What;
+        int NextTarget;        // the target of the inverter after the late one
+        bool NextAnswers;      // it acknowledges at once (else never)
+        uint8_t NextDone;
+        size_t NextFrames;
+    };
+    const Case cases[] = {
+        {"the next inverter is given the same ID and never answers", 5, false, 0, 5},
+        {"the next inverter answers its own ID at once", 6, true, 1, 1},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        const std::string late = "LATE" + std::to_string(n), next = "NEXT" + std::to_string(n++);
+        Bus->AddInverter(late, 1);
+        Bus->AddInverter(next, 1);
+        if (!c.NextAnswers) Bus->IgnoreAssignments(next, -1);
+        sim::Fault slow = sim::Fault::Late(250);
+        slow.Function = 0x55;
+        slow.Unit = 5;
+        slow.Times = -1;
+        Sim.ClearFaults();
+        Sim.PushFault(slow);
+        ClearSerialTable(*Link);
+        std::memcpy(Link->AutoIdSerial[0], Serial16(late).data(), 16);
+        std::memcpy(Link->AutoIdSerial[1], Serial16(next).data(), 16);
+        Link->AutoIdCount = 2;
+        Link->AutoIdTarget[0] = 5;
+        Link->AutoIdTarget[1] = c.NextTarget;
+        Sim.ClearRequests();
+
+        EXPECT_EQ(AssignIdsBySerial(*Link), 0);
+
+        EXPECT_EQ(Link->AutoIdDone[0], 0);  // never answered within its 200 ms
+        EXPECT_EQ(Link->AutoIdDone[1], c.NextDone);
+        size_t nextFrames = 0;
+        for (const sim::RequestRecord& r : Sim.Requests())
+            if (r.Bytes.size() == 21 && std::string(r.Bytes.begin() + 3, r.Bytes.begin() + 3 + next.size()) == next)
+                ++nextFrames;
+        EXPECT_EQ(nextFrames, c.NextFrames);
+        EXPECT_EQ(Bus->IdOf(next), c.NextAnswers ? c.NextTarget : 1);
+    }
+    Sim.ClearFaults();
+}
+
 TEST_F(AutoId, SilentInverterDoesNotStopLaterSlots)
 {
     AddBus({"MUTE", "NEXT1", "NEXT2"});

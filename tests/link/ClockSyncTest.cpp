@@ -90,6 +90,15 @@ TEST_F(ClockSync, ValueIsStandardTimeWithTheLead)
         {"EST5EDT,M3.2.0,M11.1.0", 1772953200, 1772935203},  // the first second of daylight saving
         {"IST-5:30", 1781122530, 1781142333},
         {"UTC0", 1000, 1003},
+        // Zones whose data marks winter as daylight time, behind the standard time: the wall clock
+        // in winter and summer alike, from the zone files and from the same rule written out.
+        {"Europe/Dublin", 1768478400, 1768478403},                    // January: GMT
+        {"Europe/Dublin", 1784116800, 1784120403},                    // July: IST, UTC + 1 h
+        {"IST-1GMT0,M10.5.0,M3.5.0/1", 1768478400, 1768478403},
+        {"IST-1GMT0,M10.5.0,M3.5.0/1", 1784116800, 1784120403},
+        // Half an hour of summer time, which the hour correction cannot put right: the wall clock.
+        {"<+1030>-10:30<+11>-11,M10.1.0,M4.1.0", 1768478400, 1768478400 + 11 * 3600 + 3},
+        {"<+1030>-10:30<+11>-11,M10.1.0,M4.1.0", 1784116800, 1784116800 + 37800 + 3},
     };
     for (const Case& c : cases) {
         Zone(c.Tz);
@@ -118,6 +127,10 @@ TEST_F(ClockSync, WritesReadsBackAndCorrectsDaylightSaving)
         {"-5 h just after the spring change", "EST5EDT,M3.2.0,M11.1.0", 1772953200, 1772935203, 2, 0, 3, true},
         {"-5 h just before the spring change", "EST5EDT,M3.2.0,M11.1.0", 1772953140, 1772935143, 1, 59, 3, false},
         {"+5:30 after local midnight", "IST-5:30", 1781122530, 1781142333, 1, 45, 33, false},
+        // The inverter ends on the wall clock whatever the zone's data calls daylight time.
+        {"Dublin in January", "Europe/Dublin", 1768478400, 1768478403, 12, 0, 3, false},
+        {"Dublin in July", "Europe/Dublin", 1784116800, 1784120403, 13, 0, 3, false},
+        {"Dublin just after midnight in January", "Europe/Dublin", 1768437000, 1768437003, 0, 30, 3, false},
     };
     for (const Case& c : cases) {
         Sim.ClearRequests();
@@ -186,6 +199,7 @@ TEST_F(ClockSync, ListedInvertersEachReportAndThePreviousComesBack)
     InverterShows(3, 8, 0, 3);
     Link->IdBaudShift[3] = 2;
     Link->CurrentSlaveId = 3;
+    SetBaudShift(*Link, 1);  // the rate the port has now, whatever the table says of ID 3
 
     FoundIdList all;
     all.Count = 2;
@@ -195,7 +209,7 @@ TEST_F(ClockSync, ListedInvertersEachReportAndThePreviousComesBack)
     EXPECT_EQ(SyncListedClocks(*Link, all), 0);
     EXPECT_TRUE(Window.Dialogs.Messages().empty());
     EXPECT_EQ(Link->CurrentSlaveId, 3);
-    EXPECT_EQ(Link->SerialPort.BaudRate, 19200);
+    EXPECT_EQ(Link->SerialPort.BaudRate, 9600);
 
     // ID 2 is listed but silent: its failure is shown and the result is not a success, while
     // the inverters after it are still set.
@@ -211,6 +225,15 @@ TEST_F(ClockSync, ListedInvertersEachReportAndThePreviousComesBack)
     for (const sim::RequestRecord& r : Sim.Requests()) toUnit3 += r.Unit == 3;
     EXPECT_EQ(toUnit3, 5);
     EXPECT_EQ(Link->CurrentSlaveId, 3);
+
+    // After the auto-ID page ID 1 is current and not in the found-ID table: the port keeps its rate.
+    Link->CurrentSlaveId = 1;
+    Link->IdBaudShift[1] = 0;
+    SetBaudShift(*Link, 2);
+    Window.Dialogs.ClearRecords();
+    EXPECT_EQ(SyncListedClocks(*Link, all), 0);
+    EXPECT_EQ(Link->CurrentSlaveId, 1);
+    EXPECT_EQ(Link->SerialPort.BaudRate, 19200);
 
     // Nothing to set is no success either: an empty list, and the radio, which sends nothing.
     Window.Dialogs.ClearRecords();
