@@ -95,7 +95,8 @@ void TForm_Main::RegisterHandlers() {
   RegisterModeHandlers();
   RegisterFrameHandlers();
   RegisterAutoIdHandlers();
-  OnClose = [this](vcl::TObject* s, vcl::TCloseAction& a) { FormClose(s, a); };
+  RegisterTreeHandlers(*this);
+  RegisterHandler("FormClose", vcl::TCloseEvent([this](vcl::TObject* s, vcl::TCloseAction& a) { FormClose(s, a); }));
 }
 
 void TForm_Main::RegisterNotify(const char* name, void (TForm_Main::*method)(vcl::TObject*)) {

@@ -1,6 +1,7 @@
 #include "app/InverterTree.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "app/FormMain.h"
 #include "app/FormWait.h"
@@ -162,4 +163,17 @@ int ExecuteScanCommand(TForm_Main& form)
     form.Link.PendingCommand = 0;
     if (Form_wait) Form_wait->Close();
     return 0;
+}
+
+void RegisterTreeHandlers(TForm_Main& form)
+{
+    TForm_Main* f = &form;
+    const std::pair<const char*, void (*)(TForm_Main&, vcl::TObject*)> handlers[] = {
+        {"Btn_ScanIDClick", Btn_ScanIDClick},
+        {"TreeViewDblClick", TreeViewDblClick},
+        {"Edit_StartIDExit", Edit_StartIDExit},
+        {"Edit_EndIDExit", Edit_EndIDExit},
+    };
+    for (const auto& [name, fn] : handlers)
+        form.RegisterHandler(name, vcl::TNotifyEvent([f, fn = fn](vcl::TObject* s) { fn(*f, s); }));
 }

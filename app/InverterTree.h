@@ -28,5 +28,7 @@ void Edit_StartIDExit(TForm_Main& form, vcl::TObject* Sender);
 void Edit_EndIDExit(TForm_Main& form, vcl::TObject* Sender);
 // Scans at once while a service page holds the port, else posts the scan to the running poll cycle.
 void Btn_ScanIDClick(TForm_Main& form, vcl::TObject* Sender);
+// Registers the tree's handlers with the window under the names the form files bind.
+void RegisterTreeHandlers(TForm_Main& form);
 // The executor's scan command: wait form shown, RebuildTree, pending command cleared. Always 0.
 int ExecuteScanCommand(TForm_Main& form);

@@ -218,9 +218,6 @@ void TForm_Main::InstallTopBar() {
   if (auto* im = Find<vcl::TImage>(*this, "Image_Country_USA")) DrawFlag(*im, 0);
   if (auto* im = Find<vcl::TImage>(*this, "Image_Country_Genman")) DrawFlag(*im, 1);
   if (auto* im = Find<vcl::TImage>(*this, "Image_Country_French")) DrawFlag(*im, 2);
-  // The print button of the language check lives in a page group's form file.
-  if (auto* btn = Find<vcl::TButton>(*this, "Btn_PrintLabel"); btn && !btn->OnClick)
-    btn->OnClick = [this](vcl::TObject*) { Btn_PrintLabelClick(*this); };
 }
 
 void TForm_Main::Image_SyncClockClick(vcl::TObject*) {

@@ -11,6 +11,7 @@ object Form_Main: TForm_Main
   WindowState = wsMaximized
   OnCreate = FormCreate
   OnShow = FormShow
+  OnClose = FormClose
   OnResize = FormResize
   OnShortCut = FormShortCut
   object Group_Top: TGroupBox
@@ -458,6 +459,7 @@ object Form_Main: TForm_Main
       Height = 21
       NumbersOnly = True
       Text = '1'
+      OnExit = Edit_StartIDExit
     end
     object Label_EndID: TLabel
       Left = 6
@@ -471,6 +473,7 @@ object Form_Main: TForm_Main
       Height = 21
       NumbersOnly = True
       Text = '32'
+      OnExit = Edit_EndIDExit
     end
     object Btn_ScanID: TBitBtn
       Left = 100
@@ -480,6 +483,7 @@ object Form_Main: TForm_Main
       Caption = 'Scan'
       Hint = 'scan the bus for inverters'
       ShowHint = True
+      OnClick = Btn_ScanIDClick
     end
     object TreeView: TTreeView
       Left = 2
@@ -488,6 +492,7 @@ object Form_Main: TForm_Main
       Height = 540
       Font.Style = [fsBold]
       ReadOnly = True
+      OnDblClick = TreeViewDblClick
     end
   end
   object PageControl: TPageControl
