@@ -275,6 +275,10 @@ void TForm_Main::RegisterFrameHandlers() {
   notify("Radio_Sub1GDef900MClick", &TForm_Main::Radio_Sub1GDef900MClick);
   notify("Radio_Sub1GDef400MClick", &TForm_Main::Radio_Sub1GDef400MClick);
   notify("Combo_COMEnter", &TForm_Main::Combo_COMEnter);
+  notify("Combo_COMExit", &TForm_Main::Combo_COMExit);
+  RegisterHandler("Combo_COMKeyDown", vcl::TKeyEvent([this](vcl::TObject* s, vcl::WORD& k, vcl::TShiftState sh) {
+                    Combo_COMKeyDown(s, k, sh);
+                  }));
   notify("FormResize", &TForm_Main::FormResize);
   notify("Label_TopRetractClick", &TForm_Main::Label_TopRetractClick);
   notify("Label_LeftDownRetractClick", &TForm_Main::Label_LeftDownRetractClick);

@@ -95,8 +95,10 @@ object Form_Main: TForm_Main
           Top = 42
           Width = 110
           Height = 21
-          Style = csDropDownList
+          Style = csDropDown
           OnEnter = Combo_COMEnter
+          OnExit = Combo_COMExit
+          OnKeyDown = Combo_COMKeyDown
         end
         object OpenPort: TSpeedButton
           Left = 120

@@ -1,0 +1,109 @@
+#include "sim/TestInverter.h"
+
+#include <cstdlib>
+#include <memory>
+
+#include "sim/AutoIdBus.h"
+#include "sim/IdProbeHandler.h"
+
+namespace sim {
+
+namespace {
+
+bool ParseNumber(const std::string& text, long low, long high, long& out)
+{
+    if (text.empty()) return false;
+    char* end = nullptr;
+    const long v = std::strtol(text.c_str(), &end, 0);
+    if (*end != '\0' || v < low || v > high) return false;
+    out = v;
+    return true;
+}
+
+// The registers the inverters of a shared bus bring to their new IDs.
+struct BusRegisters {
+    uint8_t Unit = 0;
+    AutoIdBus::Registers Holding;
+    AutoIdBus::Registers Input;
+};
+
+bool ApplySet(Simulator& sim, const std::string& setting, BusRegisters& bus)
+{
+    const size_t c1 = setting.find(':');
+    const size_t c2 = c1 == std::string::npos ? c1 : setting.find(':', c1 + 1);
+    const size_t eq = setting.find('=');
+    if (c1 == std::string::npos || c2 == std::string::npos || eq == std::string::npos || eq < c2) return false;
+    long unit = 0, reg = 0, value = 0;
+    if (!ParseNumber(setting.substr(0, c1), 1, 254, unit) || !ParseNumber(setting.substr(c2 + 1, eq - c2 - 1), 1, 65536, reg) ||
+        !ParseNumber(setting.substr(eq + 1), -32768, 65535, value))
+        return false;
+    const std::string kind = setting.substr(c1 + 1, c2 - c1 - 1);
+    const auto u = static_cast<uint8_t>(unit);
+    const auto address = static_cast<uint16_t>(reg - 1);
+    if (kind == "h") sim.SetHolding(u, address, static_cast<uint16_t>(value));
+    else if (kind == "i") sim.SetInput(u, address, static_cast<uint16_t>(value));
+    else if (kind == "c") sim.SetCoil(u, address, value != 0);
+    else return false;
+    if (u == bus.Unit && kind == "h") bus.Holding[address] = static_cast<uint16_t>(value);
+    if (u == bus.Unit && kind == "i") bus.Input[address] = static_cast<uint16_t>(value);
+    return true;
+}
+
+}  // namespace
+
+bool ParseUnitList(const std::string& text, std::vector<uint8_t>& units)
+{
+    units.clear();
+    for (const std::string& piece : SplitList(text)) {
+        long id = 0;
+        if (!ParseNumber(piece, 1, 254, id)) return false;
+        units.push_back(static_cast<uint8_t>(id));
+    }
+    return !units.empty();
+}
+
+std::vector<std::string> SplitList(const std::string& text)
+{
+    std::vector<std::string> items;
+    size_t start = 0;
+    for (;;) {
+        const size_t comma = text.find(',', start);
+        items.push_back(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        if (comma == std::string::npos) return items;
+        start = comma + 1;
+    }
+}
+
+std::string SetUpTestInverter(Simulator& sim, const std::string& portPath, const TestInverterOptions& options)
+{
+    if (options.Units.empty()) return "no unit";
+    for (const std::string& sn : options.Serials)
+        if (sn.empty() || sn.size() > 16) return "bad serial number " + sn;
+
+    BusRegisters bus;
+    bus.Unit = options.Units.front();
+    // Defaults first, so a --set of the same register wins.
+    std::vector<std::string> sets;
+    for (uint8_t u : options.Units) {
+        sets.push_back(std::to_string(u) + ":h:" + std::to_string(kLogicCountryProbeRegister) + "=0");
+        for (int j = 0; j < kLogicCountryMaskWords; ++j)
+            sets.push_back(std::to_string(u) + ":i:" + std::to_string(kLogicCountryMaskRegister + j) + "=65535");
+    }
+    sets.insert(sets.end(), options.Sets.begin(), options.Sets.end());
+
+    for (uint8_t u : options.Units) sim.AddUnit(u);
+    for (const std::string& s : sets)
+        if (!ApplySet(sim, s, bus)) return "bad --set " + s;
+
+    if (!options.Serials.empty()) {
+        auto shared = std::make_unique<AutoIdBus>();
+        for (const std::string& sn : options.Serials) shared->AddInverter(sn, bus.Unit, bus.Holding, bus.Input);
+        sim.AddHandler(std::move(shared));
+    }
+    auto probe = std::make_unique<IdProbeHandler>(portPath);
+    probe->AnswerEveryUnit(options.ProductId, {options.ProbeBaud});
+    sim.AddHandler(std::move(probe));
+    return "";
+}
+
+}  // namespace sim
