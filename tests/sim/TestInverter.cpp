@@ -85,7 +85,6 @@ std::string SetUpTestInverter(Simulator& sim, const std::string& portPath, const
     // Defaults first, so a --set of the same register wins.
     std::vector<std::string> sets;
     for (uint8_t u : options.Units) {
-        sets.push_back(std::to_string(u) + ":h:" + std::to_string(kLogicCountryProbeRegister) + "=0");
         for (int j = 0; j < kLogicCountryMaskWords; ++j)
             sets.push_back(std::to_string(u) + ":i:" + std::to_string(kLogicCountryMaskRegister + j) + "=65535");
     }

@@ -21,15 +21,13 @@ struct TestInverterOptions {
     int ProbeBaud = 9600;
 };
 
-// The logic-country registers: the probe's holding register and the input registers of the
-// 320-flag country mask (1-based, as the tool names them).
-inline constexpr int kLogicCountryProbeRegister = 25338;
+// The input registers of the 320-flag logic-country mask (1-based, as the tool names them).
 inline constexpr int kLogicCountryMaskRegister = 41269;
 inline constexpr int kLogicCountryMaskWords = 20;
 
 // Sets the inverter up on `sim` after OpenPty (the probe reads the line rate of `portPath`) and
-// before Start. Each unit answers the probe, reports itself ready to the logic-country probe and
-// supports every country of the list, unless a --set says otherwise. Returns "" or what is wrong.
+// before Start. Each unit answers the probe and supports every country of the list, unless a --set
+// says otherwise. Returns "" or what is wrong.
 std::string SetUpTestInverter(Simulator& sim, const std::string& portPath, const TestInverterOptions& options);
 
 // "1,2,3" into unit IDs 1 to 254; false when any piece is not one.
