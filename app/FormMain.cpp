@@ -7,6 +7,7 @@
 
 #include "app/Globals.h"
 #include "app/InverterTree.h"
+#include "app/TreeImages.h"
 #include "app/PollCycle.h"
 #include "entry/CommandCodes.h"
 #include "entry/EntryHandlers.h"
@@ -70,6 +71,8 @@ TForm_Main::TForm_Main(vcl::TComponent* AOwner) : vcl::TForm(AOwner) {
   BindComponents();
   InstallDesignMode(*this, *this);
   InstallTopBar();
+  DrawTreeImages(*ImageList);
+  TreeView->NodesChanged();
 
   Link.Window.StatusBar = StatusBar;
   Link.Window.EventLog = List_Event;

@@ -31,6 +31,7 @@ class SingleInstance;
   X(TEdit, Edit_EndID) \
   X(TBitBtn, Btn_ScanID) \
   X(TTreeView, TreeView) \
+  X(TImageList, ImageList) \
   X(TPageControl, PageControl) \
   X(TTabSheet, TabSheet1) \
   X(TTabSheet, TabSheet2) \

@@ -5,6 +5,7 @@
 
 #include "app/FormMain.h"
 #include "app/FormWait.h"
+#include "app/TreeImages.h"
 #include "common/Convert.h"
 #include "link/IdScan.h"
 #include "vcl/Graphics.h"
@@ -12,8 +13,8 @@
 namespace {
 
 constexpr int32_t kScanCommand = 600;  // the command code of the bus scan
-constexpr int kIdImage = 1;
-constexpr int kCurrentImage = 2;
+constexpr int kIdImage = TreeImageInverter;
+constexpr int kCurrentImage = TreeImageCurrent;
 
 void SetImages(vcl::TTreeNode* node, int image)
 {
@@ -26,6 +27,8 @@ void MarkAllIds(TForm_Main& form, int image)
 {
     if (!form.IdTreeRoot) return;
     for (int i = 0; i < form.IdTreeRoot->Count(); ++i) SetImages(form.IdTreeRoot->Item(i), image);
+    // The pictures are drawn by the tree's widget, which redraws its nodes on this.
+    form.TreeView->NodesChanged();
 }
 
 // Value labels of the previous inverter no longer describe the current one.

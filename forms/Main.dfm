@@ -493,6 +493,7 @@ object Form_Main: TForm_Main
       Width = 136
       Height = 540
       Font.Style = [fsBold]
+      Images = ImageList
       ReadOnly = True
       OnDblClick = TreeViewDblClick
     end
@@ -596,6 +597,10 @@ object Form_Main: TForm_Main
         Color = clWhite
       end
     end
+  end
+  object ImageList: TImageList
+    Width = 25
+    Height = 25
   end
   object Timer_Datalog: TTimer
     Enabled = False

@@ -92,6 +92,7 @@ class UserPaths : public polltest::WindowSimTest {
     for (int i = 0; i < F->IdTreeRoot->Count(); ++i) images.push_back(F->IdTreeRoot->Item(i)->ImageIndex);
     return images;
   }
+  std::string SerialShown() const { return C<vcl::TLabel>("Label_ZantorSN")->Caption.Get(); }
   // Units the probes went to, and those that answered.
   std::set<int> Probed(bool answeredOnly) const {
     std::set<int> ids;
@@ -139,15 +140,16 @@ TEST_F(ScanBus, ScanWhilePollingThenDoubleClickAnInverter) {
          F->Btn_ScanID->Click();
          EXPECT_EQ(F->Link.PendingCommand, 600) << "the scan waits for the end of the pass";
        });
+  // The first inverter found is current and its identity fills the Main page; then the second one.
   size_t afterScan = 0;
-  When([this] { return Nodes().size() == 2 && F->Link.PendingCommand == 0; },
+  When([this] { return Nodes().size() == 2 && SerialShown() == "SIM003"; },
        [this, &afterScan] {
          EXPECT_EQ(Images(), (std::vector<int>{2, 1}));
          afterScan = Sim.RequestCount();
          F->TreeView->DblClickNode(F->IdTreeRoot->Item(1));
        });
   size_t afterDoubleClick = 0;
-  When([this, &afterScan] { return afterScan > 0 && Sim.RequestCount() >= afterScan + 4; },
+  When([this, &afterScan] { return afterScan > 0 && SerialShown() == "SIM007"; },
        [this, &afterDoubleClick] {
          afterDoubleClick = Sim.RequestCount();
          C<vcl::TSpeedButton>("ClosePort")->Click();

@@ -1,6 +1,8 @@
 #include "sim/TestInverter.h"
 
+#include <cstdio>
 #include <cstdlib>
+#include <utility>
 #include <memory>
 
 #include "sim/AutoIdBus.h"
@@ -49,6 +51,36 @@ bool ApplySet(Simulator& sim, const std::string& setting, BusRegisters& bus)
     return true;
 }
 
+// Text two bytes a word, high byte first, NUL-filled to `words` words, as "UNIT:KIND:REG=VALUE" sets.
+void TextSets(uint8_t unit, const char* kind, int reg, const std::string& text, int words, std::vector<std::string>& sets)
+{
+    for (int i = 0; i < words; ++i) {
+        const size_t k = static_cast<size_t>(2 * i);
+        const int hi = k < text.size() ? static_cast<unsigned char>(text[k]) : 0;
+        const int lo = k + 1 < text.size() ? static_cast<unsigned char>(text[k + 1]) : 0;
+        sets.push_back(std::to_string(unit) + ":" + kind + ":" + std::to_string(reg + i) + "=" + std::to_string(hi * 256 + lo));
+    }
+}
+
+// An identity for the Main page's identity panel: the maker's protocol, firmware revisions, the serial
+// "SIM-" and the unit ID, 12 strings, three phases, the model "HV-SIM-10K" and its type code.
+void IdentitySets(uint8_t unit, std::vector<std::string>& sets)
+{
+    const std::string u = std::to_string(unit);
+    sets.push_back(u + ":h:802=0");
+    const std::pair<int, int> words[] = {{0, 0x0205}, {1, 0x0F07}, {2, 0x0310}, {3, 0x1001}, {4, 0x017B}, {5, 0x1102},
+                                         {6, 0xFF00}, {8, 0xFE00}, {23, 12},    {24, 3},
+                                         // scale word: Idc 10, P 100, E 100, Iac 1, V 100
+                                         {32, (2 << 1) | (4 << 3) | (6 << 6) | (3 << 10) | (1 << 12)}};
+    for (const auto& [offset, value] : words) sets.push_back(u + ":i:" + std::to_string(40963 + offset) + "=" + std::to_string(value));
+    char serial[16];
+    std::snprintf(serial, sizeof serial, "SIM-%03d", unit);
+    TextSets(unit, "i", 40963 + 12, serial, 7, sets);
+    TextSets(unit, "h", 44032, "HV-SIM-10K", 8, sets);
+    sets.push_back(u + ":h:25338=" + std::to_string(0x3107));
+    sets.push_back(u + ":h:60673=" + std::to_string(0x0102));
+}
+
 }  // namespace
 
 bool ParseUnitList(const std::string& text, std::vector<uint8_t>& units)
@@ -85,6 +117,7 @@ std::string SetUpTestInverter(Simulator& sim, const std::string& portPath, const
     // Defaults first, so a --set of the same register wins.
     std::vector<std::string> sets;
     for (uint8_t u : options.Units) {
+        IdentitySets(u, sets);
         for (int j = 0; j < kLogicCountryMaskWords; ++j)
             sets.push_back(std::to_string(u) + ":i:" + std::to_string(kLogicCountryMaskRegister + j) + "=65535");
     }

@@ -26,7 +26,8 @@ inline constexpr int kLogicCountryMaskRegister = 41269;
 inline constexpr int kLogicCountryMaskWords = 20;
 
 // Sets the inverter up on `sim` after OpenPty (the probe reads the line rate of `portPath`) and
-// before Start. Each unit answers the probe and supports every country of the list, unless a --set
+// before Start. Each unit answers the probe, has an identity for the Main page (model "HV-SIM-10K",
+// serial "SIM-" and its ID in three digits) and supports every country of the list, unless a --set
 // says otherwise. Returns "" or what is wrong.
 std::string SetUpTestInverter(Simulator& sim, const std::string& portPath, const TestInverterOptions& options);
 

@@ -10,7 +10,8 @@
 // serial numbers (up to 16 characters) on the bus, all at the first listed unit ID, for the auto-ID
 // page: they answer its serial query and take new IDs by serial, each bringing the holding and input
 // registers --set gives the first unit. Every unit answers a bus scan's product-ID probe at 9600 baud
-// (with --product as its product ID, 1 by default) and supports every country of the tool's list.
+// (with --product as its product ID, 1 by default), has an identity (model "HV-SIM-10K", serial
+// "SIM-001" for unit 1) and supports every country of the tool's list.
 #include <poll.h>
 #include <signal.h>
 #include <unistd.h>
