@@ -53,7 +53,8 @@ void TForm_Main::Combo_COMEnter(vcl::TObject*) {
   for (const auto& port : platform::ListPortChoices(SerialSysRoot, SerialDevRoot)) combo->Items->Add(port);
   std::error_code ec;
   for (const auto& typed : TypedPorts)
-    if (combo->Items->IndexOf(typed) < 0 && std::filesystem::exists(typed, ec)) combo->Items->Add(typed);
+    if (combo->Items->IndexOf(typed) < 0 && std::filesystem::exists(platform::PortDevicePath(typed), ec))
+      combo->Items->Add(typed);
   const int keep = chosen.empty() ? -1 : combo->Items->IndexOf(chosen);
   combo->ItemIndex = keep >= 0 ? keep : combo->Items->Count() > 0 ? 0 : -1;
 }
