@@ -101,6 +101,9 @@ class NoHardwareRoute : public apptest::MainWindowTest {
   apptest::TempFolder base_;
   vcl::ScriptedDialogs dialogs_;
   TForm_Main* F = nullptr;
+  // What the steps saw; members, so a step still queued after a failure finds them.
+  bool scanned = false;
+  std::string shown;
 
   void SetUp() override {
     MainWindowTest::SetUp();
@@ -174,9 +177,8 @@ TEST_F(NoHardwareRoute, FromStartingTheSimulatorToValuesOnScreen) {
   // 4. Start communication; 5. set End ID to 1 and click Scan; the values appear.
   const int64_t deadline = vcl::GetClock().MonotonicMs() + 30000;
   auto late = [deadline] { return vcl::GetClock().MonotonicMs() > deadline; };
-  bool scanned = false;
   PostWhen([this, late] { return F->PollCycleRunning == 1 || late(); },
-           [this, &scanned] {
+           [this] {
              F->Edit_EndID->SetFocus();
              F->Edit_EndID->Text = "";
              F->Edit_EndID->TypeText("1");
@@ -184,9 +186,8 @@ TEST_F(NoHardwareRoute, FromStartingTheSimulatorToValuesOnScreen) {
              ClickOnScreen("Btn_ScanID");
              scanned = true;
            });
-  std::string shown;
   PostWhen([this, late] { return LabelShows("Label_ZantorSN") == "SIM001" || late(); },
-           [this, &shown] {
+           [this] {
              shown = LabelShows("Label_ZantorSN");
              vcl::Application->ProcessMessages();  // the tree's widget catches up with its nodes
              const fs::path dir = HELVION_BINARY_DIR "/artifacts";

@@ -38,6 +38,7 @@ class TreeOnScreen : public polltest::WindowSimTest {
   static void TearDownTestSuite() { Qt.reset(); }
 
   apptest::TempFolder Base;
+  bool clicked = false;  // a member, so a step still queued after a failure finds it
 
   void AfterPtyOpen() override {
     Sim.RemoveUnit(1);
@@ -111,9 +112,8 @@ TEST_F(TreeOnScreen, DoubleClickingARowMakesThatInverterCurrent) {
   F->Edit_EndID->Text = "6";
 
   When([this] { return F->PollCycleRunning == 1; }, [this] { F->Btn_ScanID->Click(); });
-  bool clicked = false;
   When([this] { return SerialShown() == "SIM002"; },
-           [this, &clicked] {
+           [this] {
              vcl::Application->ProcessMessages();
              QTreeWidgetItem* root = Tree()->topLevelItem(0);
              ASSERT_EQ(root->childCount(), 2);
@@ -122,7 +122,7 @@ TEST_F(TreeOnScreen, DoubleClickingARowMakesThatInverterCurrent) {
              DoubleClickRow(root->child(1));
              clicked = true;
            });
-  When([this, &clicked] { return clicked && SerialShown() == "SIM005"; },
+  When([this] { return clicked && SerialShown() == "SIM005"; },
            [this] { F->Bind<vcl::TSpeedButton>("ClosePort")->Click(); });
   F->Bind<vcl::TSpeedButton>("OpenPort")->Click();
   vcl::Application->ProcessMessages();

@@ -115,6 +115,8 @@ class UserPaths : public polltest::WindowSimTest {
 
 class ScanBus : public UserPaths {
  protected:
+  // Request counts at the steps of a story; members, so a step still queued after a failure finds them.
+  size_t beforeClick = 0, afterScan = 0, afterDoubleClick = 0;
   void SetUp() override {
     Options.Units = {3, 7};
     UserPaths::SetUp();
@@ -131,26 +133,23 @@ TEST_F(ScanBus, ScanWhilePollingThenDoubleClickAnInverter) {
   EXPECT_TRUE(Dialogs.Messages().empty());
 
   ASSERT_TRUE(C<vcl::TSpeedButton>("OpenPort")->Enabled.Get());
-  size_t beforeClick = 0;
   // A fresh installation knows no inverter yet: the cycle runs, and the user scans.
   EXPECT_EQ(F->FoundIds.Count, 0);
   When([this] { return F->PollCycleRunning == 1; },
-       [this, &beforeClick] {
+       [this] {
          beforeClick = Sim.RequestCount();
          F->Btn_ScanID->Click();
          EXPECT_EQ(F->Link.PendingCommand, 600) << "the scan waits for the end of the pass";
        });
   // The first inverter found is current and its identity fills the Main page; then the second one.
-  size_t afterScan = 0;
   When([this] { return Nodes().size() == 2 && SerialShown() == "SIM003"; },
-       [this, &afterScan] {
+       [this] {
          EXPECT_EQ(Images(), (std::vector<int>{2, 1}));
          afterScan = Sim.RequestCount();
          F->TreeView->DblClickNode(F->IdTreeRoot->Item(1));
        });
-  size_t afterDoubleClick = 0;
-  When([this, &afterScan] { return afterScan > 0 && SerialShown() == "SIM007"; },
-       [this, &afterDoubleClick] {
+  When([this] { return afterScan > 0 && SerialShown() == "SIM007"; },
+       [this] {
          afterDoubleClick = Sim.RequestCount();
          C<vcl::TSpeedButton>("ClosePort")->Click();
        });
