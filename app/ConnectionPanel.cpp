@@ -1,7 +1,10 @@
 // The connection panel (transport, port, radio band) and the window frame: banner, minimum size,
 // the retractable top bar and left panel, and F11.
 #include <algorithm>
+#include <cctype>
 #include <cstddef>
+#include <filesystem>
+#include <string>
 
 #include "app/FormMain.h"
 #include "platform/SerialPorts.h"
@@ -43,9 +46,43 @@ void TForm_Main::Radio_Sub1GDef400MClick(vcl::TObject*) { Link.RadioDefaultFreq 
 void TForm_Main::Combo_COMEnter(vcl::TObject*) {
   auto* combo = Find<vcl::TComboBox>(*this, "Combo_COM");
   if (!combo) return;
+  // The port chosen before stays chosen when it is still there; a refill must not swap a typed
+  // pty for the first adapter behind the user's back.
+  const std::string chosen = combo->Text;
   combo->Items->Clear();
-  for (const auto& port : platform::ListSerialPorts(SerialSysRoot)) combo->Items->Add(port);
-  combo->ItemIndex = combo->Items->Count() > 0 ? 0 : -1;
+  for (const auto& port : platform::ListPortChoices(SerialSysRoot, SerialDevRoot)) combo->Items->Add(port);
+  std::error_code ec;
+  for (const auto& typed : TypedPorts)
+    if (combo->Items->IndexOf(typed) < 0 && std::filesystem::exists(platform::PortDevicePath(typed), ec))
+      combo->Items->Add(typed);
+  const int keep = chosen.empty() ? -1 : combo->Items->IndexOf(chosen);
+  combo->ItemIndex = keep >= 0 ? keep : combo->Items->Count() > 0 ? 0 : -1;
+}
+
+void TForm_Main::Combo_COMKeyDown(vcl::TObject* Sender, vcl::WORD& Key, vcl::TShiftState) {
+  if (Key == vcl::VK_RETURN) TakeTypedPort(Sender);
+}
+
+void TForm_Main::Combo_COMExit(vcl::TObject* Sender) { TakeTypedPort(Sender); }
+
+void TForm_Main::TakeTypedPort(vcl::TObject*) {
+  auto* combo = Find<vcl::TComboBox>(*this, "Combo_COM");
+  if (!combo) return;
+  std::string text = combo->Text;
+  const auto notSpace = [](unsigned char c) { return !std::isspace(c); };
+  text.erase(text.begin(), std::find_if(text.begin(), text.end(), notSpace));
+  text.erase(std::find_if(text.rbegin(), text.rend(), notSpace).base(), text.end());
+  if (text.empty()) return;
+  int index = combo->Items->IndexOf(text);
+  std::error_code ec;
+  // Only a device that is there joins the list; anything else stays the typed text, and opening
+  // it then reports that it cannot be opened.
+  if (std::filesystem::exists(platform::PortDevicePath(text), ec)) {
+    if (std::find(TypedPorts.begin(), TypedPorts.end(), text) == TypedPorts.end()) TypedPorts.push_back(text);
+    if (index < 0) index = combo->Items->Add(text);
+  }
+  if (index >= 0) combo->ItemIndex = index;
+  combo->Text = text;
 }
 
 void TForm_Main::FormResize(vcl::TObject*) {

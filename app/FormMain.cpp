@@ -8,6 +8,7 @@
 #include "app/CommandServices.h"
 #include "app/Globals.h"
 #include "app/InverterTree.h"
+#include "app/TreeImages.h"
 #include "app/PollCycle.h"
 #include "entry/CommandCodes.h"
 #include "entry/EntryHandlers.h"
@@ -72,6 +73,8 @@ TForm_Main::TForm_Main(vcl::TComponent* AOwner) : vcl::TForm(AOwner) {
   AttachEntryControls();
   InstallDesignMode(*this, *this);
   InstallTopBar();
+  DrawTreeImages(*ImageList);
+  TreeView->NodesChanged();
 
   Link.Window.StatusBar = StatusBar;
   Link.Window.EventLog = List_Event;
@@ -99,7 +102,7 @@ void TForm_Main::RegisterHandlers() {
   RegisterFrameHandlers();
   RegisterAutoIdHandlers();
   RegisterTreeHandlers(*this);
-  OnClose = [this](vcl::TObject* s, vcl::TCloseAction& a) { FormClose(s, a); };
+  RegisterHandler("FormClose", vcl::TCloseEvent([this](vcl::TObject* s, vcl::TCloseAction& a) { FormClose(s, a); }));
 }
 
 void TForm_Main::AttachEntryControls() {

@@ -32,6 +32,7 @@ class SingleInstance;
   X(TEdit, Edit_EndID) \
   X(TBitBtn, Btn_ScanID) \
   X(TTreeView, TreeView) \
+  X(TImageList, ImageList) \
   X(TPageControl, PageControl) \
   X(TTabSheet, TabSheet1) \
   X(TTabSheet, TabSheet2) \
@@ -101,12 +102,19 @@ class TForm_Main : public vcl::TForm, public MainState {
   void Radio_Sub1GDef900MClick(vcl::TObject* Sender);
   void Radio_Sub1GDef400MClick(vcl::TObject* Sender);
   void Combo_COMEnter(vcl::TObject* Sender);
+  // Enter in the port box, or leaving it, takes the typed port (a path such as a simulator's pty).
+  void Combo_COMKeyDown(vcl::TObject* Sender, vcl::WORD& Key, vcl::TShiftState Shift);
+  void Combo_COMExit(vcl::TObject* Sender);
   void FormResize(vcl::TObject* Sender);
   void Label_TopRetractClick(vcl::TObject* Sender);
   void Label_LeftDownRetractClick(vcl::TObject* Sender);
   void FormShortCut(vcl::TObject* Sender, vcl::WORD& Key, vcl::TShiftState Shift);
   // Where the serial-port list is read from in place of "/sys" (tests); empty means "/sys".
   std::string SerialSysRoot;
+  // Where the adapters' stable links are read from in place of "/dev" (tests); empty means "/dev".
+  std::string SerialDevRoot;
+  // Ports typed into the port box that were there when typed; each refill keeps them listed.
+  std::vector<std::string> TypedPorts;
 
   // ---- top bar: commands, language flags, hover pictures (TopBar.cpp) and help (HelpDocument.cpp) ----
   void Image_SyncClockClick(vcl::TObject* Sender);
@@ -161,6 +169,7 @@ class TForm_Main : public vcl::TForm, public MainState {
   void LoadFormFiles();
   void BindComponents();
   void PollRaiseRequest();
+  void TakeTypedPort(vcl::TObject* Sender);
 
   std::unique_ptr<platform::SingleInstance> instance_;
   vcl::TTimer* instanceTimer_ = nullptr;

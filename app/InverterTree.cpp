@@ -1,9 +1,11 @@
 #include "app/InverterTree.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "app/FormMain.h"
 #include "app/FormWait.h"
+#include "app/TreeImages.h"
 #include "common/Convert.h"
 #include "entry/Executor.h"
 #include "link/IdScan.h"
@@ -12,8 +14,8 @@
 namespace {
 
 constexpr int32_t kScanCommand = 600;  // the command code of the bus scan
-constexpr int kIdImage = 1;
-constexpr int kCurrentImage = 2;
+constexpr int kIdImage = TreeImageInverter;
+constexpr int kCurrentImage = TreeImageCurrent;
 
 void SetImages(vcl::TTreeNode* node, int image)
 {
@@ -26,6 +28,8 @@ void MarkAllIds(TForm_Main& form, int image)
 {
     if (!form.IdTreeRoot) return;
     for (int i = 0; i < form.IdTreeRoot->Count(); ++i) SetImages(form.IdTreeRoot->Item(i), image);
+    // The pictures are drawn by the tree's widget, which redraws its nodes on this.
+    form.TreeView->NodesChanged();
 }
 
 // Value labels of the previous inverter no longer describe the current one.
@@ -169,11 +173,13 @@ int ExecuteScanCommand(TForm_Main& form)
 
 void RegisterTreeHandlers(TForm_Main& form)
 {
-    auto bind = [&form](const char* name, void (*handler)(TForm_Main&, vcl::TObject*)) {
-        form.RegisterHandler(name, vcl::TNotifyEvent([&form, handler](vcl::TObject* s) { handler(form, s); }));
+    TForm_Main* f = &form;
+    const std::pair<const char*, void (*)(TForm_Main&, vcl::TObject*)> handlers[] = {
+        {"Btn_ScanIDClick", Btn_ScanIDClick},
+        {"TreeViewDblClick", TreeViewDblClick},
+        {"Edit_StartIDExit", Edit_StartIDExit},
+        {"Edit_EndIDExit", Edit_EndIDExit},
     };
-    bind("Btn_ScanIDClick", &Btn_ScanIDClick);
-    bind("Edit_StartIDExit", &Edit_StartIDExit);
-    bind("Edit_EndIDExit", &Edit_EndIDExit);
-    bind("TreeViewDblClick", &TreeViewDblClick);
+    for (const auto& [name, fn] : handlers)
+        form.RegisterHandler(name, vcl::TNotifyEvent([f, fn = fn](vcl::TObject* s) { fn(*f, s); }));
 }

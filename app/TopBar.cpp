@@ -218,9 +218,6 @@ void TForm_Main::InstallTopBar() {
   if (auto* im = Find<vcl::TImage>(*this, "Image_Country_USA")) DrawFlag(*im, 0);
   if (auto* im = Find<vcl::TImage>(*this, "Image_Country_Genman")) DrawFlag(*im, 1);
   if (auto* im = Find<vcl::TImage>(*this, "Image_Country_French")) DrawFlag(*im, 2);
-  // The print button of the language check lives in a page group's form file.
-  if (auto* btn = Find<vcl::TButton>(*this, "Btn_PrintLabel"); btn && !btn->OnClick)
-    btn->OnClick = [this](vcl::TObject*) { Btn_PrintLabelClick(*this); };
 }
 
 void TForm_Main::Image_SyncClockClick(vcl::TObject*) {
@@ -278,6 +275,10 @@ void TForm_Main::RegisterFrameHandlers() {
   notify("Radio_Sub1GDef900MClick", &TForm_Main::Radio_Sub1GDef900MClick);
   notify("Radio_Sub1GDef400MClick", &TForm_Main::Radio_Sub1GDef400MClick);
   notify("Combo_COMEnter", &TForm_Main::Combo_COMEnter);
+  notify("Combo_COMExit", &TForm_Main::Combo_COMExit);
+  RegisterHandler("Combo_COMKeyDown", vcl::TKeyEvent([this](vcl::TObject* s, vcl::WORD& k, vcl::TShiftState sh) {
+                    Combo_COMKeyDown(s, k, sh);
+                  }));
   notify("FormResize", &TForm_Main::FormResize);
   notify("Label_TopRetractClick", &TForm_Main::Label_TopRetractClick);
   notify("Label_LeftDownRetractClick", &TForm_Main::Label_LeftDownRetractClick);

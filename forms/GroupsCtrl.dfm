@@ -758,6 +758,7 @@ object Form_Main: TForm_Main
       Width = 75
       Height = 22
       Caption = 'Print'
+      OnClick = Btn_PrintLabelClick
     end
   end
 end

@@ -11,6 +11,7 @@ object Form_Main: TForm_Main
   WindowState = wsMaximized
   OnCreate = FormCreate
   OnShow = FormShow
+  OnClose = FormClose
   OnResize = FormResize
   OnShortCut = FormShortCut
   object Group_Top: TGroupBox
@@ -94,8 +95,10 @@ object Form_Main: TForm_Main
           Top = 42
           Width = 110
           Height = 21
-          Style = csDropDownList
+          Style = csDropDown
           OnEnter = Combo_COMEnter
+          OnExit = Combo_COMExit
+          OnKeyDown = Combo_COMKeyDown
         end
         object OpenPort: TSpeedButton
           Left = 120
@@ -490,6 +493,7 @@ object Form_Main: TForm_Main
       Width = 136
       Height = 540
       Font.Style = [fsBold]
+      Images = ImageList
       ReadOnly = True
       OnDblClick = TreeViewDblClick
     end
@@ -593,6 +597,10 @@ object Form_Main: TForm_Main
         Color = clWhite
       end
     end
+  end
+  object ImageList: TImageList
+    Width = 25
+    Height = 25
   end
   object Timer_Datalog: TTimer
     Enabled = False

@@ -76,4 +76,29 @@ std::vector<std::string> ListSerialPorts(const std::string& sysRoot) {
     return ports;
 }
 
+std::vector<std::string> ListSerialPortLinks(const std::string& devRoot) {
+    const fs::path byId = fs::path(devRoot.empty() ? "/dev" : devRoot) / "serial" / "by-id";
+    std::vector<std::string> links;
+    std::error_code ec;
+    fs::directory_iterator it(byId, ec), end;
+    for (; !ec && it != end; it.increment(ec)) {
+        std::error_code e2;
+        // exists() follows the link: a link left behind by an unplugged adapter is no choice.
+        if (fs::exists(it->path(), e2)) links.push_back(it->path().string());
+    }
+    std::sort(links.begin(), links.end(), NaturalLess);
+    return links;
+}
+
+std::vector<std::string> ListPortChoices(const std::string& sysRoot, const std::string& devRoot) {
+    std::vector<std::string> ports = ListSerialPorts(sysRoot);
+    const std::vector<std::string> links = ListSerialPortLinks(devRoot);
+    ports.insert(ports.end(), links.begin(), links.end());
+    return ports;
+}
+
+std::string PortDevicePath(const std::string& name) {
+    return name.find('/') == std::string::npos ? "/dev/" + name : name;
+}
+
 }  // namespace platform

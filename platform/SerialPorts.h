@@ -11,6 +11,16 @@ namespace platform {
 // (tests build a small tree there). Empty when there are none.
 std::vector<std::string> ListSerialPorts(const std::string& sysRoot = "");
 
+// The stable links of serial adapters, as full paths ("/dev/serial/by-id/usb-FTDI_..."), sorted
+// naturally; links whose device is gone are left out. `devRoot` replaces "/dev". Empty when there are none.
+std::vector<std::string> ListSerialPortLinks(const std::string& devRoot = "");
+
+// The ports a user chooses from: the tty names, then the adapters' stable links.
+std::vector<std::string> ListPortChoices(const std::string& sysRoot = "", const std::string& devRoot = "");
+
+// The device a port name stands for: a name with a slash is a path as given, else it lies in "/dev".
+std::string PortDevicePath(const std::string& name);
+
 // Order of names with their digit runs compared as numbers.
 bool NaturalLess(const std::string& a, const std::string& b);
 

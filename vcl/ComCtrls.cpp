@@ -300,6 +300,16 @@ void TTreeView::ClickNode(TTreeNode* node) {
   Click();
 }
 
+TBitmap& TImageList::Add() {
+  images_.push_back(std::make_unique<TBitmap>());
+  images_.back()->SetSize(Width, Height);
+  return *images_.back();
+}
+
+const TBitmap* TImageList::Image(int i) const {
+  return i >= 0 && i < Count() ? images_[static_cast<size_t>(i)].get() : nullptr;
+}
+
 void TTreeView::DblClickNode(TTreeNode* node) {
   if (!Enabled) return;
   ClickNode(node);

@@ -120,13 +120,23 @@ class TTreeNodes {
   mutable bool flatValid_ = false;
 };
 
-// Pictures of one size for tree nodes; the peer holds the images themselves.
+// Pictures of one size for tree nodes, by index. The pixel colour of each picture's bottom-left
+// corner is its transparent colour.
 class TImageList : public TComponent {
  public:
   VCL_CLASS(TImageList)
   explicit TImageList(TComponent* AOwner) : TComponent(AOwner) {}
   Prop<int> Width{this, PropId::Width, 16};
   Prop<int> Height{this, PropId::Height, 16};
+  int Count() const { return static_cast<int>(images_.size()); }
+  // A new picture of the list's size, last; the caller draws on it.
+  TBitmap& Add();
+  // Picture i, or nullptr outside the list.
+  const TBitmap* Image(int i) const;
+  void Clear() { images_.clear(); }
+
+ private:
+  std::vector<std::unique_ptr<TBitmap>> images_;
 };
 
 class TTreeView : public TWinControl {

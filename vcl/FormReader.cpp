@@ -262,7 +262,10 @@ class Reader {
         throw Exception(r->file + ":" + std::to_string(r->line) + ": " + ex.Message());
       }
     }
-    for (size_t i = 0; i < events_.size(); ++i) events_[i].def->bind(events_[i].target, *handlers[i]);
+    for (size_t i = 0; i < events_.size(); ++i) {
+      events_[i].def->bind(events_[i].target, *handlers[i]);
+      form_->NoteBoundEvent({events_[i].target->Name.Get(), events_[i].def->name, events_[i].handler});
+    }
   }
 
   // Removes what a failed load created, newest first.

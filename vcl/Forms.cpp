@@ -117,6 +117,13 @@ const THandler* TForm::FindHandler(const std::string& name) const {
   return it == handlers_.end() ? nullptr : &it->second;
 }
 
+std::vector<std::string> TForm::HandlerNames() const {
+  std::vector<std::string> names;
+  names.reserve(handlers_.size());
+  for (const auto& entry : handlers_) names.push_back(entry.first);
+  return names;
+}
+
 void TForm::PropertyChanged(PropId id, const void* old) {
   TWinControl::PropertyChanged(id, old);
   if ((id == PropId::Width || id == PropId::Height) && OnResize) OnResize(this);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <variant>
+#include <compare>
 #include <vector>
 
 #include "vcl/Controls.h"
@@ -93,6 +94,19 @@ class TForm : public TWinControl {
   // Handlers that form files bind by name.
   void RegisterHandler(const std::string& name, THandler handler);
   const THandler* FindHandler(const std::string& name) const;
+  // Every registered handler name, sorted.
+  std::vector<std::string> HandlerNames() const;
+  // One event property a form file bound: component, event ("OnClick") and handler name.
+  struct BoundEvent {
+    std::string Component;
+    std::string Event;
+    std::string Handler;
+    bool operator==(const BoundEvent&) const = default;
+    auto operator<=>(const BoundEvent&) const = default;
+  };
+  // What the form files bound, in the order they were bound (the reader notes each one).
+  const std::vector<BoundEvent>& BoundEvents() const { return boundEvents_; }
+  void NoteBoundEvent(BoundEvent e) { boundEvents_.push_back(std::move(e)); }
   // A component of the form by name with the exact class asked for; throws naming what is wrong.
   template <typename T>
   T* Bind(const std::string& name) const {
@@ -106,6 +120,7 @@ class TForm : public TWinControl {
 
  private:
   std::map<std::string, THandler> handlers_;
+  std::vector<BoundEvent> boundEvents_;
   int modalResult_ = 0;
   bool shownOnce_ = false;
 };

@@ -55,6 +55,7 @@ TEST_F(ConnectionPanel, PortListComesFromTheSystemsTtys) {
   apptest::TempFolder sys;
   TForm_Main* f = MakeWindow();
   f->SerialSysRoot = sys.Path();
+  f->SerialDevRoot = sys.Path();
   auto* com = f->Bind<vcl::TComboBox>("Combo_COM");
   com->Items->Add("Wi-Fi");  // a stale entry never survives a refill
   f->Combo_COMEnter(com);
@@ -71,6 +72,63 @@ TEST_F(ConnectionPanel, PortListComesFromTheSystemsTtys) {
   EXPECT_EQ(com->Items->Strings(1), "ttyUSB10");
   EXPECT_EQ(com->ItemIndex, 0);
   EXPECT_EQ(com->Text.Get(), "ttyUSB3");
+
+  // The adapters' stable links follow the tty names, sorted; a link whose device is gone is left out.
+  const fs::path byId = fs::path(sys.Path()) / "serial" / "by-id";
+  fs::create_directories(byId);
+  std::ofstream(fs::path(sys.Path()) / "ttyUSB3") << "";
+  fs::create_symlink(fs::path(sys.Path()) / "ttyUSB3", byId / "usb-FTDI_FT232R_A10-if00-port0");
+  fs::create_symlink(fs::path(sys.Path()) / "ttyUSB3", byId / "usb-FTDI_FT232R_A9-if00-port0");
+  fs::create_symlink(fs::path(sys.Path()) / "ttyUSB99", byId / "usb-Gone_Adapter-if00-port0");
+  com->ItemIndex = 1;  // the user's choice survives the refill
+  f->Combo_COMEnter(com);
+  ASSERT_EQ(com->Items->Count(), 4);
+  EXPECT_EQ(com->Items->Strings(2), (byId / "usb-FTDI_FT232R_A9-if00-port0").string());
+  EXPECT_EQ(com->Items->Strings(3), (byId / "usb-FTDI_FT232R_A10-if00-port0").string());
+  EXPECT_EQ(com->Text.Get(), "ttyUSB10");
+}
+
+// The user types a port into the box on the window: Enter or leaving the box takes it; a device that is
+// there stays listed through later refills, anything else is kept as typed only.
+TEST_F(ConnectionPanel, TypedPortIsTakenByEnterOrLeavingTheBox) {
+  apptest::TempFolder sys;
+  TForm_Main* f = MakeWindow();
+  f->SerialSysRoot = sys.Path();
+  f->SerialDevRoot = sys.Path();
+  const std::string pty = (fs::path(sys.Path()) / "ttyHV0").string();
+  std::ofstream(pty) << "";
+  auto* com = f->Bind<vcl::TComboBox>("Combo_COM");
+  auto* other = f->Bind<vcl::TEdit>("Edit_StartID");
+  struct Case {
+    std::string Typed;
+    bool ByEnter;
+    std::string Text;   // the box's text afterwards
+    bool Listed;        // in the list after the next refill
+  };
+  const Case cases[] = {
+      {pty, true, pty, true},
+      {"  " + pty + " ", false, pty, true},
+      {sys.Path() + "/missing", true, sys.Path() + "/missing", false},
+      {sys.Path() + "/missing", false, sys.Path() + "/missing", false},
+      {"", false, "", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Typed + (c.ByEnter ? " + Enter" : " + leave"));
+    f->TypedPorts.clear();
+    com->Text = "";
+    com->SetFocus();  // refills the list (empty here)
+    com->TypeText(c.Typed);
+    if (c.ByEnter) com->KeyDown(vcl::VK_RETURN);
+    else other->SetFocus();
+    EXPECT_EQ(com->Text.Get(), c.Text);
+    EXPECT_EQ(com->ItemIndex, c.Listed ? com->Items->IndexOf(c.Text) : -1);
+    other->SetFocus();
+    com->SetFocus();
+    EXPECT_EQ(com->Items->IndexOf(c.Text) >= 0, c.Listed);
+    if (c.Listed) {
+      EXPECT_EQ(com->Text.Get(), c.Text) << "still the chosen port after a refill";
+    }
+  }
 }
 
 TEST_F(ConnectionPanel, BannerAndMinimumSize) {

@@ -51,6 +51,7 @@ class WindowSimTest : public apptest::MainWindowTest {
     Sim.AddUnit(1, true);
     BeforeStart();
     Path = Sim.OpenPty();
+    AfterPtyOpen();
     Sim.Start();
     Clock = std::make_unique<sim::SimClock>(std::initializer_list<sim::Simulator*>{&Sim});
     UseClock = std::make_unique<vcl::ScopedClock>(Clock.get());
@@ -72,6 +73,8 @@ class WindowSimTest : public apptest::MainWindowTest {
 
   // Protocols the inverter answers besides Modbus RTU are added here, before it starts.
   virtual void BeforeStart() {}
+  // What needs the pty's path (Path) is added here, before the inverter starts.
+  virtual void AfterPtyOpen() {}
 
   void HideAllGroups() {
     for (int i = 0; i < F->ComponentCount(); ++i) {

@@ -107,6 +107,26 @@ TEST(SerialPorts, NaturalOrder) {
     EXPECT_NE(platform::NaturalLess("ttyS01", "ttyS1"), platform::NaturalLess("ttyS1", "ttyS01"));
 }
 
+TEST(SerialPorts, StableLinksFollowTheTtysAndDanglingOnesAreLeftOut) {
+    SysfsFixture dev;  // stands for both "/sys" (no ttys) and "/dev"
+    const fs::path byId = fs::path(dev.Path()) / "serial" / "by-id";
+    EXPECT_TRUE(platform::ListSerialPortLinks(dev.Path()).empty()) << "no by-id folder: no links";
+    fs::create_directories(byId);
+    std::ofstream(fs::path(dev.Path()) / "ttyUSB0") << "";
+    fs::create_symlink(fs::path(dev.Path()) / "ttyUSB0", byId / "usb-FTDI_A10-if00-port0");
+    fs::create_symlink(fs::path(dev.Path()) / "ttyUSB0", byId / "usb-FTDI_A9-if00-port0");
+    fs::create_symlink(fs::path(dev.Path()) / "ttyUSB7", byId / "usb-Unplugged-if00-port0");
+    const std::vector<std::string> links = {(byId / "usb-FTDI_A9-if00-port0").string(),
+                                            (byId / "usb-FTDI_A10-if00-port0").string()};
+    EXPECT_EQ(platform::ListSerialPortLinks(dev.Path()), links);
+    // The choices: tty names first (none in this tree), then the links.
+    EXPECT_EQ(platform::ListPortChoices(dev.Path(), dev.Path()), links);
+
+    const std::pair<const char*, const char*> paths[] = {
+        {"ttyUSB0", "/dev/ttyUSB0"}, {"/tmp/ttyHV0", "/tmp/ttyHV0"}, {"pts/3", "pts/3"}, {"", "/dev/"}};
+    for (const auto& [name, path] : paths) EXPECT_EQ(platform::PortDevicePath(name), path) << name;
+}
+
 TEST(SerialPorts, RealSystemListIsSortedAndPlain) {
     // Whatever this machine has: no crash, names without a folder, in natural order.
     const auto ports = platform::ListSerialPorts();

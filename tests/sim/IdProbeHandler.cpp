@@ -7,6 +7,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include "sim/RegisterMap.h"
 #include "sim/SimCrc.h"
 
 namespace sim {
@@ -41,6 +42,13 @@ void IdProbeHandler::RemoveInverter(uint8_t id)
     inverters_.erase(id);
 }
 
+void IdProbeHandler::AnswerEveryUnit(uint32_t productId, std::set<int> bauds)
+{
+    std::lock_guard<std::mutex> lock(mu_);
+    everyUnit_ = true;
+    unitDefault_ = Inverter{productId, std::move(bauds)};
+}
+
 int IdProbeHandler::LineBaud() const
 {
     if (fd_ < 0) return -1;
@@ -58,7 +66,7 @@ FrameHandler::Scan IdProbeHandler::Inspect(const uint8_t* data, size_t size, siz
     return Scan::Frame;
 }
 
-std::vector<uint8_t> IdProbeHandler::Answer(const uint8_t* frame, size_t length, RegisterMap&, RequestInfo& info)
+std::vector<uint8_t> IdProbeHandler::Answer(const uint8_t* frame, size_t length, RegisterMap& map, RequestInfo& info)
 {
     info.Unit = frame[0];
     info.Function = frame[5];
@@ -66,9 +74,11 @@ std::vector<uint8_t> IdProbeHandler::Answer(const uint8_t* frame, size_t length,
     if (!info.CrcOk) return {};
     const int baud = LineBaud();
     std::lock_guard<std::mutex> lock(mu_);
-    auto it = inverters_.find(frame[0]);
-    if (it == inverters_.end() || it->second.Bauds.count(baud) == 0) return {};
-    const uint32_t pid = it->second.ProductId;
+    const Inverter* inverter = nullptr;
+    if (auto it = inverters_.find(frame[0]); it != inverters_.end()) inverter = &it->second;
+    else if (everyUnit_ && frame[0] != 0 && map.Unit(frame[0])) inverter = &unitDefault_;
+    if (!inverter || inverter->Bauds.count(baud) == 0) return {};
+    const uint32_t pid = inverter->ProductId;
     std::vector<uint8_t> answer = {0xFF, 0xFF, frame[0], 0x00, 0x05, 0x00,
                                    static_cast<uint8_t>(pid), static_cast<uint8_t>(pid >> 8),
                                    static_cast<uint8_t>(pid >> 16), static_cast<uint8_t>(pid >> 24)};

@@ -25,6 +25,9 @@ public:
     // An inverter that answers the probe at the given rates (baud, e.g. 9600).
     void AddInverter(uint8_t id, uint32_t productId, std::set<int> bauds);
     void RemoveInverter(uint8_t id);
+    // Every unit of the register map that has no inverter of its own above answers as this one
+    // (units that appear later, such as an ID given by serial number, too).
+    void AnswerEveryUnit(uint32_t productId, std::set<int> bauds);
     // The rate the line is at now, or -1.
     int LineBaud() const;
 
@@ -40,6 +43,8 @@ private:
     int fd_ = -1;
     mutable std::mutex mu_;
     std::map<uint8_t, Inverter> inverters_;
+    bool everyUnit_ = false;
+    Inverter unitDefault_;
 };
 
 }  // namespace sim

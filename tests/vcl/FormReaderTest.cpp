@@ -229,6 +229,17 @@ TEST_F(FormReader, EventsAreBoundByNameAndNeverRunWhileLoading) {
   tree->ClickNode(tree->Items->Add(nullptr, "Inverters"));
   EXPECT_EQ(events, (std::vector<std::string>{"Edit_UHighOFF key 13", "Radio_RemoteON click", "mode", "pop 103",
                                               "close", "tree"}));
+  // The form keeps what it bound, in file order, so a check can hold the code against the files.
+  const std::vector<TForm::BoundEvent> bound = {{"Form_Test", "OnClose", "FormClose"},
+                                                {"Combo_SelectMode", "OnChange", "Combo_SelectModeChange"},
+                                                {"Radio_RemoteON", "OnClick", "Radio_RemoteONClick"},
+                                                {"Edit_UHighOFF", "OnKeyDown", "Edit_UHighOFFKeyDown"},
+                                                {"TreeView", "OnChange", "TreeViewChange"},
+                                                {"Pop_Output1", "OnClick", "Pop_Click"}};
+  EXPECT_EQ(form->BoundEvents(), bound);
+  const std::vector<std::string> names = form->HandlerNames();
+  EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
+  EXPECT_EQ(names.size(), 6u);
 }
 
 TEST_F(FormReader, SeveralFilesMakeOneForm) {

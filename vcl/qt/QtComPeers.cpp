@@ -1,5 +1,7 @@
 // Peers of the common controls: tree view, status bar, rich edit, string grid, progress bar.
 #include <QAbstractScrollArea>
+#include <QIcon>
+#include <QPixmap>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProgressBar>
@@ -74,9 +76,20 @@ class TreePeer : public QtFieldPeer {
     const int scroll = t->verticalScrollBar()->value();
     t->clear();
     items_.clear();
+    // The image list's pictures, converted once per rebuild (a tree has a handful of them).
+    QVector<QIcon> icons;
+    if (const TImageList* list = Tree()->Images) {
+      t->setIconSize(QSize(list->Width, list->Height));
+      for (int i = 0; i < list->Count(); ++i) icons.push_back(QIcon(QPixmap::fromImage(ToQImage(*list->Image(i), true))));
+    }
+    auto iconOf = [&](const TTreeNode* n) {
+      const int i = n == Tree()->Selected() && n->SelectedIndex >= 0 ? n->SelectedIndex : n->ImageIndex;
+      return i >= 0 && i < icons.size() ? icons[i] : QIcon();
+    };
     std::function<void(TTreeNode*, QTreeWidgetItem*)> add = [&](TTreeNode* n, QTreeWidgetItem* parentItem) {
       auto* item = parentItem ? new QTreeWidgetItem(parentItem) : new QTreeWidgetItem(t);
       item->setText(0, ToQ(n->Text()));
+      item->setIcon(0, iconOf(n));
       item->setData(0, Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(n)));
       items_.insert(n, item);
       for (int i = 0; i < n->Count(); ++i) add(n->Item(i), item);

@@ -1,7 +1,7 @@
 // helvion-sim: a test inverter on a pty, to try the tool without hardware.
 //
 //   helvion-sim [--units 1,2,3] [--link /tmp/ttyHV0] [--set UNIT:KIND:REG=VALUE]...
-//               [--serials SN1,SN2,...] [--quiet]
+//               [--serials SN1,SN2,...] [--product ID] [--quiet]
 //
 // Prints the pty's path (give it to the tool as its port), answers Modbus RTU requests for the
 // listed unit IDs and prints each request until interrupted. --link also makes a symbolic link
@@ -9,7 +9,9 @@
 // (coil), REG the register number as the tool shows it (1-based). --serials puts inverters with these
 // serial numbers (up to 16 characters) on the bus, all at the first listed unit ID, for the auto-ID
 // page: they answer its serial query and take new IDs by serial, each bringing the holding and input
-// registers --set gives the first unit.
+// registers --set gives the first unit. Every unit answers a bus scan's product-ID probe at 9600 baud
+// (with --product as its product ID, 1 by default), has an identity (model "HV-SIM-10K", serial
+// "SIM-001" for unit 1) and supports every country of the tool's list.
 #include <poll.h>
 #include <signal.h>
 #include <unistd.h>
@@ -21,8 +23,8 @@
 #include <string>
 #include <vector>
 
-#include "sim/AutoIdBus.h"
 #include "sim/Simulator.h"
+#include "sim/TestInverter.h"
 
 namespace {
 
@@ -37,7 +39,7 @@ int Usage()
 {
     std::fprintf(stderr,
                  "usage: helvion-sim [--units 1,2,3] [--link PATH] [--set UNIT:KIND:REG=VALUE]...\n"
-                 "                   [--serials SN1,SN2,...] [--quiet]\n"
+                 "                   [--serials SN1,SN2,...] [--product ID] [--quiet]\n"
                  "  KIND: h holding register, i input register, c coil; REG is 1-based\n");
     return 2;
 }
@@ -49,62 +51,6 @@ bool ParseNumber(const std::string& text, long low, long high, long& out)
     const long v = std::strtol(text.c_str(), &end, 0);
     if (*end != '\0' || v < low || v > high) return false;
     out = v;
-    return true;
-}
-
-bool ParseUnits(const std::string& text, std::vector<uint8_t>& units)
-{
-    size_t start = 0;
-    while (start <= text.size()) {
-        const size_t comma = text.find(',', start);
-        const std::string piece = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-        long id = 0;
-        if (!ParseNumber(piece, 1, 254, id)) return false;
-        units.push_back(static_cast<uint8_t>(id));
-        if (comma == std::string::npos) break;
-        start = comma + 1;
-    }
-    return !units.empty();
-}
-
-// The registers the inverters of a shared bus bring to their new IDs.
-struct BusRegisters {
-    uint8_t Unit = 0;
-    sim::AutoIdBus::Registers Holding;
-    sim::AutoIdBus::Registers Input;
-};
-
-std::vector<std::string> SplitList(const std::string& text)
-{
-    std::vector<std::string> items;
-    size_t start = 0;
-    for (;;) {
-        const size_t comma = text.find(',', start);
-        items.push_back(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-        if (comma == std::string::npos) return items;
-        start = comma + 1;
-    }
-}
-
-bool ApplySet(sim::Simulator& sim, const std::string& setting, BusRegisters& bus)
-{
-    const size_t c1 = setting.find(':');
-    const size_t c2 = c1 == std::string::npos ? c1 : setting.find(':', c1 + 1);
-    const size_t eq = setting.find('=');
-    if (c1 == std::string::npos || c2 == std::string::npos || eq == std::string::npos || eq < c2) return false;
-    long unit = 0, reg = 0, value = 0;
-    if (!ParseNumber(setting.substr(0, c1), 1, 254, unit) || !ParseNumber(setting.substr(c2 + 1, eq - c2 - 1), 1, 65536, reg) ||
-        !ParseNumber(setting.substr(eq + 1), -32768, 65535, value))
-        return false;
-    const std::string kind = setting.substr(c1 + 1, c2 - c1 - 1);
-    const auto u = static_cast<uint8_t>(unit);
-    const auto address = static_cast<uint16_t>(reg - 1);
-    if (kind == "h") sim.SetHolding(u, address, static_cast<uint16_t>(value));
-    else if (kind == "i") sim.SetInput(u, address, static_cast<uint16_t>(value));
-    else if (kind == "c") sim.SetCoil(u, address, value != 0);
-    else return false;
-    if (u == bus.Unit && kind == "h") bus.Holding[address] = static_cast<uint16_t>(value);
-    if (u == bus.Unit && kind == "i") bus.Input[address] = static_cast<uint16_t>(value);
     return true;
 }
 
@@ -121,47 +67,38 @@ void PrintRecord(const sim::RequestRecord& r)
 
 int main(int argc, char** argv)
 {
-    std::vector<uint8_t> units;
-    std::vector<std::string> sets;
-    std::vector<std::string> serials;
+    sim::TestInverterOptions options;
     std::string linkPath;
     bool quiet = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const bool hasValue = i + 1 < argc;
+        long number = 0;
         if (a == "--units" && hasValue) {
-            if (!ParseUnits(argv[++i], units)) return Usage();
+            if (!sim::ParseUnitList(argv[++i], options.Units)) return Usage();
         } else if (a == "--link" && hasValue) {
             linkPath = argv[++i];
         } else if (a == "--set" && hasValue) {
-            sets.push_back(argv[++i]);
+            options.Sets.push_back(argv[++i]);
         } else if (a == "--serials" && hasValue) {
-            serials = SplitList(argv[++i]);
-            for (const std::string& sn : serials)
-                if (sn.empty() || sn.size() > 16) return Usage();
+            options.Serials = sim::SplitList(argv[++i]);
+        } else if (a == "--product" && hasValue) {
+            if (!ParseNumber(argv[++i], 0, 0xFFFFFFFFL, number)) return Usage();
+            options.ProductId = static_cast<uint32_t>(number);
         } else if (a == "--quiet") {
             quiet = true;
         } else {
             return Usage();
         }
     }
-    if (units.empty()) units.push_back(1);
 
     sim::Simulator sim;
-    for (uint8_t u : units) sim.AddUnit(u);
-    BusRegisters busRegisters;
-    busRegisters.Unit = units.front();
-    for (const std::string& s : sets)
-        if (!ApplySet(sim, s, busRegisters)) {
-            std::fprintf(stderr, "helvion-sim: bad --set %s\n", s.c_str());
-            return Usage();
-        }
-    if (!serials.empty()) {
-        auto bus = std::make_unique<sim::AutoIdBus>();
-        for (const std::string& sn : serials) bus->AddInverter(sn, busRegisters.Unit, busRegisters.Holding, busRegisters.Input);
-        sim.AddHandler(std::move(bus));
-    }
     const std::string path = sim.OpenPty();
+    const std::string wrong = sim::SetUpTestInverter(sim, path, options);
+    if (!wrong.empty()) {
+        std::fprintf(stderr, "helvion-sim: %s\n", wrong.c_str());
+        return Usage();
+    }
     if (!linkPath.empty()) {
         ::unlink(linkPath.c_str());
         if (::symlink(path.c_str(), linkPath.c_str()) != 0) {
@@ -176,7 +113,10 @@ int main(int argc, char** argv)
     ::sigaction(SIGTERM, &sa, nullptr);
 
     sim.Start();
-    std::printf("%s\n", linkPath.empty() ? path.c_str() : linkPath.c_str());
+    const std::string port = linkPath.empty() ? path : linkPath;
+    // The first line is the path alone, for scripts; the second says what to do with it.
+    std::printf("%s\n", port.c_str());
+    std::printf("Type %s into the port box of Helvion (RS485) and press Enter.\n", port.c_str());
     std::fflush(stdout);
     while (!g_stop) {
         // Wakes for new requests, or every 200 ms to notice a signal.

@@ -1,0 +1,225 @@
+// The README's route without hardware, followed in the real Qt window: helvion-sim started as the README
+// says, the monitor mode chosen, the path it prints typed into the port box with Enter, the start button
+// and the scan button clicked on screen, until the simulated inverter's values show; the window is kept
+// as a picture under the build's artifacts folder.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QIcon>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTreeWidget>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "AppFixture.h"
+#include "app/TreeImages.h"
+#include "blocks/WindowSimFixture.h"
+#include "common/InstallationSettings.h"
+#include "vcl/Buttons.h"
+#include "vcl/Clock.h"
+#include "vcl/qt/QtBackend.h"
+#include "vcl/qt/QtRuntime.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using polltest::PostWhen;
+
+// helvion-sim as a person starts it; stopped with SIGTERM as Ctrl+C would.
+class SimProcess {
+ public:
+  explicit SimProcess(const std::vector<std::string>& args) {
+    int out[2];
+    if (pipe2(out, O_CLOEXEC) != 0) return;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    std::vector<std::string> all{HELVION_BINARY_DIR "/helvion-sim"};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (auto& a : all) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    fd_ = out[0];
+  }
+  ~SimProcess() {
+    if (pid_ > 0) {
+      kill(pid_, SIGTERM);
+      int status = 0;
+      waitpid(pid_, &status, 0);
+    }
+    if (fd_ >= 0) close(fd_);
+  }
+  // The next line it prints, waiting up to `ms` for it.
+  std::string Line(int ms) {
+    std::string line;
+    while (true) {
+      pollfd p{fd_, POLLIN, 0};
+      if (poll(&p, 1, ms) <= 0) return line;
+      char c;
+      if (read(fd_, &c, 1) != 1 || c == '\n') return line;
+      line.push_back(c);
+    }
+  }
+
+ private:
+  pid_t pid_ = -1;
+  int fd_ = -1;
+};
+
+class NoHardwareRoute : public apptest::MainWindowTest {
+ protected:
+  static inline std::unique_ptr<vcl::qt::QtRuntime> Qt;
+  static void SetUpTestSuite() {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    static int argc = 1;
+    static char name[] = "test_app";
+    static char* argv[] = {name, nullptr};
+    Qt = std::make_unique<vcl::qt::QtRuntime>(argc, argv);
+  }
+  static void TearDownTestSuite() { Qt.reset(); }
+
+  // A person's clock: the simulator is another process and answers in real time.
+  vcl::RealClock real_;
+  std::unique_ptr<vcl::ScopedClock> useReal_;
+  apptest::TempFolder base_;
+  vcl::ScriptedDialogs dialogs_;
+  TForm_Main* F = nullptr;
+  // What the steps saw; members, so a step still queued after a failure finds them.
+  bool scanned = false;
+  std::string shown;
+
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    useReal_ = std::make_unique<vcl::ScopedClock>(&real_);
+    fs::copy(HELVION_SOURCE_DIR "/data", base_.Path(), fs::copy_options::recursive);
+    BaseFolderAtStart = base_.Path();
+    Installation() = InstallationSettings{};
+    Installation().WifiModuleAddress = "127.0.0.1";
+    vcl::Application->SetDialogs(&dialogs_);
+    F = MakeWindow();
+    F->UseSingleInstance = false;
+    F->Show();
+    vcl::Application->ProcessMessages();
+  }
+  void TearDown() override {
+    if (F) F->Link.SerialPort.Close();
+    vcl::Application->ProcessMessages();
+    MainWindowTest::TearDown();
+    vcl::Application->SetDialogs(nullptr);
+    BaseFolderAtStart.clear();
+    Installation() = InstallationSettings{};
+    useReal_.reset();
+  }
+
+  QWidget* WidgetOf(const char* name) const {
+    vcl::qt::QtPeer* p = vcl::qt::QtPeer::Of(F->Bind<vcl::TControl>(name));
+    return p ? p->Widget() : nullptr;
+  }
+  // A left click in the middle of the control's widget, as the mouse gives it.
+  void ClickOnScreen(const char* name) {
+    QWidget* w = WidgetOf(name);
+    ASSERT_NE(w, nullptr) << name;
+    ASSERT_TRUE(w->isVisible()) << name;
+    const QPointF c = QRectF(w->rect()).center();
+    const QPointF g = w->mapToGlobal(c);
+    QMouseEvent press(QEvent::MouseButtonPress, c, g, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, c, g, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &release);
+  }
+  std::string LabelShows(const char* name) const {
+    auto* l = qobject_cast<QLabel*>(WidgetOf(name));
+    return l && l->isVisible() ? l->text().toStdString() : "<not shown>";
+  }
+};
+
+TEST_F(NoHardwareRoute, FromStartingTheSimulatorToValuesOnScreen) {
+  // 1. Start the simulator; it prints the path to type.
+  const std::string link = base_.Path() + "/ttyHV0";
+  SimProcess sim({"--units", "1", "--link", link});
+  const std::string path = sim.Line(10000);
+  ASSERT_EQ(path, link);
+  EXPECT_NE(sim.Line(2000).find("Type " + link), std::string::npos);
+
+  // 2. Choose the monitor mode "Monitor".
+  auto* mode = F->Bind<vcl::TComboBox>("Combo_SelectMode");
+  const int monitor = mode->Items->IndexOf("Monitor");
+  ASSERT_GE(monitor, 0);
+  mode->SelectItem(monitor);
+
+  // 3. Click into the port box, type the path and press Enter.
+  auto* com = F->Bind<vcl::TComboBox>("Combo_COM");
+  com->SetFocus();
+  com->TypeText(path);
+  com->KeyDown(vcl::VK_RETURN);
+  vcl::Application->ProcessMessages();
+  auto* box = qobject_cast<QComboBox*>(WidgetOf("Combo_COM"));
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->currentText().toStdString(), path);
+
+  // 4. Start communication; 5. set End ID to 1 and click Scan; the values appear.
+  const int64_t deadline = vcl::GetClock().MonotonicMs() + 30000;
+  auto late = [deadline] { return vcl::GetClock().MonotonicMs() > deadline; };
+  PostWhen([this, late] { return F->PollCycleRunning == 1 || late(); },
+           [this] {
+             F->Edit_EndID->SetFocus();
+             F->Edit_EndID->Text = "";
+             F->Edit_EndID->TypeText("1");
+             F->TreeView->SetFocus();
+             ClickOnScreen("Btn_ScanID");
+             scanned = true;
+           });
+  PostWhen([this, late] { return LabelShows("Label_ZantorSN") == "SIM001" || late(); },
+           [this] {
+             shown = LabelShows("Label_ZantorSN");
+             vcl::Application->ProcessMessages();  // the tree's widget catches up with its nodes
+             const fs::path dir = HELVION_BINARY_DIR "/artifacts";
+             fs::create_directories(dir);
+             const fs::path file = dir / "no-hardware-route.png";
+             fs::remove(file);
+             EXPECT_TRUE(vcl::qt::QtRuntime::SaveScreenshot(F, file.string()));
+             EXPECT_GT(fs::file_size(file), 1000u);
+             ClickOnScreen("ClosePort");
+           });
+  ClickOnScreen("OpenPort");
+
+  EXPECT_TRUE(scanned);
+  EXPECT_EQ(shown, "SIM001");
+  EXPECT_EQ(LabelShows("Label_ModelName"), "HV-SIM-10K");
+  EXPECT_FALSE(F->Link.SerialPort.IsOpen());
+  EXPECT_TRUE(dialogs_.Records().empty()) << dialogs_.Records().front().text;
+
+  // The tree shows the inverter found, marked as the current one by its picture.
+  auto* tree = qobject_cast<QTreeWidget*>(WidgetOf("TreeView"));
+  ASSERT_NE(tree, nullptr);
+  ASSERT_EQ(tree->topLevelItemCount(), 1);
+  QTreeWidgetItem* root = tree->topLevelItem(0);
+  EXPECT_EQ(root->text(0).toStdString(), "Inverters");
+  EXPECT_FALSE(root->icon(0).isNull());
+  ASSERT_EQ(root->childCount(), 1);
+  QTreeWidgetItem* node = root->child(0);
+  EXPECT_EQ(node->text(0).toStdString(), "ID:001");
+  ASSERT_FALSE(node->icon(0).isNull());
+  const QImage onScreen = node->icon(0).pixmap(TreeImageSize, TreeImageSize).toImage();
+  const QImage current = vcl::qt::ToQImage(*F->ImageList->Image(TreeImageCurrent), true);
+  EXPECT_EQ(onScreen.convertToFormat(QImage::Format_ARGB32), current.convertToFormat(QImage::Format_ARGB32));
+}
+
+}  // namespace
