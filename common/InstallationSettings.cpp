@@ -3,6 +3,8 @@
 #include <set>
 
 #include "common/Convert.h"
+#include "platform/CodePage.h"
+#include "platform/Paths.h"
 #include "vcl/IniFiles.h"
 
 InstallationSettings& Installation() {
@@ -43,7 +45,7 @@ void ReadText(const vcl::TIniFile& ini, const char* key, std::string& value, std
 std::vector<std::string> InstallationSettings::Load(const std::string& iniPath) {
   std::vector<std::string> errors;
   const InstallationSettings defaults;
-  vcl::TIniFile ini(iniPath);
+  vcl::TIniFile ini(platform::FindPathIgnoringCase(iniPath));
   ReadWord(ini, "CommitWord", CommitWord, errors);
   ReadWord(ini, "KeySerialCommitWord", KeySerialCommitWord, errors);
   ReadWord(ini, "DayHistoryOpenWord", DayHistoryOpenWord, errors);
@@ -66,6 +68,11 @@ std::vector<std::string> InstallationSettings::Load(const std::string& iniPath) 
   ReadText(ini, "WifiModuleAddress", WifiModuleAddress, errors, false);
   ReadText(ini, "WifiModuleService", WifiModuleService, errors, false);
   ReadText(ini, "LegacyCodePage", LegacyCodePage, errors, false);
+  if (!platform::IsKnownCodePage(LegacyCodePage)) {
+    errors.push_back("Installation setting LegacyCodePage = \"" + LegacyCodePage +
+                     "\" is no code page this system knows; the default is used");
+    LegacyCodePage = defaults.LegacyCodePage;
+  }
   ReadText(ini, "DesignModeName", DesignModeName, errors, false);
   ReadText(ini, "ResetModeName", ResetModeName, errors, false);
   ReadText(ini, "InitialLayoutFolder", InitialLayoutFolder, errors, true);
