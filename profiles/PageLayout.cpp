@@ -37,6 +37,9 @@ vcl::TScrollBox* PageScrollBox(const vcl::TForm& form, int page) {
 
 bool IsGroupPanel(const vcl::TComponent* c) { return c->ClassNameIs("TPanel") && c->Tag > 0; }
 
+// The layout file the page shown was loaded from.
+std::string LastLoadedLayout;
+
 // A few of the refused keys make the message; the rest are counted.
 std::string RefusedList(const std::vector<std::string>& refused) {
   constexpr size_t Shown = 5;
@@ -152,7 +155,7 @@ int LoadPageLayoutFile(vcl::TForm& form, const std::string& named) {
   if (!refused.empty()) {
     vcl::ShowMessage("The layout file " + path + " holds values out of range: " + RefusedList(refused) +
                      ". Those panels are hidden or kept inside the page, and the file is left as it is.");
-    if (whole) KeepSettingsFileUnsaved(path, NoSaveReason::Damaged, "it holds values out of range");
+    if (whole) KeepSettingsFileUnsaved(path, NoSaveReason::OutOfRange, "it holds values out of range");
   } else if (whole && placed > 0 && fitting == 0) {
     // Heights of another code decode to nothing; saving the page as shown would collapse them all.
     vcl::ShowMessage("The layout file " + path +
@@ -181,16 +184,21 @@ int SaveCurrentPageLayout(vcl::TForm& form, MainState& state) {
   if (state.DesignMode != 1) return 0;
   SettingFilePath = state.BaseFolder + Installation().DesignModeName + "/" + LayoutFileName(state.CurrentPage);
   if (state.CurrentPage < 0 || state.CurrentPage >= LayoutPageCount) return 0;
+  // The page was arranged on purpose: edited in design mode, or given another file's layout (the
+  // reset mode).
+  const bool deliberate = LayoutEditedSinceLoad() || !SameSettingsFile(LastLoadedLayout, SettingFilePath);
   std::string why;
   switch (SettingsFileNoSave(SettingsFilePath(SettingFilePath), &why)) {
     case NoSaveReason::None:
       break;
     case NoSaveReason::ForeignCode:
-      // Edited on purpose: the page as now arranged replaces the foreign one.
-      if (LayoutEditedSinceLoad()) break;
+    case NoSaveReason::OutOfRange:
+      // The page as now arranged replaces what this program cannot show.
+      if (deliberate) break;
       return 0;
-    default:
-      if (LayoutEditedSinceLoad()) vcl::ShowMessage(NotSavedMessage(SettingFilePath, why));
+    case NoSaveReason::Unreadable:
+    case NoSaveReason::Damaged:
+      if (deliberate) vcl::ShowMessage(NotSavedMessage(SettingFilePath, why));
       return 0;
   }
   try {
@@ -211,6 +219,7 @@ int LoadCurrentPageLayout(vcl::TForm& form) {
   const int loaded = LoadPageLayoutFile(form, SettingFilePath);
   if (loaded == 1) vcl::ShowMessage("No Found Setting File2");
   if (loaded != 0) return 0;
+  LastLoadedLayout = SettingFilePath;
   const int count = form.ComponentCount();
   for (int i = 0; i < count; ++i) {
     if (auto* c = form.Components(i); IsGroupPanel(c)) static_cast<vcl::TPanel*>(c)->Visible = false;

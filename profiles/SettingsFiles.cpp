@@ -60,6 +60,8 @@ NoSaveReason SettingsFileNoSave(const std::string& path, std::string* why) {
   return it->second.first;
 }
 
+bool SameSettingsFile(const std::string& a, const std::string& b) { return Key(a) == Key(b); }
+
 std::string NotSavedMessage(const std::string& path, const std::string& why) {
   return "The settings file " + path + " was not saved, because " + why + "; it is left as it is.";
 }

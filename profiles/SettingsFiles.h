@@ -19,6 +19,7 @@ enum class NoSaveReason {
   Unreadable,   // it could not be read at all
   Damaged,      // it holds lines that are no INI text
   ForeignCode,  // a layout whose heights were written with another height code
+  OutOfRange,   // a layout with values no page can hold
 };
 
 // Looks at a settings file just opened for reading. When it could not be read or is damaged, shows
@@ -32,6 +33,9 @@ void AllowSettingsFileSave(const std::string& path);
 
 // Why the file is not to be saved over this run; None when it may be. `why` receives the text.
 NoSaveReason SettingsFileNoSave(const std::string& path, std::string* why = nullptr);
+
+// Whether two paths name the same file.
+bool SameSettingsFile(const std::string& a, const std::string& b);
 
 // The message a save shows when it leaves such a file as it is.
 std::string NotSavedMessage(const std::string& path, const std::string& why);

@@ -83,6 +83,18 @@ class SettingsFilesWindow : public apptest::ShownWindowTest {
     }
     FAIL() << "no hidden panel in the menu";
   }
+  // The shipped page written again with a height factor of 5.
+  static void MakeForeign(const std::string& path) {
+    vcl::TIniFile ini(path);
+    ini.BeginUpdate();
+    for (const auto& e : GroupPanelTable) {
+      if (!e.Section) continue;
+      const int stored = ini.ReadInteger(e.Section, "Height", 40);
+      if (stored == 40) continue;
+      ini.WriteInteger(e.Section, "Height", stored - (LayoutHeightFactor - 5) * AsciiSum(e.Section));
+    }
+    ini.EndUpdate();
+  }
   int VisiblePanelsOn(vcl::TScrollBox* page) const {
     int n = 0;
     for (int i = 0; i < form_->ComponentCount(); ++i) {
@@ -199,18 +211,7 @@ TEST_F(SettingsFilesWindow, DamagedLayoutIsNamedByLine) {
 
 TEST_F(SettingsFilesWindow, LayoutOfAnotherHeightCodeIsShownUnchangedAndKeptUntilEdited) {
   const std::string path = At(Installation().DesignModeName + "/MonitorSet0.ZRV");
-  {
-    // The shipped page written again with a factor of 5.
-    vcl::TIniFile ini(path);
-    ini.BeginUpdate();
-    for (const auto& e : GroupPanelTable) {
-      if (!e.Section) continue;
-      const int stored = ini.ReadInteger(e.Section, "Height", 40);
-      if (stored == 40) continue;
-      ini.WriteInteger(e.Section, "Height", stored - 2 * AsciiSum(e.Section));
-    }
-    ini.EndUpdate();
-  }
+  MakeForeign(path);
   const std::string foreign = ReadBytes(path);
   Shown();
   EnterDesignMode();
@@ -229,6 +230,23 @@ TEST_F(SettingsFilesWindow, LayoutOfAnotherHeightCodeIsShownUnchangedAndKeptUnti
   Tab(0);
   EXPECT_FALSE(Has(Shown_(), "another height code")) << Shown_();
   EXPECT_EQ(VisiblePanelsOn(form_->Scroll_Page1), 1);
+}
+
+TEST_F(SettingsFilesWindow, ResetModeReplacesALayoutOfAnotherHeightCode) {
+  const std::string path = At(Installation().DesignModeName + "/MonitorSet0.ZRV");
+  MakeForeign(path);
+  const std::string foreign = ReadBytes(path);
+  Shown();
+  EnterDesignMode();
+  ASSERT_EQ(VisiblePanelsOn(form_->Scroll_Page1), 0);
+  Choose(Installation().ResetModeName);
+  EXPECT_GT(VisiblePanelsOn(form_->Scroll_Page1), 0);
+  Tab(1);
+  EXPECT_NE(ReadBytes(path), foreign);
+  dialogs_.ClearRecords();
+  Tab(0);
+  EXPECT_FALSE(Has(Shown_(), "another height code")) << Shown_();
+  EXPECT_GT(VisiblePanelsOn(form_->Scroll_Page1), 0);
 }
 
 TEST_F(SettingsFilesWindow, Utf16StateFileIsReadAndSavedWholeInUtf16) {
