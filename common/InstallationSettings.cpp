@@ -46,6 +46,12 @@ std::vector<std::string> InstallationSettings::Load(const std::string& iniPath) 
   std::vector<std::string> errors;
   const InstallationSettings defaults;
   vcl::TIniFile ini(platform::FindPathIgnoringCase(iniPath));
+  if (!ini.ReadError().empty())
+    errors.push_back("The installation settings file " + ini.FileName() + " could not be read: " + ini.ReadError() +
+                     "; every setting keeps its default");
+  else if (ini.DamagedLine() > 0)
+    errors.push_back("The installation settings file " + ini.FileName() + " is damaged at line " +
+                     std::to_string(ini.DamagedLine()) + "; settings it lacks keep their defaults");
   ReadWord(ini, "CommitWord", CommitWord, errors);
   ReadWord(ini, "KeySerialCommitWord", KeySerialCommitWord, errors);
   ReadWord(ini, "DayHistoryOpenWord", DayHistoryOpenWord, errors);

@@ -71,8 +71,10 @@ class StartupCodePageCase : public StartupCodePage, public ::testing::WithParamI
 // One start per process: the application ends for good when its main window closes.
 TEST_P(StartupCodePageCase, TheInstallationsCodePageReadsIniText) {
   const CodePageCase& c = GetParam();
-  Write("profile/Installation.ini",
-        c.setting ? std::string("[Installation]\r\nLegacyCodePage=") + c.setting + "\r\n" : std::string());
+  // No test reaches the WiFi module's own address.
+  std::string settings = "[Installation]\r\nWifiModuleAddress=127.0.0.1\r\n";
+  if (c.setting) settings += std::string("LegacyCodePage=") + c.setting + "\r\n";
+  Write("profile/Installation.ini", settings);
   Write("profile/PreviousSet.ZRV", "[Search]\r\nStartID=\xB0\r\nEndID=32\r\n");
   EXPECT_EQ(Run(), c.startId);
   EXPECT_EQ(platform::LegacyCodePage(), c.codePage);

@@ -41,6 +41,10 @@ int AsciiSum(const std::string& s) { return std::accumulate(s.begin(), s.end(), 
 
 class SettingsFilesWindow : public apptest::ShownWindowTest {
  protected:
+  void SetUp() override {
+    apptest::ShownWindowTest::SetUp();
+    Installation().WifiModuleAddress = "127.0.0.1";  // no test reaches the WiFi module's own address
+  }
   void TearDown() override {
     vcl::SetIniTextCodec({});
     platform::SetLegacyCodePage("WINDOWS-1252");
