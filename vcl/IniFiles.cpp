@@ -373,7 +373,9 @@ void TIniFile::Index() const {
   for (size_t i = 0; i < lines_.size(); ++i) {
     const std::string text = LineText(i);
     const std::string t = Trim(text);
-    if (damagedLine_ == 0 && IsDamaged(t)) damagedLine_ = static_cast<int>(i) + 1;
+    // An end-of-file mark (Ctrl-Z) that old Windows editors left on the last line is no damage.
+    const bool endMark = i + 1 == lines_.size() && t == "\x1A";
+    if (damagedLine_ == 0 && !endMark && IsDamaged(t)) damagedLine_ = static_cast<int>(i) + 1;
     if (!t.empty() && t[0] == '[') {
       // "[name]"; a header without its closing bracket names what follows the '['.
       const size_t close = t.find(']');

@@ -134,6 +134,19 @@ TEST_F(SettingsFilesWindow, UnreadableStateFileIsNamedAndNotSavedOverAtClose) {
   EXPECT_EQ(ReadBytes(path), old);
 }
 
+TEST_F(SettingsFilesWindow, StateFileWithAnInputOutputErrorIsNamedAndLeftAtClose) {
+  // Reading this process's own memory at offset 0 fails with EIO, as a failing disk does.
+  const std::string path = At("profile/PreviousSet.ZRV");
+  fs::remove(path);
+  fs::create_symlink("/proc/self/mem", path);
+  Shown();
+  CloseWindow();
+  const std::string seen = Shown_();
+  EXPECT_TRUE(Has(seen, "The settings file " + path + " could not be read: Input/output error.")) << seen;
+  EXPECT_TRUE(Has(seen, "was not saved, because it could not be read (Input/output error)")) << seen;
+  EXPECT_TRUE(fs::is_symlink(path));
+}
+
 TEST_F(SettingsFilesWindow, UnreadableOrReadOnlyProfileKeepsItsScaleFactor) {
   const std::string path = At(Installation().DesignModeName + "/MonitorSet.ZRV");
   const std::string old = ReadBytes(path) + "[ScaleFactor]\r\nWork=1\r\nPower=2\r\n";

@@ -284,6 +284,17 @@ TEST_F(IniFile, AFileThatCannotBeReadIsNeverWrittenOver) {
   EXPECT_EQ(Listing(), std::vector<std::string>{"MonitorSet1.ZRV"});
 }
 
+TEST_F(IniFile, AnInputOutputErrorIsAReadError) {
+  // Reading this process's own memory at offset 0 fails with EIO, as a failing disk does.
+  fs::create_symlink("/proc/self/mem", dir_ / "MonitorSet1.ZRV");
+  TIniFile ini(Path());
+  EXPECT_EQ(ini.ReadError(), "Input/output error");
+  EXPECT_EQ(ini.ReadString("A", "k", "DEF"), "DEF");
+  EXPECT_THROW(ini.WriteString("A", "k", "v"), Exception);
+  EXPECT_TRUE(fs::is_symlink(dir_ / "MonitorSet1.ZRV"));
+  EXPECT_EQ(Listing(), std::vector<std::string>{"MonitorSet1.ZRV"});
+}
+
 TEST_F(IniFile, AReadOnlyFileIsLeftAsItIs) {
   const std::string old = "[A]\r\nk=old\r\n";
   const std::string path = Write(old);
@@ -326,6 +337,8 @@ TEST_F(IniFile, DamagedLinesAreFound) {
       {std::string("\0\0\0\0", 4), 1},
       {"[A]\nk=1\n" + std::string("\0\0", 2), 3},
       {"PK\x03\x04\x14\x00", 1},
+      {"[A]\r\nk=1\r\n\x1A", 0},  // an end-of-file mark
+      {"[A]\r\n\x1A\r\nk=1\r\n", 2},
       {"", 0},
   };
   for (const auto& [content, line] : cases) {
