@@ -314,7 +314,7 @@ TEST_F(SettingsFilesWindow, InstallationCopiedWithOtherLetterCaseIsFound) {
   fs::rename(At("profile"), At("Profile"));
   fs::rename(At("Monitor/MonitorSet.ZRV"), At("Monitor/monitorset.zrv"));
   fs::rename(At("Monitor/MonitorSet0.ZRV"), At("Monitor/monitorset0.zrv"));
-  fs::rename(At("LogicCountry/LogicID.ZRV"), At("LogicCountry/LOGICID.ZRV"));
+  fs::rename(At("Monitor/CountryList.ZRV"), At("Monitor/countrylist.zrv"));
   const std::string state = ReadBytes(At("Profile/previousset.zrv"));
   TForm_Main* f = Shown();
   EXPECT_FALSE(Has(Shown_(), "No Config File")) << Shown_();
@@ -322,6 +322,7 @@ TEST_F(SettingsFilesWindow, InstallationCopiedWithOtherLetterCaseIsFound) {
   Choose("Monitor");
   EXPECT_FALSE(Has(Shown_(), "No Found Setting File")) << Shown_();
   EXPECT_GT(VisiblePanelsOn(f->Scroll_Page1), 0);
+  EXPECT_NE(f->CountryList[0], "NONE");
   f->Bind<vcl::TEdit>("Edit_EndID")->Text = "77";
   CloseWindow();
   // Saved into the file that is there; nothing new under the other spelling.
