@@ -105,13 +105,16 @@ int LoadControlLayout(const std::string& section, vcl::TPanel& panel, const vcl:
   // panel has) would reach the window system, so it stays at 0 (no group panel is 0 high).
   panel.Height = h < 0 || h > LayoutCoordinateLimit ? 0 : h;
   if (h != CollapsedPanelHeight) {
-    for (const char* key : {"Left", "Top"}) {
+    // Positions far outside any page would overflow the window's sums of position and size.
+    auto position = [&](const char* key) {
       const std::string text = ini.ReadString(section, key, "");
       const int v = TextToInt(text);
       const int kept = std::clamp(v, -LayoutCoordinateLimit, LayoutCoordinateLimit);
       if (kept != v && refused) refused->push_back("[" + section + "] " + key + "=" + text);
-      (key[0] == 'L' ? panel.Left : panel.Top) = kept;
-    }
+      return kept;
+    };
+    panel.Left = position("Left");
+    panel.Top = position("Top");
   }
   return 0;
 }
