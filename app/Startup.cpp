@@ -12,6 +12,7 @@
 #include "app/FormWait.h"
 #include "app/Globals.h"
 #include "common/InstallationSettings.h"
+#include "platform/CodePage.h"
 #include "platform/Paths.h"
 #include "vcl/ExtCtrls.h"
 #include "vcl/Forms.h"
@@ -74,6 +75,9 @@ int HelvionMain(int argc, char** argv, const StartupHooks& hooks) {
     app->MainFormOnTaskBar = true;
     CreateProgramObjects();
     LoadInstallationSettings();
+    // List files and INI text not in UTF-8 are in the installation's Windows code page.
+    platform::SetLegacyCodePage(Installation().LegacyCodePage);
+    platform::UseLegacyCodePageForIniFiles();
 
     Form_Main = new TForm_Main(app);
     app->MainForm = Form_Main;

@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "common/Convert.h"
+#include "platform/CodePage.h"
+#include "platform/Paths.h"
 #include "vcl/IniFiles.h"
 
 InstallationSettings& Installation() {
@@ -84,7 +86,13 @@ void RefuseClashingGuardWords(InstallationSettings& s, const InstallationSetting
 std::vector<std::string> InstallationSettings::Load(const std::string& iniPath) {
   std::vector<std::string> errors;
   const InstallationSettings defaults;
-  vcl::TIniFile ini(iniPath);
+  vcl::TIniFile ini(platform::FindPathIgnoringCase(iniPath));
+  if (!ini.ReadError().empty())
+    errors.push_back("The installation settings file " + ini.FileName() + " could not be read: " + ini.ReadError() +
+                     "; every setting keeps its default");
+  else if (ini.DamagedLine() > 0)
+    errors.push_back("The installation settings file " + ini.FileName() + " is damaged at line " +
+                     std::to_string(ini.DamagedLine()) + "; settings it lacks keep their defaults");
   ReadWord(ini, "CommitWord", CommitWord, errors);
   ReadWord(ini, "KeySerialCommitWord", KeySerialCommitWord, errors);
   ReadWord(ini, "DayHistoryOpenWord", DayHistoryOpenWord, errors);
@@ -95,6 +103,11 @@ std::vector<std::string> InstallationSettings::Load(const std::string& iniPath) 
   ReadText(ini, "WifiModuleAddress", WifiModuleAddress, errors, false);
   ReadText(ini, "WifiModuleService", WifiModuleService, errors, false);
   ReadText(ini, "LegacyCodePage", LegacyCodePage, errors, false);
+  if (!platform::IsKnownCodePage(LegacyCodePage)) {
+    errors.push_back("Installation setting LegacyCodePage = \"" + LegacyCodePage +
+                     "\" is no code page this system knows; the default is used");
+    LegacyCodePage = defaults.LegacyCodePage;
+  }
   ReadText(ini, "DesignModeName", DesignModeName, errors, false);
   ReadText(ini, "ResetModeName", ResetModeName, errors, false);
   ReadText(ini, "InitialLayoutFolder", InitialLayoutFolder, errors, true);

@@ -4,6 +4,8 @@
 #include <iconv.h>
 #include <mutex>
 
+#include "vcl/IniFiles.h"
+
 namespace platform {
 
 namespace {
@@ -141,6 +143,28 @@ std::string Utf8ToLegacy(const std::string& utf8) {
     Converters& c = ThreadConverters();
     if (c.ToLegacy == kNoConverter) return utf8;
     return Convert(c.ToLegacy, utf8, "?", Utf8SequenceLength);
+}
+
+bool Utf8ToLegacyExact(const std::string& utf8, std::string& out) {
+    Converters& c = ThreadConverters();
+    if (c.ToLegacy == kNoConverter) {
+        out = utf8;
+        return false;
+    }
+    bool exact = true;
+    out = Convert(c.ToLegacy, utf8, "?", [&](const unsigned char* p, size_t left) {
+        exact = false;
+        return Utf8SequenceLength(p, left);
+    });
+    return exact;
+}
+
+void UseLegacyCodePageForIniFiles() {
+    vcl::IniTextCodec codec;
+    codec.Name = LegacyCodePage();
+    codec.ToUtf8 = [](const std::string& bytes) { return LegacyToUtf8(bytes); };
+    codec.FromUtf8 = [](const std::string& utf8, std::string& out) { return Utf8ToLegacyExact(utf8, out); };
+    vcl::SetIniTextCodec(std::move(codec));
 }
 
 std::string LegacyToUtf8(const std::string& legacy) {

@@ -1,6 +1,10 @@
 #include "platform/Paths.h"
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <pwd.h>
 #include <unistd.h>
 #include <vector>
@@ -32,7 +36,60 @@ std::string HomeFolder() {
     return "";
 }
 
+bool Exists(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
+bool SameIgnoringCase(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        char x = a[i], y = b[i];
+        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
+        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
+        if (x != y) return false;
+    }
+    return true;
+}
+
+// The first entry of `folder` (by name) spelled like `name` but for letter case; empty when none.
+std::string MatchInFolder(const std::string& folder, const std::string& name) {
+    std::string best;
+    std::error_code ec;
+    std::filesystem::directory_iterator it(folder.empty() ? "." : folder, ec), end;
+    for (; !ec && it != end; it.increment(ec)) {
+        const std::string entry = it->path().filename().string();
+        if (SameIgnoringCase(entry, name) && (best.empty() || entry < best)) best = entry;
+    }
+    return best;
+}
+
 }  // namespace
+
+std::string FindPathIgnoringCase(const std::string& path) {
+    if (path.empty() || Exists(path)) return path;
+    std::string resolved = path[0] == '/' ? "/" : "";
+    size_t start = 0;
+    while (start < path.size()) {
+        size_t slash = path.find('/', start);
+        if (slash == std::string::npos) slash = path.size();
+        const std::string name = path.substr(start, slash - start);
+        start = slash + 1;
+        if (name.empty() || name == "." || name == "..") {
+            if (!name.empty()) resolved += name + "/";
+            continue;
+        }
+        std::string next = resolved + name;
+        if (!Exists(next)) {
+            const std::string match = MatchInFolder(resolved, name);
+            if (match.empty()) return path;
+            next = resolved + match;
+        }
+        resolved = next;
+        if (slash < path.size()) resolved += '/';
+    }
+    return resolved;
+}
 
 std::string ExecutableFolder() {
     std::string path(256, '\0');

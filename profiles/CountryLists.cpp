@@ -5,6 +5,7 @@
 
 #include "common/LogView.h"
 #include "platform/CodePage.h"
+#include "profiles/SettingsFiles.h"
 #include "vcl/Forms.h"
 #include "vcl/StdCtrls.h"
 
@@ -90,7 +91,7 @@ ListFile ReadListFile(const std::string& path) {
 bool IsListName(const std::string& entry) { return Utf16Length(entry) > 1; }
 
 int LoadCountryList(const std::string& folder, MainState& state, vcl::TRichEdit* eventLog) {
-  const std::string path = folder + "/" + CountryListFileName;
+  const std::string path = SettingsFilePath(folder + "/" + CountryListFileName);
   const ListFile list = ReadListFile(path);
   if (!list.Opened) {
     state.CountryList[0] = ListFileMissing;
@@ -107,7 +108,7 @@ int LoadCountryList(const std::string& folder, MainState& state, vcl::TRichEdit*
 
 int LoadLogicIdList(const std::string& folder, MainState& state, vcl::TRichEdit* eventLog, bool* opened) {
   for (auto& e : state.LogicIdList) e.clear();
-  const std::string path = folder + "/" + LogicIdFileName;
+  const std::string path = SettingsFilePath(folder + "/" + LogicIdFileName);
   const ListFile list = ReadListFile(path);
   if (opened) *opened = list.Opened;
   if (!list.Opened) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+
 #include "vcl/ComCtrls.h"
 #include "vcl/ExtCtrls.h"
 #include "vcl/Forms.h"
@@ -73,6 +74,14 @@ int PanelDesigner::BeginPanelDrag(int X, int Y) {
   return 0;
 }
 
+namespace {
+bool LayoutEdited = false;
+}  // namespace
+
+bool LayoutEditedSinceLoad() { return LayoutEdited; }
+void NoteLayoutEdited() { LayoutEdited = true; }
+void ClearLayoutEdited() { LayoutEdited = false; }
+
 int PanelDesigner::MovePanel(vcl::TControl& panel, int X, int Y) {
   const auto* pages = dynamic_cast<vcl::TPageControl*>(form_.FindComponent("PageControl"));
   const int index = pages ? pages->TabIndex() : 0;
@@ -83,15 +92,19 @@ int PanelDesigner::MovePanel(vcl::TControl& panel, int X, int Y) {
   if (Drag.DragStartX == 0 && Drag.DragStartY == 0) return 0;
   // Each axis is kept apart, so at a border the panel still slides along the other one.
   const int left = panel.Left + X - Drag.DragStartX;
-  if (left > 0 && left < w - DragRightMargin) panel.Left = left;
   const int top = panel.Top + Y - Drag.DragStartY;
-  if (top > 0 && top < h - DragBottomMargin) panel.Top = top;
+  const bool moveLeft = left > 0 && left < w - DragRightMargin && left != panel.Left;
+  const bool moveTop = top > 0 && top < h - DragBottomMargin && top != panel.Top;
+  if (moveLeft) panel.Left = left;
+  if (moveTop) panel.Top = top;
+  if (moveLeft || moveTop) NoteLayoutEdited();
   return 0;
 }
 
 int PanelDesigner::HidePanel(vcl::TControl& panel) {
   panel.Height = CollapsedPanelHeight;
   panel.Visible = false;
+  NoteLayoutEdited();
   Drag.DragStartX = 0;
   Drag.DragStartY = 0;
   return 0;
@@ -111,6 +124,7 @@ int PanelDesigner::ShowPanel(vcl::TControl& panel, int height) {
     target = PageScrollBox(pages->TabIndex());
   }
   if (target && panel.Parent.Get() != target) panel.Parent = target;
+  NoteLayoutEdited();
   Drag.DragStartX = 0;
   Drag.DragStartY = 0;
   return 0;

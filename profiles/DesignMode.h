@@ -77,5 +77,11 @@ class PanelDesigner : public vcl::TComponent {
   MainState& state_;
 };
 
+// Whether the page shown was edited in design mode (a panel moved, hidden or placed) since its layout
+// was loaded: leaving the page then saves it even over a layout written with another height code.
+bool LayoutEditedSinceLoad();
+void NoteLayoutEdited();
+void ClearLayoutEdited();
+
 // The title label of a panel: its topmost label child (the first one on a tie), or null.
 vcl::TLabel* FindTitleLabel(const vcl::TControl& panel);

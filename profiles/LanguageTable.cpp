@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "common/LogView.h"
+#include "profiles/SettingsFiles.h"
 #include "vcl/ComCtrls.h"
 #include "vcl/Forms.h"
 #include "vcl/Grids.h"
@@ -102,7 +103,7 @@ std::vector<std::string> ReadUtf16Lines(const std::string& bytes) {
 
 void LanguageChange(vcl::TForm& form, int language, const std::string& baseFolder) {
   if (language <= 0) return;
-  const std::string path = baseFolder + "profile/" + LanguageTableFileName;
+  const std::string path = SettingsFilePath(baseFolder + "profile/" + LanguageTableFileName);
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) return;
   std::ifstream file(path, std::ios::binary);

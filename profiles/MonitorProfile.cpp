@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "common/Convert.h"
+#include "profiles/SettingsFiles.h"
 #include "vcl/Forms.h"
 #include "vcl/IniFiles.h"
 #include "vcl/StdCtrls.h"
@@ -135,9 +136,12 @@ void WritePollRows(vcl::TIniFile& ini, const vcl::TForm& form) {
 
 }  // namespace
 
-int LoadMonitorProfile(vcl::TForm& form, MainState& state, const std::string& path) {
+int LoadMonitorProfile(vcl::TForm& form, MainState& state, const std::string& named) {
+  const std::string path = SettingsFilePath(named);
   if (!FileExists(path)) return 1;
   const vcl::TIniFile ini(path);
+  // A file that could not be read changes nothing; a damaged one gives what it holds and defaults.
+  if (!CheckSettingsFileRead(ini) && !ini.ReadError().empty()) return 0;
   ReadPollRows(ini, form);
   state.ReclosureRate = TextToInt(ini.ReadString("reclosureTime", "Rate", ""));
   if (state.ReclosureRate == 0) state.ReclosureRate = 10;
@@ -152,12 +156,17 @@ int LoadMonitorProfile(vcl::TForm& form, MainState& state, const std::string& pa
   return 0;
 }
 
-int SaveMonitorProfile(vcl::TForm& form, const MainState& state, const std::string& path, int designMode) {
+int SaveMonitorProfile(vcl::TForm& form, const MainState& state, const std::string& named, int designMode) {
+  const std::string path = SettingsFilePath(named);
   if (!FileExists(path)) {
     vcl::ShowMessage("No found Setting File");
     return 1;
   }
   if (designMode != 1) return 0;
+  if (std::string why; SettingsFileNoSave(path, &why) != NoSaveReason::None) {
+    vcl::ShowMessage(NotSavedMessage(path, why));
+    return 1;
+  }
   vcl::TIniFile ini(path);
   // One replacement of the file: closing the window never leaves half a profile.
   ini.BeginUpdate();

@@ -1,5 +1,8 @@
 #include "profiles/PageLayout.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <exception>
 #include <filesystem>
 
@@ -7,7 +10,9 @@
 #include "common/InstallationSettings.h"
 #include "common/ProgramPaths.h"
 #include "platform/CodePage.h"
+#include "profiles/DesignMode.h"
 #include "profiles/GroupPanels.h"
+#include "profiles/SettingsFiles.h"
 #include "vcl/ComCtrls.h"
 #include "vcl/ExtCtrls.h"
 #include "vcl/Forms.h"
@@ -31,6 +36,18 @@ vcl::TScrollBox* PageScrollBox(const vcl::TForm& form, int page) {
 }
 
 bool IsGroupPanel(const vcl::TComponent* c) { return c->ClassNameIs("TPanel") && c->Tag > 0; }
+
+// The layout file the page shown was loaded from.
+std::string LastLoadedLayout;
+
+// A few of the refused keys make the message; the rest are counted.
+std::string RefusedList(const std::vector<std::string>& refused) {
+  constexpr size_t Shown = 5;
+  std::string text;
+  for (size_t i = 0; i < refused.size() && i < Shown; ++i) text += (i ? ", " : "") + refused[i];
+  if (refused.size() > Shown) text += " and " + std::to_string(refused.size() - Shown) + " more";
+  return text;
+}
 
 }  // namespace
 
@@ -60,7 +77,8 @@ int EncodeLayoutHeight(const std::string& section, const vcl::TPanel& panel, con
 
 int DecodeLayoutHeight(int stored, const std::string& section) {
   if (stored == CollapsedPanelHeight) return CollapsedPanelHeight;
-  return stored - LayoutHeightOffset(section);
+  const int64_t h = static_cast<int64_t>(stored) - LayoutHeightOffset(section);
+  return static_cast<int>(std::clamp<int64_t>(h, INT_MIN, INT_MAX));
 }
 
 int SaveControlLayout(const std::string& section, const vcl::TPanel& panel, const vcl::TScrollBox* page,
@@ -74,19 +92,35 @@ int SaveControlLayout(const std::string& section, const vcl::TPanel& panel, cons
   return 0;
 }
 
-int LoadControlLayout(const std::string& section, vcl::TPanel& panel, const vcl::TIniFile& ini) {
-  const int h = DecodeLayoutHeight(TextToInt(ini.ReadString(section, "Height", "")), section);
-  // A height that is not the full one only has to keep the panel hidden; a negative one would
-  // reach the window system, so it stays at 0 (no group panel is 0 high).
-  panel.Height = h < 0 ? 0 : h;
+int LoadControlLayout(const std::string& section, vcl::TPanel& panel, const vcl::TIniFile& ini,
+                      std::vector<std::string>* refused) {
+  const std::string heightText = ini.ReadString(section, "Height", "");
+  const int stored = TextToInt(heightText);
+  int h = DecodeLayoutHeight(stored, section);
+  if (stored > LayoutStoredHeightLimit || stored < -LayoutStoredHeightLimit) {
+    if (refused) refused->push_back("[" + section + "] Height=" + heightText);
+    h = 0;
+  }
+  // A height that is not the full one only has to keep the panel hidden; a negative one (or one no
+  // panel has) would reach the window system, so it stays at 0 (no group panel is 0 high).
+  panel.Height = h < 0 || h > LayoutCoordinateLimit ? 0 : h;
   if (h != CollapsedPanelHeight) {
-    panel.Left = TextToInt(ini.ReadString(section, "Left", ""));
-    panel.Top = TextToInt(ini.ReadString(section, "Top", ""));
+    // Positions far outside any page would overflow the window's sums of position and size.
+    auto position = [&](const char* key) {
+      const std::string text = ini.ReadString(section, key, "");
+      const int v = TextToInt(text);
+      const int kept = std::clamp(v, -LayoutCoordinateLimit, LayoutCoordinateLimit);
+      if (kept != v && refused) refused->push_back("[" + section + "] " + key + "=" + text);
+      return kept;
+    };
+    panel.Left = position("Left");
+    panel.Top = position("Top");
   }
   return 0;
 }
 
-int SavePageLayoutFile(vcl::TForm& form, const std::string& path, const vcl::TScrollBox* page) {
+int SavePageLayoutFile(vcl::TForm& form, const std::string& named, const vcl::TScrollBox* page) {
+  const std::string path = SettingsFilePath(named);
   if (!FileExists(path)) {
     vcl::ShowMessage("No found Setting File");
     return 1;
@@ -102,12 +136,36 @@ int SavePageLayoutFile(vcl::TForm& form, const std::string& path, const vcl::TSc
   return 0;
 }
 
-int LoadPageLayoutFile(vcl::TForm& form, const std::string& path) {
+int LoadPageLayoutFile(vcl::TForm& form, const std::string& named) {
+  const std::string path = SettingsFilePath(named);
   if (!FileExists(path)) return 1;
   const vcl::TIniFile ini(path);
+  const bool whole = CheckSettingsFileRead(ini);
+  if (!ini.ReadError().empty()) return 2;
+  std::vector<std::string> refused;
+  int placed = 0, fitting = 0;
   for (const auto& entry : GroupPanelTable) {
     if (!entry.Section) continue;
-    if (vcl::TPanel* panel = FindPanel(form, entry.Panel)) LoadControlLayout(entry.Section, *panel, ini);
+    vcl::TPanel* panel = FindPanel(form, entry.Panel);
+    if (!panel) continue;
+    LoadControlLayout(entry.Section, *panel, ini, &refused);
+    const std::string stored = ini.ReadString(entry.Section, "Height", "");
+    if (!stored.empty() && TextToInt(stored) != CollapsedPanelHeight) {
+      ++placed;
+      fitting += panel->Height == panel->Tag;
+    }
+  }
+  if (!refused.empty()) {
+    vcl::ShowMessage("The layout file " + path + " holds values out of range: " + RefusedList(refused) +
+                     ". Those panels are hidden or kept inside the page, and the file is left as it is.");
+    if (whole) KeepSettingsFileUnsaved(path, NoSaveReason::OutOfRange, "it holds values out of range");
+  } else if (whole && placed > 0 && fitting == 0) {
+    // Heights of another code decode to nothing; saving the page as shown would collapse them all.
+    vcl::ShowMessage("The layout file " + path +
+                     " was written with another height code: none of its panels fits this program, so "
+                     "the page shows none of them. The file is left as it is unless this page is "
+                     "changed in design mode.");
+    KeepSettingsFileUnsaved(path, NoSaveReason::ForeignCode, "it was written with another height code");
   }
   return 0;
 }
@@ -129,8 +187,26 @@ int SaveCurrentPageLayout(vcl::TForm& form, MainState& state) {
   if (state.DesignMode != 1) return 0;
   SettingFilePath = state.BaseFolder + Installation().DesignModeName + "/" + LayoutFileName(state.CurrentPage);
   if (state.CurrentPage < 0 || state.CurrentPage >= LayoutPageCount) return 0;
+  // The page was arranged on purpose: edited in design mode, or given another file's layout (the
+  // reset mode).
+  const bool deliberate = LayoutEditedSinceLoad() || !SameSettingsFile(LastLoadedLayout, SettingFilePath);
+  std::string why;
+  switch (SettingsFileNoSave(SettingsFilePath(SettingFilePath), &why)) {
+    case NoSaveReason::None:
+      break;
+    case NoSaveReason::ForeignCode:
+    case NoSaveReason::OutOfRange:
+      // The page as now arranged replaces what this program cannot show.
+      if (deliberate) break;
+      return 0;
+    case NoSaveReason::Unreadable:
+    case NoSaveReason::Damaged:
+      if (deliberate) vcl::ShowMessage(NotSavedMessage(SettingFilePath, why));
+      return 0;
+  }
   try {
-    SavePageLayoutFile(form, SettingFilePath, PageScrollBox(form, state.CurrentPage));
+    if (SavePageLayoutFile(form, SettingFilePath, PageScrollBox(form, state.CurrentPage)) == 0)
+      AllowSettingsFileSave(SettingsFilePath(SettingFilePath));
   } catch (const std::exception& e) {
     // The page change (or the closing) goes on; the old layout file is still whole.
     vcl::Application->HandleException(e);
@@ -142,10 +218,11 @@ int LoadCurrentPageLayout(vcl::TForm& form) {
   const auto* pages = dynamic_cast<vcl::TPageControl*>(form.FindComponent("PageControl"));
   vcl::TScrollBox* target = pages ? PageScrollBox(form, pages->TabIndex()) : nullptr;
   if (!target) return 0;
-  if (LoadPageLayoutFile(form, SettingFilePath) == 1) {
-    vcl::ShowMessage("No Found Setting File2");
-    return 0;
-  }
+  ClearLayoutEdited();
+  const int loaded = LoadPageLayoutFile(form, SettingFilePath);
+  if (loaded == 1) vcl::ShowMessage("No Found Setting File2");
+  if (loaded != 0) return 0;
+  LastLoadedLayout = SettingFilePath;
   const int count = form.ComponentCount();
   for (int i = 0; i < count; ++i) {
     if (auto* c = form.Components(i); IsGroupPanel(c)) static_cast<vcl::TPanel*>(c)->Visible = false;

@@ -10,6 +10,7 @@
 #include "common/Convert.h"
 #include "common/ProgramPaths.h"
 #include "profiles/MonitorProfile.h"
+#include "profiles/SettingsFiles.h"
 #include "vcl/Forms.h"
 #include "vcl/IniFiles.h"
 #include "vcl/StdCtrls.h"
@@ -40,9 +41,12 @@ std::string LanguageTablePath(const std::string& baseFolder) { return baseFolder
 std::string LogicIdListPath(const std::string& baseFolder) { return baseFolder + "LogicCountry/LogicID.ZRV"; }
 
 int LoadSessionFile(vcl::TForm& form, MainState& state, SessionIdTables ids, FoundIdList& found,
-                    const std::string& path) {
+                    const std::string& named) {
+  const std::string path = SettingsFilePath(named);
   if (!FileExists(path)) return 1;
   const vcl::TIniFile ini(path);
+  // A file that could not be read changes nothing; a damaged one gives what it holds and defaults.
+  if (!CheckSettingsFileRead(ini) && !ini.ReadError().empty()) return 0;
   const std::string start = ini.ReadString("Search", "StartID", "");
   const std::string end = ini.ReadString("Search", "EndID", "");
   if (auto* e = FindEdit(form, "Edit_StartID")) e->Text = start;
@@ -58,8 +62,13 @@ int LoadSessionFile(vcl::TForm& form, MainState& state, SessionIdTables ids, Fou
   return 0;
 }
 
-int SaveSessionFile(const vcl::TForm& form, const MainState& state, SessionIdTables ids, const std::string& path) {
+int SaveSessionFile(const vcl::TForm& form, const MainState& state, SessionIdTables ids, const std::string& named) {
+  const std::string path = SettingsFilePath(named);
   if (!FileExists(path)) return 1;
+  if (std::string why; SettingsFileNoSave(path, &why) != NoSaveReason::None) {
+    vcl::ShowMessage(NotSavedMessage(path, why));
+    return 1;
+  }
   vcl::TIniFile ini(path);
   // One replacement of the file: closing the window never leaves half a state file.
   ini.BeginUpdate();
@@ -91,7 +100,7 @@ void ListProfileFolders(const std::string& folder, ProfileFolderList& names) {
       if (name.empty() || name[0] == '.' || !entry.is_directory(ec)) continue;
       const std::string dir = base + name;
       if (access(dir.c_str(), R_OK | X_OK) != 0) continue;
-      if (FileExists(dir + "/" + MonitorProfileFileName)) modes.push_back(name);
+      if (FileExists(SettingsFilePath(dir + "/" + MonitorProfileFileName))) modes.push_back(name);
     }
   } catch (...) {
     store();  // what was found before the error stays listed

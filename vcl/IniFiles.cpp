@@ -39,6 +39,166 @@ std::string Folder(const std::string& path) {
 
 std::string KeyOf(int section, const std::string& lowerKey) { return std::to_string(section) + '\n' + lowerKey; }
 
+// Length of the UTF-8 sequence at i and its code point in cp; 0 when the bytes there are not UTF-8.
+size_t Utf8At(const std::string& s, size_t i, unsigned& cp) {
+  const unsigned char c = static_cast<unsigned char>(s[i]);
+  size_t n = 0;
+  if (c < 0x80) {
+    cp = c;
+    return 1;
+  }
+  if (c >= 0xC2 && c <= 0xDF) {
+    n = 2;
+    cp = c & 0x1F;
+  } else if (c >= 0xE0 && c <= 0xEF) {
+    n = 3;
+    cp = c & 0x0F;
+  } else if (c >= 0xF0 && c <= 0xF4) {
+    n = 4;
+    cp = c & 0x07;
+  } else {
+    return 0;
+  }
+  if (i + n > s.size()) return 0;
+  for (size_t k = 1; k < n; ++k) {
+    const unsigned char t = static_cast<unsigned char>(s[i + k]);
+    if ((t & 0xC0) != 0x80) return 0;
+    cp = cp << 6 | (t & 0x3F);
+  }
+  // Overlong forms, surrogates and values past U+10FFFF are not UTF-8.
+  if ((n == 3 && cp < 0x800) || (n == 4 && (cp < 0x10000 || cp > 0x10FFFF)) || (cp >= 0xD800 && cp <= 0xDFFF))
+    return 0;
+  return n;
+}
+
+bool IsUtf8(const std::string& s) {
+  unsigned cp = 0;
+  for (size_t i = 0, n = 0; i < s.size(); i += n)
+    if ((n = Utf8At(s, i, cp)) == 0) return false;
+  return true;
+}
+
+void AppendUtf8(std::string& out, unsigned cp) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | cp >> 6);
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    out += static_cast<char>(0xE0 | cp >> 12);
+    out += static_cast<char>(0x80 | (cp >> 6 & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | cp >> 18);
+    out += static_cast<char>(0x80 | (cp >> 12 & 0x3F));
+    out += static_cast<char>(0x80 | (cp >> 6 & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
+
+// A lone surrogate or an odd last byte becomes U+FFFD.
+std::string Utf16ToUtf8(const std::string& bytes, bool bigEndian) {
+  std::string out;
+  const size_t units = bytes.size() / 2;
+  auto unit = [&](size_t k) {
+    const unsigned a = static_cast<unsigned char>(bytes[2 * k]), b = static_cast<unsigned char>(bytes[2 * k + 1]);
+    return bigEndian ? (a << 8 | b) : (a | b << 8);
+  };
+  for (size_t k = 0; k < units; ++k) {
+    const unsigned u = unit(k);
+    if (u >= 0xD800 && u <= 0xDBFF && k + 1 < units && unit(k + 1) >= 0xDC00 && unit(k + 1) <= 0xDFFF) {
+      AppendUtf8(out, 0x10000 + ((u - 0xD800) << 10) + (unit(k + 1) - 0xDC00));
+      ++k;
+    } else if (u >= 0xD800 && u <= 0xDFFF) {
+      AppendUtf8(out, 0xFFFD);
+    } else {
+      AppendUtf8(out, u);
+    }
+  }
+  if (bytes.size() % 2) AppendUtf8(out, 0xFFFD);
+  return out;
+}
+
+// Bytes that are not UTF-8 become U+FFFD, one per byte.
+std::string Utf8ToUtf16(const std::string& text, bool bigEndian) {
+  std::string out;
+  auto put = [&](unsigned u) {
+    const char hi = static_cast<char>(u >> 8), lo = static_cast<char>(u & 0xFF);
+    out += bigEndian ? hi : lo;
+    out += bigEndian ? lo : hi;
+  };
+  for (size_t i = 0; i < text.size();) {
+    unsigned cp = 0;
+    const size_t n = Utf8At(text, i, cp);
+    if (n == 0) {
+      put(0xFFFD);
+      ++i;
+      continue;
+    }
+    if (cp >= 0x10000) {
+      put(0xD800 + ((cp - 0x10000) >> 10));
+      put(0xDC00 + ((cp - 0x10000) & 0x3FF));
+    } else {
+      put(cp);
+    }
+    i += n;
+  }
+  return out;
+}
+
+IniTextCodec Latin1Codec() {
+  IniTextCodec c;
+  c.Name = "ISO-8859-1";
+  c.ToUtf8 = [](const std::string& bytes) {
+    std::string out;
+    for (unsigned char b : bytes) AppendUtf8(out, b);
+    return out;
+  };
+  c.FromUtf8 = [](const std::string& utf8, std::string& out) {
+    const std::string u16 = Utf8ToUtf16(utf8, true);
+    out.clear();
+    bool ok = IsUtf8(utf8);
+    for (size_t k = 0; k + 1 < u16.size(); k += 2) {
+      const unsigned u = static_cast<unsigned char>(u16[k]) << 8 | static_cast<unsigned char>(u16[k + 1]);
+      if (u > 0xFF) {
+        ok = false;
+        out += '?';
+      } else {
+        out += static_cast<char>(u);
+      }
+    }
+    return ok;
+  };
+  return c;
+}
+
+IniTextCodec& CodecStorage() {
+  static IniTextCodec codec = Latin1Codec();
+  return codec;
+}
+
+}  // namespace
+
+void SetIniTextCodec(IniTextCodec codec) {
+  if (!codec.ToUtf8 || !codec.FromUtf8) codec = Latin1Codec();
+  CodecStorage() = std::move(codec);
+}
+
+const IniTextCodec& IniCodec() { return CodecStorage(); }
+
+namespace {
+
+// Not a line this format has: control characters (what is left of a binary or truncated file), a
+// header without its bracket, or text that is neither a comment nor key=value.
+bool IsDamaged(const std::string& t) {
+  for (unsigned char c : t)
+    if ((c < 0x20 && c != '\t') || c == 0x7F) return true;
+  if (t.empty() || t[0] == ';' || t[0] == '#') return false;
+  if (t[0] == '[') return t.find(']') == std::string::npos;
+  const size_t eq = t.find('=');
+  return eq == std::string::npos || eq == 0;
+}
+
 [[noreturn]] void WriteError(const std::string& path, const std::string& what) {
   throw Exception("Cannot write the settings file " + path + ": " + what);
 }
@@ -59,31 +219,40 @@ TIniFile::~TIniFile() {
 
 void TIniFile::Load() const {
   lines_.clear();
+  raw_.clear();
+  readError_.clear();
+  damagedLine_ = 0;
+  encoding_ = TIniEncoding::Utf8;
   stamp_[0] = stamp_[1] = stamp_[2] = stamp_[3] = -1;
   struct stat st {};
-  if (::stat(path_.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
-    std::ifstream in(path_, std::ios::binary);
-    if (in) {
-      std::stringstream ss;
-      ss << in.rdbuf();
-      const std::string text = ss.str();
-      // Lines keep their own ends: LF, CR LF or a lone CR.
-      size_t start = 0;
-      while (start < text.size()) {
-        size_t i = start;
-        while (i < text.size() && text[i] != '\n' && text[i] != '\r') ++i;
-        if (i < text.size()) {
-          if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') i += 2;
-          else i += 1;
+  if (::stat(path_.c_str(), &st) != 0) {
+    // Only a file that is not there reads as empty; one that cannot be looked at is an error.
+    if (errno != ENOENT && errno != ENOTDIR) readError_ = std::strerror(errno);
+  } else if (S_ISREG(st.st_mode)) {
+    stamp_[0] = st.st_size;
+    stamp_[1] = st.st_mtim.tv_sec;
+    stamp_[2] = st.st_mtim.tv_nsec;
+    stamp_[3] = static_cast<int64_t>(st.st_ino);
+    std::string bytes;
+    const int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+      readError_ = std::strerror(errno);
+    } else {
+      char buffer[65536];
+      for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n > 0) {
+          bytes.append(buffer, static_cast<size_t>(n));
+        } else if (n == 0) {
+          break;
+        } else if (errno != EINTR) {
+          readError_ = std::strerror(errno);
+          break;
         }
-        lines_.push_back(text.substr(start, i - start));
-        start = i;
       }
-      stamp_[0] = st.st_size;
-      stamp_[1] = st.st_mtim.tv_sec;
-      stamp_[2] = st.st_mtim.tv_nsec;
-      stamp_[3] = static_cast<int64_t>(st.st_ino);
+      ::close(fd);
     }
+    if (readError_.empty()) Split(bytes);
   }
   eol_ = "\r\n";
   for (size_t i = 0; i < lines_.size(); ++i) {
@@ -94,6 +263,80 @@ void TIniFile::Load() const {
     }
   }
   Index();
+}
+
+void TIniFile::Split(const std::string& bytes) const {
+  const bool le = bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
+                  static_cast<unsigned char>(bytes[1]) == 0xFE;
+  const bool be = bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFE &&
+                  static_cast<unsigned char>(bytes[1]) == 0xFF;
+  if (le || be) {
+    encoding_ = le ? TIniEncoding::Utf16LE : TIniEncoding::Utf16BE;
+    auto unit = [&](size_t i) {
+      const unsigned a = static_cast<unsigned char>(bytes[i]), b = static_cast<unsigned char>(bytes[i + 1]);
+      return le ? (a | b << 8) : (a << 8 | b);
+    };
+    size_t start = 0;
+    while (start < bytes.size()) {
+      size_t i = start;
+      while (i + 1 < bytes.size() && unit(i) != '\n' && unit(i) != '\r') i += 2;
+      if (i + 1 >= bytes.size()) {
+        i = bytes.size();  // the last line, an odd byte included
+      } else if (unit(i) == '\r' && i + 3 < bytes.size() && unit(i + 2) == '\n') {
+        i += 4;
+      } else {
+        i += 2;
+      }
+      raw_.push_back(bytes.substr(start, i - start));
+      lines_.push_back(Utf16ToUtf8(raw_.back(), be));
+      start = i;
+    }
+    return;
+  }
+  // Lines keep their own ends: LF, CR LF or a lone CR.
+  size_t start = 0;
+  while (start < bytes.size()) {
+    size_t i = start;
+    while (i < bytes.size() && bytes[i] != '\n' && bytes[i] != '\r') ++i;
+    if (i < bytes.size()) {
+      if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') i += 2;
+      else i += 1;
+    }
+    raw_.push_back(bytes.substr(start, i - start));
+    start = i;
+  }
+  // Text that is not UTF-8 was written in the Windows code page; a UTF-8 byte-order mark says otherwise.
+  const bool utf8Bom = bytes.compare(0, 3, "\xEF\xBB\xBF") == 0;
+  bool allUtf8 = true;
+  for (const auto& r : raw_) allUtf8 = allUtf8 && IsUtf8(r);
+  if (!allUtf8 && !utf8Bom) encoding_ = TIniEncoding::CodePage;
+  const IniTextCodec& codec = IniCodec();
+  for (const auto& r : raw_)
+    lines_.push_back(encoding_ == TIniEncoding::CodePage || !IsUtf8(r) ? codec.ToUtf8(r) : r);
+}
+
+std::string TIniFile::Encode(const std::string& utf8) const {
+  switch (encoding_) {
+    case TIniEncoding::Utf16LE:
+      return Utf8ToUtf16(utf8, false);
+    case TIniEncoding::Utf16BE:
+      return Utf8ToUtf16(utf8, true);
+    case TIniEncoding::CodePage: {
+      std::string out;
+      IniCodec().FromUtf8(utf8, out);  // checked before the change was made
+      return out;
+    }
+    case TIniEncoding::Utf8:
+      break;
+  }
+  return utf8;
+}
+
+void TIniFile::CheckEncodable(const std::string& text) const {
+  if (encoding_ != TIniEncoding::CodePage) return;
+  std::string out;
+  if (!IniCodec().FromUtf8(text, out))
+    WriteError(path_, "\"" + text + "\" cannot be written in the code page " + IniCodec().Name + " of the file");
 }
 
 void TIniFile::Refresh() const {
@@ -125,10 +368,14 @@ void TIniFile::Index() const {
   sections_.clear();
   sectionIndex_.clear();
   keyIndex_.clear();
+  damagedLine_ = 0;
   int current = -1;
   for (size_t i = 0; i < lines_.size(); ++i) {
     const std::string text = LineText(i);
     const std::string t = Trim(text);
+    // An end-of-file mark (Ctrl-Z) that old Windows editors left on the last line is no damage.
+    const bool endMark = i + 1 == lines_.size() && t == "\x1A";
+    if (damagedLine_ == 0 && !endMark && IsDamaged(t)) damagedLine_ = static_cast<int>(i) + 1;
     if (!t.empty() && t[0] == '[') {
       // "[name]"; a header without its closing bracket names what follows the '['.
       const size_t close = t.find(']');
@@ -268,18 +515,24 @@ void TIniFile::WriteString(const std::string& section, const std::string& key, c
   if (hasBreak(value)) throw Exception("The value of " + k + " in [" + sec + "] holds a line break: " + path_);
 
   if (updating_ == 0) Load();  // write over what the file holds now, not over an older copy
+  CheckEncodable(sec + k + value);
   const int s = FindSection(sec);
   if (s < 0) {
     // A new section goes at the end of the file.
-    if (!lines_.empty() && LineEnd(lines_.size() - 1).empty()) lines_.back() += eol_;
+    if (!lines_.empty() && LineEnd(lines_.size() - 1).empty()) {
+      lines_.back() += eol_;
+      raw_.back().clear();
+    }
     lines_.push_back("[" + sec + "]" + eol_);
     lines_.push_back(k + "=" + value + eol_);
+    raw_.resize(lines_.size());
   } else if (const int line = FindKey(s, k); line >= 0) {
     // Only the value changes; the key's spelling and the blanks around '=' stay.
     const size_t at = static_cast<size_t>(line);
     const std::string end = LineEnd(at);
     const size_t bom = at == 0 && lines_[0].compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
     lines_[at] = lines_[at].substr(0, bom + static_cast<size_t>(parsed_[at].keyStart)) + value + end;
+    raw_[at].clear();
   } else {
     // A new key goes after the section's last non-blank line.
     int insert = sections_[static_cast<size_t>(s)].header + 1;
@@ -289,8 +542,12 @@ void TIniFile::WriteString(const std::string& section, const std::string& key, c
         break;
       }
     }
-    if (LineEnd(static_cast<size_t>(insert - 1)).empty()) lines_[static_cast<size_t>(insert - 1)] += eol_;
+    if (LineEnd(static_cast<size_t>(insert - 1)).empty()) {
+      lines_[static_cast<size_t>(insert - 1)] += eol_;
+      raw_[static_cast<size_t>(insert - 1)].clear();
+    }
     lines_.insert(lines_.begin() + insert, k + "=" + value + eol_);
+    raw_.insert(raw_.begin() + insert, std::string());
   }
   Changed();
 }
@@ -314,6 +571,7 @@ void TIniFile::EraseSection(const std::string& section) {
   const int s = FindSection(section);
   if (s < 0) return;
   lines_.erase(lines_.begin() + sections_[static_cast<size_t>(s)].header, lines_.begin() + SectionEnd(s));
+  raw_.erase(raw_.begin() + sections_[static_cast<size_t>(s)].header, raw_.begin() + SectionEnd(s));
   Changed();
 }
 
@@ -322,6 +580,7 @@ void TIniFile::DeleteKey(const std::string& section, const std::string& key) {
   const int line = FindKey(FindSection(section), key);
   if (line < 0) return;
   lines_.erase(lines_.begin() + line);
+  raw_.erase(raw_.begin() + line);
   Changed();
 }
 
@@ -345,6 +604,8 @@ void TIniFile::UpdateFile() {
 }
 
 void TIniFile::Save() {
+  // What could not be read is unknown: writing would replace it with the little that was changed.
+  if (!readError_.empty()) WriteError(path_, readError_ + " when it was read; it is left as it is");
   // A link is followed, so the file it names is replaced and the link stays.
   std::string target = path_;
   if (char* real = ::realpath(path_.c_str(), nullptr)) {
@@ -359,6 +620,8 @@ void TIniFile::Save() {
   mode_t mode;
   struct stat old {};
   if (::stat(target.c_str(), &old) == 0) {
+    // The rename needs only the folder: a file this user may not write must not be replaced.
+    if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) WriteError(path_, std::strerror(errno));
     mode = old.st_mode & 07777;
   } else {
     const mode_t mask = ::umask(0);
@@ -375,7 +638,7 @@ void TIniFile::Save() {
     WriteError(path_, what);
   };
   std::string data;
-  for (const auto& l : lines_) data += l;
+  for (size_t i = 0; i < lines_.size(); ++i) data += raw_[i].empty() ? Encode(lines_[i]) : raw_[i];
   size_t done = 0;
   while (done < data.size()) {
     const ssize_t n = ::write(fd, data.data() + done, data.size() - done);

@@ -2,6 +2,7 @@
 // INI files with the Windows semantics: case-insensitive sections and keys, defaults for anything
 // missing, and an update that keeps every other byte of the file as it was.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -9,6 +10,21 @@
 #include "vcl/Classes.h"
 
 namespace vcl {
+
+// 8-bit text of files written in a Windows code page. The program installs its code page here;
+// without one, each byte is the character of the same number (Latin-1).
+struct IniTextCodec {
+  std::string Name;
+  // 8-bit text to UTF-8 (a byte without a character becomes U+FFFD).
+  std::function<std::string(const std::string&)> ToUtf8;
+  // UTF-8 to 8-bit text; false when a character has no byte in the code page.
+  std::function<bool(const std::string& utf8, std::string& out)> FromUtf8;
+};
+void SetIniTextCodec(IniTextCodec codec);
+const IniTextCodec& IniCodec();
+
+// How a file's text is stored. New and changed lines are written the way the file came.
+enum class TIniEncoding { Utf8, CodePage, Utf16LE, Utf16BE };
 
 class TIniFile : public TObject {
  public:
@@ -19,6 +35,14 @@ class TIniFile : public TObject {
   TIniFile(const TIniFile&) = delete;
   TIniFile& operator=(const TIniFile&) = delete;
   const std::string& FileName() const { return path_; }
+
+  // Empty when the file was read or is missing; otherwise why it could not be read. Such a file
+  // reads as empty and every write to it fails: it is never replaced by what little was known.
+  const std::string& ReadError() const { return readError_; }
+  // 0 when every line is a section header, key=value, comment or blank; otherwise the first line
+  // (counted from 1) that is none of these: the file is damaged there.
+  int DamagedLine() const { return damagedLine_; }
+  TIniEncoding Encoding() const { return encoding_; }
 
   // Values come trimmed of surrounding blanks, and of one pair of matching quotes around them.
   std::string ReadString(const std::string& section, const std::string& key, const std::string& def) const;
@@ -33,8 +57,9 @@ class TIniFile : public TObject {
   std::vector<std::string> ReadSection(const std::string& section) const;
 
   // Each write updates the file at once (through a temporary file renamed over it, so a failure
-  // leaves the old file whole). Throws Exception when the file cannot be written, and for a section,
-  // key or value that the file could not hold (line breaks, '=' in a key, ']' in a section).
+  // leaves the old file whole). Throws Exception when the file cannot be written (also when it is
+  // read-only to this user or could not be read), and for a section, key or value that the file
+  // could not hold (line breaks, '=' in a key, ']' in a section, a character its code page lacks).
   void WriteString(const std::string& section, const std::string& key, const std::string& value);
   void WriteInteger(const std::string& section, const std::string& key, int value);
   void WriteBool(const std::string& section, const std::string& key, bool value);
@@ -59,6 +84,9 @@ class TIniFile : public TObject {
     int header = 0;       // line of "[name]"
   };
   void Load() const;
+  void Split(const std::string& bytes) const;
+  std::string Encode(const std::string& utf8) const;
+  void CheckEncodable(const std::string& text) const;
   // Reloads when the file changed on disk since it was read or written.
   void Refresh() const;
   void Index() const;
@@ -70,8 +98,14 @@ class TIniFile : public TObject {
   std::string LineEnd(size_t i) const;
   int SectionEnd(int sectionIndex) const;  // first line after the section's lines
 
-  // Raw lines of the file, with their line ends, so untouched lines stay byte for byte.
+  // Lines of the file as UTF-8 text, with their line ends.
   mutable std::vector<std::string> lines_;
+  // The bytes each line had in the file, so untouched lines stay byte for byte; empty for a line
+  // that is new or changed, which is encoded when the file is written.
+  mutable std::vector<std::string> raw_;
+  mutable std::string readError_;
+  mutable int damagedLine_ = 0;
+  mutable TIniEncoding encoding_ = TIniEncoding::Utf8;
   mutable std::vector<Line> parsed_;
   mutable std::vector<Section> sections_;
   mutable std::unordered_map<std::string, int> sectionIndex_;  // lower-case name -> first section

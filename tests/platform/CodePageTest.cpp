@@ -1,7 +1,12 @@
 #include "platform/CodePage.h"
+#include "vcl/IniFiles.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -100,6 +105,40 @@ TEST_F(CodePage, ThreadsConvertIndependently) {
     }
     for (auto& th : threads) th.join();
     for (int f : failures) EXPECT_EQ(f, 0);
+}
+
+TEST_F(CodePage, IniFilesNotInUtf8UseTheLegacyCodePage) {
+    namespace fs = std::filesystem;
+    const fs::path path = fs::path(::testing::TempDir()) / ("codepage_" + std::to_string(::getpid()) + ".ZRV");
+    auto read = [&] {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    };
+    // 0x80 is the euro sign in WINDOWS-1252 but a control character in Latin-1.
+    const std::string old = "[Temperature]\r\nLabel1=45\xB0" "C\r\nLabel2=\x80 1\r\n";
+    std::ofstream(path, std::ios::binary) << old;
+    platform::UseLegacyCodePageForIniFiles();
+    {
+        vcl::TIniFile ini(path.string());
+        EXPECT_EQ(vcl::IniCodec().Name, "WINDOWS-1252");
+        EXPECT_EQ(ini.Encoding(), vcl::TIniEncoding::CodePage);
+        EXPECT_EQ(ini.ReadString("Temperature", "Label1", ""), "45\xC2\xB0" "C");
+        EXPECT_EQ(ini.ReadString("Temperature", "Label2", ""), "\xE2\x82\xAC 1");
+        ini.WriteString("Temperature", "Label3", "\xE2\x82\xAC\xC2\xB0" "F");
+        EXPECT_EQ(read(), old + "Label3=\x80\xB0" "F\r\n");
+        EXPECT_THROW(ini.WriteString("Temperature", "Label4", "\xE2\x86\x92"), vcl::Exception);  // no arrow in 1252
+        EXPECT_EQ(read(), old + "Label3=\x80\xB0" "F\r\n");
+    }
+    // The code page in use at each read counts.
+    platform::SetLegacyCodePage("ISO-8859-5");
+    {
+        vcl::TIniFile ini(path.string());
+        EXPECT_EQ(ini.ReadString("Temperature", "Label1", ""), "45\xD0\x90" "C");  // 0xB0 is Cyrillic A there
+    }
+    vcl::SetIniTextCodec({});
+    fs::remove(path);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -70,6 +71,35 @@ TEST(Paths, ToPosixPathTurnsBackslashesOnly) {
         {"ConfigLog\\Config_ID12.csv", "ConfigLog/Config_ID12.csv"},
     };
     for (const Case& c : cases) EXPECT_EQ(platform::ToPosixPath(c.In), c.Out) << c.In;
+}
+
+TEST(Paths, NamesCopiedFromWindowsAreFoundWithoutRegardToCase) {
+    char pattern[] = "/tmp/helvion-case-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string root = pattern;
+    for (const char* file : {"Profile/previousset.zrv", "Monitor/monitorset3.zrv", "Monitor/MonitorSet0.ZRV",
+                             "Both/monitorset.zrv", "Both/MONITORSET.ZRV", "LogicCountry/LOGICID.ZRV"}) {
+        fs::create_directories(fs::path(root + "/" + file).parent_path());
+        std::FILE* f = std::fopen((root + "/" + file).c_str(), "w");
+        ASSERT_NE(f, nullptr);
+        std::fclose(f);
+    }
+    const std::pair<std::string, std::string> cases[] = {
+        {"/profile/PreviousSet.ZRV", "/Profile/previousset.zrv"},
+        {"/Monitor/MonitorSet3.ZRV", "/Monitor/monitorset3.zrv"},
+        {"/Monitor/MonitorSet0.ZRV", "/Monitor/MonitorSet0.ZRV"},  // the exact name first
+        {"/monitor/MonitorSet0.ZRV", "/Monitor/MonitorSet0.ZRV"},
+        {"/Both/MonitorSet.ZRV", "/Both/MONITORSET.ZRV"},          // of several, the first by name
+        {"/LogicCountry/LogicID.ZRV", "/LogicCountry/LOGICID.ZRV"},
+        {"/logiccountry/", "/LogicCountry/"},
+        {"/Monitor/MonitorSet4.ZRV", "/Monitor/MonitorSet4.ZRV"},  // not there at all: as given
+        {"/Nowhere/MonitorSet3.ZRV", "/Nowhere/MonitorSet3.ZRV"},
+        {"/Monitor/MonitorSet3.ZRVX", "/Monitor/MonitorSet3.ZRVX"},
+    };
+    for (const auto& [asked, found] : cases)
+        EXPECT_EQ(platform::FindPathIgnoringCase(root + asked), root + found) << asked;
+    EXPECT_EQ(platform::FindPathIgnoringCase(""), "");
+    fs::remove_all(root);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "vcl/AsOtherUser.h"
 #include "vcl/IniFiles.h"
 
 using namespace vcl;
@@ -249,6 +250,176 @@ TEST_F(IniFile, BatchedWritesReachTheFileOnce) {
   EXPECT_EQ(check.ReadInteger("Group158", "Height", 0), 40);
   EXPECT_EQ(check.ReadInteger("Version", "Height", 0), 190);
   EXPECT_EQ(check.ReadSections().size(), 160u);
+}
+
+TEST_F(IniFile, AFileThatCannotBeReadIsNeverWrittenOver) {
+  const std::string old = "[ScaleFactor]\r\nWork=1\r\nPower=2\r\n";
+  const std::string path = Write(old);
+  testsupport::GiveToPieceUser(dir_.string(), 0755);
+  testsupport::GiveToPieceUser(path, 0);
+  const std::string seen = testsupport::RunAsOrdinaryUser([&] {
+    std::string out;
+    TIniFile ini(path);
+    out += "error=" + ini.ReadError() + ";";
+    out += "work=" + ini.ReadString("ScaleFactor", "Work", "none") + ";";
+    try {
+      ini.WriteString("Write", "Permission", "1");
+      out += "written;";
+    } catch (const Exception& e) {
+      out += std::string("refused:") + e.what() + ";";
+    }
+    // Readable again later: the object still does not know what the file held when it was made,
+    // but a write reads the file first and then keeps every line.
+    ::chmod(path.c_str(), 0644);
+    TIniFile later(path);
+    later.WriteString("Write", "Permission", "1");
+    return out;
+  });
+  EXPECT_NE(seen.find("error=Permission denied;"), std::string::npos) << seen;
+  EXPECT_NE(seen.find("work=none;"), std::string::npos) << seen;
+  EXPECT_NE(seen.find("refused:Cannot write the settings file " + path + ": Permission denied"), std::string::npos)
+      << seen;
+  EXPECT_EQ(seen.find("written;"), std::string::npos) << seen;
+  EXPECT_EQ(Read(), old + "[Write]\r\nPermission=1\r\n");
+  EXPECT_EQ(Listing(), std::vector<std::string>{"MonitorSet1.ZRV"});
+}
+
+TEST_F(IniFile, AnInputOutputErrorIsAReadError) {
+  // Reading this process's own memory at offset 0 fails with EIO, as a failing disk does.
+  fs::create_symlink("/proc/self/mem", dir_ / "MonitorSet1.ZRV");
+  TIniFile ini(Path());
+  EXPECT_EQ(ini.ReadError(), "Input/output error");
+  EXPECT_EQ(ini.ReadString("A", "k", "DEF"), "DEF");
+  EXPECT_THROW(ini.WriteString("A", "k", "v"), Exception);
+  EXPECT_TRUE(fs::is_symlink(dir_ / "MonitorSet1.ZRV"));
+  EXPECT_EQ(Listing(), std::vector<std::string>{"MonitorSet1.ZRV"});
+}
+
+TEST_F(IniFile, AReadOnlyFileIsLeftAsItIs) {
+  const std::string old = "[A]\r\nk=old\r\n";
+  const std::string path = Write(old);
+  // The folder is the user's own: only the file's permission stands in the way.
+  testsupport::GiveToPieceUser(dir_.string(), 0755);
+  testsupport::GiveToPieceUser(path, 0444);
+  const std::string seen = testsupport::RunAsOrdinaryUser([&] {
+    TIniFile ini(path);
+    std::string out = "read=" + ini.ReadString("A", "k", "") + ";";
+    for (auto write : {std::function<void()>([&] { ini.WriteString("A", "k", "new"); }),
+                       std::function<void()>([&] {
+                         ini.BeginUpdate();
+                         ini.WriteString("B", "j", "1");
+                         ini.EndUpdate();
+                       })}) {
+      try {
+        write();
+        out += "written;";
+      } catch (const Exception& e) {
+        out += std::string("refused:") + e.what() + ";";
+      }
+    }
+    return out;
+  });
+  const std::string refused = "refused:Cannot write the settings file " + path + ": Permission denied;";
+  EXPECT_EQ(seen, "read=old;" + refused + refused);
+  EXPECT_EQ(Read(), old);
+  EXPECT_EQ(Listing(), std::vector<std::string>{"MonitorSet1.ZRV"});
+}
+
+TEST_F(IniFile, DamagedLinesAreFound) {
+  const std::vector<std::pair<std::string, int>> cases{
+      {"[A]\r\nk=1\r\n; note\r\n# note\r\n\r\n  \r\n[B] ; c\r\nj = \r\n", 0},
+      {"k=before any section\n[A]\n", 0},
+      {"\xEF\xBB\xBF[A]\nk=1\n", 0},
+      {"[A]\nk=1\ngarbage without equals\n", 3},
+      {"[A\nk=1\n", 1},
+      {"[A]\n=no key\n", 2},
+      {"[A]\nk=1\nk=\x01\x02\n", 3},
+      {std::string("\0\0\0\0", 4), 1},
+      {"[A]\nk=1\n" + std::string("\0\0", 2), 3},
+      {"PK\x03\x04\x14\x00", 1},
+      {"[A]\r\nk=1\r\n\x1A", 0},  // an end-of-file mark
+      {"[A]\r\n\x1A\r\nk=1\r\n", 2},
+      {"", 0},
+  };
+  for (const auto& [content, line] : cases) {
+    SCOPED_TRACE(content);
+    TIniFile ini(Write(content));
+    EXPECT_EQ(ini.DamagedLine(), line);
+  }
+}
+
+std::string Utf16(const std::string& ascii, bool bigEndian) {
+  std::string out = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+  for (char c : ascii) {
+    out += bigEndian ? std::string(1, '\0') + c : std::string(1, c) + '\0';
+  }
+  return out;
+}
+
+TEST_F(IniFile, Utf16FilesAreReadAndWrittenWholeInUtf16) {
+  for (const bool be : {false, true}) {
+    SCOPED_TRACE(be ? "big-endian" : "little-endian");
+    const std::string path = Write(Utf16("[Search]\r\nStartID=1\r\nHideTab=1\r\n[Language]\r\nSet=2\r\n", be));
+    TIniFile ini(path);
+    EXPECT_EQ(ini.Encoding(), be ? TIniEncoding::Utf16BE : TIniEncoding::Utf16LE);
+    EXPECT_EQ(ini.ReadString("Search", "StartID", ""), "1");
+    EXPECT_EQ(ini.ReadString("search", "HIDETAB", ""), "1");
+    EXPECT_EQ(ini.ReadInteger("Language", "Set", 0), 2);
+    EXPECT_EQ(ini.DamagedLine(), 0);
+    ini.WriteString("Language", "Set", "0");
+    ini.WriteString("Search", "EndID", "9");
+    ini.WriteString("Temperature", "Label1", "45\xC2\xB0" "C \xF0\x9F\x8C\x9E");  // one sign outside the 16-bit plane
+    std::string expected = Utf16("[Search]\r\nStartID=1\r\nHideTab=1\r\nEndID=9\r\n[Language]\r\nSet=0\r\n"
+                                 "[Temperature]\r\nLabel1=45",
+                                 be);
+    const std::string tail = be ? std::string("\x00\xB0\x00" "C\x00 \xD8\x3C\xDF\x1E\x00\r\x00\n", 14)
+                                : std::string("\xB0\x00" "C\x00 \x00\x3C\xD8\x1E\xDF\r\x00\n\x00", 14);
+    EXPECT_EQ(Read(), expected + tail);
+    TIniFile again(path);
+    EXPECT_EQ(again.ReadString("Temperature", "Label1", ""), "45\xC2\xB0" "C \xF0\x9F\x8C\x9E");
+    EXPECT_EQ(again.ReadString("Search", "EndID", ""), "9");
+  }
+}
+
+TEST_F(IniFile, CodePageTextIsReadAndWrittenBackInItsCodePage) {
+  // Without a code page of the program's choosing, a byte is the character of its number.
+  SetIniTextCodec({});
+  const std::string old = "[Temperature]\r\nLabel1=45\xB0" "C\r\nLabel2=Kesselraum W\xE4rme\r\n";
+  const std::string path = Write(old);
+  TIniFile ini(path);
+  EXPECT_EQ(ini.Encoding(), TIniEncoding::CodePage);
+  EXPECT_EQ(ini.ReadString("Temperature", "Label1", ""), "45\xC2\xB0" "C");
+  EXPECT_EQ(ini.ReadString("Temperature", "Label2", ""), "Kesselraum W\xC3\xA4rme");
+  ini.WriteString("Temperature", "Label3", "\xC2\xB0" "F");
+  EXPECT_EQ(Read(), old + "Label3=\xB0" "F\r\n");
+  // A character the code page lacks is refused, and the file stays as it was.
+  EXPECT_THROW(ini.WriteString("Temperature", "Label4", "\xE2\x86\x92"), Exception);
+  EXPECT_EQ(Read(), old + "Label3=\xB0" "F\r\n");
+
+  // The program's own code page decides what the bytes mean.
+  IniTextCodec upper;
+  upper.Name = "TEST";
+  upper.ToUtf8 = [](const std::string& bytes) {
+    std::string out;
+    for (unsigned char b : bytes) out += b < 0x80 ? std::string(1, static_cast<char>(b)) : std::string("<") + std::to_string(b) + ">";
+    return out;
+  };
+  upper.FromUtf8 = [](const std::string& utf8, std::string& out) {
+    out = utf8;
+    return utf8.find('<') == std::string::npos;
+  };
+  SetIniTextCodec(upper);
+  TIniFile coded(path);
+  EXPECT_EQ(coded.ReadString("Temperature", "Label1", ""), "45<176>C");
+  EXPECT_EQ(IniCodec().Name, "TEST");
+  SetIniTextCodec({});
+  EXPECT_EQ(IniCodec().Name, "ISO-8859-1");
+
+  // A UTF-8 file stays UTF-8.
+  TIniFile utf8(Write("[A]\nk=45\xC2\xB0" "C\n", "u.ini"));
+  EXPECT_EQ(utf8.Encoding(), TIniEncoding::Utf8);
+  utf8.WriteString("A", "j", "\xE2\x86\x92");
+  EXPECT_EQ(Read("u.ini"), "[A]\nk=45\xC2\xB0" "C\nj=\xE2\x86\x92\n");
 }
 
 }  // namespace
