@@ -193,16 +193,12 @@ TEST_F(SerialExchange, LateAnswerLandingInTheNextRequestsWait)
         sim::Fault BFault;
         bool BAnswered;
     };
-    auto late = [](sim::Fault f) {
-        f.DelayMs = kLateMs;
-        return f;
-    };
-    const sim::Fault exception = sim::Fault::Of(sim::FaultKind::Exception, 2);
+    const sim::Fault lateException = sim::Fault::Of(sim::FaultKind::Exception, 2).After(kLateMs);
     const Case cases[] = {
-        {"a write's late exception, then a read answered", {10, 5, 6}, late(exception), {1, 1, 3}, sim::Fault::Late(100), true},
-        {"a read's late exception, then a write answered", {1, 1, 3}, late(exception), {10, 5, 6}, sim::Fault::Late(100), true},
-        {"a write's late exception, then a silent read", {10, 5, 6}, late(exception), {1, 1, 3}, sim::Fault::Of(sim::FaultKind::Silence), false},
-        {"a read's late exception, then a silent write", {1, 1, 3}, late(exception), {10, 5, 6}, sim::Fault::Of(sim::FaultKind::Silence), false},
+        {"a write's late exception, then a read answered", {10, 5, 6}, lateException, {1, 1, 3}, sim::Fault::Late(100), true},
+        {"a read's late exception, then a write answered", {1, 1, 3}, lateException, {10, 5, 6}, sim::Fault::Late(100), true},
+        {"a write's late exception, then a silent read", {10, 5, 6}, lateException, {1, 1, 3}, sim::Fault::Of(sim::FaultKind::Silence), false},
+        {"a read's late exception, then a silent write", {1, 1, 3}, lateException, {10, 5, 6}, sim::Fault::Of(sim::FaultKind::Silence), false},
         {"a late read of two, then a silent read of one", {1, 2, 3}, sim::Fault::Late(kLateMs), {1, 1, 3}, sim::Fault::Of(sim::FaultKind::Silence), false},
         {"a late echo of another register, then a silent write", {10, 5, 6}, sim::Fault::Late(kLateMs), {11, 5, 6}, sim::Fault::Of(sim::FaultKind::Silence), false},
     };
@@ -244,9 +240,7 @@ TEST_F(SerialExchange, AnswerFollowedByALateOneIsKeptAndTheNextRequestIsNotSpoil
     Sim.SetHolding(1, 0, 0x0A0B);
     Sim.SetHolding(1, 1, 0x0C0D);
     // A's answer comes after B's; B's answer ends B's wait, A's is gone before C goes out.
-    sim::Fault a = sim::Fault::Of(sim::FaultKind::Exception, 2);
-    a.DelayMs = 260;
-    Sim.PushFault(a);
+    Sim.PushFault(sim::Fault::Of(sim::FaultKind::Exception, 2).After(260));
     Sim.PushFault(sim::Fault::Late(15));
     ASSERT_EQ(SendRequest(*Link, 10, 1, 6), 0);
     ASSERT_EQ(SendRequest(*Link, 1, 1, 3), 0);

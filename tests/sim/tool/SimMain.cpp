@@ -1,7 +1,7 @@
 // helvion-sim: a test inverter on a pty, to try the tool without hardware.
 //
 //   helvion-sim [--units 1,2,3] [--link /tmp/ttyHV0] [--set UNIT:KIND:REG=VALUE]...
-//               [--serials SN1,SN2,...] [--quiet]
+//               [--serials SN1,SN2,...] [--late MS] [--quiet]
 //
 // Prints the pty's path (give it to the tool as its port), answers Modbus RTU requests for the
 // listed unit IDs and prints each request until interrupted. --link also makes a symbolic link
@@ -9,7 +9,8 @@
 // (coil), REG the register number as the tool shows it (1-based). --serials puts inverters with these
 // serial numbers (up to 16 characters) on the bus, all at the first listed unit ID, for the auto-ID
 // page: they answer its serial query and take new IDs by serial, each bringing the holding and input
-// registers --set gives the first unit.
+// registers --set gives the first unit. --late sends every answer MS milliseconds late (an
+// inverter that answers after the tool gave up on its request).
 #include <poll.h>
 #include <signal.h>
 #include <unistd.h>
@@ -37,7 +38,7 @@ int Usage()
 {
     std::fprintf(stderr,
                  "usage: helvion-sim [--units 1,2,3] [--link PATH] [--set UNIT:KIND:REG=VALUE]...\n"
-                 "                   [--serials SN1,SN2,...] [--quiet]\n"
+                 "                   [--serials SN1,SN2,...] [--late MS] [--quiet]\n"
                  "  KIND: h holding register, i input register, c coil; REG is 1-based\n");
     return 2;
 }
@@ -126,6 +127,7 @@ int main(int argc, char** argv)
     std::vector<std::string> serials;
     std::string linkPath;
     bool quiet = false;
+    long lateMs = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -139,6 +141,8 @@ int main(int argc, char** argv)
             serials = SplitList(argv[++i]);
             for (const std::string& sn : serials)
                 if (sn.empty() || sn.size() > 16) return Usage();
+        } else if (a == "--late" && hasValue) {
+            if (!ParseNumber(argv[++i], 0, 60000, lateMs)) return Usage();
         } else if (a == "--quiet") {
             quiet = true;
         } else {
@@ -161,6 +165,7 @@ int main(int argc, char** argv)
         for (const std::string& sn : serials) bus->AddInverter(sn, busRegisters.Unit, busRegisters.Holding, busRegisters.Input);
         sim.AddHandler(std::move(bus));
     }
+    if (lateMs > 0) sim.PushFault(sim::Fault::Late(static_cast<int>(lateMs)).Repeat(-1));
     const std::string path = sim.OpenPty();
     if (!linkPath.empty()) {
         ::unlink(linkPath.c_str());
