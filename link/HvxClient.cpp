@@ -303,6 +303,11 @@ int ExchangeTcp(Modbus& link)
             LogEvent(link.Window.EventLog, "Error - Receive");
         } else {
             Tcomm& port = link.SerialPort;
+            // Another request's answer close behind this one's is not part of it.
+            const int32_t kept = ReplyWithoutStraysAfter(request, requestLength,
+                                                         reinterpret_cast<const uint8_t*>(client.RecvBuffer), client.RecvLength);
+            std::memset(client.RecvBuffer + kept, 0, static_cast<size_t>(client.RecvLength - kept));
+            client.RecvLength = kept;
             port.RxCount = client.RecvLength;
             if (client.RecvLength > 0) {
                 const auto n = static_cast<size_t>(client.RecvLength);

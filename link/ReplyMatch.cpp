@@ -140,6 +140,22 @@ int32_t BytesBeforeReply(const uint8_t* request, int32_t requestLength, const ui
     return 0;
 }
 
+int32_t ReplyWithoutStraysAfter(const uint8_t* request, int32_t requestLength, const uint8_t* bytes, int32_t count)
+{
+    if (request == nullptr || bytes == nullptr || requestLength < 6) return count;
+    const int32_t answer = AnswerAt(request, requestLength, bytes, count);
+    if (answer <= 0 || answer >= count) return count;
+    // Only when everything after the answer is whole frames with a valid check; other bytes
+    // behind it make the reply too long, as they always did.
+    for (int32_t at = answer; at < count;) {
+        int32_t frame = WholeRtuFrame(bytes + at, count - at);
+        if (frame <= 0) frame = WholeStxFrame(bytes + at, count - at);
+        if (frame <= 0) return count;
+        at += frame;
+    }
+    return answer;
+}
+
 int32_t WantedReplyLength(const uint8_t* request, int32_t requestLength, const uint8_t* bytes, int32_t count,
                           int32_t expected)
 {

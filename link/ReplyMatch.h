@@ -21,6 +21,10 @@ bool AnswersRequest(const uint8_t* request, int32_t requestLength, const uint8_t
 // valid answer further on (the tail of an earlier reply). 0 when the start may be the reply.
 int32_t BytesBeforeReply(const uint8_t* request, int32_t requestLength, const uint8_t* bytes, int32_t count);
 
+// The length of the reply without the whole, valid frames of other requests that follow a whole
+// answer at the start (an earlier request's answer close behind this one's); else count.
+int32_t ReplyWithoutStraysAfter(const uint8_t* request, int32_t requestLength, const uint8_t* bytes, int32_t count);
+
 // The reply length to wait for: the length the frame at the start announces when it does, else
 // the length the request expects.
 int32_t WantedReplyLength(const uint8_t* request, int32_t requestLength, const uint8_t* bytes, int32_t count,

@@ -64,6 +64,11 @@ int ExchangeSerial(Modbus& link)
                                 WantedReplyLength(request, requestLength, bytes, n, expected)};
     });
     if (read != 0) return 1;
+    // Another request's answer close behind this one's is not part of it.
+    const int32_t kept = ReplyWithoutStraysAfter(request, requestLength,
+                                                 reinterpret_cast<const uint8_t*>(port.RxBuffer), port.RxCount);
+    std::memset(port.RxBuffer + kept, 0, static_cast<size_t>(port.RxCount - kept));
+    port.RxCount = kept;
     LogRxFrame(link);
     if (port.RxCount > 0) {
         link.ReplyLength = port.RxCount;

@@ -95,6 +95,31 @@ TEST(ReplyMatch, BytesInFrontOfTheReply)
             << c.What;
 }
 
+TEST(ReplyMatch, StraysCloseBehindTheAnswer)
+{
+    const std::vector<uint8_t> answer = WithCrc({0x01, 0x03, 0x02, 0x00, 0x07});
+    const std::vector<uint8_t> stray = WithCrc({0x01, 0x86, 0x02});
+    struct Case {
+        const char* What;
+        std::vector<uint8_t> Bytes;
+        int32_t Kept;
+    };
+    const Case cases[] = {
+        {"the answer alone", answer, 7},
+        {"the answer, then a stray", Join(answer, stray), 7},
+        {"the answer, then two strays", Join(Join(answer, stray), sim::StxReply(1, 16, 7, {})), 7},
+        {"the answer, then noise", Join(answer, {0x00, 0x55}), 9},
+        {"the answer, a stray, then noise", Join(Join(answer, stray), {0x00}), 13},
+        {"the answer, then part of a frame", Join(answer, {0x01, 0x86}), 9},
+        {"no answer in front", Join(stray, answer), 12},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ReplyWithoutStraysAfter(kRead1.data(), static_cast<int32_t>(kRead1.size()), c.Bytes.data(),
+                                          static_cast<int32_t>(c.Bytes.size())),
+                  c.Kept)
+            << c.What;
+}
+
 TEST(ReplyMatch, LengthToWaitFor)
 {
     struct Case {

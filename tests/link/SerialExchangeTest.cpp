@@ -172,6 +172,12 @@ TEST_F(SerialExchange, AnswerToAnotherRequestIsDroppedAndTheWaitGoesOn)
     EXPECT_EQ(ReplyBytes(*Link), WithCrc({0x01, 0x03, 0x02, 0x42, 0x42}));
     EXPECT_EQ(Link->ReplyOk, 1);
     EXPECT_EQ(Link->MissRun, 0);
+    // The answer first and the stray close behind it: the stray is not part of the reply.
+    Sim.PushFault(sim::Fault::Of(sim::FaultKind::ExtraBytes, 0, WithCrc({0x01, 0x86, 0x02})));
+    ASSERT_EQ(SendRequest(*Link, 1, 1, 3), 0);
+    EXPECT_EQ(ReplyBytes(*Link), WithCrc({0x01, 0x03, 0x02, 0x42, 0x42}));
+    EXPECT_EQ(Link->ReplyOk, 1);
+    EXPECT_EQ(Link->CrcErrorCount, 0);
 }
 
 TEST_F(SerialExchange, LateAnswerLandingInTheNextRequestsWait)

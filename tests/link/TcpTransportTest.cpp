@@ -337,6 +337,13 @@ TEST_F(TcpTransport, AnswerToAnotherRequestIsDroppedAndTheWaitGoesOn)
         EXPECT_EQ(ReplyBytes(*Link), answer);
         EXPECT_EQ(Link->ReplyOk, 1);
         EXPECT_EQ(Link->MissRun, 0);
+        // The stray close behind the answer: not part of it.
+        std::vector<uint8_t> behind = answer;
+        behind.insert(behind.end(), c.Stray.begin(), c.Stray.end());
+        Module.PushFault(TcpFault::Of(TcpFaultKind::Garbage, 0, behind));
+        ASSERT_EQ(SendRequest(*Link, 1, 1, 3), 0);
+        EXPECT_EQ(ReplyBytes(*Link), answer);
+        EXPECT_EQ(Link->ReplyOk, 1);
         misses = 0;
         Link->NoReplyCount = 0;
         Window.Events->Lines->Clear();
