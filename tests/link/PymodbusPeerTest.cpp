@@ -241,7 +241,7 @@ TEST_F(PymodbusPeer, ShortAndLateRepliesThroughARelay)
     EXPECT_EQ(Words(), (std::vector<uint16_t>{HoldingAt(16), HoldingAt(17)}));
 
     // The rest of a reply comes late, while the next request waits: that request takes its own.
-    relay.Push({0, 3, 450});
+    relay.Push({0, 3, 900});
     ASSERT_EQ(SendRequest(*Link, 1, 1, 3), 0);
     EXPECT_EQ(Link->ReplyOk, 0);
     ASSERT_EQ(SendRequest(*Link, 5, 1, 4), 0);
