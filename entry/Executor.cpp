@@ -105,7 +105,9 @@ int StepWriteRegisterSingle(WindowContext& ctx, PendingFields& c) {
 }
 
 int StepWriteLong(WindowContext& ctx, PendingFields& c) {
-  WriteLongRegister(ctx.Link, c.Address, static_cast<int32_t>(c.Value));
+  // The command is done either way, but a setting that never left must not pass for written.
+  if (WriteLongRegister(ctx.Link, c.Address, static_cast<int32_t>(c.Value)) != 0)
+    vcl::ShowMessage(LongWriteFailedText(c.Address));
   c.Command = 0;
   return 0;
 }
@@ -219,6 +221,10 @@ void NotePendingPost(const Modbus& link) { ++TrackerOf(link).Posts; }
 
 std::string CommandNotAvailableText(int32_t code) {
   return "Command " + std::to_string(code) + " is not available in this version";
+}
+
+std::string LongWriteFailedText(int32_t reg) {
+  return "Register " + std::to_string(reg) + " not written: the 32-bit write failed";
 }
 
 bool BroadcastChosen(const WindowContext& ctx) {

@@ -57,3 +57,5 @@ int ForEachListedInverter(WindowContext& ctx, const std::function<int()>& step);
 
 // The message for a code whose command this build does not perform yet.
 std::string CommandNotAvailableText(int32_t code);
+// The message when a 32-bit setting could not be written (over the radio, or the line failed).
+std::string LongWriteFailedText(int32_t reg);

@@ -64,9 +64,18 @@ int LogRxText(Modbus& link)
     const int32_t n = Bounded(port.RxCount, Tcomm::kRxBufferSize);
     std::string line = "Rx:" + std::to_string(port.RxCount) + ":";
     line.reserve(line.size() + 2 * static_cast<size_t>(n));
+    char hex[5];
     for (int32_t i = 0; i < n; ++i) {
+        const auto byte = static_cast<uint8_t>(port.RxBuffer[i]);
         line += ' ';
-        line += port.RxBuffer[i];
+        // The log is text: a byte that is not printable ASCII (a NUL, a line end, half of a
+        // multi-byte sequence) is shown as its hex value.
+        if (byte >= 0x20 && byte < 0x7F) {
+            line += static_cast<char>(byte);
+        } else {
+            std::snprintf(hex, sizeof hex, "<%02X>", byte);
+            line += hex;
+        }
     }
     LogEvent(link.Window.EventLog, line);
     return 0;

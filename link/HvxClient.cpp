@@ -15,6 +15,7 @@
 #include "common/LogView.h"
 #include "common/Wait.h"
 #include "link/Modbus.h"
+#include "link/ReplyMatch.h"
 #include "link/StxFrame.h"
 #include "vcl/Forms.h"
 
@@ -22,6 +23,7 @@ namespace {
 
 constexpr int32_t kMaxReceive = HvxClient::kRecvBufferSize - 1;
 constexpr int kConnectWaitMs = 50;
+constexpr int64_t kRestStepMs = 10;  // the rest of a reply is awaited in steps, messages pumped between
 
 void Pump()
 {
@@ -160,10 +162,10 @@ int HvxClient::WaitReadable(int socket, int seconds)
 
 int HvxClient::Receive(int slot, int seconds)
 {
-    return ReceiveUntil(slot, seconds, [](const uint8_t*, int32_t) { return true; });
+    return ReceiveUntil(slot, seconds, [](const uint8_t*, int32_t) { return ReceiveView{0, true}; });
 }
 
-int HvxClient::ReceiveUntil(int slot, int seconds, const std::function<bool(const uint8_t*, int32_t)>& complete)
+int HvxClient::ReceiveUntil(int slot, int seconds, const ReceiveJudge& judge)
 {
     std::memset(RecvBuffer, 0, sizeof RecvBuffer);
     RecvLength = 0;
@@ -179,24 +181,47 @@ int HvxClient::ReceiveUntil(int slot, int seconds, const std::function<bool(cons
         return 1;
     }
     auto* buffer = reinterpret_cast<uint8_t*>(RecvBuffer);
-    bool first = true;
+    int64_t lastBytesMs = RealMs();
     while (RecvLength < kMaxReceive && Sockets[slot] != 0) {
-        if (!first) {
-            // A reply in several segments: the rest is awaited within the same time-out.
-            const int64_t left = deadline - RealMs();
-            if (left <= 0 || WaitReadableMs(Sockets[slot], left) != 0) break;
-        }
-        first = false;
         const ssize_t n = ::recv(Sockets[slot], buffer + RecvLength, static_cast<size_t>(kMaxReceive - RecvLength), 0);
         if (n > 0) {
             RecvLength += static_cast<int32_t>(n);
-            if (complete(buffer, RecvLength)) break;
+            lastBytesMs = RealMs();
+            ReceiveView view = judge(buffer, RecvLength);
+            while (view.Drop > 0 && RecvLength > 0) {
+                const int32_t drop = view.Drop < RecvLength ? view.Drop : RecvLength;
+                std::memmove(buffer, buffer + drop, static_cast<size_t>(RecvLength - drop));
+                RecvLength -= drop;
+                std::memset(buffer + RecvLength, 0, static_cast<size_t>(drop));
+                view = judge(buffer, RecvLength);
+            }
+            if (RecvLength > 0 && view.Complete) break;
             continue;
         }
-        if (n < 0 && TransientError(errno)) continue;
-        // The peer has closed or the connection broke: the next request connects anew.
-        CloseSlot(slot);
-        break;
+        if (n < 0 && errno == EINTR) continue;
+        if (n == 0 || !TransientError(errno)) {
+            // The peer has closed or the connection broke: the next request connects anew.
+            CloseSlot(slot);
+            break;
+        }
+        const int64_t now = RealMs();
+        if (RecvLength == 0) {
+            // Only bytes that answered another request: wait on as for silence.
+            const int64_t left = deadline - now;
+            if (left <= 0 || WaitReadableMs(Sockets[slot], left) != 0) {
+                Pump();
+                CloseSlot(slot);
+                return 1;
+            }
+            continue;
+        }
+        // Part of a reply: the rest only while it keeps coming, with the window kept alive.
+        int64_t left = lastBytesMs + RestGapMs - now;
+        if (deadline - now < left) left = deadline - now;
+        if (left <= 0) break;
+        const int r = WaitReadableMs(Sockets[slot], left < kRestStepMs ? left : kRestStepMs);
+        Pump();
+        if (r < 0) break;
     }
     RecvBuffer[RecvLength] = '\0';
     return 0;
@@ -269,13 +294,20 @@ int ExchangeTcp(Modbus& link)
         LogTxFrame(link);
         const uint8_t* request = link.SerialPort.TxFrame;
         const int32_t requestLength = link.TxLength;
+        // A late answer to an earlier request is dropped and the wait goes on, as for silence.
         const int received = client.ReceiveUntil(slot, client.ReplyWaitSeconds, [&](const uint8_t* bytes, int32_t n) {
-            return TcpReplyComplete(request, requestLength, bytes, n);
+            return HvxClient::ReceiveView{BytesBeforeReply(request, requestLength, bytes, n),
+                                          TcpReplyComplete(request, requestLength, bytes, n)};
         });
         if (received != 0) {
             LogEvent(link.Window.EventLog, "Error - Receive");
         } else {
             Tcomm& port = link.SerialPort;
+            // Another request's answer close behind this one's is not part of it.
+            const int32_t kept = ReplyWithoutStraysAfter(request, requestLength,
+                                                         reinterpret_cast<const uint8_t*>(client.RecvBuffer), client.RecvLength);
+            std::memset(client.RecvBuffer + kept, 0, static_cast<size_t>(client.RecvLength - kept));
+            client.RecvLength = kept;
             port.RxCount = client.RecvLength;
             if (client.RecvLength > 0) {
                 const auto n = static_cast<size_t>(client.RecvLength);

@@ -34,9 +34,21 @@ public:
     // the slot emptied, 1. Otherwise one receive of at most 1023 bytes into RecvBuffer and 0;
     // a peer that has closed gives RecvLength 0 and its socket is closed and the slot emptied.
     int Receive(int slot, int seconds);
-    // As Receive, then goes on reading until `complete` says the bytes so far are a whole
-    // reply, the peer closes, 1023 bytes are in, or `seconds` have passed since the start.
-    int ReceiveUntil(int slot, int seconds, const std::function<bool(const uint8_t*, int32_t)>& complete);
+    // What the bytes received so far are worth: how many at the start to drop (an answer to
+    // another request) and whether the rest is a whole reply.
+    struct ReceiveView {
+        int32_t Drop = 0;
+        bool Complete = false;
+    };
+    using ReceiveJudge = std::function<ReceiveView(const uint8_t* bytes, int32_t count)>;
+    // How long the rest of a reply that came in part is awaited after its last bytes.
+    int RestGapMs = 300;
+    // As Receive, then goes on reading until `judge` finds a whole reply, the peer closes or 1023
+    // bytes are in. Dropped bytes are as if they had never come: with nothing else in, the wait
+    // goes on until `seconds` have passed since the start, as for silence (1, socket closed). A
+    // reply that came in part is awaited only while its bytes keep coming (RestGapMs), pumping
+    // messages meanwhile; what came is then the reply.
+    int ReceiveUntil(int slot, int seconds, const ReceiveJudge& judge);
     // 0 readable, 1 time-out (messages pumped once), -1 error: waits seconds + 1 ms.
     int WaitReadable(int socket, int seconds);
     // Drops what waits unread on the slot's socket (a late answer to an earlier request);

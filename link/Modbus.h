@@ -98,8 +98,10 @@ int SendRequest(Modbus& link, int32_t reg, int32_t value, int32_t functionCode);
 // message pump between attempts); 1 when none did or the transport failed.
 int SendRequestRetry(Modbus& link, int32_t reg, int32_t value, int32_t functionCode, int32_t attempts);
 // Function 16: the value into the register and the next one, high word first. 1 on a transport
-// failure (and over the radio, which has no form for this frame).
+// failure, and over the radio, which has no form for this frame: there nothing is sent and the
+// event log gets kLongWriteOverRadioText.
 int WriteLongRegister(Modbus& link, int32_t reg, int32_t value);
+inline constexpr const char* kLongWriteOverRadioText = "Error - 32-bit write not possible over the radio";
 
 // Fills TxFrame (and TxLength) with the 8-byte RTU request, or in transport 3 with the 13-byte
 // radio frame and TextLine.

@@ -9,6 +9,7 @@
 #include "common/LogView.h"
 #include "common/Wait.h"
 #include "link/Modbus.h"
+#include "link/ReplyMatch.h"
 #include "vcl/Forms.h"
 
 namespace {
@@ -64,6 +65,9 @@ int ExchangeRadio(Modbus& link)
         LogRxText(link);
         ParseRadioReply(link);
         LogResponse(link);
+        // The air is shared: a frame that answers another request is as if nothing was heard.
+        if (link.ReplyLength > 0 && !AnswersRequest(port.TxFrame, link.TxLength, link.ReplyFrame, link.ReplyLength))
+            ClearReply(link);
     }
 
     WriteCommand(link, kRxOff);

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "common/LogView.h"
 #include "vcl/Clock.h"
 #include "vcl/Forms.h"
 
@@ -113,8 +114,9 @@ int WriteLongRegister(Modbus& link, int32_t reg, int32_t value)
 {
     if (link.TransportMode == 3) {
         // The dongle's frame has room for a 6-byte request only; sending its text line would
-        // repeat the previous request instead of this write.
+        // repeat the previous request instead of this write. Nothing is sent, and it is said.
         ClearReply(link);
+        LogEvent(link.Window.EventLog, kLongWriteOverRadioText);
         return 1;
     }
     uint8_t* f = link.SerialPort.TxFrame;

@@ -3,6 +3,7 @@
 
 #include "common/Wait.h"
 #include "link/Modbus.h"
+#include "link/ReplyMatch.h"
 #include "vcl/ComCtrls.h"
 
 namespace {
@@ -54,7 +55,20 @@ int ExchangeSerial(Modbus& link)
     ClearReply(link);
 
     const int32_t count = port.TxFrame[5];
-    if (port.ReadExpected(ExpectedReplyLength(port.TxFrame, link.TxLength)) != 0) return 1;
+    const uint8_t* request = port.TxFrame;
+    const int32_t requestLength = link.TxLength;
+    const int32_t expected = ExpectedReplyLength(request, requestLength);
+    // A late answer to an earlier request is dropped and the wait goes on, as for silence.
+    const int read = port.ReadReply(expected, [&](const uint8_t* bytes, int32_t n) {
+        return Tcomm::ReplyView{BytesBeforeReply(request, requestLength, bytes, n),
+                                WantedReplyLength(request, requestLength, bytes, n, expected)};
+    });
+    if (read != 0) return 1;
+    // Another request's answer close behind this one's is not part of it.
+    const int32_t kept = ReplyWithoutStraysAfter(request, requestLength,
+                                                 reinterpret_cast<const uint8_t*>(port.RxBuffer), port.RxCount);
+    std::memset(port.RxBuffer + kept, 0, static_cast<size_t>(port.RxCount - kept));
+    port.RxCount = kept;
     LogRxFrame(link);
     if (port.RxCount > 0) {
         link.ReplyLength = port.RxCount;

@@ -255,3 +255,80 @@ int Tcomm::ReadExpected(int32_t expected)
         return 1;
     }
 }
+
+int Tcomm::TakeWaiting(int32_t waiting, int32_t& have)
+{
+    if (waiting <= 0) return 0;
+    if (have + waiting >= kRefusedWaiting) {
+        const int32_t total = have + waiting;
+        have = 0;
+        RxCount = 0;
+        vcl::ShowMessage("Rx Size > Buffer " + std::to_string(total));
+        PurgeInput();
+        std::memset(RxBuffer, 0, sizeof RxBuffer);
+        return 1;
+    }
+    int32_t got = 0;
+    while (got < waiting) {
+        const ssize_t n = ::read(PortHandle, RxBuffer + have + got, static_cast<size_t>(waiting - got));
+        if (n > 0) {
+            got += static_cast<int32_t>(n);
+        } else if (n < 0 && errno == EINTR) {
+            continue;
+        } else if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) {
+            have = 0;
+            RxCount = 0;
+            std::memset(RxBuffer, 0, sizeof RxBuffer);
+            return 1;
+        } else {
+            break;  // fewer than announced: keep what came
+        }
+    }
+    have += got;
+    RxBuffer[have] = '\0';
+    return 0;
+}
+
+int Tcomm::ReadReply(int32_t expected, const ReplyJudge& judge)
+{
+    RxCount = 0;
+    if (!IsOpen()) return 1;
+    std::memset(RxBuffer, 0, sizeof RxBuffer);
+    int32_t waiting = 0;
+    if (!QueryWaiting(waiting)) return 1;
+    auto* bytes = reinterpret_cast<uint8_t*>(RxBuffer);
+    const int steps = WaitStepsFor(expected);
+    int32_t have = 0;
+    int32_t wanted = expected;
+    int stepsWithFive = 0;
+    bool grew = false;
+    for (int step = 0;; ++step) {
+        // Past the budget only while a reply longer than what is in keeps coming (a long reply
+        // at a slow rate), so it is read whole rather than cut.
+        if (step >= steps && !(grew && wanted > have)) break;
+        DelayMs(kWaitStepMs);
+        // Handlers run inside the wait and may have closed the port.
+        if (!QueryWaiting(waiting)) return 1;
+        const int32_t before = have;
+        try {
+            if (TakeWaiting(waiting, have) != 0) return 1;
+        } catch (...) {
+            return 1;
+        }
+        grew = have > before;
+        for (;;) {
+            const ReplyView view = judge ? judge(bytes, have) : ReplyView{0, expected};
+            wanted = view.Wanted;
+            if (view.Drop <= 0) break;
+            const int32_t drop = view.Drop < have ? view.Drop : have;
+            std::memmove(bytes, bytes + drop, static_cast<size_t>(have - drop));
+            std::memset(bytes + have - drop, 0, static_cast<size_t>(drop));
+            have -= drop;
+            stepsWithFive = 0;
+        }
+        if (have > 0 && have >= wanted) break;
+        if (have == 5 && ++stepsWithFive == 2) break;
+    }
+    RxCount = have;
+    return 0;
+}

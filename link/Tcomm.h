@@ -3,6 +3,7 @@
 // 8N1 and 4800 x 2^n baud. Copies share the open descriptor (the upgrade engine works on a copy);
 // destroying one closes nothing.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 // The port's read and write time-outs, kept with the port.
@@ -59,6 +60,18 @@ public:
     // bytes, 6 up to 20, 10 above; ends early when the count is waiting or when exactly 5 bytes
     // (an exception reply) were seen in two steps; then reads as ReadNow.
     int ReadExpected(int32_t expected);
+    // What the bytes read so far are worth: how many at the start to drop (an answer to another
+    // request) and how long the reply is to be.
+    struct ReplyView {
+        int32_t Drop = 0;
+        int32_t Wanted = 0;
+    };
+    using ReplyJudge = std::function<ReplyView(const uint8_t* bytes, int32_t count)>;
+    // ReadExpected for a request whose reply can be told from other bytes: what arrives is taken
+    // in at each step and judged; dropped bytes are as if they had never come, and the wait goes
+    // on. It ends as ReadExpected's does, at the length the judge wants (the reply's own length
+    // when it tells one); past the step budget only while that reply is still coming in.
+    int ReadReply(int32_t expected, const ReplyJudge& judge);
     // Bytes in the input queue; 0 when the port is closed or cannot be asked.
     int32_t BytesWaiting();
     // Drops whatever waits in the input queue.
@@ -67,6 +80,9 @@ public:
 private:
     bool QueryWaiting(int32_t& count);
     int ReadWaiting(int32_t waiting);
+    // Appends what is waiting to the first `have` bytes of RxBuffer; 1 when the read fails or
+    // the buffer would overflow (as ReadNow refuses it).
+    int TakeWaiting(int32_t waiting, int32_t& have);
     int ApplyLine(int32_t rate);
     int WriteRaw(const uint8_t* bytes, int32_t count);
 };

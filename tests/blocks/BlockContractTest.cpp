@@ -169,6 +169,67 @@ TEST_F(BlockContract, InvalidRepliesAreSkippedAndAWriteIsNeverJudged) {
   EXPECT_EQ(Text("Label_C"), "old");
 }
 
+// Reads HR 100 (invalid -> end (0)), then HR 200 and IR 300; the work after the last request
+// writes Label_C. Later requests depend on the first reply, so an invalid one ends the block.
+const blocks::RegisterBlock<TestUi>& EndingBlock() {
+  static const auto* block = new blocks::RegisterBlock<TestUi>(
+      "Ending...", {"Group_A"},
+      {
+          Row{3, 100, 1,
+              [](blocks::BlockCall& c, TestUi& u, blocks::NoScratch&) {
+                blocks::ShowValue(u.A, Num(c.Word(0)));
+                return blocks::Decoded::Next;
+              },
+              [](blocks::BlockCall&, TestUi& u, blocks::NoScratch&) { u.A->Caption = std::string("invalid"); }, true},
+          Row{3, 200, 1, [](blocks::BlockCall& c, TestUi& u, blocks::NoScratch&) {
+                blocks::ShowValue(u.B, Num(c.Word(0)));
+                return blocks::Decoded::Next;
+              }},
+          Row{4, 300, 1},
+      },
+      [](blocks::BlockCall&, TestUi& u, blocks::NoScratch&) { u.C->Caption = std::string("after"); });
+  return *block;
+}
+
+TEST_F(BlockContract, InvalidFirstReplyEndsTheBlockWithZero) {
+  GroupA->Visible = true;
+  struct Case {
+    const char* what;
+    std::vector<sim::Fault> faults;
+    std::vector<int> sent;
+    const char *a, *b, *c;
+  };
+  auto first = [](sim::Fault f) {
+    f.Function = 3;
+    return f;
+  };
+  const Case cases[] = {
+      {"a valid first reply runs it all", {}, {3, 3, 4}, "11", "22", "after"},
+      {"an exception", {first(sim::Fault::Of(sim::FaultKind::Exception, 2))}, {3}, "invalid", "old", "old"},
+      {"silence", {first(sim::Fault::Of(sim::FaultKind::Silence))}, {3}, "invalid", "old", "old"},
+      {"a wrong CRC", {first(sim::Fault::Of(sim::FaultKind::WrongCrc))}, {3}, "invalid", "old", "old"},
+      {"only the last reply invalid", {[] {
+         sim::Fault f = sim::Fault::Of(sim::FaultKind::Silence);
+         f.Function = 4;
+         return f;
+       }()},
+       {3, 3, 4}, "11", "22", "after"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const char* n : {"Label_A", "Label_B", "Label_C"}) Form.Bind<vcl::TLabel>(n)->Caption = std::string("old");
+    Sim.ClearRequests();
+    Sim.ClearFaults();
+    for (const sim::Fault& f : c.faults) Sim.PushFault(f);
+    EXPECT_EQ(EndingBlock().Run(*Ctx, 0), 0);
+    EXPECT_EQ(Functions(), c.sent);
+    EXPECT_EQ(Window.Panel(2), "Ending...");
+    EXPECT_EQ(Text("Label_A"), c.a);
+    EXPECT_EQ(Text("Label_B"), c.b);
+    EXPECT_EQ(Text("Label_C"), c.c);
+  }
+}
+
 TEST_F(BlockContract, TransportFailureEndsTheBlockWithWhatWasShown) {
   GroupA->Visible = true;
   // The line goes away once the first reply is in: later requests fail on the transport.

@@ -8,6 +8,7 @@
 namespace {
 
 using polltest::IdentificationWords;
+using polltest::PostWhen;
 using polltest::WireRequest;
 
 class Identification : public polltest::WindowSimTest {
@@ -148,6 +149,46 @@ TEST_F(Identification, InvalidRepliesKeepOrClearWhatThePartSays) {
   EXPECT_FALSE(Shown("Label783"));
   EXPECT_EQ(Panel(6), "Idc:10 ; P:100 ; E:100 ; Iac:1 ; V:100 ; EL:100");
   EXPECT_EQ(Panel(7), "Type:0x0000");
+}
+
+TEST_F(Identification, LineLostBetweenStepsKeepsWhatLaterStepsWrite) {
+  struct Case {
+    const char* what;
+    int32_t answered;  // requests answered before the line goes
+    const char* serial;
+    const char* panel6;
+    const char* panel7;
+  };
+  const char* oldPanel6 = "Idc:10 ; P:100 ; E:100 ; Iac:1 ; V:100 ; EL:100";
+  const Case cases[] = {
+      {"before the identification window", 1, "AB12", oldPanel6, "Type:0x3107"},
+      // The window is decoded, but the serial labels and the panels come later.
+      {"before the type code", 3, "AB12", oldPanel6, "Type:0x3107"},
+      // The serial labels are written after the type code; the panels after the radio module.
+      {"before the radio module", 4, "ZQ12", oldPanel6, "Type:0x3107"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GiveIdentity();
+    ASSERT_EQ(Run(), 0);
+    ASSERT_EQ(Caption("Label_ZantorSN"), "AB12");
+    ASSERT_EQ(Panel(7), "Type:0x3107");
+    // The next pass would show another identity, but the line goes after some of its replies.
+    auto words = IdentificationWords(0);
+    words[12] = ('Z' << 8) | 'Q';
+    SetWords(true, 40963, words);
+    SetWords(false, 25338, {0x2107});
+    const int32_t sent = F->Link.TxCount;
+    PostWhen([&] { return F->Link.TxCount >= sent + c.answered && F->Link.ReplyOk == 1; },
+             [&] { F->Link.SerialPort.Close(); });
+    EXPECT_EQ(Run(), 1);
+    EXPECT_EQ(F->Link.TxCount, sent + c.answered);
+    EXPECT_EQ(Caption("Label_ZantorSN"), c.serial);
+    EXPECT_EQ(Caption("Label_ZantorSN1"), c.serial);
+    EXPECT_EQ(Panel(6), c.panel6);
+    EXPECT_EQ(Panel(7), c.panel7);
+    OpenLinkDirect();
+  }
 }
 
 TEST_F(Identification, HiddenGateSendsNothing) {

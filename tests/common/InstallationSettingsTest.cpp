@@ -12,7 +12,7 @@
 
 namespace {
 
-class InstallationFile : public ::testing::Test {
+class InstallationGuardWords : public ::testing::Test {
  protected:
   std::filesystem::path Folder;
 
@@ -47,7 +47,7 @@ Words WordsOf(const InstallationSettings& s) {
           s.KeySerialCommitWord};
 }
 
-TEST_F(InstallationFile, ClashingGuardWordsAreRefusedAloneAndTheRestKept) {
+TEST_F(InstallationGuardWords, ClashingGuardWordsAreRefusedAloneAndTheRestKept) {
   struct Case {
     const char* Name;
     std::string File;
@@ -85,7 +85,7 @@ TEST_F(InstallationFile, ClashingGuardWordsAreRefusedAloneAndTheRestKept) {
   }
 }
 
-TEST_F(InstallationFile, TheClashMessageNamesTheOtherKey) {
+TEST_F(InstallationGuardWords, TheClashMessageNamesTheOtherKey) {
   InstallationSettings s;
   const auto errors = s.Load(Write("MonthHistoryCloseWord=0xA55A\n"));
   ASSERT_EQ(errors.size(), 1u);

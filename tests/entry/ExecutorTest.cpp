@@ -233,6 +233,28 @@ TEST_F(Executor, ScanAndModelNameKeepTheirCodeWhenTheirStepFails) {
   }
 }
 
+TEST_F(Executor, LongWriteThatCannotGoOutIsReported) {
+  // The radio has no form of the function-16 frame: nothing is sent, and the user is told.
+  Link->TransportMode = 3;
+  Post(cmd::CmdWriteLongRegister, 400, -2);
+  EXPECT_EQ(ExecutePendingCommand(*Ctx), 0);
+  EXPECT_EQ(Link->PendingCommand, 0);
+  EXPECT_TRUE(Requests().empty());
+  EXPECT_EQ(Messages(), std::vector<std::string>{LongWriteFailedText(400)});
+  EXPECT_EQ(LongWriteFailedText(400), "Register 400 not written: the 32-bit write failed");
+  const auto& log = *Window.Events->Lines;
+  ASSERT_GE(log.Count(), 1);
+  EXPECT_EQ(log.Strings(log.Count() - 1), kLongWriteOverRadioText);
+
+  // Over the line the same command is written and nothing is said.
+  Link->TransportMode = 1;
+  Window.Dialogs.ClearRecords();
+  Post(cmd::CmdWriteLongRegister, 400, -2);
+  EXPECT_EQ(ExecutePendingCommand(*Ctx), 0);
+  EXPECT_EQ(Requests(), (std::vector<WireReq>{{1, 16, 399, 2}}));
+  EXPECT_TRUE(Messages().empty());
+}
+
 TEST_F(Executor, PlainWritesGoOnWhenTheInverterIsSilent) {
   Sim.PushFault(sim::Fault::Of(sim::FaultKind::Silence));
   Post(cmd::CmdWriteRegister, 10, 5);

@@ -63,6 +63,15 @@ TEST_F(FrameLog, LogFormsOfEachPiece)
     for (char c : text) spaced += std::string(" ") + c;
     EXPECT_EQ(Lines()[1], spaced);
 
+    // Bytes that are not printable text show as hex, so the log stays valid text.
+    const std::string raw("Ok\r\n\0\xFF\xC3(z~\x7F", 11);
+    std::fill(std::begin(port.RxBuffer), std::end(port.RxBuffer), '\0');
+    std::copy(raw.begin(), raw.end(), port.RxBuffer);
+    port.RxCount = static_cast<int32_t>(raw.size());
+    LogRxText(*Link);
+    EXPECT_EQ(Lines()[2], "Rx:11: O k <0D> <0A> <00> <FF> <C3> ( z ~ <7F>");
+    Lines().Delete(2);
+
     port.RxCount = 3;
     LogRxFrame(*Link);
     LogRxText(*Link);

@@ -4,6 +4,7 @@
 #include <modbus/modbus.h>
 
 #include <atomic>
+#include <chrono>
 #include <cerrno>
 #include <mutex>
 #include <thread>
@@ -25,6 +26,7 @@ protected:
     modbus_mapping_t* Map = nullptr;
     std::mutex MapMutex;  // the slave thread answers under it; the test reads the map under it
     std::atomic<bool> Stop{false};
+    std::atomic<int> LateMs{0};  // the next answer goes out this much later
     std::thread Slave;
 
     void SetUp() override
@@ -46,6 +48,8 @@ protected:
             while (!Stop) {
                 const int rc = modbus_receive(Ctx, query);
                 if (rc <= 0) continue;  // time-out, a request for another unit, or a bad frame
+                if (const int late = LateMs.exchange(0); late > 0)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(late));
                 std::lock_guard<std::mutex> lock(MapMutex);
                 modbus_reply(Ctx, query, rc, Map);
             }
@@ -144,6 +148,45 @@ TEST_F(LibmodbusPeer, ExceptionReplyPassesTheCrcButNotTheFunctionTest)
     ASSERT_EQ(SendRequest(*Link, 1, 1, 3), 0);
     EXPECT_EQ(Link->ReplyLength, 0);
     EXPECT_EQ(Link->NoReplyCount, 1);
+}
+
+TEST_F(LibmodbusPeer, LateAnswerIsNotTakenForTheNextRequest)
+{
+    struct Request {
+        int32_t Register;
+        int32_t Value;
+        int32_t Function;
+    };
+    struct Case {
+        const char* What;
+        Request A;
+        Request B;
+    };
+    // A's answer is held back past its wait, into B's; libmodbus answers B right after it. Both
+    // orders of read and write, with an exception and with a normal answer held back.
+    const Case cases[] = {
+        {"a write's late exception, then a read", {kSize + 5, 1, 6}, {11, 3, 3}},
+        {"a read's late exception, then a write", {kSize + 5, 1, 3}, {21, 77, 6}},
+        {"a read's late answer, then a write", {11, 2, 3}, {22, 78, 6}},
+        {"a write's late echo, then a read", {31, 5, 6}, {11, 3, 3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        LateMs = 300;
+        ASSERT_EQ(SendRequest(*Link, c.A.Register, c.A.Value, c.A.Function), 0);
+        ASSERT_EQ(SendRequest(*Link, c.B.Register, c.B.Value, c.B.Function), 0);
+        ASSERT_TRUE(Usable(c.B.Function));
+        if (c.B.Function == 3) {
+            ASSERT_EQ(Link->ReplyLength, 5 + 2 * c.B.Value);
+            std::lock_guard<std::mutex> lock(MapMutex);
+            for (int i = 0; i < c.B.Value; ++i) EXPECT_EQ(Word(i), Map->tab_registers[c.B.Register - 1 + i]) << i;
+        } else {
+            EXPECT_EQ(linktest::ReplyBytes(*Link), linktest::TxBytes(*Link));  // its own echo
+        }
+        EXPECT_EQ(Link->MissRun, 0);
+        EXPECT_EQ(Link->CrcErrorCount, 0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
 }
 
 }  // namespace

@@ -10,10 +10,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "TcpRelay.h"
 #include "TcpTestSupport.h"
 
 extern char** environ;
@@ -210,6 +212,52 @@ TEST_F(PymodbusPeer, IllegalAddressIsAnExceptionThatCallersReject)
     EXPECT_EQ(Link->ReplyFrame[1], 0x83);
     EXPECT_EQ(Link->MissRun, 0);
     EXPECT_EQ(Link->CrcErrorCount, 0);
+}
+
+int64_t RealMs()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+TEST_F(PymodbusPeer, ShortAndLateRepliesThroughARelay)
+{
+    // pymodbus answers whole and at once; the relay delivers its answers as a WiFi module may.
+    linktest::TcpRelay relay(Port);
+    Installation().WifiModuleService = relay.Service();
+    Link->TcpClient.ReplyWaitSeconds = 1;
+
+    // 3 of 7 bytes and then nothing, the connection open: over after the short gap, a failed check.
+    relay.Push({0, 3, -1});
+    int64_t start = RealMs();
+    ASSERT_EQ(SendRequest(*Link, 17, 1, 3), 0);
+    EXPECT_LT(RealMs() - start, Link->TcpClient.RestGapMs + 700);
+    EXPECT_EQ(Link->ReplyLength, 3);
+    EXPECT_EQ(Link->ReplyOk, 0);
+    EXPECT_EQ(Link->CrcErrorCount, 1);
+    EXPECT_EQ(CountLines("Error - Receive"), 0);
+    ASSERT_EQ(SendRequest(*Link, 17, 2, 3), 0);
+    EXPECT_EQ(Link->ReplyOk, 1);
+    EXPECT_EQ(Words(), (std::vector<uint16_t>{HoldingAt(16), HoldingAt(17)}));
+
+    // The rest of a reply comes late, while the next request waits: that request takes its own.
+    relay.Push({0, 3, 900});
+    ASSERT_EQ(SendRequest(*Link, 1, 1, 3), 0);
+    EXPECT_EQ(Link->ReplyOk, 0);
+    ASSERT_EQ(SendRequest(*Link, 5, 1, 4), 0);
+    EXPECT_EQ(Link->ReplyOk, 1);
+    EXPECT_EQ(Link->ReplyFrame[1], 4);
+    EXPECT_EQ(Words(), std::vector<uint16_t>{InputAt(4)});
+
+    // A whole reply held back past the wait: a miss, and the next request gets its own answer.
+    relay.Push({1300, -1, -1});
+    ASSERT_EQ(SendRequest(*Link, 1, 1, 3), 0);
+    EXPECT_EQ(Link->ReplyLength, 0);
+    EXPECT_EQ(CountLines("Error - Receive"), 1);
+    ASSERT_EQ(SendRequest(*Link, 7, 1, 4), 0);
+    EXPECT_EQ(Link->ReplyOk, 1);
+    EXPECT_EQ(Words(), std::vector<uint16_t>{InputAt(6)});
+    EXPECT_EQ(Link->CrcErrorCount, 2);
 }
 
 }  // namespace

@@ -2,12 +2,15 @@
 // the test dongle on a pty (an inverter in radio range behind it), in virtual time.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "LinkTestSupport.h"
+#include "link/IdScan.h"
 #include "link/RadioDongle.h"
 #include "sim/RadioDongleSim.h"
 #include "sim/SimClock.h"
@@ -374,6 +377,101 @@ TEST_F(RadioLink, LostPortEndsTheExchange)
     Link->SerialPort.Close();
     EXPECT_EQ(SendRequest(*Link, 1, 1, 3), 1);
     EXPECT_EQ(Link->TxCount, 0);
+}
+
+}  // namespace
+
+namespace {
+
+std::string ReportOf(const std::vector<uint8_t>& frame)
+{
+    std::string text = "radio_rx ";
+    char hex[3];
+    for (uint8_t b : frame) {
+        std::snprintf(hex, sizeof hex, "%02X", b);
+        text += hex;
+    }
+    return text + " -45 7\r\n";
+}
+
+TEST_F(RadioLink, FrameThatAnswersAnotherRequestIsNotTaken)
+{
+    // Another node on the same air answers its own master; the inverter asked answers on the
+    // second attempt.
+    Link->DongleFreq = kDefaultHz;
+    struct Case {
+        const char* What;
+        std::vector<uint8_t> Heard;
+    };
+    const Case cases[] = {
+        {"another unit's answer", WithCrc({2, 3, 2, 0x00, 0x64})},
+        {"an answer of another count", WithCrc({1, 3, 4, 0x00, 0x64, 0x00, 0x65})},
+        {"another function's exception", WithCrc({1, 0x86, 2})},
+    };
+    for (const Case& c : cases) {
+        Dongle->SetNextReport(ReportOf(c.Heard));
+        const int heard = Dongle->Heard();
+        ASSERT_EQ(SendRequest(*Link, 1, 1, 3), 0) << c.What;
+        EXPECT_EQ(Link->ReplyOk, 1) << c.What;
+        EXPECT_EQ(ReplyBytes(*Link), WithCrc({1, 3, 2, 0x00, 0x64})) << c.What;
+        EXPECT_EQ(Dongle->Heard(), heard + 2) << c.What;
+    }
+    EXPECT_EQ(Link->CrcErrorCount, 0);
+}
+
+TEST_F(RadioLink, ScanProbesRegister40963AndTakesOnlyTheProbedIdsAnswer)
+{
+    Link->DongleFreq = kDefaultHz;
+    Sim.AddUnit(3);
+    Sim.SetInput(3, 0xA002, 0x0107);
+    // How one probe's answer is judged: the probed ID, function 4, a good check.
+    struct Case {
+        const char* What;
+        std::string Report;  // empty: the inverter's own answer
+        bool Found;
+    };
+    const Case cases[] = {
+        {"its own answer", "", true},
+        {"another ID's answer", ReportOf(WithCrc({5, 4, 2, 0x01, 0x07})), false},
+        {"an exception", ReportOf(WithCrc({3, 0x84, 2})), false},
+        {"a holding-register answer", ReportOf(WithCrc({3, 3, 2, 0x01, 0x07})), false},
+        {"a wrong check", "radio_rx 0304020107FFFF -45 7\r\n", false},
+    };
+    for (const Case& c : cases) {
+        Link->IdFound[3] = 0;
+        Link->IdBaudShift[3] = 0;
+        Dongle->LoseAnswers(c.Report.empty() ? 0 : 2);  // the inverter stays unheard: only the report counts
+        if (!c.Report.empty()) Dongle->SetNextReport(c.Report);
+        EXPECT_EQ(ProbeId(*Link, 3, 3), c.Found ? 0 : 1) << c.What;
+        EXPECT_EQ(Link->IdFound[3], c.Found ? 3 : 0) << c.What;
+        EXPECT_EQ(Link->IdBaudShift[3], c.Found ? 3 : 0) << c.What;
+        EXPECT_EQ(Link->CurrentSlaveId, 3) << c.What;
+        EXPECT_EQ(Window.Panel(0), "ID: 3") << c.What;
+    }
+
+    // A scan of 1 to 5 finds the two inverters in range, each by one read of input register
+    // 40963 (wire address 0xA002, count 1); the product IDs stay 0 over the radio.
+    Link->ScanFirstId = 1;
+    Link->ScanLastId = 5;
+    Dongle->ClearCommands();
+    EXPECT_EQ(ScanIds(*Link), 1);
+    for (int id = 0; id < Modbus::kIds; ++id) {
+        const bool there = id == 1 || id == 3;
+        EXPECT_EQ(Link->IdFound[id], there ? id : 0) << id;
+        EXPECT_EQ(Link->IdBaudShift[id], there ? 3 : 0) << id;
+        EXPECT_EQ(Link->IdProductId[id], 0) << id;
+    }
+    EXPECT_EQ(Link->CurrentSlaveId, 5);
+    std::vector<int> probed;
+    for (const std::string& command : Dongle->Commands()) {
+        if (command.rfind("rf tx ", 0) != 0) continue;
+        EXPECT_EQ(command.substr(8, 10), "04A0020001") << command;
+        probed.push_back(std::stoi(command.substr(6, 2), nullptr, 16));
+    }
+    // The silent IDs get the exchange's second try, the answering ones do not.
+    EXPECT_EQ(std::set<int>(probed.begin(), probed.end()), (std::set<int>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(std::count(probed.begin(), probed.end(), 1), 1);
+    EXPECT_EQ(std::count(probed.begin(), probed.end(), 3), 1);
 }
 
 }  // namespace

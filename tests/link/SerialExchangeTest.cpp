@@ -116,7 +116,7 @@ TEST_F(SerialExchange, BadRepliesFailTheirCheck)
         {"cut to 6 bytes", sim::Fault::Of(sim::FaultKind::ShortReply, 6), 6},
         {"extra bytes", sim::Fault::Of(sim::FaultKind::ExtraBytes, 0, {0x00, 0x55}), 9},
         {"noise", sim::Fault::Of(sim::FaultKind::Garbage, 0, {0xFF, 0x00, 0x13, 0x37, 0xA5, 0x5A, 0x00, 0x01}), 8},
-        {"right CRC, wrong length", sim::Fault::Of(sim::FaultKind::Garbage, 0, twoRegisters), 9},
+        {"right CRC, wrong length, cut", sim::Fault::Of(sim::FaultKind::Garbage, 0, {twoRegisters.begin(), twoRegisters.begin() + 8}), 8},
     };
     sim::SimClock clock{&Sim};
     vcl::ScopedClock use(&clock);
@@ -130,6 +130,131 @@ TEST_F(SerialExchange, BadRepliesFailTheirCheck)
         EXPECT_EQ(Link->NoReplyCount, 0) << c.What;
         EXPECT_EQ(Window.Panel(5), "NoRx/Error:0/" + std::to_string(errors - 1)) << c.What;
     }
+}
+
+TEST_F(SerialExchange, AnswerToAnotherRequestIsDroppedAndTheWaitGoesOn)
+{
+    // Whole frames with a right CRC that answer another request count as nothing came.
+    const std::vector<uint8_t> twoRegisters = WithCrc({0x01, 0x03, 0x04, 0x00, 0x01, 0x00, 0x02});
+    struct Case {
+        const char* What;
+        std::vector<uint8_t> Stray;
+    };
+    const Case cases[] = {
+        {"right CRC, two registers for one", twoRegisters},
+        {"another unit's answer", WithCrc({0x02, 0x03, 0x02, 0x00, 0x07})},
+        {"another function's exception", WithCrc({0x01, 0x86, 0x02})},
+        {"a write's echo", WithCrc({0x01, 0x06, 0x00, 0x09, 0x00, 0x01})},
+    };
+    sim::SimClock clock{&Sim};
+    vcl::ScopedClock use(&clock);
+    int32_t misses = 0;
+    for (const Case& c : cases) {
+        Sim.PushFault(sim::Fault::Of(sim::FaultKind::Garbage, 0, c.Stray));
+        const int64_t start = clock.MonotonicMs();
+        ASSERT_EQ(SendRequest(*Link, 1, 1, 3), 0) << c.What;
+        EXPECT_EQ(clock.MonotonicMs() - start, 30 + 4 * 40) << c.What;  // the whole wait, as for silence
+        EXPECT_EQ(Link->ReplyLength, 0) << c.What;
+        EXPECT_EQ(Link->ReplyOk, 0) << c.What;
+        EXPECT_EQ(Link->NoReplyCount, ++misses) << c.What;
+        EXPECT_EQ(Link->MissRun, misses) << c.What;
+        EXPECT_EQ(Link->CrcErrorCount, 0) << c.What;
+    }
+    // The stray first and the answer after it in the same wait: the answer is taken.
+    Sim.SetHolding(1, 0, 0x4242);
+    Sim.PushFault(sim::Fault::Of(sim::FaultKind::Garbage, 0, [&] {
+        std::vector<uint8_t> both = WithCrc({0x01, 0x86, 0x02});
+        const std::vector<uint8_t> answer = WithCrc({0x01, 0x03, 0x02, 0x42, 0x42});
+        both.insert(both.end(), answer.begin(), answer.end());
+        return both;
+    }()));
+    ASSERT_EQ(SendRequest(*Link, 1, 1, 3), 0);
+    EXPECT_EQ(ReplyBytes(*Link), WithCrc({0x01, 0x03, 0x02, 0x42, 0x42}));
+    EXPECT_EQ(Link->ReplyOk, 1);
+    EXPECT_EQ(Link->MissRun, 0);
+    // The answer first and the stray close behind it: the stray is not part of the reply.
+    Sim.PushFault(sim::Fault::Of(sim::FaultKind::ExtraBytes, 0, WithCrc({0x01, 0x86, 0x02})));
+    ASSERT_EQ(SendRequest(*Link, 1, 1, 3), 0);
+    EXPECT_EQ(ReplyBytes(*Link), WithCrc({0x01, 0x03, 0x02, 0x42, 0x42}));
+    EXPECT_EQ(Link->ReplyOk, 1);
+    EXPECT_EQ(Link->CrcErrorCount, 0);
+}
+
+TEST_F(SerialExchange, LateAnswerLandingInTheNextRequestsWait)
+{
+    // Request A gets its answer too late: it lands while request B waits for its own. The
+    // timeline: A goes out at T, its wait ends at T+160; B goes out at T+190 and waits to T+350;
+    // a late answer of A at T+212 is in B's first step.
+    constexpr int kLateMs = 210;
+    struct Request {
+        int32_t Register;
+        int32_t Value;
+        int32_t Function;
+    };
+    struct Case {
+        const char* What;
+        Request A;
+        sim::Fault AFault;
+        Request B;
+        sim::Fault BFault;
+        bool BAnswered;
+    };
+    const sim::Fault lateException = sim::Fault::Of(sim::FaultKind::Exception, 2).After(kLateMs);
+    const Case cases[] = {
+        {"a write's late exception, then a read answered", {10, 5, 6}, lateException, {1, 1, 3}, sim::Fault::Late(100), true},
+        {"a read's late exception, then a write answered", {1, 1, 3}, lateException, {10, 5, 6}, sim::Fault::Late(100), true},
+        {"a write's late exception, then a silent read", {10, 5, 6}, lateException, {1, 1, 3}, sim::Fault::Of(sim::FaultKind::Silence), false},
+        {"a read's late exception, then a silent write", {1, 1, 3}, lateException, {10, 5, 6}, sim::Fault::Of(sim::FaultKind::Silence), false},
+        {"a late read of two, then a silent read of one", {1, 2, 3}, sim::Fault::Late(kLateMs), {1, 1, 3}, sim::Fault::Of(sim::FaultKind::Silence), false},
+        {"a late echo of another register, then a silent write", {10, 5, 6}, sim::Fault::Late(kLateMs), {11, 5, 6}, sim::Fault::Of(sim::FaultKind::Silence), false},
+    };
+    sim::SimClock clock{&Sim};
+    vcl::ScopedClock use(&clock);
+    Sim.SetHolding(1, 0, 0x0102);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        Link->NoReplyCount = 0;
+        Link->CrcErrorCount = 0;
+        Link->MissRun = 0;
+        Sim.PushFault(c.AFault);
+        Sim.PushFault(c.BFault);
+        ASSERT_EQ(SendRequest(*Link, c.A.Register, c.A.Value, c.A.Function), 0);
+        EXPECT_EQ(Link->ReplyLength, 0);
+        ASSERT_EQ(SendRequest(*Link, c.B.Register, c.B.Value, c.B.Function), 0);
+        EXPECT_EQ(Link->CrcErrorCount, 0);
+        if (c.BAnswered) {
+            EXPECT_EQ(Link->ReplyOk, 1);
+            EXPECT_EQ(Link->ReplyFrame[1], c.B.Function);
+            EXPECT_EQ(Link->MissRun, 0);
+            const std::vector<uint8_t> own =
+                c.B.Function == 3 ? WithCrc({0x01, 0x03, 0x02, 0x01, 0x02}) : linktest::TxBytes(*Link);
+            EXPECT_EQ(ReplyBytes(*Link), own);
+        } else {
+            EXPECT_EQ(Link->ReplyLength, 0);
+            EXPECT_EQ(Link->ReplyOk, 0);
+            EXPECT_EQ(Link->NoReplyCount, 2);
+            EXPECT_EQ(Link->MissRun, 2);
+        }
+        DelayMs(500);  // nothing left over for the next case
+    }
+}
+
+TEST_F(SerialExchange, AnswerFollowedByALateOneIsKeptAndTheNextRequestIsNotSpoilt)
+{
+    sim::SimClock clock{&Sim};
+    vcl::ScopedClock use(&clock);
+    Sim.SetHolding(1, 0, 0x0A0B);
+    Sim.SetHolding(1, 1, 0x0C0D);
+    // A's answer comes after B's; B's answer ends B's wait, A's is gone before C goes out.
+    Sim.PushFault(sim::Fault::Of(sim::FaultKind::Exception, 2).After(260));
+    Sim.PushFault(sim::Fault::Late(15));
+    ASSERT_EQ(SendRequest(*Link, 10, 1, 6), 0);
+    ASSERT_EQ(SendRequest(*Link, 1, 1, 3), 0);
+    EXPECT_EQ(ReplyBytes(*Link), WithCrc({0x01, 0x03, 0x02, 0x0A, 0x0B}));
+    ASSERT_EQ(SendRequest(*Link, 2, 1, 3), 0);
+    EXPECT_EQ(ReplyBytes(*Link), WithCrc({0x01, 0x03, 0x02, 0x0C, 0x0D}));
+    EXPECT_EQ(Link->CrcErrorCount, 0);
+    EXPECT_EQ(Link->NoReplyCount, 1);
 }
 
 TEST_F(SerialExchange, StaleAnswerIsNotTakenForTheNextRequest)

@@ -8,6 +8,7 @@
 
 #include "LinkTestSupport.h"
 #include "TcpTestSupport.h"
+#include "common/Wait.h"
 #include "link/StxFrame.h"
 #include "sim/SimClock.h"
 #include "sim/StxResponder.h"
@@ -131,6 +132,40 @@ TEST_F(StxSerial, RepliesPassTheirOwnCheck)
     EXPECT_EQ(Link->ReplyOk, 0);
     EXPECT_EQ(Link->CrcErrorCount, 1);
     EXPECT_EQ(Link->NoReplyCount, 0);
+}
+
+TEST_F(StxSerial, LongReplyAtASlowRateIsReadToItsOwnLength)
+{
+    // The request's 9 bytes say nothing of the reply's length; its fourth byte does. At 4800
+    // baud 49 bytes take 102 ms, so 9 of them are in long before the rest.
+    struct Case {
+        int32_t Shift;
+        size_t DataBytes;
+    };
+    const Case cases[] = {{0, 40}, {0, 200}, {1, 120}, {2, 2}, {3, 60}};
+    sim::SimClock clock{&Sim};
+    vcl::ScopedClock use(&clock);
+    Sim.PaceAtLineRate(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << (4800 << c.Shift) << " baud, " << c.DataBytes << " data bytes");
+        std::vector<uint8_t> data(c.DataBytes);
+        for (size_t i = 0; i < data.size(); ++i) data[i] = static_cast<uint8_t>(0x30 + i % 40);
+        Old->SetAnswer(16, 7, data);
+        SetBaudShift(*Link, c.Shift);
+        ASSERT_EQ(SendStxRequest(*Link, 16, 7), 0);
+        EXPECT_EQ(Link->ReplyOk, 1);
+        EXPECT_EQ(ReplyBytes(*Link), sim::StxReply(1, 16, 7, data));
+        DelayMs(300);
+    }
+    EXPECT_EQ(Link->CrcErrorCount, 0);
+    EXPECT_EQ(Link->NoReplyCount, 0);
+
+    // A long RTU read at 4800 baud, too: 255 bytes take 531 ms, past the ten steps of 40 ms.
+    SetBaudShift(*Link, 0);
+    for (uint16_t a = 0; a < 125; ++a) Sim.SetHolding(1, a, static_cast<uint16_t>(0x2000 + a));
+    ASSERT_EQ(SendRequest(*Link, 1, 125, 3), 0);
+    EXPECT_EQ(Link->ReplyLength, 255);
+    EXPECT_EQ(Link->ReplyOk, 1);
 }
 
 TEST_F(StxSerial, RtuReplyThatLooksLikeAnOlderFrameIsStillAnRtuReply)

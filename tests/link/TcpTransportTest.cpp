@@ -14,6 +14,7 @@
 #include "link/HvxClient.h"
 #include "sim/SimCrc.h"
 #include "sim/TcpServer.h"
+#include "vcl/ExtCtrls.h"
 
 namespace {
 
@@ -261,6 +262,93 @@ TEST_F(TcpTransport, LateRestOfAReplyIsNotTakenForTheNextOne)
     ASSERT_EQ(SendRequest(*Link, 1, 1, 3), 0);
     EXPECT_EQ(Link->ReplyOk, 1);
     EXPECT_EQ(ReplyBytes(*Link), WithCrc({kUnit, 3, 2, 0x22, 0x22}));
+}
+
+TEST_F(TcpTransport, ShortReplyEndsAfterAShortGapWithTheWindowAlive)
+{
+    struct Case {
+        const char* What;
+        TcpFault Fault;
+        int32_t Length;
+    };
+    const Case cases[] = {
+        {"3 of 7 bytes, then silence", TcpFault::Of(TcpFaultKind::ShortReply, 3), 3},
+        {"noise with an unknown function code", TcpFault::Of(TcpFaultKind::Garbage, 0, {kUnit, 0x41, 0x42, 0x43}), 4},
+    };
+    // The real clock, so the window's timer runs on what the wait really takes.
+    vcl::ScopedClock real(nullptr);
+    vcl::TTimer timer(Window.Form.get());
+    int ticks = 0;
+    timer.Interval = 20;
+    timer.OnTimer = [&](vcl::TObject*) { ++ticks; };
+    int32_t errors = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        Module.PushFault(c.Fault);
+        ticks = 0;
+        const int64_t start = RealMs();
+        ASSERT_EQ(SendRequest(*Link, 1, 1, 3), 0);
+        const int64_t took = RealMs() - start;
+        // The gap and the module's 250 ms, not the 6-s time-out.
+        EXPECT_LT(took, Link->TcpClient.RestGapMs + 250 + 700);
+        EXPECT_GE(ticks, 5);
+        EXPECT_EQ(Link->ReplyLength, c.Length);
+        EXPECT_EQ(Link->ReplyOk, 0);
+        EXPECT_EQ(Link->CrcErrorCount, ++errors);
+        EXPECT_EQ(Link->NoReplyCount, 0);
+        EXPECT_EQ(CountLines("Error - Receive"), 0);
+    }
+    // The connection stays and the next request is answered whole.
+    ASSERT_EQ(SendRequest(*Link, 1, 1, 3), 0);
+    EXPECT_EQ(Link->ReplyOk, 1);
+    EXPECT_EQ(Module.Accepted(), 1);
+}
+
+TEST_F(TcpTransport, AnswerToAnotherRequestIsDroppedAndTheWaitGoesOn)
+{
+    Link->TcpClient.ReplyWaitSeconds = 1;
+    struct Case {
+        const char* What;
+        std::vector<uint8_t> Stray;
+    };
+    const Case cases[] = {
+        {"another function's late exception", WithCrc({kUnit, 0x86, 0x02})},
+        {"a read of two for a read of one", WithCrc({kUnit, 0x03, 0x04, 0x00, 0x01, 0x00, 0x02})},
+        {"a write's echo", WithCrc({kUnit, 0x06, 0x00, 0x09, 0x00, 0x01})},
+    };
+    int32_t misses = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        // Only the stray comes: as silence, the whole wait and "Error - Receive".
+        Module.PushFault(TcpFault::Of(TcpFaultKind::Garbage, 0, c.Stray));
+        const int64_t start = RealMs();
+        ASSERT_EQ(SendRequest(*Link, 1, 1, 3), 0);
+        EXPECT_GE(RealMs() - start, 950);
+        EXPECT_EQ(Link->ReplyLength, 0);
+        EXPECT_EQ(Link->NoReplyCount, ++misses);
+        EXPECT_EQ(Link->MissRun, misses);
+        EXPECT_EQ(CountLines("Error - Receive"), misses);
+        // The stray in front of the answer: the answer is taken.
+        std::vector<uint8_t> both = c.Stray;
+        const std::vector<uint8_t> answer = WithCrc({kUnit, 0x03, 0x02, 0x10, 0x00});
+        both.insert(both.end(), answer.begin(), answer.end());
+        Module.PushFault(TcpFault::Of(TcpFaultKind::Garbage, 0, both));
+        ASSERT_EQ(SendRequest(*Link, 1, 1, 3), 0);
+        EXPECT_EQ(ReplyBytes(*Link), answer);
+        EXPECT_EQ(Link->ReplyOk, 1);
+        EXPECT_EQ(Link->MissRun, 0);
+        // The stray close behind the answer: not part of it.
+        std::vector<uint8_t> behind = answer;
+        behind.insert(behind.end(), c.Stray.begin(), c.Stray.end());
+        Module.PushFault(TcpFault::Of(TcpFaultKind::Garbage, 0, behind));
+        ASSERT_EQ(SendRequest(*Link, 1, 1, 3), 0);
+        EXPECT_EQ(ReplyBytes(*Link), answer);
+        EXPECT_EQ(Link->ReplyOk, 1);
+        misses = 0;
+        Link->NoReplyCount = 0;
+        Window.Events->Lines->Clear();
+    }
+    EXPECT_EQ(Link->CrcErrorCount, 0);
 }
 
 TEST_F(TcpTransport, WrongCrcCountsExactlyOnce)

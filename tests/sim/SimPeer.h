@@ -42,6 +42,14 @@ struct FaultBuilders {
         f.DelayMs = delayMs;
         return f;
     }
+    // The same answer (or fault), sent this much later: with a delay past the link's wait, an
+    // answer that lands in the wait of the next request.
+    Self After(int delayMs) const
+    {
+        Self f = static_cast<const Self&>(*this);
+        f.DelayMs = delayMs;
+        return f;
+    }
     Self Repeat(int times) const
     {
         Self f = static_cast<const Self&>(*this);

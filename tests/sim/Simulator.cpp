@@ -70,6 +70,12 @@ void Simulator::SendRaw(std::vector<uint8_t> bytes)
     Wake();
 }
 
+void Simulator::PaceAtLineRate(bool on)
+{
+    std::lock_guard<std::mutex> lock(mu_);
+    paced_ = on;
+}
+
 // ---- faults ----
 
 void Simulator::PushFault(Fault fault)
@@ -215,7 +221,14 @@ void Simulator::TakeFrameLocked(FrameHandler& handler, size_t length, int64_t no
     int delayMs = 0;
     answer = ApplyFaultLocked(info, std::move(answer), delayMs);
     RecordLocked(handler.Name(), std::move(frame), now, info, !answer.empty());
-    if (!answer.empty()) out_.push_back(Outgoing{now + delayMs, std::move(answer), 0});
+    const int baud = paced_ && pty_ && pty_->IsOpen() ? pty_->SlaveBaud() : 0;
+    if (!answer.empty() && baud > 0) {
+        // Byte i is on the wire i character times after the first.
+        for (size_t i = 0; i < answer.size(); ++i)
+            out_.push_back(Outgoing{now + delayMs + static_cast<int64_t>(i) * 10000 / baud, {answer[i]}, 0});
+    } else if (!answer.empty()) {
+        out_.push_back(Outgoing{now + delayMs, std::move(answer), 0});
+    }
     for (FrameHandler::Later& later : handler.TakeLater()) {
         // In order of due time, never ahead of an answer already half sent.
         const int64_t due = now + later.DelayMs;

@@ -53,6 +53,9 @@ public:
     void ClosePort();
     // Bytes sent to the link now, unasked.
     void SendRaw(std::vector<uint8_t> bytes);
+    // Answers leave byte by byte at the rate the link set on the line (10 bits a byte), as on
+    // a real RS-485 line, instead of all at once.
+    void PaceAtLineRate(bool on);
 
     // ---- faults ----
     void PushFault(Fault fault);
@@ -86,6 +89,7 @@ private:
     int64_t lastRxMs_ = 0;
     std::deque<Outgoing> out_;
     bool writeBlocked_ = false;
+    bool paced_ = false;
 
     bool virtual_ = false;
     int64_t virtualNow_ = 0;

@@ -294,6 +294,8 @@ bool TcpServer::Deliver(int fd, const Delivery& d)
         Pause(d.Fault.GapMs);
         return SendAll(fd, bytes + first, size - first);
     }
+    case TcpFaultKind::ShortReply:
+        return SendAll(fd, bytes, d.Fault.Value < 0 ? 0 : std::min(size, static_cast<size_t>(d.Fault.Value)));
     case TcpFaultKind::CloseMidReply: {
         const size_t first = d.Fault.Value < 0 ? 0 : std::min(size, static_cast<size_t>(d.Fault.Value));
         SendAll(fd, bytes, first);

@@ -22,6 +22,7 @@ enum class TcpFaultKind {
     Split,         // the first Value bytes, a pause of GapMs, then the rest
     CloseMidReply, // the first Value bytes, then the connection closes
     CloseNoReply,  // the connection closes without an answer
+    ShortReply,    // only the first Value bytes; the connection stays open
     Garbage,       // Bytes instead of the answer
 };
 

@@ -1,7 +1,7 @@
 // helvion-sim: a test inverter on a pty, to try the tool without hardware.
 //
 //   helvion-sim [--units 1,2,3] [--link /tmp/ttyHV0] [--set UNIT:KIND:REG=VALUE]...
-//               [--serials SN1,SN2,...] [--product ID] [--quiet]
+//               [--serials SN1,SN2,...] [--product ID] [--late MS] [--quiet]
 //
 // Prints the pty's path (give it to the tool as its port), answers Modbus RTU requests for the
 // listed unit IDs and prints each request until interrupted. --link also makes a symbolic link
@@ -12,6 +12,8 @@
 // registers --set gives the first unit. Every unit answers a bus scan's product-ID probe at 9600 baud
 // (with --product as its product ID, 1 by default), has an identity (model "HV-SIM-10K", serial
 // "SIM-001" for unit 1) and supports every country of the tool's list.
+// --late sends every answer MS milliseconds late (an inverter that answers after the tool gave up
+// on its request).
 #include <poll.h>
 #include <signal.h>
 #include <unistd.h>
@@ -39,7 +41,7 @@ int Usage()
 {
     std::fprintf(stderr,
                  "usage: helvion-sim [--units 1,2,3] [--link PATH] [--set UNIT:KIND:REG=VALUE]...\n"
-                 "                   [--serials SN1,SN2,...] [--product ID] [--quiet]\n"
+                 "                   [--serials SN1,SN2,...] [--product ID] [--late MS] [--quiet]\n"
                  "  KIND: h holding register, i input register, c coil; REG is 1-based\n");
     return 2;
 }
@@ -70,6 +72,7 @@ int main(int argc, char** argv)
     sim::TestInverterOptions options;
     std::string linkPath;
     bool quiet = false;
+    long lateMs = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -85,6 +88,8 @@ int main(int argc, char** argv)
         } else if (a == "--product" && hasValue) {
             if (!ParseNumber(argv[++i], 0, 0xFFFFFFFFL, number)) return Usage();
             options.ProductId = static_cast<uint32_t>(number);
+        } else if (a == "--late" && hasValue) {
+            if (!ParseNumber(argv[++i], 0, 60000, lateMs)) return Usage();
         } else if (a == "--quiet") {
             quiet = true;
         } else {
@@ -99,6 +104,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "helvion-sim: %s\n", wrong.c_str());
         return Usage();
     }
+    if (lateMs > 0) sim.PushFault(sim::Fault::Late(static_cast<int>(lateMs)).Repeat(-1));
     if (!linkPath.empty()) {
         ::unlink(linkPath.c_str());
         if (::symlink(path.c_str(), linkPath.c_str()) != 0) {

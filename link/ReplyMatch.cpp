@@ -1,0 +1,169 @@
+#include "link/ReplyMatch.h"
+
+#include <algorithm>
+
+#include "link/Crc.h"
+#include "link/StxFrame.h"
+
+namespace {
+
+constexpr uint8_t kStx = 0x02;
+constexpr uint8_t kAnyUnit = 255;  // the WiFi module's address: whoever sits behind it answers
+constexpr int32_t kShortestFrame = 4;
+
+int32_t RtuLength(const uint8_t* b, int32_t n)
+{
+    if (n < 2) return 0;
+    const uint8_t fc = b[1];
+    if (fc & 0x80) return 5;
+    switch (fc) {
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+        return n >= 3 ? 5 + b[2] : 0;
+    case 5:
+    case 6:
+    case 15:
+    case 16:
+        return 8;
+    default:
+        return 0;
+    }
+}
+
+int32_t StxLength(const uint8_t* b, int32_t n)
+{
+    return n >= 4 && b[0] == kStx ? 7 + b[3] : 0;
+}
+
+bool RtuCrcOk(const uint8_t* b, int32_t n)
+{
+    if (n < kShortestFrame) return false;
+    const uint16_t crc = Crc16Modbus(b, n - 2);
+    return b[n - 2] == (crc & 0xFF) && b[n - 1] == (crc >> 8);
+}
+
+// The length of a whole frame with a valid check at the start of the bytes, or 0.
+int32_t WholeRtuFrame(const uint8_t* b, int32_t n)
+{
+    const int32_t length = RtuLength(b, n);
+    return length >= kShortestFrame && length <= n && RtuCrcOk(b, length) ? length : 0;
+}
+
+int32_t WholeStxFrame(const uint8_t* b, int32_t n)
+{
+    const int32_t length = StxLength(b, n);
+    return length > 0 && length <= n && CheckStxReply(b, length) == 1 ? length : 0;
+}
+
+uint16_t Word(const uint8_t* b, int at)
+{
+    return static_cast<uint16_t>((b[at] << 8) | b[at + 1]);
+}
+
+// A whole, valid frame at the start that answers the request: its length, else 0.
+int32_t AnswerAt(const uint8_t* request, int32_t requestLength, const uint8_t* b, int32_t n)
+{
+    const int32_t length = IsStxRequest(request, requestLength) ? WholeStxFrame(b, n) : WholeRtuFrame(b, n);
+    return length > 0 && AnswersRequest(request, requestLength, b, length) ? length : 0;
+}
+
+// Could the reply to the request begin with these bytes?
+bool MayOpenReply(const uint8_t* request, int32_t requestLength, const uint8_t* b, int32_t n)
+{
+    if (n <= 0) return true;
+    if (IsStxRequest(request, requestLength)) return b[0] == kStx;
+    if (request[0] != kAnyUnit && b[0] != request[0]) return false;
+    return n < 2 || b[1] == request[1] || b[1] == (request[1] | 0x80);
+}
+
+}  // namespace
+
+int32_t AnnouncedLength(const uint8_t* bytes, int32_t count)
+{
+    if (bytes == nullptr || count <= 0) return 0;
+    return bytes[0] == kStx && count >= 4 && StxLength(bytes, count) > 0 ? StxLength(bytes, count)
+                                                                           : RtuLength(bytes, count);
+}
+
+bool AnswersRequest(const uint8_t* request, int32_t requestLength, const uint8_t* frame, int32_t length)
+{
+    if (request == nullptr || frame == nullptr || length < kShortestFrame || requestLength < 6) return false;
+    if (IsStxRequest(request, requestLength)) {
+        const uint8_t unit = request[2];
+        // STX, acknowledge, unit, length byte, then the bytes it counts, CRC and ETX.
+        return IsStxFrame(frame, length) && length == StxLength(frame, length) &&
+               (unit == 0 || unit == kAnyUnit || frame[2] == unit);
+    }
+    const uint8_t unit = request[0];
+    if (unit != kAnyUnit && frame[0] != unit) return false;
+    const uint8_t fc = request[1];
+    if (frame[1] == (fc | 0x80)) return length == 5;
+    if (frame[1] != fc) return false;
+    const int32_t count = Word(request, 4);
+    switch (fc) {
+    case 1:
+    case 2:
+        return length == 5 + (count + 7) / 8 && frame[2] == length - 5;
+    case 3:
+    case 4:
+        return length == 5 + 2 * count && frame[2] == length - 5;
+    case 5:
+    case 6:
+        // The echo names the register written; an inverter may echo the value it stored.
+        return length == 8 && Word(frame, 2) == Word(request, 2);
+    case 15:
+    case 16:
+        return length == 8 && Word(frame, 2) == Word(request, 2) && Word(frame, 4) == Word(request, 4);
+    default:
+        return true;
+    }
+}
+
+int32_t BytesBeforeReply(const uint8_t* request, int32_t requestLength, const uint8_t* bytes, int32_t count)
+{
+    if (request == nullptr || bytes == nullptr || count < kShortestFrame || requestLength < 6) return 0;
+    const bool stx = IsStxRequest(request, requestLength);
+    // A whole frame of either protocol with a valid check that is not the answer: a stray.
+    const int32_t first = stx ? WholeStxFrame(bytes, count) : WholeRtuFrame(bytes, count);
+    if (first > 0) return AnswersRequest(request, requestLength, bytes, first) ? 0 : first;
+    const int32_t other = stx ? WholeRtuFrame(bytes, count) : WholeStxFrame(bytes, count);
+    if (other > 0) return other;
+    if (MayOpenReply(request, requestLength, bytes, count)) return 0;
+    // Bytes that cannot open the reply: dropped only when a whole answer follows them, so that
+    // noise on its own is still counted as a reply that failed its check.
+    for (int32_t at = 1; at + kShortestFrame <= count; ++at) {
+        if (!MayOpenReply(request, requestLength, bytes + at, std::min<int32_t>(2, count - at))) continue;
+        if (AnswerAt(request, requestLength, bytes + at, count - at) > 0) return at;
+    }
+    return 0;
+}
+
+int32_t ReplyWithoutStraysAfter(const uint8_t* request, int32_t requestLength, const uint8_t* bytes, int32_t count)
+{
+    if (request == nullptr || bytes == nullptr || requestLength < 6) return count;
+    const int32_t answer = AnswerAt(request, requestLength, bytes, count);
+    if (answer <= 0 || answer >= count) return count;
+    // Only when everything after the answer is whole frames with a valid check; other bytes
+    // behind it make the reply too long, as they always did.
+    for (int32_t at = answer; at < count;) {
+        int32_t frame = WholeRtuFrame(bytes + at, count - at);
+        if (frame <= 0) frame = WholeStxFrame(bytes + at, count - at);
+        if (frame <= 0) return count;
+        at += frame;
+    }
+    return answer;
+}
+
+int32_t WantedReplyLength(const uint8_t* request, int32_t requestLength, const uint8_t* bytes, int32_t count,
+                          int32_t expected)
+{
+    if (bytes == nullptr || count <= 0) return expected;
+    if (IsStxRequest(request, requestLength)) {
+        // The older frame tells its own length; the request does not.
+        const int32_t own = StxLength(bytes, count);
+        return own > 0 ? own : expected;
+    }
+    return std::max(expected, AnnouncedLength(bytes, count));
+}

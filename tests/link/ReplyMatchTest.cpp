@@ -1,0 +1,147 @@
+// Which bytes answer the request sent: the unit, the function or its exception form, the length
+// the request calls for, a write's echo; and what lies in front of the answer.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "LinkTestSupport.h"
+#include "link/ReplyMatch.h"
+#include "sim/StxResponder.h"
+
+namespace {
+
+using linktest::WithCrc;
+
+std::vector<uint8_t> Join(std::vector<uint8_t> a, const std::vector<uint8_t>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+const std::vector<uint8_t> kRead1 = WithCrc({0x01, 0x03, 0x00, 0x00, 0x00, 0x01});
+const std::vector<uint8_t> kRead2 = WithCrc({0x01, 0x03, 0x00, 0x00, 0x00, 0x02});
+const std::vector<uint8_t> kCoils10 = WithCrc({0x01, 0x01, 0x00, 0x00, 0x00, 0x0A});
+const std::vector<uint8_t> kWrite = WithCrc({0x01, 0x06, 0x00, 0x09, 0x12, 0x34});
+const std::vector<uint8_t> kWriteLong = WithCrc({0x01, 0x10, 0x00, 0x09, 0x00, 0x02, 0x04, 0, 0, 0, 5});
+const std::vector<uint8_t> kWifiRead = WithCrc({0xFF, 0x04, 0x00, 0x00, 0x00, 0x01});
+const std::vector<uint8_t> kStx = {0x02, 0x05, 0x01, 0x02, 0x10, 0x07, 0x00, 0x00, 0x03};
+
+TEST(ReplyMatch, AnswersTheRequestSent)
+{
+    struct Case {
+        const char* What;
+        std::vector<uint8_t> Request;
+        std::vector<uint8_t> Frame;
+        bool Answers;
+    };
+    const Case cases[] = {
+        {"a read of one", kRead1, WithCrc({0x01, 0x03, 0x02, 0x00, 0x07}), true},
+        {"its exception", kRead1, WithCrc({0x01, 0x83, 0x02}), true},
+        {"two registers for one", kRead1, WithCrc({0x01, 0x03, 0x04, 0, 1, 0, 2}), false},
+        {"one register for two", kRead2, WithCrc({0x01, 0x03, 0x02, 0x00, 0x07}), false},
+        {"another unit", kRead1, WithCrc({0x02, 0x03, 0x02, 0x00, 0x07}), false},
+        {"another function", kRead1, WithCrc({0x01, 0x04, 0x02, 0x00, 0x07}), false},
+        {"another function's exception", kRead1, WithCrc({0x01, 0x86, 0x02}), false},
+        {"ten coils in two bytes", kCoils10, WithCrc({0x01, 0x01, 0x02, 0x55, 0x01}), true},
+        {"ten coils in one byte", kCoils10, WithCrc({0x01, 0x01, 0x01, 0x55}), false},
+        {"a write's echo", kWrite, kWrite, true},
+        {"an echo with the value stored", kWrite, WithCrc({0x01, 0x06, 0x00, 0x09, 0x00, 0x10}), true},
+        {"an echo of another register", kWrite, WithCrc({0x01, 0x06, 0x00, 0x0A, 0x12, 0x34}), false},
+        {"a long write's answer", kWriteLong, WithCrc({0x01, 0x10, 0x00, 0x09, 0x00, 0x02}), true},
+        {"a long write's answer for one register", kWriteLong, WithCrc({0x01, 0x10, 0x00, 0x09, 0x00, 0x01}), false},
+        {"any unit behind the WiFi module", kWifiRead, WithCrc({0x03, 0x04, 0x02, 0x00, 0x07}), true},
+        {"an older frame of the unit", kStx, sim::StxReply(1, 16, 7, {0x01, 0x02}), true},
+        {"an older refusal", kStx, sim::StxReply(1, 16, 7, {}, 0x15), true},
+        {"an older frame of another unit", kStx, sim::StxReply(2, 16, 7, {0x01, 0x02}), false},
+        {"an RTU frame for an older request", kStx, WithCrc({0x01, 0x03, 0x02, 0x00, 0x07}), false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(AnswersRequest(c.Request.data(), static_cast<int32_t>(c.Request.size()), c.Frame.data(),
+                                 static_cast<int32_t>(c.Frame.size())),
+                  c.Answers)
+            << c.What;
+}
+
+TEST(ReplyMatch, BytesInFrontOfTheReply)
+{
+    const std::vector<uint8_t> answer = WithCrc({0x01, 0x03, 0x02, 0x00, 0x07});
+    const std::vector<uint8_t> stray = WithCrc({0x01, 0x86, 0x02});
+    const std::vector<uint8_t> noise = {0x55, 0xAA, 0x13};
+    struct Case {
+        const char* What;
+        std::vector<uint8_t> Request;
+        std::vector<uint8_t> Bytes;
+        int32_t Drop;
+    };
+    const Case cases[] = {
+        {"the answer", kRead1, answer, 0},
+        {"a stray exception", kRead1, stray, 5},
+        {"a stray, then the answer", kRead1, Join(stray, answer), 5},
+        {"a stray read of two", kRead1, WithCrc({0x01, 0x03, 0x04, 0, 1, 0, 2}), 9},
+        {"a stray older frame", kRead1, sim::StxReply(1, 16, 7, {0x01}), 10},
+        {"a stray RTU frame before an older reply", kStx, answer, 7},
+        {"the start of a stray, not whole yet", kRead1, {0x01, 0x03, 0x04, 0x00, 0x01}, 0},
+        {"noise on its own is the reply", kRead1, noise, 0},
+        {"noise, then the answer", kRead1, Join(noise, answer), 3},
+        {"noise, then part of the answer", kRead1, Join(noise, {0x01, 0x03, 0x02}), 0},
+        {"the answer with a wrong CRC", kRead1, {0x01, 0x03, 0x02, 0x00, 0x07, 0x00, 0x00}, 0},
+        {"the answer and bytes after it", kRead1, Join(answer, {0x00, 0x55}), 0},
+        {"the tail of an earlier reply, then the answer", kRead1, Join({0x10, 0x00, 0x8D, 0x77}, answer), 4},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(BytesBeforeReply(c.Request.data(), static_cast<int32_t>(c.Request.size()), c.Bytes.data(),
+                                   static_cast<int32_t>(c.Bytes.size())),
+                  c.Drop)
+            << c.What;
+}
+
+TEST(ReplyMatch, StraysCloseBehindTheAnswer)
+{
+    const std::vector<uint8_t> answer = WithCrc({0x01, 0x03, 0x02, 0x00, 0x07});
+    const std::vector<uint8_t> stray = WithCrc({0x01, 0x86, 0x02});
+    struct Case {
+        const char* What;
+        std::vector<uint8_t> Bytes;
+        int32_t Kept;
+    };
+    const Case cases[] = {
+        {"the answer alone", answer, 7},
+        {"the answer, then a stray", Join(answer, stray), 7},
+        {"the answer, then two strays", Join(Join(answer, stray), sim::StxReply(1, 16, 7, {})), 7},
+        {"the answer, then noise", Join(answer, {0x00, 0x55}), 9},
+        {"the answer, a stray, then noise", Join(Join(answer, stray), {0x00}), 13},
+        {"the answer, then part of a frame", Join(answer, {0x01, 0x86}), 9},
+        {"no answer in front", Join(stray, answer), 12},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ReplyWithoutStraysAfter(kRead1.data(), static_cast<int32_t>(kRead1.size()), c.Bytes.data(),
+                                          static_cast<int32_t>(c.Bytes.size())),
+                  c.Kept)
+            << c.What;
+}
+
+TEST(ReplyMatch, LengthToWaitFor)
+{
+    struct Case {
+        const char* What;
+        std::vector<uint8_t> Request;
+        std::vector<uint8_t> Bytes;
+        int32_t Expected;
+        int32_t Wanted;
+    };
+    const Case cases[] = {
+        {"nothing yet", kRead1, {}, 7, 7},
+        {"a read's header", kRead1, {0x01, 0x03, 0x02}, 7, 7},
+        {"an exception leaves the request's length", kRead1, {0x01, 0x83}, 7, 7},
+        {"a longer frame's header", kRead1, {0x01, 0x03, 0x04}, 7, 9},
+        {"an older reply's own length", kStx, {0x02, 0x06, 0x01, 0x2A}, 9, 49},
+        {"an older reply not far enough", kStx, {0x02, 0x06, 0x01}, 9, 9},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(WantedReplyLength(c.Request.data(), static_cast<int32_t>(c.Request.size()), c.Bytes.data(),
+                                    static_cast<int32_t>(c.Bytes.size()), c.Expected),
+                  c.Wanted)
+            << c.What;
+}
+
+}  // namespace
