@@ -30,13 +30,13 @@ object Form_Main: TForm_Main
     object GroupBox18: TGroupBox
       Left = 4
       Top = 2
-      Width = 520
+      Width = 462
       Height = 70
       Color = clSkyBlue
       object Image_Back18: TImage
         Left = 2
         Top = 2
-        Width = 516
+        Width = 458
         Height = 66
         Tag = 2
       end
@@ -54,9 +54,9 @@ object Form_Main: TForm_Main
         OnChange = Combo_SelectModeChange
       end
       object GroupBox41: TGroupBox
-        Left = 132
+        Left = 130
         Top = 0
-        Width = 284
+        Width = 236
         Height = 68
         object Label_Communication: TLabel
           Left = 6
@@ -66,14 +66,14 @@ object Form_Main: TForm_Main
         object Radio_ComRS485: TRadioButton
           Left = 6
           Top = 20
-          Width = 56
+          Width = 62
           Height = 17
           Caption = 'RS485'
           Checked = True
           OnClick = Radio_ComRS485Click
         end
         object Radio_ComWifi: TRadioButton
-          Left = 64
+          Left = 70
           Top = 20
           Width = 56
           Height = 17
@@ -81,9 +81,9 @@ object Form_Main: TForm_Main
           OnClick = Radio_ComWifiClick
         end
         object Radio_ComSub1g: TRadioButton
-          Left = 122
+          Left = 130
           Top = 20
-          Width = 56
+          Width = 62
           Height = 17
           Caption = 'Sub1G'
           Visible = False
@@ -129,18 +129,18 @@ object Form_Main: TForm_Main
           Visible = False
         end
         object Radio_Sub1GDef900M: TRadioButton
-          Left = 232
-          Top = 4
-          Width = 50
+          Left = 120
+          Top = 2
+          Width = 56
           Height = 17
           Caption = '900M'
           Visible = False
           OnClick = Radio_Sub1GDef900MClick
         end
         object Radio_Sub1GDef400M: TRadioButton
-          Left = 232
-          Top = 22
-          Width = 50
+          Left = 178
+          Top = 2
+          Width = 56
           Height = 17
           Caption = '470M'
           Visible = False
@@ -148,12 +148,12 @@ object Form_Main: TForm_Main
         end
       end
       object Label_SendCommand: TLabel
-        Left = 422
+        Left = 370
         Top = 4
         Caption = 'Send Command'
       end
       object Radio_SendSingle: TRadioButton
-        Left = 422
+        Left = 370
         Top = 22
         Width = 90
         Height = 17
@@ -161,7 +161,7 @@ object Form_Main: TForm_Main
         Checked = True
       end
       object Radio_CmdBroadcast: TRadioButton
-        Left = 422
+        Left = 370
         Top = 42
         Width = 90
         Height = 17
@@ -169,7 +169,7 @@ object Form_Main: TForm_Main
       end
     end
     object GroupBox14: TGroupBox
-      Left = 528
+      Left = 470
       Top = 2
       Width = 322
       Height = 70
@@ -301,20 +301,20 @@ object Form_Main: TForm_Main
       end
     end
     object GroupBox40: TGroupBox
-      Left = 854
+      Left = 796
       Top = 2
-      Width = 204
+      Width = 230
       Height = 70
       Color = clSkyBlue
       object Image_Back40: TImage
         Left = 2
         Top = 2
-        Width = 200
+        Width = 226
         Height = 66
         Tag = 2
       end
       object Image_OpenGridSet: TImage
-        Left = 6
+        Left = 8
         Top = 6
         Width = 40
         Height = 40
@@ -326,7 +326,7 @@ object Form_Main: TForm_Main
         OnMouseLeave = Image_OpenGridSetMouseLeave
       end
       object Image_SaveGridSet: TImage
-        Left = 50
+        Left = 62
         Top = 6
         Width = 40
         Height = 40
@@ -343,7 +343,7 @@ object Form_Main: TForm_Main
         Caption = 'Grid Set(Load/Save)'
       end
       object Image_DataLog: TImage
-        Left = 96
+        Left = 116
         Top = 4
         Width = 47
         Height = 48
@@ -354,12 +354,12 @@ object Form_Main: TForm_Main
         OnMouseLeave = Image_DataLogMouseLeave
       end
       object Label_DataLog: TLabel
-        Left = 104
+        Left = 120
         Top = 52
         Caption = 'Datalog'
       end
       object Image_QuarterLog: TImage
-        Left = 150
+        Left = 172
         Top = 4
         Width = 47
         Height = 48
@@ -368,7 +368,7 @@ object Form_Main: TForm_Main
         ShowHint = True
       end
       object Label_QuarterLog: TLabel
-        Left = 150
+        Left = 168
         Top = 52
         Caption = 'Quarter log'
       end
