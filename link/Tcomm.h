@@ -36,9 +36,10 @@ public:
     static std::string DevicePath(const std::string& portName);
 
     // Opens the device exclusively (close-on-exec), raw 8N1 at 4800 baud, both queues purged,
-    // DTR and RTS cleared where the device has them. A device that cannot be opened shows
-    // "COM Can't Open" with the device and the system's reason; a device that takes no line settings gives 1 with the port left open for
-    // the caller to close. BaudRate is not changed. 0 on success.
+    // DTR and RTS cleared where the device has them. A device that cannot be opened (or no name)
+    // shows "COM Can't Open" with the device and the system's reason on a second line; a device
+    // that takes no line settings gives 1 with the port left open for the caller to close.
+    // BaudRate is not changed. 0 on success.
     int Open(const std::string& portName);
     // BaudRate := 4800 << shift and the line set to it; 1 when the shift is out of 0..10, the port
     // is closed, or the rate read back differs from the rate asked.

@@ -1,11 +1,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QKeySequence>
-#include <QShortcut>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenu>
+#include <QShortcut>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QUrl>
