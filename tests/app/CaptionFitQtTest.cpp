@@ -163,6 +163,11 @@ class CaptionFit : public apptest::ShownWindowTest {
     std::filesystem::create_directories(dir);
     EXPECT_TRUE(vcl::qt::QtRuntime::SaveScreenshot(f, (dir / name).string()));
   }
+  // Whether the tab of that index is shown (a mode may hide the configuration tabs).
+  static bool AllTabsVisible(TForm_Main* f, int tab) {
+    vcl::TTabSheet* sheets[] = {f->TabSheet1, f->TabSheet2, f->TabSheet3};
+    return sheets[tab]->TabVisible.Get();
+  }
   static std::string Join(const std::vector<std::string>& lines) {
     std::string s;
     for (const auto& l : lines) s += "\n  " + l;
@@ -199,6 +204,30 @@ TEST_F(CaptionFit, EveryVisibleCaptionOfTheWindowReadsInFull) {
   problems = Problems(Window(f));
   EXPECT_TRUE(problems.empty()) << "on the auto-ID page:" << Join(problems);
   EXPECT_TRUE(dialogs_.Messages().empty());
+}
+
+// The shipped monitor modes, each with its own display options (captions and widths follow them),
+// on the pages of the highest access level.
+TEST_F(CaptionFit, EachShippedModeReadsInFull) {
+  TForm_Main* f = ShowAtDesignSize();
+  int pages = 0;
+  for (const char* mode : {"Monitor", "Engineer", "MoonTide"}) {
+    if (Modes()->Items->IndexOf(mode) < 0) continue;  // not shipped in this base folder
+    SCOPED_TRACE(mode);
+    Choose(mode);
+    dialogs_.PushText("9753");
+    for (int tab = 0; tab < 3; ++tab) {
+      if (!AllTabsVisible(f, tab)) continue;
+      SCOPED_TRACE("tab " + std::to_string(tab));
+      Tab(tab);
+      Settle();
+      ++pages;
+      const std::vector<std::string> problems = Problems(Window(f));
+      EXPECT_TRUE(problems.empty()) << problems.size() << " captions do not read in full:" << Join(problems);
+    }
+  }
+  EXPECT_GE(pages, 3);
+  EXPECT_TRUE(dialogs_.Messages().empty()) << dialogs_.Messages().front();
 }
 
 }  // namespace
