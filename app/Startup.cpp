@@ -65,7 +65,7 @@ CloseSignalWatch::CloseSignalWatch(vcl::TForm* form) : timer_(std::make_unique<v
   sigaction(SIGTERM, &sa, &oldTerm_);
   sigaction(SIGINT, &sa, &oldInt_);
   // The timer runs in every message pump, also inside the poll cycle's, so the close is not held up.
-  timer_->Interval = 200;
+  timer_->Interval = 50;
   timer_->OnTimer = [form](vcl::TObject*) {
     if (!g_closeRequested) return;
     g_closeRequested = 0;
