@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QWidget>
 #include <csignal>
 #include <filesystem>
@@ -102,11 +101,9 @@ TEST_F(CloseWhilePolling, WindowGoesAtOnceAndTheCycleEndsAfterTheBlockInProgress
       {"title bar in design mode", true, [](QWidget* w) { w->close(); }},
       {"Alt+F4", false,
        [](QWidget* w) {
+         // As the window system delivers a key: the window's shortcuts first.
          QWidget* focus = QApplication::focusWidget();
-         if (!qt_sendShortcutOverrideEvent(focus ? focus : w, 0, Qt::Key_F4, Qt::AltModifier)) {
-           QKeyEvent down(QEvent::KeyPress, Qt::Key_F4, Qt::AltModifier);
-           QApplication::sendEvent(focus ? focus : w, &down);
-         }
+         qt_sendShortcutOverrideEvent(focus ? focus : w, 0, Qt::Key_F4, Qt::AltModifier);
        }},
       {"SIGTERM", false, [](QWidget*) { std::raise(SIGTERM); }},
   };
