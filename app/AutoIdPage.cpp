@@ -211,6 +211,7 @@ void TForm_Main::Image_AutoIDClick(vcl::TObject*) {
   Tab_AutoID->TabVisible = true;
   PageControl->ActivePage = Tab_AutoID;
   if (auto* modes = Find<vcl::TComboBox>(*this, "Combo_SelectMode")) modes->ItemIndex = -1;
+  selectedModeIndex_ = -1;  // a refused mode choice goes back to no mode, as the list now shows
 }
 
 namespace {

@@ -56,6 +56,17 @@ bool PlaceIn(const std::string& folder, std::string_view guide, std::string& pat
 
 }  // namespace
 
+std::string OpenFailureReason(const platform::OpenOutcome& r) {
+  if (r.Kind == platform::OpenOutcome::NotStarted) return r.Opener + " could not be started";
+  switch (r.ExitCode) {
+    case 1: return r.Opener + " refused its command line";
+    case 2: return "The file does not exist";
+    case 3: return "No viewer for PDF documents is installed";
+    case 4: return "The viewer failed to open it";
+    default: return r.Opener + " ended with code " + std::to_string(r.ExitCode);
+  }
+}
+
 std::string PlaceHelpDocument(const std::string& exeFolder, const std::string& cacheFolder, std::string_view guide,
                               std::string& error) {
   std::string path;
@@ -83,5 +94,9 @@ void TForm_Main::Btn_HelpClick(vcl::TObject*) {
     vcl::ShowMessage(error);
     return;
   }
-  if (!platform::ShellOpen(path)) vcl::ShowMessage("Cannot open " + path);
+  // A started opener is not yet an opened guide: its exit status says whether a viewer took it.
+  const platform::OpenOutcome r =
+      platform::ShellOpenAndWait(path, [] { vcl::Application->ProcessMessages(); });
+  if (r.Kind == platform::OpenOutcome::Opened || r.Kind == platform::OpenOutcome::StillRunning) return;
+  vcl::ShowMessage("Cannot open " + path + "\n" + OpenFailureReason(r));
 }

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/Shell.h"
+
 inline constexpr const char* HelpDocumentName = "Hvx_Guide.pdf";
 
 // The guide the program carries (made from docs/QuickStart.md when the program is built).
@@ -15,3 +17,6 @@ std::string_view EmbeddedGuide();
 // with `error` set when neither place could take it. Both folders end in '/'.
 std::string PlaceHelpDocument(const std::string& exeFolder, const std::string& cacheFolder, std::string_view guide,
                               std::string& error);
+
+// Why the desktop's opener did not show the guide, in words for the user (xdg-open's exit codes).
+std::string OpenFailureReason(const platform::OpenOutcome& r);

@@ -161,6 +161,14 @@ void TForm_Main::Combo_SelectModeChange(vcl::TObject*) {
   const std::string mode = modes->Text.Get();
   const InstallationSettings& inst = Installation();
 
+  // Design mode lifts the access levels and the command lock: it needs the level-3 code once. A
+  // refused choice leaves the window as it was, its reporting timers included.
+  if (mode == inst.DesignModeName && DesignMode != 1 && AccessLevelOfCode(AskAccessCode()) != 3) {
+    vcl::ShowMessage("Password Error");
+    modes->ItemIndex = selectedModeIndex_;
+    return;
+  }
+
   if (auto* t = Find<vcl::TTimer>(*this, "Timer_Datalog")) t->Enabled = false;
   if (auto* t = Find<vcl::TTimer>(*this, "Timer_Record")) t->Enabled = false;
 
@@ -176,13 +184,15 @@ void TForm_Main::Combo_SelectModeChange(vcl::TObject*) {
     return;
   }
 
-  // Design mode lifts the access levels and the command lock: it needs the level-3 code once.
-  if (mode == inst.DesignModeName && DesignMode != 1 && AccessLevelOfCode(AskAccessCode()) != 3) {
-    vcl::ShowMessage("Password Error");
-    modes->ItemIndex = selectedModeIndex_;
-    return;
-  }
   selectedModeIndex_ = modes->ItemIndex;
+
+  // Leaving design mode (or choosing it again) reloads the layouts: what was edited on the page and
+  // in the profile is saved first, as a tab change or closing the window saves it.
+  if (DesignMode == 1) {
+    SaveCurrentPageLayout(*this, *this);
+    const std::string designProfile = BaseFolder + inst.DesignModeName + "/" + MonitorProfileFileName;
+    vcl::Application->Guard([&] { SaveMonitorProfile(*this, *this, designProfile, DesignMode); });
+  }
 
   SettingFilePath = BaseFolder + mode + "/" + MonitorProfileFileName;
   if (LoadMonitorProfile(*this, *this, SettingFilePath) == 1) vcl::ShowMessage("No Found Setting File1");

@@ -184,6 +184,14 @@ int PollCycle(TForm_Main& form) {
     }
   }
   if (form.ServicePageActive == 1) return 0;
+  // A port that went away mid-poll is said, and the values shown no longer pass for live ones.
+  std::string lost;
+  if (form.StopRequested != 1 && link.TransportMode != 2) lost = link.SerialPort.LostReason;
   CloseCommunication(form);
+  if (!lost.empty()) {
+    MarkValuesSilent(link);
+    vcl::ShowMessage("Communication lost: " + Tcomm::DevicePath(link.PortName) + ": " + lost +
+                     "\nPolling stopped.");
+  }
   return 1;
 }

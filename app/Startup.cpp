@@ -21,17 +21,7 @@ namespace {
 
 volatile std::sig_atomic_t g_closeRequested = 0;
 
-// SIGTERM and SIGINT close the window as the user would, so the run ends with its saves.
 extern "C" void RequestClose(int) { g_closeRequested = 1; }
-
-void InstallCloseSignals() {
-  struct sigaction sa {};
-  sa.sa_handler = RequestClose;
-  sigemptyset(&sa.sa_mask);
-  sa.sa_flags = SA_RESTART;
-  sigaction(SIGTERM, &sa, nullptr);
-  sigaction(SIGINT, &sa, nullptr);
-}
 
 void ShowEscaped(const std::exception& e) {
   std::fprintf(stderr, "helvion: %s\n", e.what());
@@ -67,6 +57,29 @@ void FreeForms() {
 
 }  // namespace
 
+CloseSignalWatch::CloseSignalWatch(vcl::TForm* form) : timer_(std::make_unique<vcl::TTimer>(nullptr)) {
+  g_closeRequested = 0;
+  struct sigaction sa {};
+  sa.sa_handler = RequestClose;
+  sigemptyset(&sa.sa_mask);
+  sa.sa_flags = SA_RESTART;
+  sigaction(SIGTERM, &sa, &oldTerm_);
+  sigaction(SIGINT, &sa, &oldInt_);
+  // The timer runs in every message pump, also inside the poll cycle's, so the close is not held up.
+  timer_->Interval = 50;
+  timer_->OnTimer = [form](vcl::TObject*) {
+    if (!g_closeRequested) return;
+    g_closeRequested = 0;
+    if (form) form->Close();
+  };
+}
+
+CloseSignalWatch::~CloseSignalWatch() {
+  timer_.reset();
+  sigaction(SIGTERM, &oldTerm_, nullptr);
+  sigaction(SIGINT, &oldInt_, nullptr);
+}
+
 int HelvionMain(int argc, char** argv, const StartupHooks& hooks) {
   (void)argc;
   (void)argv;
@@ -88,14 +101,7 @@ int HelvionMain(int argc, char** argv, const StartupHooks& hooks) {
     Form_wait = new TForm_wait(app);
 
     if (!app->Terminated()) {
-      InstallCloseSignals();
-      vcl::TTimer closeWatch(nullptr);
-      closeWatch.Interval = 200;
-      closeWatch.OnTimer = [](vcl::TObject*) {
-        if (!g_closeRequested) return;
-        g_closeRequested = 0;
-        if (Form_Main) Form_Main->Close();
-      };
+      CloseSignalWatch closeWatch(Form_Main);
       if (app->ShowMainForm) {
         Form_Main->WindowState = vcl::wsMaximized;
         Form_Main->Show();

@@ -1,8 +1,29 @@
 #pragma once
 // The program's entry: the program-wide objects, the three forms in their order and the message loop.
+#include <csignal>
 #include <functional>
+#include <memory>
 
 class TForm_Main;
+namespace vcl {
+class TForm;
+class TTimer;
+}  // namespace vcl
+
+// SIGTERM and SIGINT close the window as the user would (OnClose, its saves, the stop of a running
+// poll cycle); the previous handlers come back when the watch ends.
+class CloseSignalWatch {
+ public:
+  explicit CloseSignalWatch(vcl::TForm* form);
+  ~CloseSignalWatch();
+  CloseSignalWatch(const CloseSignalWatch&) = delete;
+  CloseSignalWatch& operator=(const CloseSignalWatch&) = delete;
+
+ private:
+  std::unique_ptr<vcl::TTimer> timer_;
+  struct sigaction oldTerm_ {};
+  struct sigaction oldInt_ {};
+};
 
 struct StartupHooks {
   // Runs once the main window is shown, before the message loop (a screenshot, a scripted close).

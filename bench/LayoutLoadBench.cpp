@@ -1,66 +1,129 @@
 // Time to load one page layout file (159 sections) into the real main window and put its panels on
-// the page shown, headless and with the Qt backend (offscreen platform). Each iteration loads the
-// shipped engineering Main page onto the other of two tabs, so every placed panel changes parent.
+// the page shown, headless and with the Qt backend (offscreen platform). The window is brought up as a
+// user meets it: shown over a copy of the shipped base folder, the engineering mode chosen in the mode
+// list. Each iteration loads the engineering Main page onto the other of the first two tabs, so every
+// placed panel changes parent. A run that places no panel measures nothing and fails the program.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "app/FormMain.h"
+#include "app/Globals.h"
 #include "common/ProgramPaths.h"
 #include "profiles/PageLayout.h"
+#include "vcl/ComCtrls.h"
 #include "vcl/Forms.h"
+#include "vcl/StdCtrls.h"
 #include "vcl/qt/QtBackend.h"
 
 namespace {
 
 using namespace vcl;
+namespace fs = std::filesystem;
+
+bool g_measuredNothing = false;
 
 std::string SourceFolder() {
   if (const char* s = std::getenv("HELVION_SOURCE_DIR"); s && *s) return s;
-  return std::filesystem::path(__FILE__).parent_path().parent_path().string();
+  return fs::absolute(fs::path(__FILE__)).parent_path().parent_path().string();
 }
 
-std::unique_ptr<TForm_Main> MakeWindow() {
+// A copy of the shipped base folder, so nothing the window saves lands in the source tree.
+class BaseCopy {
+ public:
+  BaseCopy() {
+    std::string pattern = (fs::temp_directory_path() / "helvion-bench-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+    path_ = pattern;
+    fs::copy(SourceFolder() + "/data", path_, fs::copy_options::recursive);
+  }
+  ~BaseCopy() {
+    std::error_code ec;
+    fs::remove_all(path_, ec);
+  }
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+// The window shown, with the engineering mode chosen through the mode list.
+std::unique_ptr<TForm_Main> MakeWindow(const BaseCopy& base, ScriptedDialogs& dialogs) {
   FormFilesFolder = SourceFolder() + "/forms";
+  BaseFolderAtStart = base.Path();
+  Application->SetDialogs(&dialogs);
   auto form = std::make_unique<TForm_Main>(nullptr);
   form->UseSingleInstance = false;
-  for (int i = 0; i < form->ComponentCount(); ++i) {
-    auto* p = dynamic_cast<TPanel*>(form->Components(i));
-    if (p && p->Tag > 0) {
-      p->Height = 40;
-      p->Visible = false;
-    }
-  }
+  form->Show();
+  Application->ProcessMessages();
+  auto* modes = form->Bind<TComboBox>("Combo_SelectMode");
+  const int engineer = modes->Items->IndexOf("Engineer");
+  if (engineer >= 0) modes->SelectItem(engineer);
+  Application->ProcessMessages();
   return form;
 }
 
-void RunLoad(benchmark::State& state, TForm_Main& form) {
-  SettingFilePath = SourceFolder() + "/data/Engineer/" + LayoutFileName(0);
-  int tab = 0;
+// Group panels on the page shown and visible there.
+int PanelsOnPage(TForm_Main& form, int pageIndex) {
+  const TTabSheet* sheet = form.PageControl->Pages(pageIndex);
   int shown = 0;
+  for (int i = 0; i < form.ComponentCount(); ++i) {
+    auto* p = dynamic_cast<TPanel*>(form.Components(i));
+    if (!p || p->Tag <= 0 || !p->Visible) continue;
+    for (const TControl* c = p->Parent; c; c = c->Parent)
+      if (c == sheet) {
+        ++shown;
+        break;
+      }
+  }
+  return shown;
+}
+
+void RunLoad(benchmark::State& state, TForm_Main& form, const ScriptedDialogs& dialogs) {
+  if (!dialogs.Records().empty()) {
+    state.SkipWithError(("the window said: " + dialogs.Records().front().text).c_str());
+    g_measuredNothing = true;
+    return;
+  }
+  const std::string layout = BaseFolderAtStart + "/Engineer/" + LayoutFileName(0);
+  int tab = 1;
   for (auto _ : state) {
     form.PageControl->SetActivePageIndex(tab);
+    SettingFilePath = layout;
     LoadCurrentPageLayout(form);
     Application->ProcessMessages();  // under Qt: the re-parented widgets laid out
     tab ^= 1;
   }
-  for (int i = 0; i < form.ComponentCount(); ++i) {
-    auto* p = dynamic_cast<TPanel*>(form.Components(i));
-    shown += p && p->Tag > 0 && p->Visible;
-  }
+  const int shown = PanelsOnPage(form, tab ^ 1);
   state.counters["panels_shown"] = shown;
+  if (shown == 0) {
+    state.SkipWithError("no panel was placed on the page: nothing was measured");
+    g_measuredNothing = true;
+  }
+}
+
+void RunCase(benchmark::State& state) {
+  BaseCopy base;
+  ScriptedDialogs dialogs;
+  {
+    auto form = MakeWindow(base, dialogs);
+    RunLoad(state, *form, dialogs);
+    form->Hide();
+  }
+  Application->ProcessMessages();
+  Application->SetDialogs(nullptr);
+  BaseFolderAtStart.clear();
 }
 
 void BM_LayoutLoadHeadless(benchmark::State& state) {
   Backend* saved = GetBackend();
   SetBackend(nullptr);
-  auto form = MakeWindow();
-  RunLoad(state, *form);
-  form.reset();
+  RunCase(state);
   SetBackend(saved);
 }
 BENCHMARK(BM_LayoutLoadHeadless)->Unit(benchmark::kMillisecond);
@@ -78,17 +141,21 @@ void BM_LayoutLoadQt(benchmark::State& state) {
   }
   Backend* saved = GetBackend();
   SetBackend(backend);
-  auto form = MakeWindow();
-  form->Show();
-  Application->ProcessMessages();
-  RunLoad(state, *form);
-  form->Hide();
-  form.reset();
-  Application->ProcessMessages();
+  RunCase(state);
   SetBackend(saved);
 }
 BENCHMARK(BM_LayoutLoadQt)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  if (g_measuredNothing) {
+    std::fprintf(stderr, "bench_LayoutLoadBench: a run placed no panel, so it measured nothing\n");
+    return 1;
+  }
+  return 0;
+}

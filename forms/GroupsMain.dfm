@@ -888,6 +888,38 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    object Label_TemperTitle11: TLabel
+      Left = 8
+      Top = 38
+      Width = 84
+      Height = 14
+      AutoSize = False
+      Caption = 'Ambient'
+    end
+    object Label_TemperTitle12: TLabel
+      Left = 8
+      Top = 60
+      Width = 84
+      Height = 14
+      AutoSize = False
+      Caption = 'Boost-1'
+    end
+    object Label_TemperTitle13: TLabel
+      Left = 8
+      Top = 82
+      Width = 84
+      Height = 14
+      AutoSize = False
+      Caption = 'Boost-2'
+    end
+    object Label_TemperTitle14: TLabel
+      Left = 8
+      Top = 104
+      Width = 84
+      Height = 14
+      AutoSize = False
+      Caption = 'Inverter-S'
+    end
   end
   object Group_Temper2: TPanel
     Parent = Scroll_Page1
@@ -911,6 +943,38 @@ object Form_Main: TForm_Main
       Caption = 'Temperature 2'
       Font.Style = [fsBold]
       Transparent = True
+    end
+    object Label_TemperTitle21: TLabel
+      Left = 8
+      Top = 38
+      Width = 84
+      Height = 14
+      AutoSize = False
+      Caption = 'THS_R'
+    end
+    object Label_TemperTitle22: TLabel
+      Left = 8
+      Top = 60
+      Width = 84
+      Height = 14
+      AutoSize = False
+      Caption = 'THS_S'
+    end
+    object Label_TemperTitle23: TLabel
+      Left = 8
+      Top = 82
+      Width = 84
+      Height = 14
+      AutoSize = False
+      Caption = 'THS_T'
+    end
+    object Label_TemperTitle24: TLabel
+      Left = 8
+      Top = 104
+      Width = 84
+      Height = 14
+      AutoSize = False
+      Caption = 'T_AMB'
     end
   end
   object Group_TestValue: TPanel

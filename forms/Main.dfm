@@ -31,13 +31,13 @@ object Form_Main: TForm_Main
     object GroupBox18: TGroupBox
       Left = 4
       Top = 2
-      Width = 520
+      Width = 462
       Height = 70
       Color = clSkyBlue
       object Image_Back18: TImage
         Left = 2
         Top = 2
-        Width = 516
+        Width = 458
         Height = 66
         Tag = 2
       end
@@ -55,9 +55,9 @@ object Form_Main: TForm_Main
         OnChange = Combo_SelectModeChange
       end
       object GroupBox41: TGroupBox
-        Left = 132
+        Left = 130
         Top = 0
-        Width = 284
+        Width = 236
         Height = 68
         object Label_Communication: TLabel
           Left = 6
@@ -67,14 +67,14 @@ object Form_Main: TForm_Main
         object Radio_ComRS485: TRadioButton
           Left = 6
           Top = 20
-          Width = 56
+          Width = 62
           Height = 17
           Caption = 'RS485'
           Checked = True
           OnClick = Radio_ComRS485Click
         end
         object Radio_ComWifi: TRadioButton
-          Left = 64
+          Left = 70
           Top = 20
           Width = 56
           Height = 17
@@ -82,9 +82,9 @@ object Form_Main: TForm_Main
           OnClick = Radio_ComWifiClick
         end
         object Radio_ComSub1g: TRadioButton
-          Left = 122
+          Left = 130
           Top = 20
-          Width = 56
+          Width = 62
           Height = 17
           Caption = 'Sub1G'
           Visible = False
@@ -132,18 +132,18 @@ object Form_Main: TForm_Main
           Visible = False
         end
         object Radio_Sub1GDef900M: TRadioButton
-          Left = 232
-          Top = 4
-          Width = 50
+          Left = 120
+          Top = 2
+          Width = 56
           Height = 17
           Caption = '900M'
           Visible = False
           OnClick = Radio_Sub1GDef900MClick
         end
         object Radio_Sub1GDef400M: TRadioButton
-          Left = 232
-          Top = 22
-          Width = 50
+          Left = 178
+          Top = 2
+          Width = 56
           Height = 17
           Caption = '470M'
           Visible = False
@@ -151,12 +151,12 @@ object Form_Main: TForm_Main
         end
       end
       object Label_SendCommand: TLabel
-        Left = 422
+        Left = 370
         Top = 4
         Caption = 'Send Command'
       end
       object Radio_SendSingle: TRadioButton
-        Left = 422
+        Left = 370
         Top = 22
         Width = 90
         Height = 17
@@ -164,7 +164,7 @@ object Form_Main: TForm_Main
         Checked = True
       end
       object Radio_CmdBroadcast: TRadioButton
-        Left = 422
+        Left = 370
         Top = 42
         Width = 90
         Height = 17
@@ -172,7 +172,7 @@ object Form_Main: TForm_Main
       end
     end
     object GroupBox14: TGroupBox
-      Left = 528
+      Left = 470
       Top = 2
       Width = 322
       Height = 70
@@ -304,20 +304,20 @@ object Form_Main: TForm_Main
       end
     end
     object GroupBox40: TGroupBox
-      Left = 854
+      Left = 796
       Top = 2
-      Width = 204
+      Width = 230
       Height = 70
       Color = clSkyBlue
       object Image_Back40: TImage
         Left = 2
         Top = 2
-        Width = 200
+        Width = 226
         Height = 66
         Tag = 2
       end
       object Image_OpenGridSet: TImage
-        Left = 6
+        Left = 8
         Top = 6
         Width = 40
         Height = 40
@@ -329,7 +329,7 @@ object Form_Main: TForm_Main
         OnMouseLeave = Image_OpenGridSetMouseLeave
       end
       object Image_SaveGridSet: TImage
-        Left = 50
+        Left = 62
         Top = 6
         Width = 40
         Height = 40
@@ -346,7 +346,7 @@ object Form_Main: TForm_Main
         Caption = 'Grid Set(Load/Save)'
       end
       object Image_DataLog: TImage
-        Left = 96
+        Left = 116
         Top = 4
         Width = 47
         Height = 48
@@ -357,12 +357,12 @@ object Form_Main: TForm_Main
         OnMouseLeave = Image_DataLogMouseLeave
       end
       object Label_DataLog: TLabel
-        Left = 104
+        Left = 120
         Top = 52
         Caption = 'Datalog'
       end
       object Image_QuarterLog: TImage
-        Left = 150
+        Left = 172
         Top = 4
         Width = 47
         Height = 48
@@ -371,7 +371,7 @@ object Form_Main: TForm_Main
         ShowHint = True
       end
       object Label_QuarterLog: TLabel
-        Left = 150
+        Left = 168
         Top = 52
         Caption = 'Quarter log'
       end

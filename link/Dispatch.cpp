@@ -52,6 +52,11 @@ int ExchangeRadioWithFallback(Modbus& link)
 
 }  // namespace
 
+void MarkValuesSilent(Modbus& link)
+{
+    MarkValueLabels(link, vcl::clBlue, vcl::clRed);
+}
+
 int ExchangeRequest(Modbus& link)
 {
     if (link.SerialPort.TxFrame[0] == 0) {

@@ -124,6 +124,8 @@ int32_t ExpectedReplyLength(const uint8_t* txFrame, int32_t txLength);
 // One exchange over the current transport with the link's upkeep: reopening the serial port after
 // long silences, counting misses and failed checks, marking value labels "??".
 int ExchangeRequest(Modbus& link);
+// The value labels filled from replies (pure blue) become "??" in red, as after a long silence.
+void MarkValuesSilent(Modbus& link);
 
 // ---- frame logs (List_Event, only while Group_Debug is at least 50 px high); each 0 ----
 

@@ -20,6 +20,11 @@ constexpr int32_t kRefusedWaiting = 8191;
 constexpr int32_t kLineRate = 4800;
 constexpr int kWaitStepMs = 40;
 
+std::string SystemReason(int error)
+{
+    return std::strerror(error);
+}
+
 int WaitStepsFor(int32_t expected)
 {
     if (expected < 10) return 4;
@@ -38,16 +43,24 @@ std::string Tcomm::DevicePath(const std::string& portName)
 int Tcomm::Open(const std::string& portName)
 {
     if (IsOpen()) Close();
+    LostReason.clear();
+    if (portName.empty()) {
+        vcl::ShowMessage("COM Can't Open\nNo port chosen");
+        return 1;
+    }
     const std::string path = DevicePath(portName);
     int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    int error = fd < 0 ? errno : 0;
     if (fd >= 0 && fd < 3) {
         // 0 means "closed" here, so the port never sits on a standard descriptor.
         const int moved = ::fcntl(fd, F_DUPFD_CLOEXEC, 3);
+        error = moved < 0 ? errno : 0;
         ::close(fd);
         fd = moved;
     }
     if (fd < 0) {
-        vcl::ShowMessage("COM Can't Open");
+        // The user must be able to tell a wrong name from a port another program holds.
+        vcl::ShowMessage("COM Can't Open\n" + path + ": " + SystemReason(error));
         return 1;
     }
     PortHandle = fd;
@@ -118,13 +131,19 @@ int Tcomm::WriteRaw(const uint8_t* bytes, int32_t count)
                 continue;
             }
             if (n < 0 && errno == EINTR) continue;
-            if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) return 1;
+            if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) {
+                LostReason = SystemReason(errno);
+                return 1;
+            }
             if (remainingMs <= 0) return 0;  // timed out: what went out is not compared
             struct pollfd p = {PortHandle, POLLOUT, 0};
             const int step = remainingMs < 10 ? remainingMs : 10;
             const int r = ::poll(&p, 1, step);
             if (r < 0 && errno != EINTR) return 1;
-            if (r > 0 && (p.revents & (POLLERR | POLLHUP | POLLNVAL))) return 1;
+            if (r > 0 && (p.revents & (POLLERR | POLLHUP | POLLNVAL))) {
+                LostReason = SystemReason(p.revents & POLLNVAL ? EBADF : EIO);
+                return 1;
+            }
             remainingMs -= step;
         }
     } catch (...) {
@@ -163,8 +182,16 @@ bool Tcomm::QueryWaiting(int32_t& count)
     struct pollfd p = {PortHandle, POLLIN, 0};
     if (::poll(&p, 1, 0) < 0 && errno != EINTR) return false;
     if (p.revents & POLLNVAL) return false;
+    // The device is gone (adapter pulled, the other end of a pty closed) once nothing is left to read.
+    if ((p.revents & (POLLHUP | POLLERR)) && !(p.revents & POLLIN)) {
+        LostReason = SystemReason(EIO);
+        return false;
+    }
     int waiting = 0;
-    if (::ioctl(PortHandle, FIONREAD, &waiting) != 0) return false;
+    if (::ioctl(PortHandle, FIONREAD, &waiting) != 0) {
+        LostReason = SystemReason(errno);
+        return false;
+    }
     count = waiting < 0 ? 0 : waiting;
     return true;
 }
@@ -207,6 +234,7 @@ int Tcomm::ReadWaiting(int32_t waiting)
         } else if (n < 0 && errno == EINTR) {
             continue;
         } else if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) {
+            LostReason = SystemReason(errno);
             RxCount = 0;
             std::memset(RxBuffer, 0, sizeof RxBuffer);
             return 1;

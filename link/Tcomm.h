@@ -28,15 +28,19 @@ public:
     std::string TextLine;  // the radio dongle's command text
     int32_t RxCount = 0;   // bytes of the last read
     int32_t BaudRate = 0;  // 4800 x 2^n
+    // Why the open port stopped working (the device went away: a pulled adapter, a closed pty);
+    // empty while it works. Open clears it.
+    std::string LostReason;
 
     // The device of a port name: a name without a slash is a device under /dev/, a path is taken
     // as it stands (long names such as /dev/serial/by-id/... included).
     static std::string DevicePath(const std::string& portName);
 
     // Opens the device exclusively (close-on-exec), raw 8N1 at 4800 baud, both queues purged,
-    // DTR and RTS cleared where the device has them. A device that cannot be opened shows
-    // "COM Can't Open"; a device that takes no line settings gives 1 with the port left open for
-    // the caller to close. BaudRate is not changed. 0 on success.
+    // DTR and RTS cleared where the device has them. A device that cannot be opened (or no name)
+    // shows "COM Can't Open" with the device and the system's reason on a second line; a device
+    // that takes no line settings gives 1 with the port left open for the caller to close.
+    // BaudRate is not changed. 0 on success.
     int Open(const std::string& portName);
     // BaudRate := 4800 << shift and the line set to it; 1 when the shift is out of 0..10, the port
     // is closed, or the rate read back differs from the rate asked.

@@ -1,10 +1,13 @@
 #include "platform/Shell.h"
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -17,25 +20,36 @@ namespace {
 
 bool HasNul(const std::string& s) { return s.find('\0') != std::string::npos; }
 
-// Starts `program` with `argv0` and `args`, detached from our session, and reaps it in
-// the background so no zombie stays behind while we run on.
-bool Spawn(const std::string& program, const std::string& argv0, const std::vector<std::string>& args,
-           bool searchPath) {
-    if (program.empty() || HasNul(program) || HasNul(argv0)) return false;
+// Reaps the child on a thread of its own, so no zombie stays behind while we run on.
+void ReapInBackground(pid_t pid) {
+    try {
+        std::thread([pid] {
+            while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+            }
+        }).detach();
+    } catch (...) {
+        // No thread to spare: the child is still running; it is reaped when we end.
+    }
+}
+
+// Starts `program` with `argv0` and `args`, detached from our session; its pid, or -1.
+pid_t Start(const std::string& program, const std::string& argv0, const std::vector<std::string>& args,
+            bool searchPath) {
+    if (program.empty() || HasNul(program) || HasNul(argv0)) return -1;
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(argv0.c_str()));
     for (const std::string& a : args) {
-        if (HasNul(a)) return false;  // would be cut short: refuse instead of passing a different argument
+        if (HasNul(a)) return -1;  // would be cut short: refuse instead of passing a different argument
         argv.push_back(const_cast<char*>(a.c_str()));
     }
     argv.push_back(nullptr);
 
     posix_spawnattr_t attr;
     posix_spawn_file_actions_t actions;
-    if (posix_spawnattr_init(&attr) != 0) return false;
+    if (posix_spawnattr_init(&attr) != 0) return -1;
     if (posix_spawn_file_actions_init(&actions) != 0) {
         posix_spawnattr_destroy(&attr);
-        return false;
+        return -1;
     }
     // The child starts with clean signal handling whatever we block or ignore.
     sigset_t none, all;
@@ -55,18 +69,24 @@ bool Spawn(const std::string& program, const std::string& argv0, const std::vect
                               : posix_spawn(&pid, program.c_str(), &actions, &attr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attr);
-    if (rc != 0) return false;
+    return rc == 0 ? pid : -1;
+}
 
-    try {
-        std::thread([pid] {
-            while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
-            }
-        }).detach();
-    } catch (...) {
-        // No thread to spare: the child is still running; it is reaped when we end.
-    }
+bool Spawn(const std::string& program, const std::string& argv0, const std::vector<std::string>& args,
+           bool searchPath) {
+    const pid_t pid = Start(program, argv0, args, searchPath);
+    if (pid < 0) return false;
+    ReapInBackground(pid);
     return true;
 }
+
+std::string Opener() {
+    const char* overridden = std::getenv("HELVION_OPEN_COMMAND");
+    return overridden && overridden[0] ? overridden : "xdg-open";
+}
+
+// A relative name starting with '-' would be read as an option of the opener.
+std::string OpenerArgument(const std::string& path) { return path[0] == '-' ? "./" + path : path; }
 
 std::string ReadSelfExe() {
     std::string path(4096, '\0');
@@ -80,11 +100,44 @@ std::string ReadSelfExe() {
 
 bool ShellOpen(const std::string& path) {
     if (path.empty()) return false;
-    const char* overridden = std::getenv("HELVION_OPEN_COMMAND");
-    const std::string opener = overridden && overridden[0] ? overridden : "xdg-open";
-    // A relative name starting with '-' would be read as an option of the opener.
-    const std::string argument = path[0] == '-' ? "./" + path : path;
-    return Spawn(opener, opener, {argument}, true);
+    const std::string opener = Opener();
+    return Spawn(opener, opener, {OpenerArgument(path)}, true);
+}
+
+OpenOutcome ShellOpenAndWait(const std::string& path, const std::function<void()>& pump, int timeoutMs) {
+    OpenOutcome out;
+    out.Opener = Opener();
+    if (path.empty()) return out;
+    const pid_t pid = Start(out.Opener, out.Opener, {OpenerArgument(path)}, true);
+    if (pid < 0) return out;
+    // The child's exit makes this descriptor readable: a real wait between pumps, not a spin.
+    const int exited = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    for (;;) {
+        if (pump) pump();
+        int status = 0;
+        const pid_t r = waitpid(pid, &status, WNOHANG);
+        if (r == pid) {
+            out.Kind = WIFEXITED(status) && WEXITSTATUS(status) == 0 ? OpenOutcome::Opened : OpenOutcome::Failed;
+            out.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+            break;
+        }
+        if (r < 0 && errno != EINTR) {
+            out.Kind = OpenOutcome::Opened;  // not ours to wait for any more: nothing known against it
+            break;
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            // Still running: a viewer in the foreground, so it did open.
+            out.Kind = OpenOutcome::StillRunning;
+            ReapInBackground(pid);
+            break;
+        }
+        struct pollfd p = {exited, POLLIN, 0};
+        if (exited >= 0) ::poll(&p, 1, 10);
+        else ::poll(nullptr, 0, 10);
+    }
+    if (exited >= 0) ::close(exited);
+    return out;
 }
 
 bool RelaunchSelf(const std::vector<std::string>& args) {

@@ -2,10 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 #include "AppFixture.h"
 #include "app/HelpDocument.h"
+#include "vcl/Forms.h"
+#include "vcl/StdCtrls.h"
 
 namespace {
 
@@ -87,6 +90,64 @@ TEST_F(HelpButton, OpensTheGuideWithTheShell) {
   const std::string path = args.substr(0, args.find('\n'));
   EXPECT_EQ(fs::path(path).filename(), "Hvx_Guide.pdf");
   EXPECT_EQ(Read(path), std::string(EmbeddedGuide()));
+}
+
+}  // namespace
+
+namespace {
+
+// The help button clicked on the real form, with openers that end as xdg-open does.
+TEST_F(HelpButton, AnOpenerThatFailsIsReportedWithTheGuidesPath) {
+  apptest::TempFolder tmp;
+  setenv("XDG_CACHE_HOME", tmp.Path().c_str(), 1);
+  struct Case {
+    const char* script;  // the opener's body
+    const char* reason;  // the message's second line; "" when nothing is said
+  };
+  const Case cases[] = {
+      {"exit 0", ""},
+      {"sleep 0.2; exit 3", "No viewer for PDF documents is installed"},
+      {"exit 4", "The viewer failed to open it"},
+      {"exit 2", "The file does not exist"},
+      {"exit 7", "ended with code 7"},
+      {"kill -9 $$", "ended with code 137"},
+  };
+  TForm_Main* f = MakeWindow();
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    const std::string opener = tmp.Path() + "/opener" + std::to_string(n++) + ".sh";
+    std::ofstream(opener) << "#!/bin/sh\n" << c.script << "\n";
+    fs::permissions(opener, fs::perms::owner_all);
+    setenv("HELVION_OPEN_COMMAND", opener.c_str(), 1);
+    vcl::ScriptedDialogs dialogs;
+    vcl::Application->SetDialogs(&dialogs);
+    // The window goes on while the opener runs: a message posted now runs inside the wait.
+    auto pumped = std::make_shared<bool>(false);
+    vcl::Application->Post([pumped] { *pumped = true; });
+    f->Bind<vcl::TButton>("Btn_Help")->Click();
+    vcl::Application->SetDialogs(nullptr);
+    EXPECT_TRUE(*pumped);
+    if (!*c.reason) {
+      EXPECT_TRUE(dialogs.Messages().empty());
+      continue;
+    }
+    ASSERT_EQ(dialogs.Messages().size(), 1u);
+    const std::string m = dialogs.Messages()[0];
+    EXPECT_EQ(m.rfind("Cannot open /", 0), 0u) << m;
+    EXPECT_NE(m.find("Hvx_Guide.pdf\n"), std::string::npos) << m;
+    EXPECT_NE(m.find(c.reason), std::string::npos) << m;
+  }
+  // No opener at all.
+  setenv("HELVION_OPEN_COMMAND", (tmp.Path() + "/no-such-opener").c_str(), 1);
+  vcl::ScriptedDialogs dialogs;
+  vcl::Application->SetDialogs(&dialogs);
+  f->Bind<vcl::TButton>("Btn_Help")->Click();
+  vcl::Application->SetDialogs(nullptr);
+  ASSERT_EQ(dialogs.Messages().size(), 1u);
+  EXPECT_NE(dialogs.Messages()[0].find("no-such-opener could not be started"), std::string::npos);
+  unsetenv("HELVION_OPEN_COMMAND");
+  unsetenv("XDG_CACHE_HOME");
 }
 
 }  // namespace

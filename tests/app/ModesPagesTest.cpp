@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 
 #include "ModesPagesTestSupport.h"
 #include "vcl/Buttons.h"
 #include "vcl/ExtCtrls.h"
 #include "vcl/Menus.h"
+#include "profiles/DesignMode.h"
 
 namespace {
 
@@ -236,6 +238,72 @@ TEST_F(ModesPages, ClosingSavesProfileAndLayoutOnlyInDesignMode) {
     EXPECT_EQ(Rewritten("MoonRiver/MonitorSet.ZRV"), design);
     EXPECT_EQ(Rewritten("MoonRiver/MonitorSet0.ZRV"), design);
     EXPECT_TRUE(Rewritten("profile/PreviousSet.ZRV"));
+  }
+}
+
+// A panel dragged in design mode is kept when the user leaves design mode through the mode list,
+// as on a tab change or close; so is the profile edited there.
+TEST_F(ModesPages, LeavingDesignModeThroughTheListKeepsItsEdits) {
+  for (const char* next : {"Monitor", "MoonRiver"}) {
+    SCOPED_TRACE(next);
+    TForm_Main* f = Shown();
+    dialogs_.PushText("9753");
+    Choose("MoonRiver");
+    ASSERT_EQ(f->DesignMode, 1);
+    ASSERT_TRUE(f->Group_Version->Visible.Get());
+    const int left = f->Group_Version->Left, top = f->Group_Version->Top;
+    vcl::TLabel* title = FindTitleLabel(*f->Group_Version);
+    ASSERT_NE(title, nullptr);
+    title->MouseDown(vcl::mbLeft, vcl::ssLeft, 10, 5);
+    title->MouseMove(vcl::ssLeft, 50, 30);
+    title->MouseUp(vcl::mbLeft, 0, 50, 30);
+    ASSERT_EQ(f->Group_Version->Left, left + 40);
+    f->ReclosureRate = 37;
+    Choose(next);
+
+    std::ifstream layout(Base() + "MoonRiver/MonitorSet0.ZRV");
+    const std::string saved((std::istreambuf_iterator<char>(layout)), {});
+    EXPECT_NE(saved.find("[Version]\r\nHeight=5424\r\nTop=" + std::to_string(top + 25) + "\r\nLeft=" +
+                         std::to_string(left + 40)),
+              std::string::npos)
+        << saved.substr(0, 80);
+    std::ifstream profile(Base() + "MoonRiver/MonitorSet.ZRV");
+    const std::string savedProfile((std::istreambuf_iterator<char>(profile)), {});
+    EXPECT_NE(savedProfile.find("Rate=37"), std::string::npos);
+    if (std::string(next) == "MoonRiver") {
+      // Chosen again: the page comes back as it was left.
+      EXPECT_EQ(f->Group_Version->Left, left + 40);
+      EXPECT_EQ(f->ReclosureRate, 37);
+    }
+    EXPECT_TRUE(dialogs_.Messages().empty());
+  }
+}
+
+// A design-mode choice refused for a wrong code leaves the window as it was: reporting goes on and
+// the list shows what it showed (no mode after the auto-ID page cleared it).
+TEST_F(ModesPages, RefusedDesignModeChoiceChangesNothing) {
+  for (bool afterAutoId : {false, true}) {
+    SCOPED_TRACE(afterAutoId ? "after the auto-ID page" : "from a mode");
+    TForm_Main* f = Shown();
+    Choose("Monitor");
+    auto* datalog = f->Bind<vcl::TTimer>("Timer_Datalog");
+    auto* record = f->Bind<vcl::TTimer>("Timer_Record");
+    if (afterAutoId) {
+      f->Bind<vcl::TSpeedButton>("ClosePort")->Enabled = true;  // as while a port is open
+      f->Bind<vcl::TImage>("Image_AutoID")->Click();
+    }
+    datalog->Enabled = true;  // a report being written
+    record->Enabled = true;
+    const int shown = Modes()->ItemIndex;
+    ASSERT_EQ(shown, afterAutoId ? -1 : Modes()->Items->IndexOf("Monitor"));
+    dialogs_.ClearRecords();
+    dialogs_.PushText("1357");
+    Choose("MoonRiver");
+    EXPECT_EQ(dialogs_.Messages(), std::vector<std::string>{"Password Error"});
+    EXPECT_EQ(f->DesignMode, 0);
+    EXPECT_EQ(Modes()->ItemIndex, shown);
+    EXPECT_TRUE(datalog->Enabled.Get());
+    EXPECT_TRUE(record->Enabled.Get());
   }
 }
 

@@ -153,16 +153,28 @@ TEST_F(PollCycleTest, RefusedOpenings) {
   OpenPort->Click();
   ExpectIdle();
   EXPECT_EQ(Sim.RequestCount(), 0u);
+  ASSERT_EQ(Dialogs.Messages().size(), 1u);
+  EXPECT_EQ(Dialogs.Messages()[0].rfind("COM Can't Open\n", 0), 0u) << Dialogs.Messages()[0];
 }
 
 TEST_F(PollCycleTest, FailedRequestEndsTheCycleAndClosesTheTransport) {
   ReadyToOpen();
   GiveIdentity();
   F->Group_Version->Visible = true;
-  PostWhen([this] { return Sim.RequestCount() >= 7; }, [this] { Sim.ClosePort(); });
+  std::string shownBefore;
+  PostWhen([this] { return Sim.RequestCount() >= 7; }, [this, &shownBefore] {
+    shownBefore = Caption("Label_ZantorSN");
+    Sim.ClosePort();  // the device vanishes, as a pulled adapter does
+  });
   OpenPort->Click();
   EXPECT_EQ(Panel(4), "COM Close");
   ExpectIdle();
+  // Said, with the port and the system's reason, and the values no longer pass for live ones.
+  EXPECT_EQ(shownBefore, "AB12");
+  EXPECT_EQ(Dialogs.Messages(),
+            (std::vector<std::string>{"Communication lost: " + Path + ": Input/output error\nPolling stopped."}));
+  EXPECT_EQ(Caption("Label_ZantorSN"), "??");
+  EXPECT_EQ(F->Bind<vcl::TLabel>("Label_ZantorSN")->Font->Color.Get(), vcl::clRed);
 }
 
 TEST_F(PollCycleTest, ServicePageHoldsTheTransportOpenAndPollingRestarts) {

@@ -193,7 +193,8 @@ TEST_F(Dispatch, FailedReopenEndsWithTransportFailure)
     EXPECT_EQ(SendRequest(*Link, 1, 1, 3), 1);
     EXPECT_FALSE(Link->SerialPort.IsOpen());
     ASSERT_FALSE(Window.Dialogs.Messages().empty());
-    EXPECT_EQ(Window.Dialogs.Messages().back(), "COM Can't Open");
+    EXPECT_EQ(Window.Dialogs.Messages().back(),
+              "COM Can't Open\n/dev/helvion-adapter-gone: No such file or directory");
 }
 
 // A clock whose short sleeps fail a given number of times, as a port error inside the wait would.

@@ -340,11 +340,25 @@ TEST_F(SerialExchange, OpenSetsRawLineExclusiveAndCloseOnExec)
 TEST_F(SerialExchange, OpenFailures)
 {
     Modbus other;
-    EXPECT_EQ(OpenSerialPort(other, "/dev/helvion-no-such-port", Window.Bar), 1);
-    EXPECT_EQ(other.SerialPort.PortHandle, 0);
-    EXPECT_EQ(other.TransportMode, 0);
-    ASSERT_EQ(Window.Dialogs.Messages().size(), 1u);
-    EXPECT_EQ(Window.Dialogs.Messages()[0], "COM Can't Open");
+    // The message keeps its text and says which device and why.
+    const struct {
+        const char* port;
+        const char* message;
+    } refused[] = {
+        {"/dev/helvion-no-such-port", "COM Can't Open\n/dev/helvion-no-such-port: No such file or directory"},
+        {"helvion-no-such-port", "COM Can't Open\n/dev/helvion-no-such-port: No such file or directory"},
+        {"/tmp", "COM Can't Open\n/tmp: Is a directory"},
+        {"", "COM Can't Open\nNo port chosen"},
+    };
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.port);
+        Window.Dialogs.ClearRecords();
+        EXPECT_EQ(OpenSerialPort(other, r.port, Window.Bar), 1);
+        EXPECT_EQ(other.SerialPort.PortHandle, 0);
+        EXPECT_EQ(other.TransportMode, 0);
+        ASSERT_EQ(Window.Dialogs.Messages().size(), 1u);
+        EXPECT_EQ(Window.Dialogs.Messages()[0], r.message);
+    }
 
     // A device that takes no line settings fails without the message; the caller closes it.
     EXPECT_EQ(other.SerialPort.Open("/dev/null"), 1);

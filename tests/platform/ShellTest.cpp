@@ -172,3 +172,45 @@ TEST_F(Shell, RelaunchStartsOwnExecutableWithTheArguments) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Shell, OpenAndWaitGivesTheOpenersExitStatus) {
+    struct Case {
+        const char* script;
+        platform::OpenOutcome::Result kind;
+        int code;
+    };
+    const Case cases[] = {
+        {"exit 0", platform::OpenOutcome::Opened, 0},
+        {"exit 3", platform::OpenOutcome::Failed, 3},
+        {"sleep 0.1; exit 4", platform::OpenOutcome::Failed, 4},
+        {"kill -TERM $$", platform::OpenOutcome::Failed, 128 + 15},
+        {"exec >/dev/null 2>&1; sleep 3", platform::OpenOutcome::StillRunning, 0},  // a viewer in the foreground
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        const std::string opener = Folder + "/opener" + std::to_string(n++);
+        std::ofstream(opener) << "#!/bin/sh\n" << c.script << "\n";
+        chmod(opener.c_str(), 0755);
+        ScopedEnv command("HELVION_OPEN_COMMAND", opener);
+        int pumps = 0;
+        const auto started = std::chrono::steady_clock::now();
+        const platform::OpenOutcome r = platform::ShellOpenAndWait(Folder + "/x.pdf", [&] { ++pumps; }, 1000);
+        EXPECT_EQ(r.Kind, c.kind);
+        EXPECT_EQ(r.ExitCode, c.code);
+        EXPECT_EQ(r.Opener, opener);
+        if (c.kind == platform::OpenOutcome::StillRunning) {
+            EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(1000));
+            EXPECT_GT(pumps, 0);
+        }
+    }
+    {
+        ScopedEnv command("HELVION_OPEN_COMMAND", Folder + "/no-such-opener");
+        EXPECT_EQ(platform::ShellOpenAndWait(Folder + "/x.pdf", nullptr).Kind, platform::OpenOutcome::NotStarted);
+    }
+    EXPECT_EQ(platform::ShellOpenAndWait("", nullptr).Kind, platform::OpenOutcome::NotStarted);
+}
+
+}  // namespace

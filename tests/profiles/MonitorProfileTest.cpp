@@ -19,29 +19,13 @@ const char* const TemperatureKeys[] = {"Label1", "Label2", "Label3", "Label4", "
 
 std::string Row(int g, int n) { return std::to_string(g) + std::to_string(n); }
 
-class MonitorProfile : public ProfilesTest {
+// The real window: its Ctrl page holds the 40 user poll rows, its Main page the eight temperature
+// captions.
+class MonitorProfile : public MainWindowProfilesTest {
  public:
   void SetUp() override {
-    ProfilesTest::SetUp();
-    form = std::make_unique<TProfileForm>(nullptr);
+    MainWindowProfilesTest::SetUp();
     path = base + "Mode/MonitorSet.ZRV";
-  }
-  // The poll rows and temperature captions the profile fills.
-  void AddControls() {
-    for (const char* name : TemperatureLabels) {
-      auto* l = new vcl::TLabel(form.get());
-      l->Name = name;
-    }
-    for (int g = 0; g < 4; ++g)
-      for (int n = 1; n <= 10; ++n) {
-        auto* a = new vcl::TEdit(form.get());
-        a->Name = "Edit_PollAddr" + Row(g, n);
-        auto* c = new vcl::TComboBox(form.get());
-        c->Name = "Combo_PollType" + Row(g, n);
-        c->Items->Assign(std::vector<std::string>{"Coil", "IR", "HR"});
-        auto* v = new vcl::TEdit(form.get());
-        v->Name = "Edit_PollVal" + Row(g, n);
-      }
   }
   template <typename T>
   T* Get(const std::string& name) {
@@ -67,7 +51,6 @@ class MonitorProfile : public ProfilesTest {
     return s;
   }
 
-  std::unique_ptr<TProfileForm> form;
   MainState state;
   std::string path;
 };
@@ -75,7 +58,6 @@ class MonitorProfile : public ProfilesTest {
 }  // namespace
 
 TEST_F(MonitorProfile, ReadsAll152Keys) {
-  AddControls();
   WriteFile(path, FullProfile());
   ASSERT_EQ(LoadMonitorProfile(*form, state, path), 0);
   int poll = 0;
@@ -86,8 +68,13 @@ TEST_F(MonitorProfile, ReadsAll152Keys) {
       EXPECT_EQ(Get<vcl::TEdit>("Edit_PollVal" + Row(g, n))->Text.Get(), "v" + Row(g, n));
       poll += 3;
     }
-  for (int i = 0; i < 8; ++i)
-    EXPECT_EQ(Get<vcl::TLabel>(TemperatureLabels[i])->Caption.Get(), "T" + std::to_string(i));
+  for (int i = 0; i < 8; ++i) {
+    auto* label = Get<vcl::TLabel>(TemperatureLabels[i]);
+    EXPECT_EQ(label->Caption.Get(), "T" + std::to_string(i));
+    // Shown where the user looks for them: in the two temperature groups of the Main page.
+    EXPECT_EQ(label->Parent.Get(), i < 4 ? form->Group_Temper1 : form->Group_Temper2) << TemperatureLabels[i];
+    EXPECT_TRUE(label->Visible.Get());
+  }
   const int32_t ints[] = {state.ReclosureRate,     state.ReactiveSignFlag,     state.CosPhiResolutionFlag,
                           state.InverterStateMode, state.JapanUserSettingMode, state.VacProtectSet,
                           state.ShowAcMode,        state.ShowAcTitle,          state.ShowGsFacMode,
@@ -107,7 +94,6 @@ TEST_F(MonitorProfile, ReadsAll152Keys) {
 }
 
 TEST_F(MonitorProfile, DesignModeWrites145KeysAndLeavesScaleFactorAlone) {
-  AddControls();
   std::string original = FullProfile() + "[Extra]\r\nNote=hand written\r\n";
   WriteFile(path, original);
   ASSERT_EQ(LoadMonitorProfile(*form, state, path), 0);
@@ -151,7 +137,6 @@ TEST_F(MonitorProfile, DesignModeWrites145KeysAndLeavesScaleFactorAlone) {
 }
 
 TEST_F(MonitorProfile, SaveIntoAFileWithoutKeysWrites145AndNoScaleFactor) {
-  AddControls();
   WriteFile(path, "");
   state.ReclosureRate = 10;
   ASSERT_EQ(SaveMonitorProfile(*form, state, path, 1), 0);
@@ -169,7 +154,6 @@ TEST_F(MonitorProfile, SaveIntoAFileWithoutKeysWrites145AndNoScaleFactor) {
 }
 
 TEST_F(MonitorProfile, OddValuesReadAsDescribed) {
-  AddControls();
   struct Case {
     const char* what;
     std::string file;
@@ -212,7 +196,6 @@ TEST_F(MonitorProfile, OddValuesReadAsDescribed) {
 }
 
 TEST_F(MonitorProfile, MissingFileChangesNothingAndIsNeverCreated) {
-  AddControls();
   state.ReclosureRate = 100;
   Get<vcl::TEdit>("Edit_PollAddr01")->Text = "7";
   EXPECT_EQ(LoadMonitorProfile(*form, state, path), 1);
@@ -228,18 +211,18 @@ TEST_F(MonitorProfile, MissingFileChangesNothingAndIsNeverCreated) {
 }
 
 TEST_F(MonitorProfile, ControlsTheWindowLacksAreSkippedAndTheirKeysKept) {
-  // No poll rows and no temperature labels in this window.
+  // A window without poll rows and temperature captions.
+  TProfileForm bare(nullptr);
   WriteFile(path, FullProfile());
-  ASSERT_EQ(LoadMonitorProfile(*form, state, path), 0);
+  ASSERT_EQ(LoadMonitorProfile(bare, state, path), 0);
   EXPECT_EQ(state.VacProtectSet, 3);
-  ASSERT_EQ(SaveMonitorProfile(*form, state, path, 1), 0);
+  ASSERT_EQ(SaveMonitorProfile(bare, state, path, 1), 0);
   vcl::TIniFile ini(path);
   EXPECT_EQ(ini.ReadString("Poll02", "Addr110", ""), "1110");
   EXPECT_EQ(ini.ReadString("Temperature", "Label1", ""), "T0");
 }
 
 TEST_F(MonitorProfile, FailedWriteLeavesTheOldProfileWhole) {
-  AddControls();
   const std::string original = FullProfile();
   WriteFile(path, original);
   ASSERT_EQ(LoadMonitorProfile(*form, state, path), 0);

@@ -202,10 +202,6 @@ TEST_F(PopupMenuTest, EachOptionSetsItsMemberAndPutsItOnScreen) {
   // The controls the options touch, where the window's design does not yet carry them.
   TPanel* status = form->Group_Status;
   Ensure<TPanel>("Group_ConstVolt", status);
-  for (const char* n : {"Label_TemperTitle11", "Label_TemperTitle12", "Label_TemperTitle13", "Label_TemperTitle14"})
-    Ensure<TLabel>(n, form->Group_Temper1);
-  for (const char* n : {"Label_TemperTitle21", "Label_TemperTitle22", "Label_TemperTitle23", "Label_TemperTitle24"})
-    Ensure<TLabel>(n, form->Group_Temper2);
   Ensure<TLabel>("Label_ShowLang", form->Group_Country);
   Ensure<TLabel>("Label_LanguageSelect", form->Group_Country);
   Ensure<TComboBox>("Combo_LanguageSelect", form->Group_Country);

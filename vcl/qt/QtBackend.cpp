@@ -185,12 +185,10 @@ void QtBackend::Dispatch(const std::function<void()>& handler) {
 }
 
 void QtBackend::ProcessEvents() {
-  CheckPendingCloses();
   QCoreApplication::processEvents(QEventLoop::AllEvents);
   // Widgets of controls freed inside handlers were deleted later; at the top level they can go now.
   if (handlerDepth_ == 0 && (!Application || Application->Depth() <= 1))
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  CheckPendingCloses();
 }
 
 void QtBackend::WaitForEvents(int maxMs) {
@@ -209,27 +207,12 @@ void QtBackend::Wake() {
 }
 
 void QtBackend::RequestClose(QtFormPeer* form) {
-  for (const auto& p : pendingCloses_)
-    if (p == form) return;
-  pendingCloses_.emplace_back(form);
-  CheckPendingCloses();
-}
-
-void QtBackend::CheckPendingCloses() {
-  if (pendingCloses_.empty()) return;
-  std::vector<QPointer<QtFormPeer>> waiting;
-  std::vector<QPointer<QtFormPeer>> ready;
-  for (auto& p : pendingCloses_) {
-    if (!p) continue;
-    (p->CloseAllowed() ? ready : waiting).push_back(p);
-  }
-  pendingCloses_.swap(waiting);
-  for (auto& p : ready) {
-    QPointer<QtFormPeer> form = p;
-    if (Application) Application->Post([form] {
-        if (form) form->RunClose();
-      });
-  }
+  // Closing only asks (OnClose hides the window and requests the stop); what the form owns is freed
+  // after the message loop has unwound, so running it nested is safe.
+  QPointer<QtFormPeer> peer = form;
+  if (Application) Application->Post([peer] {
+      if (peer) peer->RunClose();
+    });
 }
 
 }  // namespace vcl::qt

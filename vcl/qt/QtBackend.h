@@ -51,8 +51,8 @@ class QtBackend : public Backend {
   void WaitForEvents(int maxMs) override;
   void Wake() override;
 
-  // Runs component code for a Qt event: an escaped exception is shown, and the nesting is counted so a
-  // window close can wait until handlers unwind.
+  // Runs component code for a Qt event: an escaped exception is shown, and the nesting is counted so
+  // that widgets freed inside handlers are deleted only once they unwind.
   void Dispatch(const std::function<void()>& handler);
   int HandlerDepth() const { return handlerDepth_; }
   bool InDispatch() const { return handlerDepth_ > 0; }
@@ -69,16 +69,15 @@ class QtBackend : public Backend {
   // The family of the application font: one with CJK glyphs when the system has it.
   static QString ChooseDefaultFamily();
 
-  // A window asked to close; the form's Close runs from the message queue once no handler runs nested.
+  // A window asked to close: the form's Close runs from the message queue at the next pump, also
+  // inside a handler that pumps messages (the poll cycle), as the window system's close message does.
   void RequestClose(QtFormPeer* form);
-  void CheckPendingCloses();
 
  private:
   int handlerDepth_ = 0;
   int teardown_ = 0;
   QString defaultFamily_;
   QHash<QString, QString> familyMap_;
-  std::vector<QPointer<QtFormPeer>> pendingCloses_;
   QTimer* waitTimer_ = nullptr;
 };
 
@@ -151,7 +150,7 @@ class QtPeer : public QObject, public ControlPeer {
   bool afterDouble_ = false;
 };
 
-// A top-level window; closing it is the form's Close, deferred while handlers run nested.
+// A top-level window; closing it is the form's Close, run from the message queue.
 class QtFormPeer : public QtPeer {
   Q_OBJECT
 
@@ -159,10 +158,8 @@ class QtFormPeer : public QtPeer {
   using QtPeer::QtPeer;
   ~QtFormPeer() override;
   TForm* Form() const { return static_cast<TForm*>(control_); }
-  // The window's own close request (title bar button, window manager).
+  // The window's own close request (title bar button, window manager, Alt+F4).
   void CloseRequested();
-  // Whether no handler runs nested above the level the window was shown at.
-  bool CloseAllowed() const;
   void RunClose();
 
  protected:
@@ -177,8 +174,6 @@ class QtFormPeer : public QtPeer {
  private:
   void ApplyWindowState();
   void ApplyBorder();
-  int shownHandlerDepth_ = 0;
-  int shownAppDepth_ = 0;
   bool closePending_ = false;
   bool windowSyncing_ = false;
 };

@@ -3,9 +3,11 @@
 #include <QCloseEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QShortcut>
 #include <QUrl>
 #include <QWindow>
 
@@ -412,7 +414,15 @@ bool QtPeer::eventFilter(QObject* o, QEvent* e) {
 namespace {
 class FormWidget : public QWidget {
  public:
-  explicit FormWidget(QtFormPeer* peer) : QWidget(nullptr, Qt::Window), peer_(peer) { setAcceptDrops(true); }
+  explicit FormWidget(QtFormPeer* peer) : QWidget(nullptr, Qt::Window), peer_(peer) {
+    setAcceptDrops(true);
+    // Alt+F4 closes the window where no window manager takes the key first.
+    auto* altF4 = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), this);
+    altF4->setContext(Qt::WindowShortcut);
+    QObject::connect(altF4, &QShortcut::activated, this, [this] {
+      if (peer_) peer_->CloseRequested();
+    });
+  }
 
  protected:
   void closeEvent(QCloseEvent* e) override {
@@ -515,9 +525,6 @@ void QtFormPeer::ApplyVisible() {
     return;
   }
   if (widget_->isVisible()) return;
-  // The level it is shown at: closing it waits only for handlers nested above that level.
-  shownHandlerDepth_ = backend_->HandlerDepth();
-  shownAppDepth_ = Application->Depth();
   ApplyBorder();
   ApplyGeometry();
   switch (Form()->WindowState.Get()) {
@@ -564,18 +571,7 @@ void QtFormPeer::CloseRequested() {
   backend_->RequestClose(this);
 }
 
-bool QtFormPeer::CloseAllowed() const {
-  // The pump itself is one level of Application->Depth(); anything deeper is a handler pumping messages.
-  return backend_->HandlerDepth() <= shownHandlerDepth_ && Application->Depth() <= shownAppDepth_ + 1;
-}
-
 void QtFormPeer::RunClose() {
-  if (!CloseAllowed()) {
-    // Something started pumping since: wait again.
-    closePending_ = false;
-    CloseRequested();
-    return;
-  }
   closePending_ = false;
   backend_->Dispatch([&] { Form()->Close(); });
 }

@@ -2,11 +2,15 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
 #include <QPixmap>
+#include <QSpacerItem>
+#include <QStyle>
 
 #include "vcl/qt/QtBackend.h"
 
@@ -53,6 +57,22 @@ class ModalPump {
   QTimer timer_;
 };
 
+// The width a dialog needs so the window frame shows its whole title: the title in a bold, larger
+// face than the text (title bars use one) plus the frame's icon and buttons.
+int WidthForTitle(const QString& title) {
+  QFont f = QApplication::font();
+  f.setBold(true);
+  f.setPointSizeF(f.pointSizeF() * 1.25);
+  return QFontMetrics(f).horizontalAdvance(title) + 160;
+}
+
+// A message box sizes itself to its text: a short text ("Password Error") left its title cut to "…".
+void FitTitle(QMessageBox& box) {
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+    grid->addItem(new QSpacerItem(WidthForTitle(box.windowTitle()), 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 class QtDialogs : public DialogProvider {
  public:
   int MessageBox(const std::string& text, const std::string& caption, int flags) override {
@@ -74,6 +94,7 @@ class QtDialogs : public DialogProvider {
       default: buttons = QMessageBox::Ok; break;
     }
     box.setStandardButtons(buttons);
+    FitTitle(box);
     ModalPump pump;
     switch (box.exec()) {
       case QMessageBox::Cancel: return IDCANCEL;
@@ -88,11 +109,17 @@ class QtDialogs : public DialogProvider {
     }
   }
   bool InputQuery(const std::string& caption, const std::string& prompt, std::string& value, bool masked) override {
-    bool ok = false;
+    QInputDialog dlg(ActiveWindow());
+    dlg.setWindowTitle(ToQ(caption));
+    dlg.setLabelText(ToQ(prompt));
+    dlg.setTextEchoMode(masked ? QLineEdit::Password : QLineEdit::Normal);
+    dlg.setTextValue(ToQ(value));
+    // The box's layout fixes its size from its contents: the edit is widened instead.
+    if (auto* edit = dlg.findChild<QLineEdit*>())
+      edit->setMinimumWidth(WidthForTitle(dlg.windowTitle()) - 2 * dlg.style()->pixelMetric(QStyle::PM_LayoutLeftMargin));
     ModalPump pump;
-    const QString r = QInputDialog::getText(ActiveWindow(), ToQ(caption), ToQ(prompt),
-                                            masked ? QLineEdit::Password : QLineEdit::Normal, ToQ(value), &ok);
-    if (ok) value = FromQ(r);
+    const bool ok = dlg.exec() == QDialog::Accepted;
+    if (ok) value = FromQ(dlg.textValue());
     return ok;
   }
   bool SelectDirectory(const std::string& caption, std::string& directory) override {
@@ -117,8 +144,11 @@ class QtDialogs : public DialogProvider {
     return true;
   }
   void ShowException(const std::string& message) override {
+    QMessageBox box(QMessageBox::Critical, ToQ(Application ? Application->Title : std::string()), ToQ(message),
+                    QMessageBox::Ok, ActiveWindow());
+    FitTitle(box);
     ModalPump pump;
-    QMessageBox::critical(ActiveWindow(), ToQ(Application ? Application->Title : std::string()), ToQ(message));
+    box.exec();
   }
 };
 

@@ -13,6 +13,11 @@
 #include "vcl/Forms.h"
 #include "vcl/qt/QtBackend.h"
 
+// QtGui's own entry to its shortcut map, the one Qt's test library sends keys through.
+Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
+                                               const QString& text = QString(), bool autorep = false,
+                                               ushort count = 1);
+
 namespace qttest {
 
 inline void EnsureQt() {
@@ -96,6 +101,12 @@ class QtBackend : public ::testing::Test {
     QApplication::sendEvent(w, &down);
     QKeyEvent up(QEvent::KeyRelease, key, mods, text);
     QApplication::sendEvent(w, &up);
+  }
+
+  // A key as the window system delivers it: shortcuts of the window first, then the widget.
+  static void WindowKey(QWidget* w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    if (qt_sendShortcutOverrideEvent(w, 0, key, mods)) return;
+    Key(w, key, {}, mods);
   }
 
   vcl::ScriptedDialogs dialogs;

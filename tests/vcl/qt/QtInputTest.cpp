@@ -305,30 +305,55 @@ TEST_F(QtBackend, DroppedFilesReachOnDropFilesWithFullPaths) {
   EXPECT_EQ(got[0], longName);
 }
 
-TEST_F(QtBackend, CloseWhileAHandlerPumpsIsDeferred) {
-  auto* button = Make<TButton>(form, 10, 10, 75, 25);
-  auto* label = Make<TLabel>(form, 10, 50, 100, 13);
-  int closes = 0;
-  form->OnClose = [&](TObject*, TCloseAction&) { ++closes; };
-  bool closedInside = false;
-  button->OnClick = [&](TObject*) {
-    // A poll cycle: it pumps messages, and the user closes the window meanwhile.
-    for (int i = 0; i < 5; ++i) {
-      if (i == 2) W(form)->close();
-      Application->ProcessMessages();
-      label->Caption = "pass " + std::to_string(i);  // the window's controls are still there
-      if (closes) closedInside = true;
-    }
+// The user closes the window while a handler pumps messages (the poll cycle): OnClose runs in that
+// pump, at once, and the handler sees the stop it asked for; the controls stay until the form is freed.
+TEST_F(QtBackend, CloseWhileAHandlerPumpsRunsOnCloseInThePump) {
+  struct Case {
+    const char* how;
+    std::function<void(QWidget*)> close;
   };
-  ShowForm();
-  Click(W(button));
-  EXPECT_FALSE(closedInside);
-  EXPECT_EQ(closes, 0);
-  EXPECT_TRUE(W(form)->isVisible());
-  Application->ProcessMessages();
-  EXPECT_EQ(closes, 1);
-  EXPECT_FALSE(W(form)->isVisible());
-  EXPECT_FALSE(form->Visible.Get());
+  const std::vector<Case> cases = {
+      {"title bar", [](QWidget* w) { w->close(); }},
+      {"Alt+F4",
+       [](QWidget* w) {
+         QWidget* focus = QApplication::focusWidget();
+         WindowKey(focus ? focus : w, Qt::Key_F4, Qt::AltModifier);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    auto* button = Make<TButton>(form, 10, 10, 75, 25);
+    auto* label = Make<TLabel>(form, 10, 50, 100, 13);
+    int closes = 0;
+    bool stop = false;
+    form->OnClose = [&](TObject*, TCloseAction&) {
+      ++closes;
+      stop = true;
+    };
+    int passes = 0;
+    int passOfClose = -1;
+    button->OnClick = [&](TObject*) {
+      // A poll cycle: it pumps messages each pass and ends when asked to stop.
+      for (passes = 0; passes < 20 && !stop; ++passes) {
+        if (passes == 2) c.close(W(form));
+        Application->ProcessMessages();
+        label->Caption = "pass " + std::to_string(passes);  // the window's controls are still there
+        if (closes && passOfClose < 0) passOfClose = passes;
+      }
+    };
+    ShowForm();
+    Click(W(button));
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(passOfClose, 2);  // in the pump of the very pass it was asked in
+    EXPECT_EQ(passes, 3);
+    EXPECT_FALSE(W(form)->isVisible());
+    EXPECT_FALSE(form->Visible.Get());
+    Application->ProcessMessages();
+    EXPECT_EQ(closes, 1);
+    delete button;
+    delete label;
+    form->OnClose = nullptr;
+  }
 }
 
 TEST_F(QtBackend, CloseWhenIdleRunsFromTheQueue) {
