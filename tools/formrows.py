@@ -38,7 +38,8 @@ False, colour and enum names, [fsBold]. The column's name pattern and values may
     {top}          the row's Top
     {top+4} {n*40+8} ...   sums and products of these and whole numbers
 
-A field written as "-" in place k leaves the component of the k-th column out of this row. Every component gets
+A field written as "-" leaves out, in this row, every column that uses it ({k} in its name or values),
+so a row may have a value without a caption or a caption without a value. Every component gets
 "Top = {top}" unless its column sets Top itself. A name that any form file already holds outside this
 block, or that two rows make, is an error.
 
@@ -131,6 +132,8 @@ class Column:
         if not re.fullmatch(r"T\w+", cls):
             raise SpecError("%s: %r is not a class name" % (where, cls))
         self.cls, self.name, self.props, self.where = cls, name, props, where
+        # the row fields it uses, so that a "-" field leaves it out
+        self.uses = {int(k) for t in [name] + [v for _, v in props] for k in re.findall(r"\{\s*(\d+)\s*\}", t)}
 
 
 def parse_spec(path):
@@ -194,8 +197,8 @@ def parse_spec(path):
             columns_used = True
             for n in range(1, count + 1):
                 env = {"n": n, "row": row_index, "top": top}
-                for i, col in enumerate(columns):
-                    if i < len(fields) and fields[i] == "-":
+                for col in columns:
+                    if any(k <= len(fields) and fields[k - 1] == "-" for k in col.uses):
                         continue
                     name = substitute(col.name, fields, env, where)
                     if not re.fullmatch(r"[A-Za-z_]\w*", name):

@@ -73,6 +73,7 @@ column TLabel Label_{1}; Left = 8; Caption = '{3}'
 column TEdit Edit_{2}; Left = 100; Top = {top+2}; Width = 60
 row Owner | Owner | Ann's
 row Plain | - | Plain
+row - | Late | -
 )";
 
 TEST(FormRows, ShippedFormsAreCurrent) {
@@ -119,7 +120,9 @@ TEST(FormRows, WritesRowsTheFormReaderLoads) {
   auto* edit = f.Bind<vcl::TEdit>("Edit_Owner");
   EXPECT_EQ(edit->Top.Get(), 104);
   EXPECT_EQ(edit->Width.Get(), 60);
-  EXPECT_EQ(f.FindComponent("Edit_Plain"), nullptr) << "a '-' field leaves its component out";
+  EXPECT_EQ(f.FindComponent("Edit_Plain"), nullptr) << "a '-' field leaves out the column that uses it";
+  EXPECT_EQ(f.Bind<vcl::TEdit>("Edit_Late")->Top.Get(), 140) << "and keeps the columns that do not";
+  EXPECT_EQ(f.FindComponent("Label_-"), nullptr);
 
   // The row file gone: its block goes with its markers, the hand-written label stays.
   fs::remove(dir.Path() + "/tools/formrows/Sample.txt");
