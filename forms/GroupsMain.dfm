@@ -204,7 +204,7 @@ object Form_Main: TForm_Main
       Height = 14
       AutoSize = False
       Caption = ''
-      Font.Color = clRed
+      Font.Color = clMaroon
       Font.Style = [fsBold]
     end
     object Btn_Unlock: TButton
