@@ -14,6 +14,7 @@
 #include "profiles/Captions.h"
 #include "vcl/Buttons.h"
 #include "vcl/ExtCtrls.h"
+#include "vcl/Menus.h"
 
 namespace {
 
@@ -514,6 +515,41 @@ TEST_F(AcOutput, EngineerViewSurvivesTheMaximumGroup) {
   EXPECT_EQ(F->ShowAcMode, 2);
   EXPECT_EQ(Caption("Label_MaxVac1"), "433.0 V");
   EXPECT_EQ(Caption("Label_VacR_Out"), "232.0 V");
+}
+
+// The views chosen as a user does, from the monitor page's popup menu, then polled.
+TEST_F(AcOutput, PopupViewItemsChooseWhatThePassReads) {
+  F->DesignMode = 1;
+  auto* menu = F->Bind<vcl::TPopupMenu>("ScrollPopMenu");
+  auto item = [menu](int tag) {
+    vcl::TMenuItem* found = menu->Items()->FindByTag(tag);
+    EXPECT_NE(found, nullptr) << tag;
+    return found;
+  };
+  for (const char* g : kAcGroups) ShowGroup(g);
+  struct Case {
+    int Tag;
+    const char* Caption;  // of Label19 after the pass
+    bool Engineer;        // the engineer labels shown
+    std::vector<WireRequest> Pass;
+  };
+  const Case cases[] = {
+      {1032, "Voltage(L-N)", true, Join({PagedPhase(0), PagedPhase(1), PagedPhase(2)})},
+      {1038, "Voltage", false, PagedPhase(0)},
+      {1030, "Voltage(L-N)", false, {{1, 1, 24649, 1}, {1, 4, 49152, 30}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Tag);
+    ASSERT_NE(item(c.Tag), nullptr);
+    item(c.Tag)->Click();
+    Sim.ClearRequests();
+    PollUntil(c.Pass.size());
+    EXPECT_EQ(Wire(), c.Pass);
+    EXPECT_EQ(Caption("Label19"), c.Caption);
+    EXPECT_EQ(Shown("Label_VacS_OutRed"), c.Engineer);
+    EXPECT_EQ(Shown("Label227"), c.Engineer);
+  }
+  EXPECT_EQ(Caption("Label_VacT_Out"), "232.2 V");
 }
 
 TEST_F(AcOutput, OnePassOfEveryGroupInPassOrder) {
