@@ -9,6 +9,8 @@
 #include <sstream>
 #include <string>
 
+#include <sys/wait.h>
+
 #include "AppFixture.h"
 #include "vcl/ExtCtrls.h"
 #include "vcl/FormReader.h"
