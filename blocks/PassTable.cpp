@@ -3,7 +3,9 @@
 #include <cstring>
 #include <type_traits>
 
+#include "blocks/AcOutput.h"
 #include "blocks/Identification.h"
+#include "blocks/OperatingStatus.h"
 #include "blocks/UserPoll.h"
 
 PassStep PassStep::KeepAlive(int n) {
@@ -216,6 +218,16 @@ std::vector<PassStep> MakeSteps() {
   };
   bind("ReadVersion", PassBlock{&ReadVersion});
   bind("ReadCS_WriteSN", PassBlock{&ReadCS_WriteSN});
+  bind("ReadStatus", PassBlock{&ReadStatus});
+  bind("ReadAC", PassBlock{&ReadAC});
+  bind("ReadAC1", PassBlock{&ReadAC1});
+  bind("ReadAC2", PassBlock{&ReadAC2});
+  bind("ReadAC3", PassBlock{&ReadAC3});
+  bind("ReadStandAlone3P", PassBlock{&ReadStandAlone3P});
+  bind("ReadLN_ST", PassBlock{&ReadLN_ST});
+  bind("ReadMaxOutputValue", PassBlock{&ReadMaxOutputValue});
+  bind("ReadTotalPower", PassBlock{&ReadTotalPower});
+  bind("ReadMaxMinFreqRecord", PassBlock{&ReadMaxMinFreqRecord});
   bind("ReadPoll01", PassBlock{&ReadPoll01});
   bind("ReadPoll02", PassBlock{&ReadPoll02});
   bind("ReadPoll03", PassBlock{&ReadPoll03});
@@ -227,6 +239,8 @@ std::vector<PassStep> MakeSteps() {
 
 void BindAllBlocks(vcl::TForm& form) {
   BindIdentificationBlocks(form);
+  BindOperatingStatusBlocks(form);
+  BindAcOutputBlocks(form);
   BindUserPollBlocks(form);
 }
 

@@ -1340,6 +1340,25 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    // The two pictures of a string switch; never shown here, copied where a switch is drawn.
+    object Image_StringSwitchON: TImage
+      Tag = 100
+      Left = 8
+      Top = 36
+      Width = 60
+      Height = 20
+      Picture.FileName = 'pictures/StringSwitchON.bmp'
+      Visible = False
+    end
+    object Image_StringSwitchOFF: TImage
+      Tag = 100
+      Left = 72
+      Top = 36
+      Width = 60
+      Height = 20
+      Picture.FileName = 'pictures/StringSwitchOFF.bmp'
+      Visible = False
+    end
   end
   object Group_PVArrayDisplay: TPanel
     Parent = Scroll_Page1

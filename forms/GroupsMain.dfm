@@ -163,14 +163,136 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    object Label_InvRemote_Cap: TLabel
+      Left = 8
+      Top = 40
+      Width = 84
+      Height = 14
+      AutoSize = False
+      Caption = 'Remote ctrl'
+    end
+    object Image_InvRemote: TImage
+      Left = 96
+      Top = 37
+      Width = 60
+      Height = 20
+      Tag = 100
+    end
+    object Radio_RemoteON: TRadioButton
+      Left = 168
+      Top = 38
+      Width = 50
+      Height = 17
+      Caption = 'ON'
+    end
+    object Radio_RemoteOFF: TRadioButton
+      Left = 222
+      Top = 38
+      Width = 50
+      Height = 17
+      Caption = 'OFF'
+    end
+    object Edit_MaxPower: TEdit
+      Left = 232
+      Top = 102
+      Width = 88
+      Height = 18
+    end
+    object Label_WarningOccur: TLabel
+      Left = 96
+      Top = 128
+      Width = 130
+      Height = 14
+      AutoSize = False
+      Caption = ''
+      Font.Color = clMaroon
+      Font.Style = [fsBold]
+    end
+    object Btn_Unlock: TButton
+      Left = 232
+      Top = 124
+      Width = 88
+      Height = 21
+      Caption = 'Unlock'
+    end
     object Group_ConstVolt: TPanel
       Left = 6
       Top = 150
       Width = 318
       Height = 44
+      Alignment = taRightJustify
       Caption = 'Constant Voltage'
       Visible = False
+      object Check_ConstVolt: TCheckBox
+        Left = 8
+        Top = 14
+        Width = 60
+        Height = 17
+        Caption = 'ON'
+      end
+      object Label_ConstVolt: TLabel
+        Left = 96
+        Top = 16
+        Width = 90
+        Height = 14
+        AutoSize = False
+        Caption = '??'
+        Font.Color = clBlue
+      end
     end
+    // formrows begin Group_Status
+    object Label_InvStatus_Cap: TLabel
+      Left = 8
+      Top = 64
+      Width = 84
+      Height = 14
+      AutoSize = False
+      Caption = 'State'
+    end
+    object Label_InvStatus: TLabel
+      Left = 96
+      Top = 64
+      Width = 130
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_ReclosureT_Cap: TLabel
+      Left = 8
+      Top = 84
+      Width = 84
+      Height = 14
+      AutoSize = False
+      Caption = 'Countdown'
+    end
+    object Label_ReclosureT: TLabel
+      Left = 96
+      Top = 84
+      Width = 130
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_MaxPower_Cap: TLabel
+      Left = 8
+      Top = 104
+      Width = 84
+      Height = 14
+      AutoSize = False
+      Caption = 'Max Power'
+    end
+    object Label_MaxPower: TLabel
+      Left = 96
+      Top = 104
+      Width = 130
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    // formrows end Group_Status
   end
   object Group_GetAC1: TPanel
     Parent = Scroll_Page1
@@ -195,6 +317,7 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    // formrows begin Group_GetAC1
     object Label19: TLabel
       Left = 6
       Top = 40
@@ -203,69 +326,134 @@ object Form_Main: TForm_Main
       AutoSize = False
       Caption = 'Voltage'
     end
-    object Label_VacR_Out: TLabel
+    object Label_VacR_Grid: TLabel
       Left = 100
-      Top = 200
-      Width = 34
+      Top = 40
+      Width = 60
       Height = 14
       AutoSize = False
-      Visible = False
       Caption = '??'
-    end
-    object Label_VacR_GridRed: TLabel
-      Left = 136
-      Top = 200
-      Width = 34
-      Height = 14
-      AutoSize = False
-      Visible = False
-      Caption = '??'
-    end
-    object Label_VacR_OutRed: TLabel
-      Left = 172
-      Top = 200
-      Width = 34
-      Height = 14
-      AutoSize = False
-      Visible = False
-      Caption = '??'
-    end
-    object Label_FacR_Red: TLabel
-      Left = 208
-      Top = 200
-      Width = 34
-      Height = 14
-      AutoSize = False
-      Visible = False
-      Caption = '??'
+      Font.Color = clBlue
     end
     object Label45: TLabel
-      Left = 100
-      Top = 218
-      Width = 34
+      Left = 160
+      Top = 40
+      Width = 16
       Height = 14
       AutoSize = False
+      Caption = ' / '
       Visible = False
-      Caption = '/'
+    end
+    object Label_VacR_Out: TLabel
+      Left = 176
+      Top = 40
+      Width = 60
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+      Visible = False
+    end
+    object Label_VacR_GridRed: TLabel
+      Left = 100
+      Top = 60
+      Width = 60
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+      Visible = False
     end
     object Label46: TLabel
-      Left = 136
-      Top = 218
-      Width = 34
+      Left = 160
+      Top = 60
+      Width = 16
       Height = 14
       AutoSize = False
+      Caption = ' / '
       Visible = False
-      Caption = '/'
+    end
+    object Label_VacR_OutRed: TLabel
+      Left = 176
+      Top = 60
+      Width = 60
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+      Visible = False
+    end
+    object Label_IacR_Cap: TLabel
+      Left = 6
+      Top = 80
+      Width = 90
+      Height = 14
+      AutoSize = False
+      Caption = 'Current'
+    end
+    object Label_IacR: TLabel
+      Left = 100
+      Top = 80
+      Width = 60
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_PacR_Cap: TLabel
+      Left = 6
+      Top = 100
+      Width = 90
+      Height = 14
+      AutoSize = False
+      Caption = 'Power'
+    end
+    object Label_PacR: TLabel
+      Left = 100
+      Top = 100
+      Width = 60
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_FacR_Cap: TLabel
+      Left = 6
+      Top = 120
+      Width = 90
+      Height = 14
+      AutoSize = False
+      Caption = 'Freq.'
+    end
+    object Label_FacR: TLabel
+      Left = 100
+      Top = 120
+      Width = 60
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
     end
     object Label227: TLabel
-      Left = 172
-      Top = 218
-      Width = 34
+      Left = 160
+      Top = 120
+      Width = 16
       Height = 14
       AutoSize = False
+      Caption = ' / '
       Visible = False
-      Caption = '/'
     end
+    object Label_FacR_Red: TLabel
+      Left = 176
+      Top = 120
+      Width = 60
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+      Visible = False
+    end
+    // formrows end Group_GetAC1
   end
   object Group_GetAC2: TPanel
     Parent = Scroll_Page1
@@ -290,6 +478,7 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    // formrows begin Group_GetAC2
     object Label153: TLabel
       Left = 6
       Top = 40
@@ -298,69 +487,134 @@ object Form_Main: TForm_Main
       AutoSize = False
       Caption = 'Voltage'
     end
-    object Label_VacS_Out: TLabel
+    object Label_VacS_Grid: TLabel
       Left = 100
-      Top = 200
-      Width = 34
+      Top = 40
+      Width = 60
       Height = 14
       AutoSize = False
-      Visible = False
       Caption = '??'
-    end
-    object Label_VacS_GridRed: TLabel
-      Left = 136
-      Top = 200
-      Width = 34
-      Height = 14
-      AutoSize = False
-      Visible = False
-      Caption = '??'
-    end
-    object Label_VacS_OutRed: TLabel
-      Left = 172
-      Top = 200
-      Width = 34
-      Height = 14
-      AutoSize = False
-      Visible = False
-      Caption = '??'
-    end
-    object Label_FacS_Red: TLabel
-      Left = 208
-      Top = 200
-      Width = 34
-      Height = 14
-      AutoSize = False
-      Visible = False
-      Caption = '??'
+      Font.Color = clBlue
     end
     object Label157: TLabel
-      Left = 100
-      Top = 218
-      Width = 34
+      Left = 160
+      Top = 40
+      Width = 16
       Height = 14
       AutoSize = False
+      Caption = ' / '
       Visible = False
-      Caption = '/'
+    end
+    object Label_VacS_Out: TLabel
+      Left = 176
+      Top = 40
+      Width = 60
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+      Visible = False
+    end
+    object Label_VacS_GridRed: TLabel
+      Left = 100
+      Top = 60
+      Width = 60
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+      Visible = False
     end
     object Label158: TLabel
-      Left = 136
-      Top = 218
-      Width = 34
+      Left = 160
+      Top = 60
+      Width = 16
       Height = 14
       AutoSize = False
+      Caption = ' / '
       Visible = False
-      Caption = '/'
+    end
+    object Label_VacS_OutRed: TLabel
+      Left = 176
+      Top = 60
+      Width = 60
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+      Visible = False
+    end
+    object Label_IacS_Cap: TLabel
+      Left = 6
+      Top = 80
+      Width = 90
+      Height = 14
+      AutoSize = False
+      Caption = 'Current'
+    end
+    object Label_IacS: TLabel
+      Left = 100
+      Top = 80
+      Width = 60
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_PacS_Cap: TLabel
+      Left = 6
+      Top = 100
+      Width = 90
+      Height = 14
+      AutoSize = False
+      Caption = 'Power'
+    end
+    object Label_PacS: TLabel
+      Left = 100
+      Top = 100
+      Width = 60
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_FacS_Cap: TLabel
+      Left = 6
+      Top = 120
+      Width = 90
+      Height = 14
+      AutoSize = False
+      Caption = 'Freq.'
+    end
+    object Label_FacS: TLabel
+      Left = 100
+      Top = 120
+      Width = 60
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
     end
     object Label241: TLabel
-      Left = 172
-      Top = 218
-      Width = 34
+      Left = 160
+      Top = 120
+      Width = 16
       Height = 14
       AutoSize = False
+      Caption = ' / '
       Visible = False
-      Caption = '/'
     end
+    object Label_FacS_Red: TLabel
+      Left = 176
+      Top = 120
+      Width = 60
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+      Visible = False
+    end
+    // formrows end Group_GetAC2
   end
   object Group_GetAC3: TPanel
     Parent = Scroll_Page1
@@ -385,6 +639,7 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    // formrows begin Group_GetAC3
     object Label54: TLabel
       Left = 6
       Top = 40
@@ -393,69 +648,134 @@ object Form_Main: TForm_Main
       AutoSize = False
       Caption = 'Voltage'
     end
-    object Label_VacT_Out: TLabel
+    object Label_VacT_Grid: TLabel
       Left = 100
-      Top = 200
-      Width = 34
+      Top = 40
+      Width = 60
       Height = 14
       AutoSize = False
-      Visible = False
       Caption = '??'
-    end
-    object Label_VacT_GridRed: TLabel
-      Left = 136
-      Top = 200
-      Width = 34
-      Height = 14
-      AutoSize = False
-      Visible = False
-      Caption = '??'
-    end
-    object Label_VacT_OutRed: TLabel
-      Left = 172
-      Top = 200
-      Width = 34
-      Height = 14
-      AutoSize = False
-      Visible = False
-      Caption = '??'
-    end
-    object Label_FacT_Red: TLabel
-      Left = 208
-      Top = 200
-      Width = 34
-      Height = 14
-      AutoSize = False
-      Visible = False
-      Caption = '??'
+      Font.Color = clBlue
     end
     object Label64: TLabel
-      Left = 100
-      Top = 218
-      Width = 34
+      Left = 160
+      Top = 40
+      Width = 16
       Height = 14
       AutoSize = False
+      Caption = ' / '
       Visible = False
-      Caption = '/'
+    end
+    object Label_VacT_Out: TLabel
+      Left = 176
+      Top = 40
+      Width = 60
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+      Visible = False
+    end
+    object Label_VacT_GridRed: TLabel
+      Left = 100
+      Top = 60
+      Width = 60
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+      Visible = False
     end
     object Label65: TLabel
-      Left = 136
-      Top = 218
-      Width = 34
+      Left = 160
+      Top = 60
+      Width = 16
       Height = 14
       AutoSize = False
+      Caption = ' / '
       Visible = False
-      Caption = '/'
+    end
+    object Label_VacT_OutRed: TLabel
+      Left = 176
+      Top = 60
+      Width = 60
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+      Visible = False
+    end
+    object Label_IacT_Cap: TLabel
+      Left = 6
+      Top = 80
+      Width = 90
+      Height = 14
+      AutoSize = False
+      Caption = 'Current'
+    end
+    object Label_IacT: TLabel
+      Left = 100
+      Top = 80
+      Width = 60
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_PacT_Cap: TLabel
+      Left = 6
+      Top = 100
+      Width = 90
+      Height = 14
+      AutoSize = False
+      Caption = 'Power'
+    end
+    object Label_PacT: TLabel
+      Left = 100
+      Top = 100
+      Width = 60
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_FacT_Cap: TLabel
+      Left = 6
+      Top = 120
+      Width = 90
+      Height = 14
+      AutoSize = False
+      Caption = 'Freq.'
+    end
+    object Label_FacT: TLabel
+      Left = 100
+      Top = 120
+      Width = 60
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
     end
     object Label244: TLabel
-      Left = 172
-      Top = 218
-      Width = 34
+      Left = 160
+      Top = 120
+      Width = 16
       Height = 14
       AutoSize = False
+      Caption = ' / '
       Visible = False
-      Caption = '/'
     end
+    object Label_FacT_Red: TLabel
+      Left = 176
+      Top = 120
+      Width = 60
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+      Visible = False
+    end
+    // formrows end Group_GetAC3
   end
   object Group_LN_ST: TPanel
     Parent = Scroll_Page1
@@ -480,6 +800,59 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    // formrows begin Group_LN_ST
+    object Label_OutL1_N_Cap: TLabel
+      Left = 8
+      Top = 40
+      Width = 60
+      Height = 14
+      AutoSize = False
+      Caption = 'L1-N'
+    end
+    object Label_OutL1_N: TLabel
+      Left = 72
+      Top = 40
+      Width = 90
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_OutL2_N_Cap: TLabel
+      Left = 8
+      Top = 60
+      Width = 60
+      Height = 14
+      AutoSize = False
+      Caption = 'L2-N'
+    end
+    object Label_OutL2_N: TLabel
+      Left = 72
+      Top = 60
+      Width = 90
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Out_ST_Cap: TLabel
+      Left = 8
+      Top = 80
+      Width = 60
+      Height = 14
+      AutoSize = False
+      Caption = 'Vst'
+    end
+    object Label_Out_ST: TLabel
+      Left = 72
+      Top = 80
+      Width = 90
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    // formrows end Group_LN_ST
   end
   object Group_StandAlone3P: TPanel
     Parent = Scroll_Page1
@@ -504,6 +877,212 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    // formrows begin Group_StandAlone3P
+    object Label_UW_voltage_Cap: TLabel
+      Left = 8
+      Top = 36
+      Width = 110
+      Height = 14
+      AutoSize = False
+      Caption = 'U-W voltage'
+    end
+    object Label_UW_voltage: TLabel
+      Left = 124
+      Top = 36
+      Width = 110
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_UW_current_Cap: TLabel
+      Left = 8
+      Top = 51
+      Width = 110
+      Height = 14
+      AutoSize = False
+      Caption = 'U-W current'
+    end
+    object Label_UW_current: TLabel
+      Left = 124
+      Top = 51
+      Width = 110
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_UW_Power_Cap: TLabel
+      Left = 8
+      Top = 66
+      Width = 110
+      Height = 14
+      AutoSize = False
+      Caption = 'U-W power'
+    end
+    object Label_UW_Power: TLabel
+      Left = 124
+      Top = 66
+      Width = 110
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_UW_frequency_Cap: TLabel
+      Left = 8
+      Top = 81
+      Width = 110
+      Height = 14
+      AutoSize = False
+      Caption = 'U-W frequency'
+    end
+    object Label_UW_frequency: TLabel
+      Left = 124
+      Top = 81
+      Width = 110
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_UO_voltage_Cap: TLabel
+      Left = 8
+      Top = 96
+      Width = 110
+      Height = 14
+      AutoSize = False
+      Caption = 'U-O voltage'
+    end
+    object Label_UO_voltage: TLabel
+      Left = 124
+      Top = 96
+      Width = 110
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_UO_current_Cap: TLabel
+      Left = 8
+      Top = 111
+      Width = 110
+      Height = 14
+      AutoSize = False
+      Caption = 'U-O current'
+    end
+    object Label_UO_current: TLabel
+      Left = 124
+      Top = 111
+      Width = 110
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_UO_power_Cap: TLabel
+      Left = 8
+      Top = 126
+      Width = 110
+      Height = 14
+      AutoSize = False
+      Caption = 'U-O power'
+    end
+    object Label_UO_power: TLabel
+      Left = 124
+      Top = 126
+      Width = 110
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_UO_frequency_Cap: TLabel
+      Left = 8
+      Top = 141
+      Width = 110
+      Height = 14
+      AutoSize = False
+      Caption = 'U-O frequency'
+    end
+    object Label_UO_frequency: TLabel
+      Left = 124
+      Top = 141
+      Width = 110
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_WO_voltage_Cap: TLabel
+      Left = 8
+      Top = 156
+      Width = 110
+      Height = 14
+      AutoSize = False
+      Caption = 'W-O voltage'
+    end
+    object Label_WO_voltage: TLabel
+      Left = 124
+      Top = 156
+      Width = 110
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_WO_current_Cap: TLabel
+      Left = 8
+      Top = 171
+      Width = 110
+      Height = 14
+      AutoSize = False
+      Caption = 'W-O current'
+    end
+    object Label_WO_current: TLabel
+      Left = 124
+      Top = 171
+      Width = 110
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_WO_power_Cap: TLabel
+      Left = 8
+      Top = 186
+      Width = 110
+      Height = 14
+      AutoSize = False
+      Caption = 'W-O power'
+    end
+    object Label_WO_power: TLabel
+      Left = 124
+      Top = 186
+      Width = 110
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_WO_frequency_Cap: TLabel
+      Left = 8
+      Top = 201
+      Width = 110
+      Height = 14
+      AutoSize = False
+      Caption = 'W-O frequency'
+    end
+    object Label_WO_frequency: TLabel
+      Left = 124
+      Top = 201
+      Width = 110
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    // formrows end Group_StandAlone3P
   end
   object Group_GetDC7: TPanel
     Parent = Scroll_Page1
@@ -864,6 +1443,94 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    // formrows begin Group_TotalPower
+    object Label_TotalOutput_Cap: TLabel
+      Left = 8
+      Top = 40
+      Width = 56
+      Height = 14
+      AutoSize = False
+      Caption = 'Output'
+    end
+    object Label_TotalOutputPower: TLabel
+      Left = 66
+      Top = 40
+      Width = 90
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_TotalOutputCurrent: TLabel
+      Left = 160
+      Top = 40
+      Width = 80
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_TotalInput_Cap: TLabel
+      Left = 8
+      Top = 60
+      Width = 56
+      Height = 14
+      AutoSize = False
+      Caption = 'Input'
+    end
+    object Label_TotalInputPower: TLabel
+      Left = 66
+      Top = 60
+      Width = 90
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_TotalInputCurrent: TLabel
+      Left = 160
+      Top = 60
+      Width = 80
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_TotalQ_Cap: TLabel
+      Left = 8
+      Top = 80
+      Width = 56
+      Height = 14
+      AutoSize = False
+      Caption = 'Q:'
+    end
+    object Label_Q_Sum: TLabel
+      Left = 66
+      Top = 80
+      Width = 90
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_TotalPF_Cap: TLabel
+      Left = 8
+      Top = 100
+      Width = 56
+      Height = 14
+      AutoSize = False
+      Caption = 'PF:'
+    end
+    object Label_PowerFactor: TLabel
+      Left = 66
+      Top = 100
+      Width = 90
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    // formrows end Group_TotalPower
   end
   object Group_Temper1: TPanel
     Parent = Scroll_Page1
@@ -1216,6 +1883,212 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    // formrows begin Group_MaxOutputValue
+    object Label_MaxVac1_Cap: TLabel
+      Left = 8
+      Top = 40
+      Width = 34
+      Height = 14
+      AutoSize = False
+      Caption = 'Vac1:'
+    end
+    object Label_MaxVac1: TLabel
+      Left = 42
+      Top = 40
+      Width = 64
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_MaxVac2_Cap: TLabel
+      Left = 114
+      Top = 40
+      Width = 34
+      Height = 14
+      AutoSize = False
+      Caption = 'Vac2:'
+    end
+    object Label_MaxVac2: TLabel
+      Left = 148
+      Top = 40
+      Width = 64
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_MaxVac3_Cap: TLabel
+      Left = 220
+      Top = 40
+      Width = 34
+      Height = 14
+      AutoSize = False
+      Caption = 'Vac3:'
+    end
+    object Label_MaxVac3: TLabel
+      Left = 254
+      Top = 40
+      Width = 70
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_MaxIac1_Cap: TLabel
+      Left = 8
+      Top = 60
+      Width = 34
+      Height = 14
+      AutoSize = False
+      Caption = 'Iac1:'
+    end
+    object Label_MaxIac1: TLabel
+      Left = 42
+      Top = 60
+      Width = 64
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_MaxIac2_Cap: TLabel
+      Left = 114
+      Top = 60
+      Width = 34
+      Height = 14
+      AutoSize = False
+      Caption = 'Iac2:'
+    end
+    object Label_MaxIac2: TLabel
+      Left = 148
+      Top = 60
+      Width = 64
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_MaxIac3_Cap: TLabel
+      Left = 220
+      Top = 60
+      Width = 34
+      Height = 14
+      AutoSize = False
+      Caption = 'Iac3:'
+    end
+    object Label_MaxIac3: TLabel
+      Left = 254
+      Top = 60
+      Width = 70
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_MaxPac1_Cap: TLabel
+      Left = 8
+      Top = 80
+      Width = 34
+      Height = 14
+      AutoSize = False
+      Caption = 'Pac1:'
+    end
+    object Label_MaxPac1: TLabel
+      Left = 42
+      Top = 80
+      Width = 64
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_MaxPac2_Cap: TLabel
+      Left = 114
+      Top = 80
+      Width = 34
+      Height = 14
+      AutoSize = False
+      Caption = 'Pac2:'
+    end
+    object Label_MaxPac2: TLabel
+      Left = 148
+      Top = 80
+      Width = 64
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_MaxPac3_Cap: TLabel
+      Left = 220
+      Top = 80
+      Width = 34
+      Height = 14
+      AutoSize = False
+      Caption = 'Pac3:'
+    end
+    object Label_MaxPac3: TLabel
+      Left = 254
+      Top = 80
+      Width = 70
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_MaxFac1_Cap: TLabel
+      Left = 8
+      Top = 100
+      Width = 34
+      Height = 14
+      AutoSize = False
+      Caption = 'Fac1:'
+    end
+    object Label_MaxFac1: TLabel
+      Left = 42
+      Top = 100
+      Width = 64
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_MaxFac2_Cap: TLabel
+      Left = 114
+      Top = 100
+      Width = 34
+      Height = 14
+      AutoSize = False
+      Caption = 'Fac2:'
+    end
+    object Label_MaxFac2: TLabel
+      Left = 148
+      Top = 100
+      Width = 64
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_MaxFac3_Cap: TLabel
+      Left = 220
+      Top = 100
+      Width = 34
+      Height = 14
+      AutoSize = False
+      Caption = 'Fac3:'
+    end
+    object Label_MaxFac3: TLabel
+      Left = 254
+      Top = 100
+      Width = 70
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    // formrows end Group_MaxOutputValue
   end
   object Group_MaxInputValue: TPanel
     Parent = Scroll_Page1
@@ -1360,6 +2233,78 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    // formrows begin Group_MaxMinFreqRecord
+    object Label_FreqRecordFreq: TLabel
+      Left = 50
+      Top = 36
+      Width = 60
+      Height = 14
+      AutoSize = False
+      Caption = 'Freq.'
+      Font.Color = clWindowText
+    end
+    object Label_FreqRecordTime: TLabel
+      Left = 112
+      Top = 36
+      Width = 130
+      Height = 14
+      AutoSize = False
+      Caption = 'Occur Time'
+      Font.Color = clWindowText
+    end
+    object Label_FreqRecordMax: TLabel
+      Left = 8
+      Top = 56
+      Width = 40
+      Height = 14
+      AutoSize = False
+      Caption = 'Max'
+    end
+    object Label_MaxFreqOccur: TLabel
+      Left = 50
+      Top = 56
+      Width = 60
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_MaxFreqOccurTime: TLabel
+      Left = 112
+      Top = 56
+      Width = 130
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_FreqRecordMin: TLabel
+      Left = 8
+      Top = 76
+      Width = 40
+      Height = 14
+      AutoSize = False
+      Caption = 'Min'
+    end
+    object Label_MinFreqOccur: TLabel
+      Left = 50
+      Top = 76
+      Width = 60
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_MinFreqOccurTime: TLabel
+      Left = 112
+      Top = 76
+      Width = 130
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    // formrows end Group_MaxMinFreqRecord
   end
   object Group_RepoweringMode: TPanel
     Parent = Scroll_Page1

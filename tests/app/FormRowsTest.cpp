@@ -9,6 +9,8 @@
 #include <sstream>
 #include <string>
 
+#include <sys/wait.h>
+
 #include "AppFixture.h"
 #include "vcl/ExtCtrls.h"
 #include "vcl/FormReader.h"
@@ -115,7 +117,9 @@ TEST(FormRows, WritesRowsTheFormReaderLoads) {
     EXPECT_EQ(label->Left.Get(), c.left);
     EXPECT_EQ(label->Top.Get(), c.top);
     EXPECT_EQ(label->Caption.Get(), c.caption);
-    if (c.blue) EXPECT_EQ(label->Font->Color.Get(), vcl::clBlue);
+    if (c.blue) {
+      EXPECT_EQ(label->Font->Color.Get(), vcl::clBlue);
+    }
   }
   auto* edit = f.Bind<vcl::TEdit>("Edit_Owner");
   EXPECT_EQ(edit->Top.Get(), 104);

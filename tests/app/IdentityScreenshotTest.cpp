@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "blocks/StatusAcSim.h"
 #include "blocks/WindowSimFixture.h"
 #include "sim/AutoIdBus.h"
 #include "vcl/Buttons.h"
@@ -119,6 +120,55 @@ TEST_F(IdentityScreenshot, SunSpecModel) {
   EXPECT_EQ(Caption("Label_ThisSunSpec"), "SunSpec");
   EXPECT_EQ(Panel(7), "Type:0x3107");
   Shoot("sunspec");
+}
+
+// The status and AC output groups of the Main page after one pass, side by side at their full
+// heights (the AC panels cut to their rows).
+TEST_F(IdentityScreenshot, MainStatusAndAcGroups) {
+  statusac::GiveStatusAndAc(Sim);
+  F->ScaleVoltage = 10;
+  F->ScaleIac = 100;
+  F->ScalePower = 1;
+  F->ShowAcMode = 0;
+  F->Group_Version->Visible = false;
+  struct Place {
+    const char* Group;
+    int Left, Top, Height;
+  };
+  const Place places[] = {
+      {"Group_Status", 8, 8, 200},          {"Group_StandAlone3P", 8, 216, 224},
+      {"Group_MaxOutputValue", 8, 448, 126}, {"Group_GetAC1", 346, 8, 140},
+      {"Group_GetAC2", 346, 156, 140},      {"Group_GetAC3", 346, 304, 140},
+      {"Group_TotalPower", 346, 452, 122},  {"Group_LN_ST", 604, 8, 110},
+      {"Group_MaxMinFreqRecord", 604, 126, 100},
+  };
+  for (const Place& p : places) {
+    auto* g = F->Bind<vcl::TPanel>(p.Group);
+    g->Left = p.Left;
+    g->Top = p.Top;
+    g->Height = p.Height;
+    g->Visible = true;
+  }
+  F->Bind<vcl::TPanel>("Group_ConstVolt")->Visible = true;
+  F->WindowState = vcl::wsNormal;
+  F->Width = 1120;
+  F->Height = 780;
+  PollOnePass(16);
+
+  EXPECT_EQ(Shows("Label_InvStatus"), "On Grid(2)");
+  EXPECT_EQ(Shows("Label_MaxPower"), "101 W");
+  EXPECT_EQ(Shows("Label_ConstVolt"), "230.0V");
+  EXPECT_EQ(Shows("Label19"), "Voltage(L-N)");
+  EXPECT_EQ(Shows("Label_VacR_Grid"), "230.1 V");
+  EXPECT_EQ(Shows("Label_VacR_Out"), "<not shown>");
+  EXPECT_EQ(Shows("Label_TotalOutputCurrent"), "37.05A");
+  EXPECT_EQ(Shows("Label_Q_Sum"), "Cap 1500 Var");
+  EXPECT_EQ(Shows("Label_UW_current"), "-1.00 A");
+  EXPECT_EQ(Shows("Label_MaxVac3"), "252.0 V");
+  EXPECT_EQ(Shows("Label_MaxFreqOccurTime"), "2023/11/14 22:13:20");
+  EXPECT_EQ(Shows("Label_WarningOccur"), "Lock");
+  EXPECT_EQ(F->RemoteOn, 1);
+  ShootAs("main-status-ac.png");
 }
 
 // Four inverters that all answer at ID 1, commissioned through the page in the real window.
