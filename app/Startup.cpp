@@ -12,6 +12,7 @@
 #include "app/FormWait.h"
 #include "app/Globals.h"
 #include "common/InstallationSettings.h"
+#include "platform/CodePage.h"
 #include "platform/Paths.h"
 #include "vcl/ExtCtrls.h"
 #include "vcl/Forms.h"
@@ -49,6 +50,12 @@ void LoadInstallationSettings() {
   if (!base.empty() && base.back() != '/') base += '/';
   std::vector<std::string> messages = Installation().Load(base + kInstallationFile);
   for (auto& m : CheckAccessCodeHashes()) messages.push_back(std::move(m));
+  // Texts written into the inverter and read from list files use the installation's code page.
+  if (platform::IsKnownCodePage(Installation().LegacyCodePage))
+    platform::SetLegacyCodePage(Installation().LegacyCodePage);
+  else
+    messages.push_back("Installation setting LegacyCodePage names no known code page; " + platform::LegacyCodePage() +
+                       " is used");
   for (const auto& m : messages) {
     std::fprintf(stderr, "helvion: %s\n", m.c_str());
     vcl::ShowMessage(m);
