@@ -18,6 +18,8 @@
 #include "entry/Executor.h"
 #include "entry/FixedCommands.h"
 #include "app/FormWait.h"
+#include "sim/RegisterMap.h"
+#include <unistd.h>
 #include "vcl/Buttons.h"
 #include "vcl/StdCtrls.h"
 
@@ -199,30 +201,181 @@ TEST_F(FixedCommandsTable, ReadModifyWritesAndTextsWriteTheirWords) {
          for (int r : {48931, 48932, 48933}) t.Hold(r, 0);
        },
        {{4, 40987, 1}, {6, 48931, 0x0202}, {6, 48932, 0x0202}, {6, 48933, 0x0202}}, {{48932, 0x0202}}},
-      {"311 key serial", cmd::CmdWriteKeySN, 0, 0, [](FixedCommandsWindow& t) { t.Edit("Edit_KeySN")->Text = "ABCDEFGHIJKLMNOP"; },
+      {"311 key serial", cmd::CmdWriteKeySN, 0, 0, [](FixedCommandsWindow& t) { t.Edit("Edit_KeySN")->TypeText("ABCDEFGHIJKLMNOP"); },
        {{6, 24832, 0x4142}, {6, 24833, 0x4344}, {6, 24834, 0x4546}, {6, 24835, 0x4748}, {6, 24836, 0x494A},
         {6, 24837, 0x4B4C}, {6, 24838, 0x4D00}, {6, 24665, kKeyCommit}},
        {}},
       {"24832 ABC under 3P", cmd::CmdWriteSerialNumber, 0, 0,
-       [](FixedCommandsWindow& t) { t.Edit("Edit_CS_WriteSN")->Text = "ABC"; },
+       [](FixedCommandsWindow& t) { t.Edit("Edit_CS_WriteSN")->TypeText("ABC"); },
        TextRequests(24832, {0x4241, 0x0043, 0, 0, 0, 0, 0}), {}},
       {"24832 ABC under 1P", cmd::CmdWriteSerialNumber, 0, 0,
        [](FixedCommandsWindow& t) {
-         t.Radio("Radio_CS_SN1P")->Checked = true;
-         t.Edit("Edit_CS_WriteSN")->Text = "ABC";
+         t.Radio("Radio_CS_SN1P")->UserClick();
+         t.Edit("Edit_CS_WriteSN")->TypeText("ABC");
        },
        TextRequests(24832, {0x4142, 0x4300, 0, 0, 0, 0, 0}), {}},
       {"24832 twenty characters: the first fourteen", cmd::CmdWriteSerialNumber, 0, 0,
        [](FixedCommandsWindow& t) {
-         t.Radio("Radio_CS_SN3P")->Checked = true;
-         t.Edit("Edit_CS_WriteSN")->Text = "ABCDEFGHIJKLMNOPQRST";
+         t.Radio("Radio_CS_SN3P")->UserClick();
+         t.Edit("Edit_CS_WriteSN")->TypeText("ABCDEFGHIJKLMNOPQRST");
        },
        TextRequests(24832, {0x4241, 0x4443, 0x4645, 0x4847, 0x4A49, 0x4C4B, 0x4E4D}), {}},
       {"44032 model name of twenty characters, first in the high byte", cmd::CmdWriteModelName, 0, 0,
-       [](FixedCommandsWindow& t) { t.Edit("Edit_CS_WriteMN")->Text = "ABCDEFGHIJKLMNOPQRST"; },
+       [](FixedCommandsWindow& t) { t.Edit("Edit_CS_WriteMN")->TypeText("ABCDEFGHIJKLMNOPQRST"); },
        TextRequests(44032, {0x4142, 0x4344, 0x4546, 0x4748, 0x494A, 0x4B4C, 0x4D4E}), {}},
   };
   RunCases(cases);
+}
+
+// The controls the commands read, as the form files place them.
+TEST_F(FixedCommandsWindow, TextControlsLieInTheirPanels) {
+  vcl::TControl* writeSn = F->Bind<vcl::TPanel>("Group_CS_WriteSN");
+  for (const char* name : {"Edit_CS_WriteSN", "Edit_CS_WriteMN"}) EXPECT_EQ(Edit(name)->Parent.Get(), writeSn) << name;
+  EXPECT_EQ(Radio("Radio_CS_SN3P")->Parent.Get(), writeSn);
+  EXPECT_EQ(Radio("Radio_CS_SN1P")->Parent.Get(), writeSn);
+  // "3P" is the choice when the window opens, and the two are one choice.
+  EXPECT_TRUE(Radio("Radio_CS_SN3P")->Checked.Get());
+  EXPECT_FALSE(Radio("Radio_CS_SN1P")->Checked.Get());
+  Radio("Radio_CS_SN1P")->UserClick();
+  EXPECT_FALSE(Radio("Radio_CS_SN3P")->Checked.Get());
+  // The key serial's edit is hidden, in the identification panel beside the serial it writes.
+  EXPECT_FALSE(Edit("Edit_KeySN")->Visible.Get());
+  EXPECT_EQ(Edit("Edit_KeySN")->Parent.Get(), F->Group_Version);
+}
+
+// The refresh reads the country flags again without probing for an inverter; choosing a country
+// then writes the code of that item.
+TEST_F(FixedCommandsWindow, RefreshedCountryListGivesTheCodeWritten) {
+  apptest::TempFolder base;
+  F->BaseFolder = base.Path() + "/";
+  std::filesystem::create_directories(F->BaseFolder + "LogicCountry");
+  {
+    std::ofstream list(F->BaseFolder + "LogicCountry/LogicID.ZRV", std::ios::binary);
+    for (int i = 0; i < 40; ++i) list << (i == 2 ? "Taiwan" : i == 28 ? "Brazil" : "Code" + std::to_string(i)) << "\r\n";
+  }
+  std::vector<uint16_t> mask(20, 0);
+  mask[0] = 1 << 2;
+  mask[1] = 1 << 12;
+  SetWords(true, 41269, mask);
+  RunThroughPass(cmd::CmdRefreshLogicId, 0, 0, 1);
+  ExpectCommand({{4, 41269, 20}});
+  auto* country = F->Bind<vcl::TComboBox>("Combo_Country");
+  ASSERT_EQ(country->Items->Count(), 2);
+  EXPECT_EQ(country->Items->Strings(0), "Brazil\n");
+
+  Hold(48161, 0);
+  RunThroughPass(cmd::CmdSetCountry, 0, 0, 1);
+  ExpectCommand({{6, 48161, 28}});
+  RunThroughPass(cmd::CmdSetCountry, 0, 1, 1);
+  ExpectCommand({{6, 48161, 2}});
+  EXPECT_EQ(Sim.Holding(1, 48160), 2);
+}
+
+// A request marked stop that cannot go out ends the run: the rest is not sent, polling ends with the
+// code still pending and the inverter that failed still current.
+TEST_F(FixedCommandsWindow, AStopMarkedFailureEndsPollingWithTheCodePending) {
+  for (int reg : {33597, 25617, 25619}) Hold(reg, 7);
+  Sim.ClearRequests();
+  PostWhen([this] { return Sim.RequestCount() >= 1; }, [this] { PostPending(F->Context, cmd::CmdKZ63Reset, 0, 0); });
+  // The port goes in the pump after the battery reset's second write.
+  PostWhen([this] { return Sim.RequestCount() >= 7; }, [this] { F->Link.SerialPort.Close(); });
+  F->Bind<vcl::TSpeedButton>("OpenPort")->Click();
+  const std::vector<WireRequest> wire = Wire();
+  ASSERT_EQ(wire.size(), 7u);
+  EXPECT_EQ(wire[5], (WireRequest{1, 6, 33597, 0}));
+  EXPECT_EQ(wire[6], (WireRequest{1, 6, 25617, 0}));
+  EXPECT_EQ(Sim.Holding(1, 25618), 7);  // never reached
+  EXPECT_EQ(F->Link.PendingCommand, cmd::CmdKZ63Reset);
+  EXPECT_EQ(F->Link.CurrentSlaveId, 1);
+  EXPECT_EQ(F->PollCycleRunning, 0);
+  EXPECT_TRUE(F->Bind<vcl::TSpeedButton>("OpenPort")->Enabled.Get());
+}
+
+// The words set in the installation's file are what the commands write, read when they run.
+TEST_F(FixedCommandsWindow, CommitWordsFromInstallationIniReachTheirRegisters) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("helvion-commit-" + std::to_string(getpid()));
+  fs::create_directories(dir / "profile");
+  {
+    std::ofstream ini(dir / "profile" / "Installation.ini");
+    ini << "[Installation]\r\nCommitWord=4951\r\nKeySerialCommitWord=9029\r\nWifiModuleAddress=127.0.0.1\r\n";
+  }
+  EXPECT_TRUE(Installation().Load((dir / "profile" / "Installation.ini").string()).empty());
+  fs::remove_all(dir);
+  ASSERT_EQ(Installation().CommitWord, 4951);
+  ASSERT_EQ(Installation().WifiModuleAddress, "127.0.0.1");
+
+  Hold(24665, 0);
+  Hold(60567, 0);
+  std::vector<int> seen;
+  Sim.SetWriteHook(1, [&seen](sim::UnitMap&, int function, uint16_t address, uint16_t value) {
+    if (function == 6 && (address == 24664 || address == 60566) && value != 0) seen.push_back(value);
+  });
+  Edit("Edit_KeySN")->Text = "ABCDEFGHIJKLM";
+  const std::vector<std::pair<int32_t, size_t>> commands = {
+      {cmd::CmdClearCloudRegister, 52}, {cmd::CmdStrCurrentEnableDC12, 4}, {cmd::CmdWriteKeySN, 8},
+      {cmd::CmdWriteSerialNumber, 8},   {cmd::CmdWriteModelName, 8}};
+  for (const auto& [code, count] : commands) RunThroughPass(code, 0, 0, count);
+  Sim.SetWriteHook(1, nullptr);
+  EXPECT_EQ(seen, (std::vector<int>{4951, 4951, 9029, 4951, 4951}));
+}
+
+int StringPanelRepaints = 0;
+bool WaitShownAtRepaint = false;
+int CountStringPanelRepaint(WindowContext&) {
+  ++StringPanelRepaints;
+  WaitShownAtRepaint = Form_wait && Form_wait->Visible.Get();
+  return 0;
+}
+
+class StringSwitchWindow : public FixedCommandsWindow {
+ protected:
+  std::unique_ptr<TForm_wait> Wait;
+  std::unique_ptr<ScopedPassStep> Repaint;
+  void SetUp() override {
+    FixedCommandsWindow::SetUp();
+    Wait = std::make_unique<TForm_wait>(nullptr);
+    Form_wait = Wait.get();
+    Repaint = std::make_unique<ScopedPassStep>("RefreshStringPanel", PassRepaint{&CountStringPanelRepaint});
+    StringPanelRepaints = 0;
+    WaitShownAtRepaint = false;
+    F->Bind<vcl::TPanel>("Group_PVArrayWiring")->Visible = true;
+  }
+  void TearDown() override {
+    Repaint.reset();
+    Form_wait = nullptr;
+    Wait.reset();
+    FixedCommandsWindow::TearDown();
+  }
+};
+
+// The switch waits on screen until the string panel has been painted again with the new state.
+TEST_F(StringSwitchWindow, WaitFormStaysUntilThePanelIsRepaintedAndGoesOnFailure) {
+  Hold(48945, 0x0001);
+  int repaintsBefore = -1;
+  bool shownAfterWrite = false;
+  PostWhen([this] { return Sim.RequestCount() >= 7; }, [&] {
+    shownAfterWrite = Form_wait->Visible.Get();
+    repaintsBefore = StringPanelRepaints;
+  });
+  RunThroughPass(cmd::CmdStringSwitch, 0, 17, 2);
+  ExpectCommand({{3, 48945, 1}, {6, 48945, 0x0003, 200}});
+  EXPECT_TRUE(shownAfterWrite);
+  EXPECT_EQ(repaintsBefore, 1);  // the first pass's; the next one follows the write
+  EXPECT_EQ(StringPanelRepaints, 2);
+  EXPECT_TRUE(WaitShownAtRepaint);
+  EXPECT_FALSE(Form_wait->Visible.Get());
+  EXPECT_EQ(F->Link.PendingAddress, 48945);
+
+  // The write cannot go out: the poll cycle ends and takes the wait form with it.
+  Sim.ClearRequests();
+  PostWhen([this] { return Sim.RequestCount() >= 1; }, [this] { PostPending(F->Context, cmd::CmdStringSwitch, 0, 17); });
+  PostWhen([this] { return Sim.RequestCount() >= 6; }, [this] { F->Link.SerialPort.Close(); });
+  F->Bind<vcl::TSpeedButton>("OpenPort")->Click();
+  EXPECT_EQ(Wire().size(), 6u);
+  EXPECT_EQ(F->Link.PendingCommand, cmd::CmdStringSwitch);
+  EXPECT_FALSE(Form_wait->Visible.Get());
+  EXPECT_EQ(Sim.Holding(1, 48944), 0x0003);
 }
 
 }  // namespace
