@@ -33,10 +33,12 @@ bool Failed(int sendResult, OnFail mark) { return sendResult != 0 && mark == OnF
 
 int StepSetCountry(WindowContext& ctx) {
   const int16_t item = RunningCommand(ctx.Link).Value;
-  // An item outside the list, or one that stands for no country (a code below 0), has no code to write.
+  // An item outside the list, past its names (a code left from a longer list) or standing for no
+  // country (a code below 0) has no code to write.
   if (item < 0 || item >= kLogicCountryItems) return 0;
-  const int32_t code = ctx.State.LogicCountryCodes[static_cast<size_t>(item)];
-  if (code < 0) return 0;
+  const auto k = static_cast<size_t>(item);
+  const int32_t code = ctx.State.LogicCountryCodes[k];
+  if (ctx.State.LogicCountryNames[k].empty() || code < 0) return 0;
   SendRequest(ctx.Link, kCountryRegister, static_cast<uint16_t>(code), 6);
   return 0;
 }

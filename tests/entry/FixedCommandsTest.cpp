@@ -249,13 +249,15 @@ TEST_F(FixedCommands, CountryOfTheChosenItem) {
   State.LogicCountryCodes[0] = 28;
   State.LogicCountryNames[1] = "Taiwan";
   State.LogicCountryCodes[1] = 2;
+  State.LogicCountryNames[2] = "NONE";
   State.LogicCountryCodes[2] = -1;  // the "NONE" of a missing list
+  State.LogicCountryCodes[3] = 17;  // left from a longer list: no item shows it any more
   struct Case {
     int16_t V;
     std::vector<WireReq> Wire;
   };
   const std::vector<Case> cases = {
-      {0, {{1, 6, 48160, 28}}}, {1, {{1, 6, 48160, 2}}}, {2, {}}, {-1, {}}, {512, {}}, {32767, {}},
+      {0, {{1, 6, 48160, 28}}}, {1, {{1, 6, 48160, 2}}}, {2, {}}, {3, {}}, {-1, {}}, {512, {}}, {32767, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.V);

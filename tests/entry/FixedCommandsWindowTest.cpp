@@ -201,6 +201,12 @@ TEST_F(FixedCommandsTable, ReadModifyWritesAndTextsWriteTheirWords) {
          for (int r : {48931, 48932, 48933}) t.Hold(r, 0);
        },
        {{4, 40987, 1}, {6, 48931, 0x0202}, {6, 48932, 0x0202}, {6, 48933, 0x0202}}, {{48932, 0x0202}}},
+      {"417 dry-contact test on: relay 1's function read first", cmd::CmdDryContactTestOn, 0, 0,
+       [](FixedCommandsWindow& t) { t.Hold(52738, 4); },
+       {{3, 52738, 1}, {6, 52738, 2}, {6, 52742, 1}}, {{52738, 2}}},
+      {"418 dry-contact test off: the function read put back", cmd::CmdDryContactTestOff, 0, 0,
+       [](FixedCommandsWindow& t) { t.Hold(52738, 2); },
+       {{6, 52738, 4}, {6, 52742, 0}, {6, 797, 0}}, {{52738, 4}}},
       {"311 key serial", cmd::CmdWriteKeySN, 0, 0, [](FixedCommandsWindow& t) { t.Edit("Edit_KeySN")->TypeText("ABCDEFGHIJKLMNOP"); },
        {{6, 24832, 0x4142}, {6, 24833, 0x4344}, {6, 24834, 0x4546}, {6, 24835, 0x4748}, {6, 24836, 0x494A},
         {6, 24837, 0x4B4C}, {6, 24838, 0x4D00}, {6, 24665, kKeyCommit}},
