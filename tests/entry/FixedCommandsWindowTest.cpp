@@ -382,6 +382,20 @@ TEST_F(StringSwitchWindow, WaitFormStaysUntilThePanelIsRepaintedAndGoesOnFailure
   EXPECT_EQ(F->Link.PendingCommand, cmd::CmdStringSwitch);
   EXPECT_FALSE(Form_wait->Visible.Get());
   EXPECT_EQ(Sim.Holding(1, 48944), 0x0003);
+
+  // Closed by the user while the switch was written: no pass repaints the panel, and the wait form
+  // does not outlive the cycle.
+  ReadyToOpen();
+  Sim.ClearRequests();
+  PostWhen([this] { return Sim.RequestCount() >= 1; }, [this] { PostPending(F->Context, cmd::CmdStringSwitch, 0, 17); });
+  PostWhen([this] { return Sim.RequestCount() >= 7; }, [this] { F->Bind<vcl::TSpeedButton>("ClosePort")->Click(); });
+  StringPanelRepaints = 0;
+  F->Bind<vcl::TSpeedButton>("OpenPort")->Click();
+  EXPECT_EQ(Wire().size(), 7u);
+  EXPECT_EQ(Sim.Holding(1, 48944), 0x0001);
+  EXPECT_EQ(StringPanelRepaints, 1);
+  EXPECT_EQ(F->Link.PendingCommand, 0);
+  EXPECT_FALSE(Form_wait->Visible.Get());
 }
 
 }  // namespace
