@@ -59,8 +59,11 @@ int StepGridUnlock(WindowContext& ctx) {
   }
   // Every inverter gets the first register before any gets the second; each loop comes back to
   // the same current inverter.
-  ForEachListedInverter(ctx, [&] { return SendRequest(link, kGridUnlockRegister, 1, 6), 0; });
-  ForEachListedInverter(ctx, [&] { return SendRequest(link, kGridUnlockRegister2, 1, 6), 0; });
+  for (int32_t reg : {kGridUnlockRegister, kGridUnlockRegister2})
+    ForEachListedInverter(ctx, [&link, reg] {
+      SendRequest(link, reg, 1, 6);  // go on: a failure is only counted
+      return 0;
+    });
   return 0;
 }
 
