@@ -183,6 +183,8 @@ int PollCycle(TForm_Main& form) {
       vcl::Application->HandleException(std::string("Unknown error in the poll cycle"));
     }
   }
+  // No later pass repaints the string panel: a string switch's wait form goes with the cycle.
+  if (Form_wait && Form_wait->Visible) Form_wait->Close();
   if (form.ServicePageActive == 1) return 0;
   // A port that went away mid-poll is said, and the values shown no longer pass for live ones.
   std::string lost;

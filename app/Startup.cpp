@@ -88,7 +88,7 @@ int HelvionMain(int argc, char** argv, const StartupHooks& hooks) {
     app->MainFormOnTaskBar = true;
     CreateProgramObjects();
     LoadInstallationSettings();
-    // List files and INI text not in UTF-8 are in the installation's Windows code page.
+    // List files, INI text not in UTF-8 and texts written into an inverter use the installation's code page.
     platform::SetLegacyCodePage(Installation().LegacyCodePage);
     platform::UseLegacyCodePageForIniFiles();
 

@@ -3,6 +3,7 @@
 // display options, scale factors, lists and flags. Every member starts at zero or empty.
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 
 namespace vcl {
@@ -23,6 +24,9 @@ struct MainState {
   int32_t CurrentPage = 0;
   uint8_t ShowActiveSlope = 0;
   int32_t RelayErrorMask = 0;
+  // Relay 1's function as read when the dry-contact test went on, by inverter ID; dropped when the
+  // test goes off again.
+  std::map<uint8_t, int32_t> SavedRelayFunctions;
   uint8_t ShowLanguageSelect = 0;
   int32_t ShowAcMode = 0;
   int32_t ShowAcTitle = 0;

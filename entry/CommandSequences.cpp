@@ -81,6 +81,7 @@ std::string ReadErrorText(int32_t reg) { return "Error - Read " + std::to_string
 
 int RunReadModifyWrite(WindowContext& ctx, const ReadModifyWrite& rmw) {
   PendingFields& running = RunningCommand(ctx.Link);
+  if (rmw.Accepts && !rmw.Accepts(running)) return 0;
   if (rmw.ShowWaitForm) ExecutorServices().ShowWait();
   const int32_t reg = rmw.RegisterFrom ? rmw.RegisterFrom(running) : rmw.Register;
   if (rmw.StoreRegister) running.Address = reg;

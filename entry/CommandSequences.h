@@ -73,6 +73,9 @@ struct ReadModifyWrite {
   std::function<uint16_t(uint16_t word, const PendingFields&)> Change{};
   OnFail ReadFail = OnFail::GoOn;
   OnFail WriteFail = OnFail::GoOn;
+  // The values of the running command this row acts on; for any other nothing is sent (not even
+  // the read) and the command is done. Unset: every value.
+  std::function<bool(const PendingFields&)> Accepts{};
   bool StoreRegister = false;  // the register is also stored as the command's address
   bool ShowWaitForm = false;   // shown before the read; closed again when the command fails
   int32_t PauseAfterMs = 0;    // a pause after the write, pumping nothing

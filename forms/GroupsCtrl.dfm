@@ -697,6 +697,35 @@ object Form_Main: TForm_Main
       Top = 56
       Caption = 'MN:'
     end
+    object Edit_CS_WriteSN: TEdit
+      Left = 170
+      Top = 34
+      Width = 150
+      Height = 20
+      Text = ''
+    end
+    object Edit_CS_WriteMN: TEdit
+      Left = 170
+      Top = 56
+      Width = 150
+      Height = 20
+      Text = ''
+    end
+    object Radio_CS_SN3P: TRadioButton
+      Left = 170
+      Top = 82
+      Width = 60
+      Height = 17
+      Caption = '3P'
+      Checked = True
+    end
+    object Radio_CS_SN1P: TRadioButton
+      Left = 240
+      Top = 82
+      Width = 60
+      Height = 17
+      Caption = '1P'
+    end
   end
   object Group_NightTimeReactive: TPanel
     Parent = Scroll_Page1

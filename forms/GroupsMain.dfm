@@ -124,6 +124,14 @@ object Form_Main: TForm_Main
       Top = 156
       Caption = ''
     end
+    object Edit_KeySN: TEdit
+      Left = 150
+      Top = 154
+      Width = 170
+      Height = 20
+      Text = ''
+      Visible = False
+    end
     object Label_ModelCaption: TLabel
       Left = 8
       Top = 176

@@ -2,12 +2,16 @@
 // the quiet end of a second start.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <stdexcept>
 
 #include "AppFixture.h"
 #include "app/FormMessage.h"
 #include "app/FormWait.h"
 #include "app/Startup.h"
+#include "common/InstallationSettings.h"
+#include "platform/CodePage.h"
 #include "platform/SingleInstance.h"
 
 namespace {
@@ -93,6 +97,56 @@ TEST_F(FormMainStartup, MissingFormFilesAreShownAndEndTheRun) {
   EXPECT_EQ(dialogs_.Records()[0].kind, "Exception");
   EXPECT_NE(dialogs_.Records()[0].text.find("Main.dfm"), std::string::npos) << dialogs_.Records()[0].text;
   EXPECT_EQ(Form_Main, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The installation's code page is the one 8-bit texts are converted with from the start on; a name
+// that no converter knows is refused by name and the code page in use stays. (One start per test:
+// the application object ends with the run.)
+class InstallationCodePage : public FormMainStartup {
+ protected:
+  void StartWith(const char* setting) {
+    platform::SetLegacyCodePage("WINDOWS-1252");
+    TempFolder base;
+    std::filesystem::create_directories(base.Path() + "/profile");
+    {
+      std::ofstream ini(base.Path() + "/profile/Installation.ini");
+      ini << "[Installation]\r\nWifiModuleAddress=127.0.0.1\r\nLegacyCodePage=" << setting << "\r\n";
+    }
+    BaseFolderAtStart = base.Path();
+    StartupHooks hooks;
+    hooks.MainWindowShown = [this](TForm_Main* form) {
+      InUse = platform::LegacyCodePage();
+      vcl::Application->Post([form] { form->Close(); });
+    };
+    EXPECT_EQ(HelvionMain(0, nullptr, hooks), 0);
+    BaseFolderAtStart.clear();
+    Installation() = InstallationSettings{};
+    for (const std::string& m : dialogs_.Messages())
+      if (m.find("LegacyCodePage") != std::string::npos) Refusals.push_back(m);
+  }
+  void TearDown() override {
+    platform::SetLegacyCodePage("WINDOWS-1252");
+    FormMainStartup::TearDown();
+  }
+  std::string InUse;
+  std::vector<std::string> Refusals;
+};
+
+TEST_F(InstallationCodePage, KnownNameIsUsed) {
+  StartWith("ISO-8859-5");
+  EXPECT_EQ(InUse, "ISO-8859-5");
+  EXPECT_TRUE(Refusals.empty());
+}
+
+TEST_F(InstallationCodePage, UnknownNameIsRefusedByName) {
+  StartWith("NO-SUCH-PAGE");
+  EXPECT_EQ(InUse, "WINDOWS-1252");
+  EXPECT_EQ(Refusals, std::vector<std::string>{
+                          "Installation setting LegacyCodePage = \"NO-SUCH-PAGE\" is no code page this system knows; the default is used"});
 }
 
 }  // namespace

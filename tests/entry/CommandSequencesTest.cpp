@@ -315,6 +315,10 @@ TEST_F(CommandSequences, FixedCommandTablesRegisterTheirCodes) {
   // Every code of the tables is one the executor's chain performs.
   for (const FixedSequence& s : FixedSequences()) EXPECT_TRUE(cmd::IsKnownCommand(s.Code)) << s.Code;
   for (const FixedReadModifyWrite& r : FixedReadModifyWrites()) EXPECT_TRUE(cmd::IsKnownCommand(r.Code)) << r.Code;
+  for (const FixedStep& s : FixedSteps()) {
+    EXPECT_TRUE(HasCommandStep(s.Code)) << s.Code;
+    EXPECT_TRUE(cmd::IsKnownCommand(s.Code)) << s.Code;
+  }
 }
 
 }  // namespace

@@ -185,7 +185,8 @@ TEST_F(Executor, CodesWithoutACommandHereAreClearedOrReported) {
   EXPECT_EQ(Link->PendingCommand, 0);
   EXPECT_TRUE(Messages().empty());
 
-  for (int32_t code : {cmd::CmdEnergyReset, cmd::CmdWriteModelName, cmd::CmdScanIds}) {
+  // No step is registered on this plain form, not even those the window registers.
+  for (int32_t code : {cmd::CmdQuarterLog, cmd::CmdWriteModelName, cmd::CmdScanIds}) {
     SCOPED_TRACE(code);
     Window.Dialogs.ClearRecords();
     Post(code);
