@@ -3,6 +3,7 @@
 #include <cstring>
 #include <type_traits>
 
+#include "blocks/ConfigStatus.h"
 #include "blocks/Identification.h"
 #include "blocks/UserPoll.h"
 
@@ -220,6 +221,11 @@ std::vector<PassStep> MakeSteps() {
   bind("ReadPoll02", PassBlock{&ReadPoll02});
   bind("ReadPoll03", PassBlock{&ReadPoll03});
   bind("ReadPoll04", PassBlock{&ReadPoll04});
+  bind("ReadCountry", PassBlockArg{&ReadCountry});
+  bind("ReadAcTerminal", PassBlock{&ReadAcTerminal});
+  bind("ReadFanFail", PassBlock{&ReadFanFail});
+  bind("ReadDeratingRecords", PassBlock{&ReadDeratingRecords});
+  bind("ReadEPO", PassBlock{&ReadEPO});
   return steps;
 }
 
@@ -228,6 +234,7 @@ std::vector<PassStep> MakeSteps() {
 void BindAllBlocks(vcl::TForm& form) {
   BindIdentificationBlocks(form);
   BindUserPollBlocks(form);
+  BindConfigStatusBlocks(form);
 }
 
 namespace {
