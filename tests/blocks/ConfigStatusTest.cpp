@@ -362,6 +362,16 @@ TEST_F(ConfigCountry, CountryReadStampedOnlyByAValidReply) {
   EXPECT_EQ(F->CountryRead.Id, 1);
   EXPECT_EQ(F->CountryRead.Text, "Brazil\n");
   EXPECT_EQ(F->CountryRead.Text, Caption("Label_Country"));
+
+  // Another inverter chosen, a later pass: stamped with that ID.
+  Sim.AddUnit(5, true);
+  SetWords(false, 48161, {1, 0}, 5);
+  F->Link.CurrentSlaveId = 5;
+  F->PassNumber = 42;
+  ASSERT_EQ(Run(), 0);
+  EXPECT_EQ(F->CountryRead.Pass, 42u);
+  EXPECT_EQ(F->CountryRead.Id, 5);
+  EXPECT_EQ(F->CountryRead.Text, "CUSTOM");
 }
 
 TEST_F(ConfigCountry, PortLostMidBlockEndsItThere) {
