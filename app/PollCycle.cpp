@@ -111,6 +111,7 @@ int RunPollPass(TForm_Main& form) {
   Modbus& link = form.Link;
   const std::vector<PassStep>& steps = PassSteps();
   PassUi& ui = BoundPassUi(form);
+  ++form.PassNumber;
   for (size_t i = 0; i < steps.size(); ++i) {
     const PassStep& step = steps[i];
     if (!step.Built() || !ConditionHolds(form, step, ui.ConditionPanels[i])) continue;

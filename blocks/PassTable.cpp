@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "blocks/AcOutput.h"
+#include "blocks/ConfigStatus.h"
 #include "blocks/Identification.h"
 #include "blocks/OperatingStatus.h"
 #include "blocks/UserPoll.h"
@@ -232,6 +233,11 @@ std::vector<PassStep> MakeSteps() {
   bind("ReadPoll02", PassBlock{&ReadPoll02});
   bind("ReadPoll03", PassBlock{&ReadPoll03});
   bind("ReadPoll04", PassBlock{&ReadPoll04});
+  bind("ReadCountry", PassBlockArg{&ReadCountry});
+  bind("ReadAcTerminal", PassBlock{&ReadAcTerminal});
+  bind("ReadFanFail", PassBlock{&ReadFanFail});
+  bind("ReadDeratingRecords", PassBlock{&ReadDeratingRecords});
+  bind("ReadEPO", PassBlock{&ReadEPO});
   return steps;
 }
 
@@ -242,6 +248,7 @@ void BindAllBlocks(vcl::TForm& form) {
   BindOperatingStatusBlocks(form);
   BindAcOutputBlocks(form);
   BindUserPollBlocks(form);
+  BindConfigStatusBlocks(form);
 }
 
 namespace {

@@ -10,6 +10,14 @@ namespace vcl {
 class TTreeNode;
 }
 
+// The country as the last valid read-back showed it: in which pass, of which inverter, and the text
+// of Label_Country then (blocks later in the pass tell a fresh reading from a stale label by it).
+struct CountryReadBack {
+  uint32_t Pass = 0;
+  int Id = 0;
+  std::string Text;
+};
+
 struct MainState {
   vcl::TTreeNode* IdTreeRoot = nullptr;
   uint8_t StopRequested = 0;
@@ -78,5 +86,8 @@ struct MainState {
   int32_t TypeCode = 0;
   int32_t HideTab = 0;
   std::string BaseFolder;
+  // Poll passes begun in this run (counted before the first step of each).
+  uint32_t PassNumber = 0;
+  CountryReadBack CountryRead;
 
 };

@@ -24,16 +24,32 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    object Label_Country: TLabel
+      Left = 6
+      Top = 36
+      Width = 318
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
     object Combo_Country: TComboBox
       Left = 6
-      Top = 40
+      Top = 54
       Width = 200
       Height = 20
       Style = csDropDownList
     end
+    object Button3: TButton
+      Left = 212
+      Top = 54
+      Width = 70
+      Height = 20
+      Caption = 'Refresh'
+      Visible = False
+    end
     object Label_ShowLang: TLabel
       Left = 6
-      Top = 72
+      Top = 82
       Width = 80
       Height = 14
       AutoSize = False
@@ -42,7 +58,7 @@ object Form_Main: TForm_Main
     end
     object Label_LanguageSelect: TLabel
       Left = 90
-      Top = 72
+      Top = 82
       Width = 60
       Height = 14
       AutoSize = False
@@ -51,14 +67,88 @@ object Form_Main: TForm_Main
     end
     object Combo_LanguageSelect: TComboBox
       Left = 156
-      Top = 70
+      Top = 80
       Width = 120
       Height = 20
       Style = csDropDownList
       Items.Strings = (
         'English'
         'German'
-        'French')
+        'French'
+        'Italian'
+        'Spanish'
+        'Nederlands')
+    end
+    object Label_CaptionReclosure: TLabel
+      Left = 6
+      Top = 108
+      Width = 80
+      Height = 14
+      AutoSize = False
+      Caption = 'Reclosure:'
+    end
+    object Label_ReclosureSet: TLabel
+      Left = 90
+      Top = 108
+      Width = 60
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_ReclosureSet: TEdit
+      Left = 156
+      Top = 106
+      Width = 80
+      Height = 20
+    end
+    object Label_CaptionInverterID: TLabel
+      Left = 6
+      Top = 132
+      Width = 80
+      Height = 14
+      AutoSize = False
+      Caption = 'Inverter ID:'
+    end
+    object Label_InverterID: TLabel
+      Left = 90
+      Top = 132
+      Width = 60
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_InverterID: TEdit
+      Left = 156
+      Top = 130
+      Width = 80
+      Height = 20
+    end
+    object Label_CaptionBaudrate: TLabel
+      Left = 6
+      Top = 156
+      Width = 80
+      Height = 14
+      AutoSize = False
+      Caption = 'Baud rate:'
+    end
+    object Label_Baudrate: TLabel
+      Left = 90
+      Top = 156
+      Width = 60
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Combo_Baudrate: TComboBox
+      Left = 156
+      Top = 154
+      Width = 80
+      Height = 20
+      Style = csDropDownList
+      Items.Strings = (
+        '9600'
+        '19200'
+        '38400')
     end
   end
   object Group_UacProtection: TPanel
@@ -675,7 +765,7 @@ object Form_Main: TForm_Main
       Width = 265
       Height = 56
       Caption = 'External'
-      object Label_FanOut00: TLabel
+      object Label_FanExt00: TLabel
         Left = 10
         Top = 14
         Width = 28
@@ -683,7 +773,7 @@ object Form_Main: TForm_Main
         AutoSize = False
         Caption = 'F00'
       end
-      object Label_FanOut01: TLabel
+      object Label_FanExt01: TLabel
         Left = 40
         Top = 14
         Width = 28
@@ -691,7 +781,7 @@ object Form_Main: TForm_Main
         AutoSize = False
         Caption = 'F01'
       end
-      object Label_FanOut02: TLabel
+      object Label_FanExt02: TLabel
         Left = 70
         Top = 14
         Width = 28
@@ -699,7 +789,7 @@ object Form_Main: TForm_Main
         AutoSize = False
         Caption = 'F02'
       end
-      object Label_FanOut03: TLabel
+      object Label_FanExt03: TLabel
         Left = 100
         Top = 14
         Width = 28
@@ -707,7 +797,7 @@ object Form_Main: TForm_Main
         AutoSize = False
         Caption = 'F03'
       end
-      object Label_FanOut04: TLabel
+      object Label_FanExt04: TLabel
         Left = 10
         Top = 24
         Width = 28
@@ -715,7 +805,7 @@ object Form_Main: TForm_Main
         AutoSize = False
         Caption = 'F04'
       end
-      object Label_FanOut05: TLabel
+      object Label_FanExt05: TLabel
         Left = 40
         Top = 24
         Width = 28
@@ -723,7 +813,7 @@ object Form_Main: TForm_Main
         AutoSize = False
         Caption = 'F05'
       end
-      object Label_FanOut06: TLabel
+      object Label_FanExt06: TLabel
         Left = 70
         Top = 24
         Width = 28
@@ -731,7 +821,7 @@ object Form_Main: TForm_Main
         AutoSize = False
         Caption = 'F06'
       end
-      object Label_FanOut07: TLabel
+      object Label_FanExt07: TLabel
         Left = 100
         Top = 24
         Width = 28
@@ -739,7 +829,7 @@ object Form_Main: TForm_Main
         AutoSize = False
         Caption = 'F07'
       end
-      object Label_FanOut08: TLabel
+      object Label_FanExt08: TLabel
         Left = 10
         Top = 34
         Width = 28
@@ -747,7 +837,7 @@ object Form_Main: TForm_Main
         AutoSize = False
         Caption = 'F08'
       end
-      object Label_FanOut09: TLabel
+      object Label_FanExt09: TLabel
         Left = 40
         Top = 34
         Width = 28
@@ -755,7 +845,7 @@ object Form_Main: TForm_Main
         AutoSize = False
         Caption = 'F09'
       end
-      object Label_FanOut10: TLabel
+      object Label_FanExt10: TLabel
         Left = 70
         Top = 34
         Width = 28
@@ -763,7 +853,7 @@ object Form_Main: TForm_Main
         AutoSize = False
         Caption = 'F10'
       end
-      object Label_FanOut11: TLabel
+      object Label_FanExt11: TLabel
         Left = 100
         Top = 34
         Width = 28
@@ -771,7 +861,7 @@ object Form_Main: TForm_Main
         AutoSize = False
         Caption = 'F11'
       end
-      object Label_FanOut12: TLabel
+      object Label_FanExt12: TLabel
         Left = 10
         Top = 44
         Width = 28
@@ -779,7 +869,7 @@ object Form_Main: TForm_Main
         AutoSize = False
         Caption = 'F12'
       end
-      object Label_FanOut13: TLabel
+      object Label_FanExt13: TLabel
         Left = 40
         Top = 44
         Width = 28
@@ -787,7 +877,7 @@ object Form_Main: TForm_Main
         AutoSize = False
         Caption = 'F13'
       end
-      object Label_FanOut14: TLabel
+      object Label_FanExt14: TLabel
         Left = 70
         Top = 44
         Width = 28
@@ -795,7 +885,7 @@ object Form_Main: TForm_Main
         AutoSize = False
         Caption = 'F14'
       end
-      object Label_FanOut15: TLabel
+      object Label_FanExt15: TLabel
         Left = 100
         Top = 44
         Width = 28
@@ -803,7 +893,7 @@ object Form_Main: TForm_Main
         AutoSize = False
         Caption = 'F15'
       end
-      object Label_FanOut16: TLabel
+      object Label_FanExt16: TLabel
         Left = 146
         Top = 14
         Width = 28
@@ -811,7 +901,7 @@ object Form_Main: TForm_Main
         AutoSize = False
         Caption = 'F16'
       end
-      object Label_FanOut17: TLabel
+      object Label_FanExt17: TLabel
         Left = 176
         Top = 14
         Width = 28
@@ -819,7 +909,7 @@ object Form_Main: TForm_Main
         AutoSize = False
         Caption = 'F17'
       end
-      object Label_FanOut18: TLabel
+      object Label_FanExt18: TLabel
         Left = 206
         Top = 14
         Width = 28
@@ -827,7 +917,7 @@ object Form_Main: TForm_Main
         AutoSize = False
         Caption = 'F18'
       end
-      object Label_FanOut19: TLabel
+      object Label_FanExt19: TLabel
         Left = 236
         Top = 14
         Width = 28
@@ -835,7 +925,7 @@ object Form_Main: TForm_Main
         AutoSize = False
         Caption = 'F19'
       end
-      object Label_FanOut20: TLabel
+      object Label_FanExt20: TLabel
         Left = 146
         Top = 24
         Width = 28
@@ -843,7 +933,7 @@ object Form_Main: TForm_Main
         AutoSize = False
         Caption = 'F20'
       end
-      object Label_FanOut21: TLabel
+      object Label_FanExt21: TLabel
         Left = 176
         Top = 24
         Width = 28
@@ -851,7 +941,7 @@ object Form_Main: TForm_Main
         AutoSize = False
         Caption = 'F21'
       end
-      object Label_FanOut22: TLabel
+      object Label_FanExt22: TLabel
         Left = 206
         Top = 24
         Width = 28
@@ -859,7 +949,7 @@ object Form_Main: TForm_Main
         AutoSize = False
         Caption = 'F22'
       end
-      object Label_FanOut23: TLabel
+      object Label_FanExt23: TLabel
         Left = 236
         Top = 24
         Width = 28
@@ -867,7 +957,7 @@ object Form_Main: TForm_Main
         AutoSize = False
         Caption = 'F23'
       end
-      object Label_FanOut24: TLabel
+      object Label_FanExt24: TLabel
         Left = 146
         Top = 34
         Width = 28
@@ -875,7 +965,7 @@ object Form_Main: TForm_Main
         AutoSize = False
         Caption = 'F24'
       end
-      object Label_FanOut25: TLabel
+      object Label_FanExt25: TLabel
         Left = 176
         Top = 34
         Width = 28
@@ -883,7 +973,7 @@ object Form_Main: TForm_Main
         AutoSize = False
         Caption = 'F25'
       end
-      object Label_FanOut26: TLabel
+      object Label_FanExt26: TLabel
         Left = 206
         Top = 34
         Width = 28
@@ -891,7 +981,7 @@ object Form_Main: TForm_Main
         AutoSize = False
         Caption = 'F26'
       end
-      object Label_FanOut27: TLabel
+      object Label_FanExt27: TLabel
         Left = 236
         Top = 34
         Width = 28
@@ -899,7 +989,7 @@ object Form_Main: TForm_Main
         AutoSize = False
         Caption = 'F27'
       end
-      object Label_FanOut28: TLabel
+      object Label_FanExt28: TLabel
         Left = 146
         Top = 44
         Width = 28
@@ -907,7 +997,7 @@ object Form_Main: TForm_Main
         AutoSize = False
         Caption = 'F28'
       end
-      object Label_FanOut29: TLabel
+      object Label_FanExt29: TLabel
         Left = 176
         Top = 44
         Width = 28
@@ -915,7 +1005,7 @@ object Form_Main: TForm_Main
         AutoSize = False
         Caption = 'F29'
       end
-      object Label_FanOut30: TLabel
+      object Label_FanExt30: TLabel
         Left = 206
         Top = 44
         Width = 28
@@ -923,7 +1013,7 @@ object Form_Main: TForm_Main
         AutoSize = False
         Caption = 'F30'
       end
-      object Label_FanOut31: TLabel
+      object Label_FanExt31: TLabel
         Left = 236
         Top = 44
         Width = 28
@@ -979,6 +1069,20 @@ object Form_Main: TForm_Main
       Caption = 'AC Terminal'
       Font.Style = [fsBold]
       Transparent = True
+    end
+    object Radio_3P3W: TRadioButton
+      Left = 12
+      Top = 44
+      Width = 80
+      Height = 17
+      Caption = '3P3W'
+    end
+    object Radio_3P4W: TRadioButton
+      Left = 100
+      Top = 44
+      Width = 80
+      Height = 17
+      Caption = '3P4W'
     end
   end
   object Group_Islanding: TPanel
@@ -1052,6 +1156,58 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    object Label_CaptionEPO1: TLabel
+      Left = 6
+      Top = 42
+      Width = 40
+      Height = 14
+      AutoSize = False
+      Caption = 'EPO1:'
+    end
+    object Label_EPO1_Mode: TLabel
+      Left = 50
+      Top = 42
+      Width = 90
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Combo_EPO1_Mode: TComboBox
+      Left = 144
+      Top = 40
+      Width = 100
+      Height = 20
+      Style = csDropDownList
+      Items.Strings = (
+        'Normal Close'
+        'Normal Open')
+    end
+    object Label_CaptionEPO2: TLabel
+      Left = 6
+      Top = 72
+      Width = 40
+      Height = 14
+      AutoSize = False
+      Caption = 'EPO2:'
+    end
+    object Label_EPO2_Mode: TLabel
+      Left = 50
+      Top = 72
+      Width = 90
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Combo_EPO2_Mode: TComboBox
+      Left = 144
+      Top = 70
+      Width = 100
+      Height = 20
+      Style = csDropDownList
+      Items.Strings = (
+        'Normal Close'
+        'Normal Open')
+    end
   end
   object Group_DeratingRecords: TPanel
     Parent = Scroll_Page1
@@ -1076,6 +1232,72 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    // formrows begin Group_DeratingRecords
+    object Label_DerateRecord1: TLabel
+      Left = 12
+      Top = 40
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'Thermal'
+    end
+    object Label_DerateRecord2: TLabel
+      Left = 12
+      Top = 62
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'OPV'
+    end
+    object Label_DerateRecord3: TLabel
+      Left = 12
+      Top = 84
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'Vin'
+    end
+    object Label_DerateRecord4: TLabel
+      Left = 12
+      Top = 106
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'OPV_Lo'
+    end
+    object Label_DerateRecord5: TLabel
+      Left = 12
+      Top = 128
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'PM'
+    end
+    object Label_DerateRecord6: TLabel
+      Left = 12
+      Top = 150
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'P(F)'
+    end
+    object Label_DerateRecord7: TLabel
+      Left = 12
+      Top = 172
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'Ramp up'
+    end
+    object Label_DerateRecord8: TLabel
+      Left = 12
+      Top = 194
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'Others'
+    end
+    // formrows end Group_DeratingRecords
   end
   object Group_ARCTest: TPanel
     Parent = Scroll_Page1
