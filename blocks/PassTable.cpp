@@ -3,6 +3,7 @@
 #include <cstring>
 #include <type_traits>
 
+#include "blocks/EnergyTemperature.h"
 #include "blocks/Identification.h"
 #include "blocks/UserPoll.h"
 
@@ -216,6 +217,14 @@ std::vector<PassStep> MakeSteps() {
   };
   bind("ReadVersion", PassBlock{&ReadVersion});
   bind("ReadCS_WriteSN", PassBlock{&ReadCS_WriteSN});
+  bind("ReadTemper1", PassBlock{&ReadTemper1});
+  bind("ReadTemper2", PassBlock{&ReadTemper2});
+  bind("ReadOutputPower", PassBlock{&ReadOutputPower});
+  bind("ReadInternalMeter", PassBlock{&ReadInternalMeter});
+  bind("ReadRepoweringMode", PassBlock{&ReadRepoweringMode});
+  bind("ReadInsulation", PassBlock{&ReadInsulation});
+  bind("ReadGroundCurr", PassBlock{&ReadGroundCurr});
+  bind("ReadDcInj", PassBlock{&ReadDcInj});
   bind("ReadPoll01", PassBlock{&ReadPoll01});
   bind("ReadPoll02", PassBlock{&ReadPoll02});
   bind("ReadPoll03", PassBlock{&ReadPoll03});
@@ -227,6 +236,7 @@ std::vector<PassStep> MakeSteps() {
 
 void BindAllBlocks(vcl::TForm& form) {
   BindIdentificationBlocks(form);
+  BindEnergyTemperatureBlocks(form);
   BindUserPollBlocks(form);
 }
 
