@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "blocks/EnergyTemperatureSim.h"
 #include "blocks/WindowSimFixture.h"
 #include "vcl/Buttons.h"
 #include "vcl/qt/QtBackend.h"
@@ -74,9 +75,7 @@ TEST_F(EnergyTemperatureScreenshot, MainEnergyTemperatureAndProtectionGroups) {
   SetWords(false, 33584, {550});
   SetWords(false, 832, {0});
   SetWords(true, 1131, {0});
-  Sim.SetWriteHook(1, [](sim::UnitMap& u, int fn, uint16_t address, uint16_t value) {
-    if (fn == 6 && address == 831) u.Input[1130] = value == 1111 ? 4321 : 0;
-  });
+  energytest::SelectLeakageByDiagnosticWrite(Sim, 4321);
   Sim.SetCoil(1, 24641, false);
   SetWords(false, 33593, {15, 2});
   SetWords(true, 1150, {31, 28});

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "blocks/EnergyTemperature.h"
+#include "blocks/EnergyTemperatureSim.h"
 #include "blocks/WindowSimFixture.h"
 #include "entry/EntryBindings.h"
 #include "vcl/Buttons.h"
@@ -312,10 +313,7 @@ TEST_F(EnergyTemperature, InsulationSourcesByModel) {
   SetWords(false, 33584, {550});
   SetWords(true, 1131, {0});
   SetWords(false, 832, {0});
-  // The diagnostic selector chooses what register 1131 holds.
-  Sim.SetWriteHook(1, [](sim::UnitMap& u, int fn, uint16_t address, uint16_t value) {
-    if (fn == 6 && address == 831) u.Input[1130] = value == 1111 ? 4321 : 0;
-  });
+  energytest::SelectLeakageByDiagnosticWrite(Sim, 4321);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Mode);
     F->InverterStateMode = c.Mode;
@@ -471,9 +469,7 @@ class EnergyTemperaturePass : public EnergyTemperature {
     SetWords(false, 832, {0});
     SetWords(true, 1131, {0});
     Sim.SetCoil(1, 24640, true);
-    Sim.SetWriteHook(1, [](sim::UnitMap& u, int fn, uint16_t address, uint16_t value) {
-      if (fn == 6 && address == 831) u.Input[1130] = value == 1111 ? 4321 : 0;
-    });
+    energytest::SelectLeakageByDiagnosticWrite(Sim, 4321);
   }
   void Open() { F->Bind<vcl::TSpeedButton>("OpenPort")->Click(); }
   void CloseAfterRequests(size_t n) {
@@ -509,6 +505,8 @@ TEST_F(EnergyTemperaturePass, FailedSelectorWriteEndsTheBlockBeforeTheRead) {
   EXPECT_EQ(F->PollCycleRunning, 0);
   EXPECT_NE(Caption("Label_LeakageR1_Avg"), "4321");
   EXPECT_EQ(Sim.Holding(1, 831), 0);
+  ASSERT_EQ(Dialogs.Messages().size(), 1u);
+  EXPECT_EQ(Dialogs.Messages()[0].rfind("Communication lost: ", 0), 0u) << Dialogs.Messages()[0];
 }
 
 TEST_F(EnergyTemperaturePass, ThreePhaseModelSendsNoWrite) {
