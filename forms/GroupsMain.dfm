@@ -1409,16 +1409,16 @@ object Form_Main: TForm_Main
     end
     // formrows begin Group_Insulation
     object Radio_InsulatON: TRadioButton
-      Left = 8
+      Left = 6
       Top = 32
       Width = 44
       Height = 17
       Caption = 'ON'
     end
     object Radio_InsulatOFF: TRadioButton
-      Left = 54
+      Left = 52
       Top = 32
-      Width = 44
+      Width = 48
       Height = 17
       Caption = 'OFF'
     end
