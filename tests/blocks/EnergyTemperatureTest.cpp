@@ -216,14 +216,19 @@ TEST_F(EnergyTemperature, InternalMeterPhasesAndSums) {
     const char* What;
     std::vector<uint16_t> PowerU, PowerW;  // words low, high
     int64_t InU, OutU, InW, OutW;
-    const char *PacU, *PacW, *PacUW, *InUW, *OutUW;
+    const char *PacU, *PacW, *PacUW, *InUW, *OutUW, *InUText, *OutUText;
   };
   const Case cases[] = {
       {"sign and magnitude", {0x0064, 0x8000}, {250, 0}, 12345, 7, 55, -8, "-100 W", "250 W", "150 W", "1240.0 kWh",
-       "-0.1 kWh"},
-      {"negative zero", {0x0000, 0x8000}, {0, 0}, 0, 0, 0, 0, "0 W", "0 W", "0 W", "0.0 kWh", "0.0 kWh"},
+       "-0.1 kWh", "1234.5 kWh", "0.7 kWh"},
+      {"negative zero", {0x0000, 0x8000}, {0, 0}, 0, 0, 0, 0, "0 W", "0 W", "0 W", "0.0 kWh", "0.0 kWh", "0.0 kWh", "0.0 kWh"},
+      // Sums of 32 bits would wrap to -2 W and -0.2 kWh.
       {"largest readings", {0xFFFF, 0x7FFF}, {0xFFFF, 0x7FFF}, 0x7FFFFFFF, -0x7FFFFFFF - 1, 0x7FFFFFFF, -1,
-       "2147483647 W", "2147483647 W", "4294967294 W", "429496729.4 kWh", "-214748364.9 kWh"},
+       "2147483647 W", "2147483647 W", "4294967294 W", "429496729.4 kWh", "-214748364.9 kWh", "214748364.7 kWh",
+       "-214748364.8 kWh"},
+      // Through single precision the energy would show 1677721.2 kWh.
+      {"tenths beyond single precision", {0, 0}, {0, 0}, 16777213, 0, 0, 0, "0 W", "0 W", "0 W", "1677721.3 kWh",
+       "0.0 kWh", "1677721.3 kWh", "0.0 kWh"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.What);
@@ -262,12 +267,10 @@ TEST_F(EnergyTemperature, InternalMeterPhasesAndSums) {
         {"Label_IMU_Fac", "50.01 Hz"},  {"Label_IMUW_Fac", "50.01 Hz"}, {"Label_IMW_Fac", "49.99 Hz"},
         {"Label_IMU_Pac", c.PacU},      {"Label_IMW_Pac", c.PacW},      {"Label_IMUW_Pac", c.PacUW},
         {"Label_IMUW_WacIn", c.InUW},   {"Label_IMUW_WacOut", c.OutUW},
+        {"Label_IMU_WacIn", c.InUText}, {"Label_IMU_WacOut", c.OutUText},
     };
     for (const Shown& s : shown) EXPECT_EQ(Caption(s.Label), s.Text) << s.Label;
   }
-  EXPECT_EQ(Caption("Label_IMU_WacIn"), "214748364.7 kWh");
-  EXPECT_EQ(Caption("Label_IMU_WacOut"), "-214748364.8 kWh");
-  EXPECT_EQ(Caption("Label_IMW_WacOut"), "-0.1 kWh");
 
   // Any one of the three groups opens the gate; none sends nothing; no reply ends the block.
   for (const char* g : {"Group_InternalMeterPhaseU", "Group_InternalMeterPhaseW"}) {
