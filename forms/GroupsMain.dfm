@@ -892,7 +892,7 @@ object Form_Main: TForm_Main
       Left = 8
       Top = 52
       Width = 84
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'Ambient'
     end
@@ -900,7 +900,7 @@ object Form_Main: TForm_Main
       Left = 8
       Top = 72
       Width = 84
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'Boost-1'
     end
@@ -908,7 +908,7 @@ object Form_Main: TForm_Main
       Left = 8
       Top = 92
       Width = 84
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'Boost-2'
     end
@@ -916,7 +916,7 @@ object Form_Main: TForm_Main
       Left = 8
       Top = 112
       Width = 84
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'Inverter-S'
     end
@@ -1038,7 +1038,7 @@ object Form_Main: TForm_Main
       Left = 8
       Top = 52
       Width = 84
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'THS_R'
     end
@@ -1046,7 +1046,7 @@ object Form_Main: TForm_Main
       Left = 8
       Top = 72
       Width = 84
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'THS_S'
     end
@@ -1054,7 +1054,7 @@ object Form_Main: TForm_Main
       Left = 8
       Top = 92
       Width = 84
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'THS_T'
     end
@@ -1062,7 +1062,7 @@ object Form_Main: TForm_Main
       Left = 8
       Top = 112
       Width = 84
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'T_AMB'
     end
