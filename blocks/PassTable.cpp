@@ -5,6 +5,7 @@
 
 #include "blocks/AcOutput.h"
 #include "blocks/ConfigStatus.h"
+#include "blocks/EnergyTemperature.h"
 #include "blocks/Identification.h"
 #include "blocks/OperatingStatus.h"
 #include "blocks/UserPoll.h"
@@ -229,6 +230,14 @@ std::vector<PassStep> MakeSteps() {
   bind("ReadMaxOutputValue", PassBlock{&ReadMaxOutputValue});
   bind("ReadTotalPower", PassBlock{&ReadTotalPower});
   bind("ReadMaxMinFreqRecord", PassBlock{&ReadMaxMinFreqRecord});
+  bind("ReadTemper1", PassBlock{&ReadTemper1});
+  bind("ReadTemper2", PassBlock{&ReadTemper2});
+  bind("ReadOutputPower", PassBlock{&ReadOutputPower});
+  bind("ReadInternalMeter", PassBlock{&ReadInternalMeter});
+  bind("ReadRepoweringMode", PassBlock{&ReadRepoweringMode});
+  bind("ReadInsulation", PassBlock{&ReadInsulation});
+  bind("ReadGroundCurr", PassBlock{&ReadGroundCurr});
+  bind("ReadDcInj", PassBlock{&ReadDcInj});
   bind("ReadPoll01", PassBlock{&ReadPoll01});
   bind("ReadPoll02", PassBlock{&ReadPoll02});
   bind("ReadPoll03", PassBlock{&ReadPoll03});
@@ -247,6 +256,7 @@ void BindAllBlocks(vcl::TForm& form) {
   BindIdentificationBlocks(form);
   BindOperatingStatusBlocks(form);
   BindAcOutputBlocks(form);
+  BindEnergyTemperatureBlocks(form);
   BindUserPollBlocks(form);
   BindConfigStatusBlocks(form);
 }

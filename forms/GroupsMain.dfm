@@ -1565,36 +1565,126 @@ object Form_Main: TForm_Main
     end
     object Label_TemperTitle11: TLabel
       Left = 8
-      Top = 38
+      Top = 52
       Width = 84
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'Ambient'
     end
     object Label_TemperTitle12: TLabel
       Left = 8
-      Top = 60
+      Top = 72
       Width = 84
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'Boost-1'
     end
     object Label_TemperTitle13: TLabel
       Left = 8
-      Top = 82
+      Top = 92
       Width = 84
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'Boost-2'
     end
     object Label_TemperTitle14: TLabel
       Left = 8
-      Top = 104
+      Top = 112
       Width = 84
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'Inverter-S'
     end
+    // formrows begin Group_Temper1
+    object Label_TemperNow1: TLabel
+      Left = 94
+      Top = 34
+      Width = 50
+      Height = 14
+      AutoSize = False
+      Caption = 'Now'
+    end
+    object Label_TemperMax1: TLabel
+      Left = 146
+      Top = 34
+      Width = 50
+      Height = 14
+      AutoSize = False
+      Caption = 'Max'
+    end
+    object Label_Temperature11: TLabel
+      Left = 94
+      Top = 52
+      Width = 50
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_MaxTemp11: TLabel
+      Left = 146
+      Top = 52
+      Width = 50
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Temperature12: TLabel
+      Left = 94
+      Top = 72
+      Width = 50
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_MaxTemp12: TLabel
+      Left = 146
+      Top = 72
+      Width = 50
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Temperature13: TLabel
+      Left = 94
+      Top = 92
+      Width = 50
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_MaxTemp13: TLabel
+      Left = 146
+      Top = 92
+      Width = 50
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Temperature14: TLabel
+      Left = 94
+      Top = 112
+      Width = 50
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_MaxTemp14: TLabel
+      Left = 146
+      Top = 112
+      Width = 50
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    // formrows end Group_Temper1
   end
   object Group_Temper2: TPanel
     Parent = Scroll_Page1
@@ -1621,36 +1711,126 @@ object Form_Main: TForm_Main
     end
     object Label_TemperTitle21: TLabel
       Left = 8
-      Top = 38
+      Top = 52
       Width = 84
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'THS_R'
     end
     object Label_TemperTitle22: TLabel
       Left = 8
-      Top = 60
+      Top = 72
       Width = 84
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'THS_S'
     end
     object Label_TemperTitle23: TLabel
       Left = 8
-      Top = 82
+      Top = 92
       Width = 84
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'THS_T'
     end
     object Label_TemperTitle24: TLabel
       Left = 8
-      Top = 104
+      Top = 112
       Width = 84
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'T_AMB'
     end
+    // formrows begin Group_Temper2
+    object Label_TemperNow2: TLabel
+      Left = 94
+      Top = 34
+      Width = 50
+      Height = 14
+      AutoSize = False
+      Caption = 'Now'
+    end
+    object Label_TemperMax2: TLabel
+      Left = 146
+      Top = 34
+      Width = 50
+      Height = 14
+      AutoSize = False
+      Caption = 'Max'
+    end
+    object Label_Temperature21: TLabel
+      Left = 94
+      Top = 52
+      Width = 50
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_MaxTemp21: TLabel
+      Left = 146
+      Top = 52
+      Width = 50
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Temperature22: TLabel
+      Left = 94
+      Top = 72
+      Width = 50
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_MaxTemp22: TLabel
+      Left = 146
+      Top = 72
+      Width = 50
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Temperature23: TLabel
+      Left = 94
+      Top = 92
+      Width = 50
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_MaxTemp23: TLabel
+      Left = 146
+      Top = 92
+      Width = 50
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Temperature24: TLabel
+      Left = 94
+      Top = 112
+      Width = 50
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_MaxTemp24: TLabel
+      Left = 146
+      Top = 112
+      Width = 50
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    // formrows end Group_Temper2
   end
   object Group_TestValue: TPanel
     Parent = Scroll_Page1
@@ -1699,6 +1879,82 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    // formrows begin Group_OutputPower
+    object Label_TodayWh_Cap: TLabel
+      Left = 8
+      Top = 36
+      Width = 90
+      Height = 14
+      AutoSize = False
+      Caption = 'Today Energy'
+    end
+    object Label_TodayWh: TLabel
+      Left = 100
+      Top = 36
+      Width = 84
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Runtime_Cap: TLabel
+      Left = 8
+      Top = 56
+      Width = 90
+      Height = 14
+      AutoSize = False
+      Caption = 'Today Run Time'
+    end
+    object Label_Runtime: TLabel
+      Left = 100
+      Top = 56
+      Width = 84
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_TotalWh_Cap: TLabel
+      Left = 8
+      Top = 76
+      Width = 90
+      Height = 14
+      AutoSize = False
+      Caption = 'Life Energy'
+    end
+    object Label_TotalWh: TLabel
+      Left = 100
+      Top = 76
+      Width = 84
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Edit_LifeEnergy: TEdit
+      Left = 186
+      Top = 73
+      Width = 58
+      Height = 19
+    end
+    object Label_TotalRuntime_Cap: TLabel
+      Left = 8
+      Top = 96
+      Width = 90
+      Height = 14
+      AutoSize = False
+      Caption = 'Life Run Time'
+    end
+    object Label_TotalRuntime: TLabel
+      Left = 100
+      Top = 96
+      Width = 84
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    // formrows end Group_OutputPower
   end
   object Group_Insulation: TPanel
     Parent = Scroll_Page1
@@ -1723,6 +1979,148 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    object GroupBox_RLeakage: TGroupBox
+      Left = 6
+      Top = 52
+      Width = 238
+      Height = 56
+      Caption = 'R_Leakage(kohm)'
+      // formrows begin GroupBox_RLeakage
+      object Label_RLeakageNow: TLabel
+        Left = 40
+        Top = 12
+        Width = 60
+        Height = 13
+        AutoSize = False
+        Caption = 'Now'
+      end
+      object Label_RLeakageMax: TLabel
+        Left = 104
+        Top = 12
+        Width = 60
+        Height = 13
+        AutoSize = False
+        Caption = 'Max'
+      end
+      object Label_RLeakageMin: TLabel
+        Left = 168
+        Top = 12
+        Width = 60
+        Height = 13
+        AutoSize = False
+        Caption = 'Min'
+      end
+      object Label_LeakageR1_Cap: TLabel
+        Left = 8
+        Top = 26
+        Width = 30
+        Height = 13
+        AutoSize = False
+        Caption = 'R1'
+      end
+      object Label_LeakageR1_Avg: TLabel
+        Left = 40
+        Top = 26
+        Width = 60
+        Height = 13
+        AutoSize = False
+        Caption = '??'
+        Font.Color = clBlue
+      end
+      object Label_LeakageR1_Max: TLabel
+        Left = 104
+        Top = 26
+        Width = 60
+        Height = 13
+        AutoSize = False
+        Caption = '??'
+        Font.Color = clBlue
+      end
+      object Label_LeakageR1_Min: TLabel
+        Left = 168
+        Top = 26
+        Width = 60
+        Height = 13
+        AutoSize = False
+        Caption = '??'
+        Font.Color = clBlue
+      end
+      object Label_LeakageR2_Cap: TLabel
+        Left = 8
+        Top = 40
+        Width = 30
+        Height = 13
+        AutoSize = False
+        Caption = 'R2'
+      end
+      object Label_LeakageR2_Avg: TLabel
+        Left = 40
+        Top = 40
+        Width = 60
+        Height = 13
+        AutoSize = False
+        Caption = '??'
+        Font.Color = clBlue
+      end
+      object Label_LeakageR2_Max: TLabel
+        Left = 104
+        Top = 40
+        Width = 60
+        Height = 13
+        AutoSize = False
+        Caption = '??'
+        Font.Color = clBlue
+      end
+      object Label_LeakageR2_Min: TLabel
+        Left = 168
+        Top = 40
+        Width = 60
+        Height = 13
+        AutoSize = False
+        Caption = '??'
+        Font.Color = clBlue
+      end
+      // formrows end GroupBox_RLeakage
+    end
+    // formrows begin Group_Insulation
+    object Radio_InsulatON: TRadioButton
+      Left = 6
+      Top = 32
+      Width = 44
+      Height = 17
+      Caption = 'ON'
+    end
+    object Radio_InsulatOFF: TRadioButton
+      Left = 52
+      Top = 32
+      Width = 48
+      Height = 17
+      Caption = 'OFF'
+    end
+    object Label_RLimit_Cap: TLabel
+      Left = 102
+      Top = 34
+      Width = 42
+      Height = 14
+      AutoSize = False
+      Caption = 'R Limit'
+    end
+    object Label_RLimit: TLabel
+      Left = 146
+      Top = 34
+      Width = 46
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Edit_RLimit: TEdit
+      Left = 194
+      Top = 32
+      Width = 50
+      Height = 18
+    end
+    // formrows end Group_Insulation
   end
   object Group_GroundCurr: TPanel
     Parent = Scroll_Page1
@@ -1747,6 +2145,102 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    // formrows begin Group_GroundCurr
+    object Radio_GroundCurrON: TRadioButton
+      Left = 8
+      Top = 32
+      Width = 48
+      Height = 17
+      Caption = 'ON'
+    end
+    object Radio_GroundCurrOFF: TRadioButton
+      Left = 60
+      Top = 32
+      Width = 48
+      Height = 17
+      Caption = 'OFF'
+    end
+    object Label_GroundCurrAmp_Cap: TLabel
+      Left = 8
+      Top = 52
+      Width = 36
+      Height = 14
+      AutoSize = False
+      Caption = 'Limit'
+    end
+    object Label_GroundCurrAmp: TLabel
+      Left = 44
+      Top = 52
+      Width = 54
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Edit_GroundCurrAmp: TEdit
+      Left = 100
+      Top = 50
+      Width = 44
+      Height = 18
+    end
+    object Label_RCMU_RMS_Cap: TLabel
+      Left = 150
+      Top = 52
+      Width = 34
+      Height = 14
+      AutoSize = False
+      Caption = 'RMS'
+    end
+    object Label_RCMU_RMS: TLabel
+      Left = 184
+      Top = 52
+      Width = 62
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_GroundCurrTime_Cap: TLabel
+      Left = 8
+      Top = 71
+      Width = 36
+      Height = 14
+      AutoSize = False
+      Caption = 'Time'
+    end
+    object Label_GroundCurrTime: TLabel
+      Left = 44
+      Top = 71
+      Width = 54
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Edit_GroundCurrTime: TEdit
+      Left = 100
+      Top = 69
+      Width = 44
+      Height = 18
+    end
+    object Label_RCMU_AVG_Cap: TLabel
+      Left = 150
+      Top = 71
+      Width = 34
+      Height = 14
+      AutoSize = False
+      Caption = 'AVG'
+    end
+    object Label_RCMU_AVG: TLabel
+      Left = 184
+      Top = 71
+      Width = 62
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    // formrows end Group_GroundCurr
   end
   object Group_DcInj: TPanel
     Parent = Scroll_Page1
@@ -1771,6 +2265,68 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    // formrows begin Group_DcInj
+    object Radio_DcInjON: TRadioButton
+      Left = 8
+      Top = 34
+      Width = 48
+      Height = 17
+      Caption = 'ON'
+    end
+    object Radio_DcInjOFF: TRadioButton
+      Left = 60
+      Top = 34
+      Width = 48
+      Height = 17
+      Caption = 'OFF'
+    end
+    object Label_DcInjAmp_Cap: TLabel
+      Left = 8
+      Top = 58
+      Width = 60
+      Height = 14
+      AutoSize = False
+      Caption = 'Limit'
+    end
+    object Label_DcInjAmp: TLabel
+      Left = 70
+      Top = 58
+      Width = 90
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Edit_DcInjAmp: TEdit
+      Left = 166
+      Top = 55
+      Width = 60
+      Height = 19
+    end
+    object Label_DcInjTime_Cap: TLabel
+      Left = 8
+      Top = 82
+      Width = 60
+      Height = 14
+      AutoSize = False
+      Caption = 'Time'
+    end
+    object Label_DcInjTime: TLabel
+      Left = 70
+      Top = 82
+      Width = 90
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Edit_DcInjTime: TEdit
+      Left = 166
+      Top = 79
+      Width = 60
+      Height = 19
+    end
+    // formrows end Group_DcInj
   end
   object Group_DailyEnergy: TPanel
     Parent = Scroll_Page1
@@ -2169,6 +2725,110 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    // formrows begin Group_InternalMeterPhaseU
+    object Label_IMU_Vac_Cap: TLabel
+      Left = 8
+      Top = 36
+      Width = 110
+      Height = 14
+      AutoSize = False
+      Caption = 'Voltage'
+    end
+    object Label_IMU_Vac: TLabel
+      Left = 120
+      Top = 36
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_IMU_Iac_Cap: TLabel
+      Left = 8
+      Top = 54
+      Width = 110
+      Height = 14
+      AutoSize = False
+      Caption = 'Current'
+    end
+    object Label_IMU_Iac: TLabel
+      Left = 120
+      Top = 54
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_IMU_Pac_Cap: TLabel
+      Left = 8
+      Top = 72
+      Width = 110
+      Height = 14
+      AutoSize = False
+      Caption = 'Power'
+    end
+    object Label_IMU_Pac: TLabel
+      Left = 120
+      Top = 72
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_IMU_Fac_Cap: TLabel
+      Left = 8
+      Top = 90
+      Width = 110
+      Height = 14
+      AutoSize = False
+      Caption = 'Frequency'
+    end
+    object Label_IMU_Fac: TLabel
+      Left = 120
+      Top = 90
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_IMU_WacIn_Cap: TLabel
+      Left = 8
+      Top = 108
+      Width = 110
+      Height = 14
+      AutoSize = False
+      Caption = 'Energy In'
+    end
+    object Label_IMU_WacIn: TLabel
+      Left = 120
+      Top = 108
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_IMU_WacOut_Cap: TLabel
+      Left = 8
+      Top = 126
+      Width = 110
+      Height = 14
+      AutoSize = False
+      Caption = 'Energy Out'
+    end
+    object Label_IMU_WacOut: TLabel
+      Left = 120
+      Top = 126
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    // formrows end Group_InternalMeterPhaseU
   end
   object Group_InternalMeterPhaseW: TPanel
     Parent = Scroll_Page1
@@ -2193,6 +2853,110 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    // formrows begin Group_InternalMeterPhaseW
+    object Label_IMW_Vac_Cap: TLabel
+      Left = 8
+      Top = 36
+      Width = 110
+      Height = 14
+      AutoSize = False
+      Caption = 'Voltage'
+    end
+    object Label_IMW_Vac: TLabel
+      Left = 120
+      Top = 36
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_IMW_Iac_Cap: TLabel
+      Left = 8
+      Top = 54
+      Width = 110
+      Height = 14
+      AutoSize = False
+      Caption = 'Current'
+    end
+    object Label_IMW_Iac: TLabel
+      Left = 120
+      Top = 54
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_IMW_Pac_Cap: TLabel
+      Left = 8
+      Top = 72
+      Width = 110
+      Height = 14
+      AutoSize = False
+      Caption = 'Power'
+    end
+    object Label_IMW_Pac: TLabel
+      Left = 120
+      Top = 72
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_IMW_Fac_Cap: TLabel
+      Left = 8
+      Top = 90
+      Width = 110
+      Height = 14
+      AutoSize = False
+      Caption = 'Frequency'
+    end
+    object Label_IMW_Fac: TLabel
+      Left = 120
+      Top = 90
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_IMW_WacIn_Cap: TLabel
+      Left = 8
+      Top = 108
+      Width = 110
+      Height = 14
+      AutoSize = False
+      Caption = 'Energy In'
+    end
+    object Label_IMW_WacIn: TLabel
+      Left = 120
+      Top = 108
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_IMW_WacOut_Cap: TLabel
+      Left = 8
+      Top = 126
+      Width = 110
+      Height = 14
+      AutoSize = False
+      Caption = 'Energy Out'
+    end
+    object Label_IMW_WacOut: TLabel
+      Left = 120
+      Top = 126
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    // formrows end Group_InternalMeterPhaseW
   end
   object Group_InternalMeterPhaseUW: TPanel
     Parent = Scroll_Page1
@@ -2217,6 +2981,110 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    // formrows begin Group_InternalMeterPhaseUW
+    object Label_IMUW_Vac_Cap: TLabel
+      Left = 8
+      Top = 36
+      Width = 110
+      Height = 14
+      AutoSize = False
+      Caption = 'Voltage'
+    end
+    object Label_IMUW_Vac: TLabel
+      Left = 120
+      Top = 36
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_IMUW_Iac_Cap: TLabel
+      Left = 8
+      Top = 54
+      Width = 110
+      Height = 14
+      AutoSize = False
+      Caption = 'Current'
+    end
+    object Label_IMUW_Iac: TLabel
+      Left = 120
+      Top = 54
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_IMUW_Pac_Cap: TLabel
+      Left = 8
+      Top = 72
+      Width = 110
+      Height = 14
+      AutoSize = False
+      Caption = 'Power'
+    end
+    object Label_IMUW_Pac: TLabel
+      Left = 120
+      Top = 72
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_IMUW_Fac_Cap: TLabel
+      Left = 8
+      Top = 90
+      Width = 110
+      Height = 14
+      AutoSize = False
+      Caption = 'Frequency'
+    end
+    object Label_IMUW_Fac: TLabel
+      Left = 120
+      Top = 90
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_IMUW_WacIn_Cap: TLabel
+      Left = 8
+      Top = 108
+      Width = 110
+      Height = 14
+      AutoSize = False
+      Caption = 'Energy In'
+    end
+    object Label_IMUW_WacIn: TLabel
+      Left = 120
+      Top = 108
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_IMUW_WacOut_Cap: TLabel
+      Left = 8
+      Top = 126
+      Width = 110
+      Height = 14
+      AutoSize = False
+      Caption = 'Energy Out'
+    end
+    object Label_IMUW_WacOut: TLabel
+      Left = 120
+      Top = 126
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    // formrows end Group_InternalMeterPhaseUW
   end
   object Group_MaxMinFreqRecord: TPanel
     Parent = Scroll_Page1
@@ -2337,6 +3205,54 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    // formrows begin Group_RepoweringMode
+    object Label_MaxIacPhase_Cap: TLabel
+      Left = 8
+      Top = 40
+      Width = 110
+      Height = 14
+      AutoSize = False
+      Caption = 'Max. Current/Phase'
+    end
+    object Label_MaxIacPhase: TLabel
+      Left = 120
+      Top = 40
+      Width = 64
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Edit_MaxIacPhase: TEdit
+      Left = 186
+      Top = 37
+      Width = 58
+      Height = 19
+    end
+    object Label_MaxApparentPower_Cap: TLabel
+      Left = 8
+      Top = 64
+      Width = 110
+      Height = 14
+      AutoSize = False
+      Caption = 'Max. Apparent Power'
+    end
+    object Label_MaxApparentPower: TLabel
+      Left = 120
+      Top = 64
+      Width = 64
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Edit_MaxApparentPower: TEdit
+      Left = 186
+      Top = 61
+      Width = 58
+      Height = 19
+    end
+    // formrows end Group_RepoweringMode
   end
   object Group_TestValueSpecify: TPanel
     Parent = Scroll_Page1
