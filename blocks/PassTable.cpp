@@ -3,6 +3,8 @@
 #include <cstring>
 #include <type_traits>
 
+#include "blocks/ClockHistory.h"
+#include "blocks/ErrorCodes.h"
 #include "blocks/Identification.h"
 #include "blocks/UserPoll.h"
 
@@ -220,6 +222,10 @@ std::vector<PassStep> MakeSteps() {
   bind("ReadPoll02", PassBlock{&ReadPoll02});
   bind("ReadPoll03", PassBlock{&ReadPoll03});
   bind("ReadPoll04", PassBlock{&ReadPoll04});
+  bind("ReadInvTime", PassBlock{&ReadInvTime});
+  bind("ReadDailyEnergy", PassBlock{&ReadDailyEnergy});
+  bind("ReadMonthlyEnergy", PassBlock{&ReadMonthlyEnergy});
+  bind("ReadErrorCodes", PassBlock{&ReadErrorCodes});
   return steps;
 }
 
@@ -228,6 +234,8 @@ std::vector<PassStep> MakeSteps() {
 void BindAllBlocks(vcl::TForm& form) {
   BindIdentificationBlocks(form);
   BindUserPollBlocks(form);
+  BindClockHistoryBlocks(form);
+  BindErrorCodesBlocks(form);
 }
 
 namespace {
