@@ -2648,19 +2648,19 @@ object Form_Main: TForm_Main
     Parent = Scroll_Page1
     Left = 8
     Top = 11660
-    Width = 330
+    Width = 250
     Height = 420
     Tag = 420
     object Image_Title_ErrorCodes: TImage
       Left = 0
       Top = 0
-      Width = 329
+      Width = 249
       Height = 30
     end
     object Label_ErrorCodes: TLabel
       Left = 6
       Top = 8
-      Width = 318
+      Width = 238
       Height = 14
       AutoSize = False
       Caption = 'Error Codes'
@@ -2679,7 +2679,7 @@ object Form_Main: TForm_Main
     object Label_Codes_F00: TLabel
       Left = 52
       Top = 36
-      Width = 100
+      Width = 66
       Height = 14
       AutoSize = False
       Caption = '??'
@@ -2696,7 +2696,7 @@ object Form_Main: TForm_Main
     object Label_Codes_F01: TLabel
       Left = 52
       Top = 54
-      Width = 100
+      Width = 66
       Height = 14
       AutoSize = False
       Caption = '??'
@@ -2713,7 +2713,7 @@ object Form_Main: TForm_Main
     object Label_Codes_F02: TLabel
       Left = 52
       Top = 72
-      Width = 100
+      Width = 66
       Height = 14
       AutoSize = False
       Caption = '??'
@@ -2730,7 +2730,7 @@ object Form_Main: TForm_Main
     object Label_Codes_F03: TLabel
       Left = 52
       Top = 90
-      Width = 100
+      Width = 66
       Height = 14
       AutoSize = False
       Caption = '??'
@@ -2747,7 +2747,7 @@ object Form_Main: TForm_Main
     object Label_Codes_F06: TLabel
       Left = 52
       Top = 108
-      Width = 100
+      Width = 66
       Height = 14
       AutoSize = False
       Caption = '??'
@@ -2764,7 +2764,7 @@ object Form_Main: TForm_Main
     object Label_Codes_F07: TLabel
       Left = 52
       Top = 126
-      Width = 100
+      Width = 66
       Height = 14
       AutoSize = False
       Caption = '??'
@@ -2781,7 +2781,7 @@ object Form_Main: TForm_Main
     object Label_Codes_F08: TLabel
       Left = 52
       Top = 144
-      Width = 100
+      Width = 66
       Height = 14
       AutoSize = False
       Caption = '??'
@@ -2798,7 +2798,7 @@ object Form_Main: TForm_Main
     object Label_Codes_F09: TLabel
       Left = 52
       Top = 162
-      Width = 100
+      Width = 66
       Height = 14
       AutoSize = False
       Caption = '??'
@@ -2815,14 +2815,14 @@ object Form_Main: TForm_Main
     object Label_Codes_P11: TLabel
       Left = 52
       Top = 180
-      Width = 100
+      Width = 66
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_CodesTitle_E15: TLabel
-      Left = 168
+      Left = 128
       Top = 36
       Width = 40
       Height = 14
@@ -2830,16 +2830,16 @@ object Form_Main: TForm_Main
       Caption = 'E-15'
     end
     object Label_Codes_E15: TLabel
-      Left = 212
+      Left = 172
       Top = 36
-      Width = 100
+      Width = 66
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_CodesTitle_d15: TLabel
-      Left = 168
+      Left = 128
       Top = 54
       Width = 40
       Height = 14
@@ -2847,16 +2847,16 @@ object Form_Main: TForm_Main
       Caption = 'd-15'
     end
     object Label_Codes_d15: TLabel
-      Left = 212
+      Left = 172
       Top = 54
-      Width = 100
+      Width = 66
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_CodesTitle_E16: TLabel
-      Left = 168
+      Left = 128
       Top = 72
       Width = 40
       Height = 14
@@ -2864,16 +2864,16 @@ object Form_Main: TForm_Main
       Caption = 'E-16'
     end
     object Label_Codes_E16: TLabel
-      Left = 212
+      Left = 172
       Top = 72
-      Width = 100
+      Width = 66
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_CodesTitle_d16: TLabel
-      Left = 168
+      Left = 128
       Top = 90
       Width = 40
       Height = 14
@@ -2881,16 +2881,16 @@ object Form_Main: TForm_Main
       Caption = 'd-16'
     end
     object Label_Codes_d16: TLabel
-      Left = 212
+      Left = 172
       Top = 90
-      Width = 100
+      Width = 66
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_CodesTitle_E17: TLabel
-      Left = 168
+      Left = 128
       Top = 108
       Width = 40
       Height = 14
@@ -2898,16 +2898,16 @@ object Form_Main: TForm_Main
       Caption = 'E-17'
     end
     object Label_Codes_E17: TLabel
-      Left = 212
+      Left = 172
       Top = 108
-      Width = 100
+      Width = 66
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_CodesTitle_d17: TLabel
-      Left = 168
+      Left = 128
       Top = 126
       Width = 40
       Height = 14
@@ -2915,16 +2915,16 @@ object Form_Main: TForm_Main
       Caption = 'd-17'
     end
     object Label_Codes_d17: TLabel
-      Left = 212
+      Left = 172
       Top = 126
-      Width = 100
+      Width = 66
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_CodesTitle_E18: TLabel
-      Left = 168
+      Left = 128
       Top = 144
       Width = 40
       Height = 14
@@ -2932,16 +2932,16 @@ object Form_Main: TForm_Main
       Caption = 'E-18'
     end
     object Label_Codes_E18: TLabel
-      Left = 212
+      Left = 172
       Top = 144
-      Width = 100
+      Width = 66
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_CodesTitle_d19: TLabel
-      Left = 168
+      Left = 128
       Top = 162
       Width = 40
       Height = 14
@@ -2949,16 +2949,16 @@ object Form_Main: TForm_Main
       Caption = 'd-19'
     end
     object Label_Codes_d19: TLabel
-      Left = 212
+      Left = 172
       Top = 162
-      Width = 100
+      Width = 66
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_CodesTitle_d20: TLabel
-      Left = 168
+      Left = 128
       Top = 180
       Width = 40
       Height = 14
@@ -2966,16 +2966,16 @@ object Form_Main: TForm_Main
       Caption = 'd-20'
     end
     object Label_Codes_d20: TLabel
-      Left = 212
+      Left = 172
       Top = 180
-      Width = 100
+      Width = 66
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_CodesTitle_E21: TLabel
-      Left = 168
+      Left = 128
       Top = 198
       Width = 40
       Height = 14
@@ -2983,16 +2983,16 @@ object Form_Main: TForm_Main
       Caption = 'E-21'
     end
     object Label_Codes_E21: TLabel
-      Left = 212
+      Left = 172
       Top = 198
-      Width = 100
+      Width = 66
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_CodesTitle_d21: TLabel
-      Left = 168
+      Left = 128
       Top = 216
       Width = 40
       Height = 14
@@ -3000,16 +3000,16 @@ object Form_Main: TForm_Main
       Caption = 'd-21'
     end
     object Label_Codes_d21: TLabel
-      Left = 212
+      Left = 172
       Top = 216
-      Width = 100
+      Width = 66
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_CodesTitle_E22: TLabel
-      Left = 168
+      Left = 128
       Top = 234
       Width = 40
       Height = 14
@@ -3017,16 +3017,16 @@ object Form_Main: TForm_Main
       Caption = 'E-22'
     end
     object Label_Codes_E22: TLabel
-      Left = 212
+      Left = 172
       Top = 234
-      Width = 100
+      Width = 66
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_CodesTitle_d22: TLabel
-      Left = 168
+      Left = 128
       Top = 252
       Width = 40
       Height = 14
@@ -3034,16 +3034,16 @@ object Form_Main: TForm_Main
       Caption = 'd-22'
     end
     object Label_Codes_d22: TLabel
-      Left = 212
+      Left = 172
       Top = 252
-      Width = 100
+      Width = 66
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_CodesTitle_E23: TLabel
-      Left = 168
+      Left = 128
       Top = 270
       Width = 40
       Height = 14
@@ -3051,16 +3051,16 @@ object Form_Main: TForm_Main
       Caption = 'E-23'
     end
     object Label_Codes_E23: TLabel
-      Left = 212
+      Left = 172
       Top = 270
-      Width = 100
+      Width = 66
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_CodesTitle_d23: TLabel
-      Left = 168
+      Left = 128
       Top = 288
       Width = 40
       Height = 14
@@ -3068,16 +3068,16 @@ object Form_Main: TForm_Main
       Caption = 'd-23'
     end
     object Label_Codes_d23: TLabel
-      Left = 212
+      Left = 172
       Top = 288
-      Width = 100
+      Width = 66
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_CodesTitle_E26: TLabel
-      Left = 168
+      Left = 128
       Top = 306
       Width = 40
       Height = 14
@@ -3085,16 +3085,16 @@ object Form_Main: TForm_Main
       Caption = 'E-26'
     end
     object Label_Codes_E26: TLabel
-      Left = 212
+      Left = 172
       Top = 306
-      Width = 100
+      Width = 66
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_CodesTitle_d26: TLabel
-      Left = 168
+      Left = 128
       Top = 324
       Width = 40
       Height = 14
@@ -3102,16 +3102,16 @@ object Form_Main: TForm_Main
       Caption = 'd-26'
     end
     object Label_Codes_d26: TLabel
-      Left = 212
+      Left = 172
       Top = 324
-      Width = 100
+      Width = 66
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_CodesTitle_E27: TLabel
-      Left = 168
+      Left = 128
       Top = 342
       Width = 40
       Height = 14
@@ -3119,16 +3119,16 @@ object Form_Main: TForm_Main
       Caption = 'E-27'
     end
     object Label_Codes_E27: TLabel
-      Left = 212
+      Left = 172
       Top = 342
-      Width = 100
+      Width = 66
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_CodesTitle_d27: TLabel
-      Left = 168
+      Left = 128
       Top = 360
       Width = 40
       Height = 14
@@ -3136,16 +3136,16 @@ object Form_Main: TForm_Main
       Caption = 'd-27'
     end
     object Label_Codes_d27: TLabel
-      Left = 212
+      Left = 172
       Top = 360
-      Width = 100
+      Width = 66
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_CodesTitle_E28: TLabel
-      Left = 168
+      Left = 128
       Top = 378
       Width = 40
       Height = 14
@@ -3153,16 +3153,16 @@ object Form_Main: TForm_Main
       Caption = 'E-28'
     end
     object Label_Codes_E28: TLabel
-      Left = 212
+      Left = 172
       Top = 378
-      Width = 100
+      Width = 66
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_CodesTitle_d40: TLabel
-      Left = 168
+      Left = 128
       Top = 396
       Width = 40
       Height = 14
@@ -3170,9 +3170,9 @@ object Form_Main: TForm_Main
       Caption = 'd-40'
     end
     object Label_Codes_d40: TLabel
-      Left = 212
+      Left = 172
       Top = 396
-      Width = 100
+      Width = 66
       Height = 14
       AutoSize = False
       Caption = '??'
