@@ -115,6 +115,50 @@ TEST(ClockHistoryText, EnergyIsRawTimesScaleInKilowattHours) {
   for (const auto& c : cases) EXPECT_EQ(EnergyHistoryText("d", c.Raw, c.Scale), c.Text) << c.Raw << " x " << c.Scale;
 }
 
+// ---- the groups in the form ----
+
+// Each history group: heading, then value labels "??" in blue, label k being k days or months back,
+// in two columns with the newest at the top of the left one.
+TEST_F(ClockHistory, HistoryGroupsInTheForm) {
+  const struct {
+    const char* Group;
+    const char* Heading;
+    const char* HeadingText;
+    const char* Prefix;
+    int Count;
+  } groups[] = {{"Group_DailyEnergy", "Label_DailyEnergy", "Energy - Day", "Label_EnergyDay", 32},
+                {"Group_MonthlyEnergy", "Label_Title_MonthlyEnergy", "Energy - Month", "Label_EnergyMonth", 24}};
+  for (const auto& g : groups) {
+    SCOPED_TRACE(g.Group);
+    auto* group = F->Bind<vcl::TPanel>(g.Group);
+    EXPECT_EQ(Caption(g.Heading), g.HeadingText);
+    const int half = g.Count / 2;
+    for (int k = 0; k < g.Count; ++k) {
+      SCOPED_TRACE(k);
+      vcl::TLabel* l = F->Bind<vcl::TLabel>(g.Prefix + std::to_string(k));
+      EXPECT_EQ(l->Parent.Get(), group);
+      EXPECT_EQ(l->Caption.Get(), "??");
+      EXPECT_EQ(l->Font->Color.Get(), vcl::clBlue);
+      EXPECT_EQ(l->Left.Get() > group->Width.Get() / 2, k >= half);
+      EXPECT_LE(l->Top.Get() + l->Height.Get(), group->Tag.Get());
+      if (k % half != 0) {
+        vcl::TLabel* above = F->Bind<vcl::TLabel>(g.Prefix + std::to_string(k - 1));
+        EXPECT_GT(l->Top.Get(), above->Top.Get());
+      }
+    }
+  }
+  // The clock group: its captions, its values, and the hidden RTC row.
+  EXPECT_EQ(Caption("Label_InvClockTitle"), "Clock");
+  EXPECT_EQ(Caption("Label_InstallTitle"), "Installation");
+  EXPECT_EQ(Caption("Label_InvRTCTitle"), "RTC");
+  EXPECT_FALSE(Shown("Label_InvRTCTitle"));
+  EXPECT_FALSE(Shown("Label_InvRTC"));
+  for (const char* name : {"Label_InvYMD", "Label_InvHMS", "Label_InstallYMD", "Label_InvRTC"}) {
+    EXPECT_EQ(Caption(name), "??") << name;
+    EXPECT_EQ(F->Bind<vcl::TLabel>(name)->Font->Color.Get(), vcl::clBlue) << name;
+  }
+}
+
 // ---- ReadInvTime ----
 
 TEST_F(ClockHistory, ClockAndInstallationDateAsTheyCome) {
