@@ -6,6 +6,8 @@
 #include "blocks/AcOutput.h"
 #include "blocks/ConfigStatus.h"
 #include "blocks/EnergyTemperature.h"
+#include "blocks/ClockHistory.h"
+#include "blocks/ErrorCodes.h"
 #include "blocks/Identification.h"
 #include "blocks/OperatingStatus.h"
 #include "blocks/UserPoll.h"
@@ -247,6 +249,10 @@ std::vector<PassStep> MakeSteps() {
   bind("ReadFanFail", PassBlock{&ReadFanFail});
   bind("ReadDeratingRecords", PassBlock{&ReadDeratingRecords});
   bind("ReadEPO", PassBlock{&ReadEPO});
+  bind("ReadInvTime", PassBlock{&ReadInvTime});
+  bind("ReadDailyEnergy", PassBlock{&ReadDailyEnergy});
+  bind("ReadMonthlyEnergy", PassBlock{&ReadMonthlyEnergy});
+  bind("ReadErrorCodes", PassBlock{&ReadErrorCodes});
   return steps;
 }
 
@@ -259,6 +265,8 @@ void BindAllBlocks(vcl::TForm& form) {
   BindEnergyTemperatureBlocks(form);
   BindUserPollBlocks(form);
   BindConfigStatusBlocks(form);
+  BindClockHistoryBlocks(form);
+  BindErrorCodesBlocks(form);
 }
 
 namespace {

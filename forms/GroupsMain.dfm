@@ -2341,7 +2341,7 @@ object Form_Main: TForm_Main
       Width = 329
       Height = 30
     end
-    object Label_Title_DailyEnergy: TLabel
+    object Label_DailyEnergy: TLabel
       Left = 6
       Top = 8
       Width = 318
@@ -2351,6 +2351,296 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    // formrows begin Group_DailyEnergy
+    object Label_EnergyDay0: TLabel
+      Left = 6
+      Top = 36
+      Width = 158
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EnergyDay1: TLabel
+      Left = 6
+      Top = 50
+      Width = 158
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EnergyDay2: TLabel
+      Left = 6
+      Top = 64
+      Width = 158
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EnergyDay3: TLabel
+      Left = 6
+      Top = 78
+      Width = 158
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EnergyDay4: TLabel
+      Left = 6
+      Top = 92
+      Width = 158
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EnergyDay5: TLabel
+      Left = 6
+      Top = 106
+      Width = 158
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EnergyDay6: TLabel
+      Left = 6
+      Top = 120
+      Width = 158
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EnergyDay7: TLabel
+      Left = 6
+      Top = 134
+      Width = 158
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EnergyDay8: TLabel
+      Left = 6
+      Top = 148
+      Width = 158
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EnergyDay9: TLabel
+      Left = 6
+      Top = 162
+      Width = 158
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EnergyDay10: TLabel
+      Left = 6
+      Top = 176
+      Width = 158
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EnergyDay11: TLabel
+      Left = 6
+      Top = 190
+      Width = 158
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EnergyDay12: TLabel
+      Left = 6
+      Top = 204
+      Width = 158
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EnergyDay13: TLabel
+      Left = 6
+      Top = 218
+      Width = 158
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EnergyDay14: TLabel
+      Left = 6
+      Top = 232
+      Width = 158
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EnergyDay15: TLabel
+      Left = 6
+      Top = 246
+      Width = 158
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EnergyDay16: TLabel
+      Left = 168
+      Top = 36
+      Width = 158
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EnergyDay17: TLabel
+      Left = 168
+      Top = 50
+      Width = 158
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EnergyDay18: TLabel
+      Left = 168
+      Top = 64
+      Width = 158
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EnergyDay19: TLabel
+      Left = 168
+      Top = 78
+      Width = 158
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EnergyDay20: TLabel
+      Left = 168
+      Top = 92
+      Width = 158
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EnergyDay21: TLabel
+      Left = 168
+      Top = 106
+      Width = 158
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EnergyDay22: TLabel
+      Left = 168
+      Top = 120
+      Width = 158
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EnergyDay23: TLabel
+      Left = 168
+      Top = 134
+      Width = 158
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EnergyDay24: TLabel
+      Left = 168
+      Top = 148
+      Width = 158
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EnergyDay25: TLabel
+      Left = 168
+      Top = 162
+      Width = 158
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EnergyDay26: TLabel
+      Left = 168
+      Top = 176
+      Width = 158
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EnergyDay27: TLabel
+      Left = 168
+      Top = 190
+      Width = 158
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EnergyDay28: TLabel
+      Left = 168
+      Top = 204
+      Width = 158
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EnergyDay29: TLabel
+      Left = 168
+      Top = 218
+      Width = 158
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EnergyDay30: TLabel
+      Left = 168
+      Top = 232
+      Width = 158
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EnergyDay31: TLabel
+      Left = 168
+      Top = 246
+      Width = 158
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    // formrows end Group_DailyEnergy
   end
   object Group_InvTime: TPanel
     Parent = Scroll_Page1
@@ -2374,6 +2664,68 @@ object Form_Main: TForm_Main
       Caption = 'Inverter Time'
       Font.Style = [fsBold]
       Transparent = True
+    end
+    object Label_InvClockTitle: TLabel
+      Left = 8
+      Top = 36
+      Width = 110
+      Height = 14
+      AutoSize = False
+      Caption = 'Clock'
+    end
+    object Label_InvYMD: TLabel
+      Left = 8
+      Top = 54
+      Width = 70
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_InvHMS: TLabel
+      Left = 80
+      Top = 54
+      Width = 56
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_InstallTitle: TLabel
+      Left = 140
+      Top = 36
+      Width = 104
+      Height = 14
+      AutoSize = False
+      Caption = 'Installation'
+    end
+    object Label_InstallYMD: TLabel
+      Left = 140
+      Top = 54
+      Width = 80
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_InvRTCTitle: TLabel
+      Left = 8
+      Top = 72
+      Width = 40
+      Height = 14
+      AutoSize = False
+      Caption = 'RTC'
+      Visible = False
+    end
+    object Label_InvRTC: TLabel
+      Left = 80
+      Top = 72
+      Width = 110
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+      Visible = False
     end
   end
   object Group_StringCurr: TPanel
@@ -2701,6 +3053,224 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    // formrows begin Group_MonthlyEnergy
+    object Label_EnergyMonth0: TLabel
+      Left = 6
+      Top = 38
+      Width = 158
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EnergyMonth1: TLabel
+      Left = 6
+      Top = 60
+      Width = 158
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EnergyMonth2: TLabel
+      Left = 6
+      Top = 82
+      Width = 158
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EnergyMonth3: TLabel
+      Left = 6
+      Top = 104
+      Width = 158
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EnergyMonth4: TLabel
+      Left = 6
+      Top = 126
+      Width = 158
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EnergyMonth5: TLabel
+      Left = 6
+      Top = 148
+      Width = 158
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EnergyMonth6: TLabel
+      Left = 6
+      Top = 170
+      Width = 158
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EnergyMonth7: TLabel
+      Left = 6
+      Top = 192
+      Width = 158
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EnergyMonth8: TLabel
+      Left = 6
+      Top = 214
+      Width = 158
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EnergyMonth9: TLabel
+      Left = 6
+      Top = 236
+      Width = 158
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EnergyMonth10: TLabel
+      Left = 6
+      Top = 258
+      Width = 158
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EnergyMonth11: TLabel
+      Left = 6
+      Top = 280
+      Width = 158
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EnergyMonth12: TLabel
+      Left = 168
+      Top = 38
+      Width = 158
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EnergyMonth13: TLabel
+      Left = 168
+      Top = 60
+      Width = 158
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EnergyMonth14: TLabel
+      Left = 168
+      Top = 82
+      Width = 158
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EnergyMonth15: TLabel
+      Left = 168
+      Top = 104
+      Width = 158
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EnergyMonth16: TLabel
+      Left = 168
+      Top = 126
+      Width = 158
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EnergyMonth17: TLabel
+      Left = 168
+      Top = 148
+      Width = 158
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EnergyMonth18: TLabel
+      Left = 168
+      Top = 170
+      Width = 158
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EnergyMonth19: TLabel
+      Left = 168
+      Top = 192
+      Width = 158
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EnergyMonth20: TLabel
+      Left = 168
+      Top = 214
+      Width = 158
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EnergyMonth21: TLabel
+      Left = 168
+      Top = 236
+      Width = 158
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EnergyMonth22: TLabel
+      Left = 168
+      Top = 258
+      Width = 158
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EnergyMonth23: TLabel
+      Left = 168
+      Top = 280
+      Width = 158
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    // formrows end Group_MonthlyEnergy
   end
   object Group_InternalMeterPhaseU: TPanel
     Parent = Scroll_Page1

@@ -2648,25 +2648,537 @@ object Form_Main: TForm_Main
     Parent = Scroll_Page1
     Left = 8
     Top = 11660
-    Width = 330
-    Height = 250
-    Tag = 250
+    Width = 250
+    Height = 420
+    Tag = 420
     object Image_Title_ErrorCodes: TImage
       Left = 0
       Top = 0
-      Width = 329
+      Width = 249
       Height = 30
     end
     object Label_ErrorCodes: TLabel
       Left = 6
       Top = 8
-      Width = 318
+      Width = 238
       Height = 14
       AutoSize = False
       Caption = 'Error Codes'
       Font.Style = [fsBold]
       Transparent = True
     end
+    // formrows begin Group_ErrorCodes
+    object Label_CodesTitle_F00: TLabel
+      Left = 8
+      Top = 36
+      Width = 40
+      Height = 14
+      AutoSize = False
+      Caption = 'F-00'
+    end
+    object Label_Codes_F00: TLabel
+      Left = 52
+      Top = 36
+      Width = 66
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_CodesTitle_F01: TLabel
+      Left = 8
+      Top = 54
+      Width = 40
+      Height = 14
+      AutoSize = False
+      Caption = 'F-01'
+    end
+    object Label_Codes_F01: TLabel
+      Left = 52
+      Top = 54
+      Width = 66
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_CodesTitle_F02: TLabel
+      Left = 8
+      Top = 72
+      Width = 40
+      Height = 14
+      AutoSize = False
+      Caption = 'F-02'
+    end
+    object Label_Codes_F02: TLabel
+      Left = 52
+      Top = 72
+      Width = 66
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_CodesTitle_F03: TLabel
+      Left = 8
+      Top = 90
+      Width = 40
+      Height = 14
+      AutoSize = False
+      Caption = 'F-03'
+    end
+    object Label_Codes_F03: TLabel
+      Left = 52
+      Top = 90
+      Width = 66
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_CodesTitle_F06: TLabel
+      Left = 8
+      Top = 108
+      Width = 40
+      Height = 14
+      AutoSize = False
+      Caption = 'F-06'
+    end
+    object Label_Codes_F06: TLabel
+      Left = 52
+      Top = 108
+      Width = 66
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_CodesTitle_F07: TLabel
+      Left = 8
+      Top = 126
+      Width = 40
+      Height = 14
+      AutoSize = False
+      Caption = 'F-07'
+    end
+    object Label_Codes_F07: TLabel
+      Left = 52
+      Top = 126
+      Width = 66
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_CodesTitle_F08: TLabel
+      Left = 8
+      Top = 144
+      Width = 40
+      Height = 14
+      AutoSize = False
+      Caption = 'F-08'
+    end
+    object Label_Codes_F08: TLabel
+      Left = 52
+      Top = 144
+      Width = 66
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_CodesTitle_F09: TLabel
+      Left = 8
+      Top = 162
+      Width = 40
+      Height = 14
+      AutoSize = False
+      Caption = 'F-09'
+    end
+    object Label_Codes_F09: TLabel
+      Left = 52
+      Top = 162
+      Width = 66
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_CodesTitle_P11: TLabel
+      Left = 8
+      Top = 180
+      Width = 40
+      Height = 14
+      AutoSize = False
+      Caption = 'P-11'
+    end
+    object Label_Codes_P11: TLabel
+      Left = 52
+      Top = 180
+      Width = 66
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_CodesTitle_E15: TLabel
+      Left = 128
+      Top = 36
+      Width = 40
+      Height = 14
+      AutoSize = False
+      Caption = 'E-15'
+    end
+    object Label_Codes_E15: TLabel
+      Left = 172
+      Top = 36
+      Width = 66
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_CodesTitle_d15: TLabel
+      Left = 128
+      Top = 54
+      Width = 40
+      Height = 14
+      AutoSize = False
+      Caption = 'd-15'
+    end
+    object Label_Codes_d15: TLabel
+      Left = 172
+      Top = 54
+      Width = 66
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_CodesTitle_E16: TLabel
+      Left = 128
+      Top = 72
+      Width = 40
+      Height = 14
+      AutoSize = False
+      Caption = 'E-16'
+    end
+    object Label_Codes_E16: TLabel
+      Left = 172
+      Top = 72
+      Width = 66
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_CodesTitle_d16: TLabel
+      Left = 128
+      Top = 90
+      Width = 40
+      Height = 14
+      AutoSize = False
+      Caption = 'd-16'
+    end
+    object Label_Codes_d16: TLabel
+      Left = 172
+      Top = 90
+      Width = 66
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_CodesTitle_E17: TLabel
+      Left = 128
+      Top = 108
+      Width = 40
+      Height = 14
+      AutoSize = False
+      Caption = 'E-17'
+    end
+    object Label_Codes_E17: TLabel
+      Left = 172
+      Top = 108
+      Width = 66
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_CodesTitle_d17: TLabel
+      Left = 128
+      Top = 126
+      Width = 40
+      Height = 14
+      AutoSize = False
+      Caption = 'd-17'
+    end
+    object Label_Codes_d17: TLabel
+      Left = 172
+      Top = 126
+      Width = 66
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_CodesTitle_E18: TLabel
+      Left = 128
+      Top = 144
+      Width = 40
+      Height = 14
+      AutoSize = False
+      Caption = 'E-18'
+    end
+    object Label_Codes_E18: TLabel
+      Left = 172
+      Top = 144
+      Width = 66
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_CodesTitle_d19: TLabel
+      Left = 128
+      Top = 162
+      Width = 40
+      Height = 14
+      AutoSize = False
+      Caption = 'd-19'
+    end
+    object Label_Codes_d19: TLabel
+      Left = 172
+      Top = 162
+      Width = 66
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_CodesTitle_d20: TLabel
+      Left = 128
+      Top = 180
+      Width = 40
+      Height = 14
+      AutoSize = False
+      Caption = 'd-20'
+    end
+    object Label_Codes_d20: TLabel
+      Left = 172
+      Top = 180
+      Width = 66
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_CodesTitle_E21: TLabel
+      Left = 128
+      Top = 198
+      Width = 40
+      Height = 14
+      AutoSize = False
+      Caption = 'E-21'
+    end
+    object Label_Codes_E21: TLabel
+      Left = 172
+      Top = 198
+      Width = 66
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_CodesTitle_d21: TLabel
+      Left = 128
+      Top = 216
+      Width = 40
+      Height = 14
+      AutoSize = False
+      Caption = 'd-21'
+    end
+    object Label_Codes_d21: TLabel
+      Left = 172
+      Top = 216
+      Width = 66
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_CodesTitle_E22: TLabel
+      Left = 128
+      Top = 234
+      Width = 40
+      Height = 14
+      AutoSize = False
+      Caption = 'E-22'
+    end
+    object Label_Codes_E22: TLabel
+      Left = 172
+      Top = 234
+      Width = 66
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_CodesTitle_d22: TLabel
+      Left = 128
+      Top = 252
+      Width = 40
+      Height = 14
+      AutoSize = False
+      Caption = 'd-22'
+    end
+    object Label_Codes_d22: TLabel
+      Left = 172
+      Top = 252
+      Width = 66
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_CodesTitle_E23: TLabel
+      Left = 128
+      Top = 270
+      Width = 40
+      Height = 14
+      AutoSize = False
+      Caption = 'E-23'
+    end
+    object Label_Codes_E23: TLabel
+      Left = 172
+      Top = 270
+      Width = 66
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_CodesTitle_d23: TLabel
+      Left = 128
+      Top = 288
+      Width = 40
+      Height = 14
+      AutoSize = False
+      Caption = 'd-23'
+    end
+    object Label_Codes_d23: TLabel
+      Left = 172
+      Top = 288
+      Width = 66
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_CodesTitle_E26: TLabel
+      Left = 128
+      Top = 306
+      Width = 40
+      Height = 14
+      AutoSize = False
+      Caption = 'E-26'
+    end
+    object Label_Codes_E26: TLabel
+      Left = 172
+      Top = 306
+      Width = 66
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_CodesTitle_d26: TLabel
+      Left = 128
+      Top = 324
+      Width = 40
+      Height = 14
+      AutoSize = False
+      Caption = 'd-26'
+    end
+    object Label_Codes_d26: TLabel
+      Left = 172
+      Top = 324
+      Width = 66
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_CodesTitle_E27: TLabel
+      Left = 128
+      Top = 342
+      Width = 40
+      Height = 14
+      AutoSize = False
+      Caption = 'E-27'
+    end
+    object Label_Codes_E27: TLabel
+      Left = 172
+      Top = 342
+      Width = 66
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_CodesTitle_d27: TLabel
+      Left = 128
+      Top = 360
+      Width = 40
+      Height = 14
+      AutoSize = False
+      Caption = 'd-27'
+    end
+    object Label_Codes_d27: TLabel
+      Left = 172
+      Top = 360
+      Width = 66
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_CodesTitle_E28: TLabel
+      Left = 128
+      Top = 378
+      Width = 40
+      Height = 14
+      AutoSize = False
+      Caption = 'E-28'
+    end
+    object Label_Codes_E28: TLabel
+      Left = 172
+      Top = 378
+      Width = 66
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_CodesTitle_d40: TLabel
+      Left = 128
+      Top = 396
+      Width = 40
+      Height = 14
+      AutoSize = False
+      Caption = 'd-40'
+    end
+    object Label_Codes_d40: TLabel
+      Left = 172
+      Top = 396
+      Width = 66
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    // formrows end Group_ErrorCodes
   end
   object Group_OstraneMM: TPanel
     Parent = Scroll_Page1
