@@ -3,7 +3,10 @@
 #include <cstring>
 #include <type_traits>
 
+#include "blocks/CosPhiCurves.h"
 #include "blocks/Identification.h"
+#include "blocks/QCurves.h"
+#include "blocks/ReactiveModes.h"
 #include "blocks/UserPoll.h"
 
 PassStep PassStep::KeepAlive(int n) {
@@ -220,6 +223,15 @@ std::vector<PassStep> MakeSteps() {
   bind("ReadPoll02", PassBlock{&ReadPoll02});
   bind("ReadPoll03", PassBlock{&ReadPoll03});
   bind("ReadPoll04", PassBlock{&ReadPoll04});
+  bind("ReadReactivePower", PassBlock{&ReadReactivePower});
+  bind("ReadNightTimeReactive", PassBlock{&ReadNightTimeReactive});
+  bind("ReadQbyNight", PassBlock{&ReadQbyNight});
+  bind("ReadQofP", PassBlock{&ReadQofP});
+  bind("ReadQofP_247", PassBlock{&ReadQofP_247});
+  bind("ReadQUCtrl", PassBlock{&ReadQUCtrl});
+  bind("ReadCosphiOfU", PassBlock{&ReadCosphiOfU});
+  bind("ReadCosPCtrl", PassBlock{&ReadCosPCtrl});
+  bind("ReadExtendCosphiP", PassBlock{&ReadExtendCosphiP});
   return steps;
 }
 
@@ -228,6 +240,9 @@ std::vector<PassStep> MakeSteps() {
 void BindAllBlocks(vcl::TForm& form) {
   BindIdentificationBlocks(form);
   BindUserPollBlocks(form);
+  BindReactiveModeBlocks(form);
+  BindQCurveBlocks(form);
+  BindCosPhiCurveBlocks(form);
 }
 
 namespace {
