@@ -49,7 +49,7 @@ object Form_Main: TForm_Main
         Left = 94
         Top = 22
         Width = 90
-        Height = 14
+        Height = 16
         AutoSize = False
         Caption = '??'
       end
@@ -72,7 +72,7 @@ object Form_Main: TForm_Main
       Left = 6
       Top = 42
       Width = 34
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'Mode'
     end
@@ -80,7 +80,7 @@ object Form_Main: TForm_Main
       Left = 186
       Top = 42
       Width = 138
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
     end
@@ -88,7 +88,7 @@ object Form_Main: TForm_Main
       Left = 6
       Top = 118
       Width = 90
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'Fixed Q (%)'
     end
@@ -96,7 +96,7 @@ object Form_Main: TForm_Main
       Left = 100
       Top = 118
       Width = 90
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
     end
@@ -117,7 +117,7 @@ object Form_Main: TForm_Main
       Left = 6
       Top = 140
       Width = 90
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'Response Time'
     end
@@ -125,7 +125,7 @@ object Form_Main: TForm_Main
       Left = 100
       Top = 140
       Width = 90
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
     end
@@ -251,7 +251,7 @@ object Form_Main: TForm_Main
         Left = 76
         Top = 24
         Width = 76
-        Height = 14
+        Height = 16
         AutoSize = False
         Caption = '??'
       end
@@ -266,7 +266,7 @@ object Form_Main: TForm_Main
         Left = 8
         Top = 22
         Width = 36
-        Height = 14
+        Height = 16
         AutoSize = False
         Caption = 'Mode'
       end
@@ -282,7 +282,7 @@ object Form_Main: TForm_Main
         Left = 114
         Top = 22
         Width = 50
-        Height = 14
+        Height = 16
         AutoSize = False
         Caption = '??'
       end
@@ -290,7 +290,7 @@ object Form_Main: TForm_Main
         Left = 8
         Top = 46
         Width = 36
-        Height = 14
+        Height = 16
         AutoSize = False
         Caption = 'TRef'
       end
@@ -304,7 +304,7 @@ object Form_Main: TForm_Main
         Left = 114
         Top = 46
         Width = 50
-        Height = 14
+        Height = 16
         AutoSize = False
         Caption = '??'
       end
@@ -314,7 +314,7 @@ object Form_Main: TForm_Main
       Left = 100
       Top = 40
       Width = 90
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
     end
@@ -335,7 +335,7 @@ object Form_Main: TForm_Main
       Left = 100
       Top = 62
       Width = 90
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
     end
@@ -356,7 +356,7 @@ object Form_Main: TForm_Main
       Left = 100
       Top = 84
       Width = 90
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
     end
@@ -370,7 +370,7 @@ object Form_Main: TForm_Main
       Left = 100
       Top = 106
       Width = 90
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
     end
@@ -384,7 +384,7 @@ object Form_Main: TForm_Main
       Left = 100
       Top = 128
       Width = 90
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
     end
@@ -398,7 +398,7 @@ object Form_Main: TForm_Main
       Left = 100
       Top = 150
       Width = 90
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
     end
@@ -412,7 +412,7 @@ object Form_Main: TForm_Main
       Left = 100
       Top = 172
       Width = 90
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
     end
@@ -426,7 +426,7 @@ object Form_Main: TForm_Main
       Left = 6
       Top = 172
       Width = 90
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'Hysteresis'
     end
@@ -434,7 +434,7 @@ object Form_Main: TForm_Main
       Left = 100
       Top = 194
       Width = 90
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
     end
@@ -448,7 +448,7 @@ object Form_Main: TForm_Main
       Left = 6
       Top = 194
       Width = 90
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'Lock-in Power'
     end
@@ -456,7 +456,7 @@ object Form_Main: TForm_Main
       Left = 100
       Top = 216
       Width = 90
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
     end
@@ -470,7 +470,7 @@ object Form_Main: TForm_Main
       Left = 6
       Top = 216
       Width = 90
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'Lock-out Power'
     end
@@ -478,7 +478,7 @@ object Form_Main: TForm_Main
       Left = 100
       Top = 238
       Width = 90
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
     end
@@ -486,7 +486,7 @@ object Form_Main: TForm_Main
       Left = 6
       Top = 238
       Width = 90
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'Q2'
     end
@@ -494,7 +494,7 @@ object Form_Main: TForm_Main
       Left = 100
       Top = 260
       Width = 90
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
     end
@@ -502,7 +502,7 @@ object Form_Main: TForm_Main
       Left = 6
       Top = 260
       Width = 90
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'Q3'
     end
@@ -536,7 +536,7 @@ object Form_Main: TForm_Main
       Left = 6
       Top = 40
       Width = 90
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'Upper'
     end
@@ -544,7 +544,7 @@ object Form_Main: TForm_Main
       Left = 100
       Top = 40
       Width = 90
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
     end
@@ -565,7 +565,7 @@ object Form_Main: TForm_Main
       Left = 6
       Top = 62
       Width = 90
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'Lower'
     end
@@ -573,7 +573,7 @@ object Form_Main: TForm_Main
       Left = 100
       Top = 62
       Width = 90
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
     end
@@ -594,7 +594,7 @@ object Form_Main: TForm_Main
       Left = 6
       Top = 84
       Width = 90
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'Upper(P1)'
     end
@@ -602,7 +602,7 @@ object Form_Main: TForm_Main
       Left = 100
       Top = 84
       Width = 90
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
     end
@@ -616,7 +616,7 @@ object Form_Main: TForm_Main
       Left = 6
       Top = 106
       Width = 90
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'Lower(P2)'
     end
@@ -624,7 +624,7 @@ object Form_Main: TForm_Main
       Left = 100
       Top = 106
       Width = 90
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
     end
@@ -638,7 +638,7 @@ object Form_Main: TForm_Main
       Left = 6
       Top = 128
       Width = 90
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'V Lock in'
     end
@@ -646,7 +646,7 @@ object Form_Main: TForm_Main
       Left = 100
       Top = 128
       Width = 90
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
     end
@@ -660,7 +660,7 @@ object Form_Main: TForm_Main
       Left = 6
       Top = 150
       Width = 90
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'V Lock out'
     end
@@ -668,7 +668,7 @@ object Form_Main: TForm_Main
       Left = 100
       Top = 150
       Width = 90
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
     end
@@ -876,7 +876,7 @@ object Form_Main: TForm_Main
       Left = 6
       Top = 40
       Width = 120
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'Q(T) Mode'
     end
@@ -884,7 +884,7 @@ object Form_Main: TForm_Main
       Left = 130
       Top = 40
       Width = 90
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
     end
@@ -900,7 +900,7 @@ object Form_Main: TForm_Main
       Left = 6
       Top = 62
       Width = 120
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'Const.Q_Percent'
     end
@@ -908,7 +908,7 @@ object Form_Main: TForm_Main
       Left = 130
       Top = 62
       Width = 90
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
     end
@@ -922,7 +922,7 @@ object Form_Main: TForm_Main
       Left = 6
       Top = 84
       Width = 120
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'Q(P)_Q_Upper'
     end
@@ -930,7 +930,7 @@ object Form_Main: TForm_Main
       Left = 130
       Top = 84
       Width = 90
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
     end
@@ -944,7 +944,7 @@ object Form_Main: TForm_Main
       Left = 6
       Top = 106
       Width = 120
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'Q(P)_Q_Lower'
     end
@@ -952,7 +952,7 @@ object Form_Main: TForm_Main
       Left = 130
       Top = 106
       Width = 90
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
     end
@@ -966,7 +966,7 @@ object Form_Main: TForm_Main
       Left = 6
       Top = 128
       Width = 120
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'Q(P)_Upper_Limit '
     end
@@ -974,7 +974,7 @@ object Form_Main: TForm_Main
       Left = 130
       Top = 128
       Width = 90
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
     end
@@ -988,7 +988,7 @@ object Form_Main: TForm_Main
       Left = 6
       Top = 150
       Width = 120
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'Q(P)_Lower_Limit'
     end
@@ -996,7 +996,7 @@ object Form_Main: TForm_Main
       Left = 130
       Top = 150
       Width = 90
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
     end
@@ -1010,7 +1010,7 @@ object Form_Main: TForm_Main
       Left = 6
       Top = 172
       Width = 120
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'Q(P)_Lockin_V'
     end
@@ -1018,7 +1018,7 @@ object Form_Main: TForm_Main
       Left = 130
       Top = 172
       Width = 90
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
     end
@@ -1032,7 +1032,7 @@ object Form_Main: TForm_Main
       Left = 6
       Top = 194
       Width = 120
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'Q(P)_Lockout_V'
     end
@@ -1040,7 +1040,7 @@ object Form_Main: TForm_Main
       Left = 130
       Top = 194
       Width = 90
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
     end
@@ -1054,7 +1054,7 @@ object Form_Main: TForm_Main
       Left = 6
       Top = 216
       Width = 120
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'Q(U)_Upper_Limit'
     end
@@ -1062,7 +1062,7 @@ object Form_Main: TForm_Main
       Left = 130
       Top = 216
       Width = 90
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
     end
@@ -1076,7 +1076,7 @@ object Form_Main: TForm_Main
       Left = 6
       Top = 238
       Width = 120
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'Q(U)_Lower_Limit'
     end
@@ -1084,7 +1084,7 @@ object Form_Main: TForm_Main
       Left = 130
       Top = 238
       Width = 90
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
     end
@@ -1098,7 +1098,7 @@ object Form_Main: TForm_Main
       Left = 6
       Top = 260
       Width = 120
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'Q(U)_Vmin(V2i)'
     end
@@ -1106,7 +1106,7 @@ object Form_Main: TForm_Main
       Left = 130
       Top = 260
       Width = 90
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
     end
@@ -1120,7 +1120,7 @@ object Form_Main: TForm_Main
       Left = 6
       Top = 282
       Width = 120
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'Q(U)_Vmax(V2s)'
     end
@@ -1128,7 +1128,7 @@ object Form_Main: TForm_Main
       Left = 130
       Top = 282
       Width = 90
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
     end
@@ -1142,7 +1142,7 @@ object Form_Main: TForm_Main
       Left = 6
       Top = 304
       Width = 120
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'Q(U)_V1(V1i)'
     end
@@ -1150,7 +1150,7 @@ object Form_Main: TForm_Main
       Left = 130
       Top = 304
       Width = 90
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
     end
@@ -1164,7 +1164,7 @@ object Form_Main: TForm_Main
       Left = 6
       Top = 326
       Width = 120
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'Q(U)_V2(V1s)'
     end
@@ -1172,7 +1172,7 @@ object Form_Main: TForm_Main
       Left = 130
       Top = 326
       Width = 90
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
     end
@@ -1186,7 +1186,7 @@ object Form_Main: TForm_Main
       Left = 6
       Top = 348
       Width = 120
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'Q(U)_P_Lock_in'
     end
@@ -1194,7 +1194,7 @@ object Form_Main: TForm_Main
       Left = 130
       Top = 348
       Width = 90
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
     end
@@ -1208,7 +1208,7 @@ object Form_Main: TForm_Main
       Left = 6
       Top = 370
       Width = 120
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'Q(U)_P_Lock_out'
     end
@@ -1216,7 +1216,7 @@ object Form_Main: TForm_Main
       Left = 130
       Top = 370
       Width = 90
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
     end
@@ -1230,7 +1230,7 @@ object Form_Main: TForm_Main
       Left = 6
       Top = 392
       Width = 120
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'Q(U)_Hysteresis'
     end
@@ -1238,7 +1238,7 @@ object Form_Main: TForm_Main
       Left = 130
       Top = 392
       Width = 90
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
     end
@@ -1252,7 +1252,7 @@ object Form_Main: TForm_Main
       Left = 6
       Top = 414
       Width = 120
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'Response_Delay'
     end
@@ -1260,7 +1260,7 @@ object Form_Main: TForm_Main
       Left = 130
       Top = 414
       Width = 90
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
     end
@@ -1300,7 +1300,7 @@ object Form_Main: TForm_Main
       Left = 6
       Top = 40
       Width = 90
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'Upper Limit'
     end
@@ -1308,7 +1308,7 @@ object Form_Main: TForm_Main
       Left = 100
       Top = 40
       Width = 90
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
     end
@@ -1329,7 +1329,7 @@ object Form_Main: TForm_Main
       Left = 6
       Top = 62
       Width = 90
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'Lower_Limit'
     end
@@ -1337,7 +1337,7 @@ object Form_Main: TForm_Main
       Left = 100
       Top = 62
       Width = 90
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
     end
@@ -1358,7 +1358,7 @@ object Form_Main: TForm_Main
       Left = 6
       Top = 84
       Width = 90
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'Vmin'
     end
@@ -1366,7 +1366,7 @@ object Form_Main: TForm_Main
       Left = 100
       Top = 84
       Width = 90
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
     end
@@ -1380,7 +1380,7 @@ object Form_Main: TForm_Main
       Left = 6
       Top = 106
       Width = 90
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'Vmax'
     end
@@ -1388,7 +1388,7 @@ object Form_Main: TForm_Main
       Left = 100
       Top = 106
       Width = 90
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
     end
@@ -1402,7 +1402,7 @@ object Form_Main: TForm_Main
       Left = 6
       Top = 128
       Width = 90
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'V1'
     end
@@ -1410,7 +1410,7 @@ object Form_Main: TForm_Main
       Left = 100
       Top = 128
       Width = 90
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
     end
@@ -1424,7 +1424,7 @@ object Form_Main: TForm_Main
       Left = 6
       Top = 150
       Width = 90
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'V2'
     end
@@ -1432,7 +1432,7 @@ object Form_Main: TForm_Main
       Left = 100
       Top = 150
       Width = 90
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
     end
@@ -1446,7 +1446,7 @@ object Form_Main: TForm_Main
       Left = 6
       Top = 172
       Width = 90
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'Lock-in Power'
     end
@@ -1454,7 +1454,7 @@ object Form_Main: TForm_Main
       Left = 100
       Top = 172
       Width = 90
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
     end
@@ -1468,7 +1468,7 @@ object Form_Main: TForm_Main
       Left = 6
       Top = 194
       Width = 90
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'Lock-out Power'
     end
@@ -1476,7 +1476,7 @@ object Form_Main: TForm_Main
       Left = 100
       Top = 194
       Width = 90
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
     end
@@ -1516,7 +1516,7 @@ object Form_Main: TForm_Main
       Left = 6
       Top = 40
       Width = 90
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'Mode'
     end
@@ -1524,7 +1524,7 @@ object Form_Main: TForm_Main
       Left = 100
       Top = 40
       Width = 80
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
     end
@@ -1540,7 +1540,7 @@ object Form_Main: TForm_Main
       Left = 6
       Top = 62
       Width = 90
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'No of Set Point'
     end
@@ -1548,7 +1548,7 @@ object Form_Main: TForm_Main
       Left = 100
       Top = 62
       Width = 80
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
     end
@@ -1562,7 +1562,7 @@ object Form_Main: TForm_Main
       Left = 6
       Top = 84
       Width = 22
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'P0'
     end
@@ -1570,7 +1570,7 @@ object Form_Main: TForm_Main
       Left = 30
       Top = 84
       Width = 56
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
     end
@@ -1584,7 +1584,7 @@ object Form_Main: TForm_Main
       Left = 146
       Top = 84
       Width = 22
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'Q0'
     end
@@ -1592,7 +1592,7 @@ object Form_Main: TForm_Main
       Left = 170
       Top = 84
       Width = 88
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
     end
@@ -1613,7 +1613,7 @@ object Form_Main: TForm_Main
       Left = 6
       Top = 106
       Width = 22
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'P1'
     end
@@ -1621,7 +1621,7 @@ object Form_Main: TForm_Main
       Left = 30
       Top = 106
       Width = 56
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
     end
@@ -1635,7 +1635,7 @@ object Form_Main: TForm_Main
       Left = 146
       Top = 106
       Width = 22
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'Q1'
     end
@@ -1643,7 +1643,7 @@ object Form_Main: TForm_Main
       Left = 170
       Top = 106
       Width = 88
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
     end
@@ -1664,7 +1664,7 @@ object Form_Main: TForm_Main
       Left = 6
       Top = 128
       Width = 22
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'P2'
     end
@@ -1672,7 +1672,7 @@ object Form_Main: TForm_Main
       Left = 30
       Top = 128
       Width = 56
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
     end
@@ -1686,7 +1686,7 @@ object Form_Main: TForm_Main
       Left = 146
       Top = 128
       Width = 22
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'Q2'
     end
@@ -1694,7 +1694,7 @@ object Form_Main: TForm_Main
       Left = 170
       Top = 128
       Width = 88
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
     end
@@ -1715,7 +1715,7 @@ object Form_Main: TForm_Main
       Left = 6
       Top = 150
       Width = 22
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'P3'
     end
@@ -1723,7 +1723,7 @@ object Form_Main: TForm_Main
       Left = 30
       Top = 150
       Width = 56
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
     end
@@ -1737,7 +1737,7 @@ object Form_Main: TForm_Main
       Left = 146
       Top = 150
       Width = 22
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'Q3'
     end
@@ -1745,7 +1745,7 @@ object Form_Main: TForm_Main
       Left = 170
       Top = 150
       Width = 88
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
     end
@@ -1766,7 +1766,7 @@ object Form_Main: TForm_Main
       Left = 6
       Top = 172
       Width = 22
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'P4'
     end
@@ -1774,7 +1774,7 @@ object Form_Main: TForm_Main
       Left = 30
       Top = 172
       Width = 56
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
     end
@@ -1788,7 +1788,7 @@ object Form_Main: TForm_Main
       Left = 146
       Top = 172
       Width = 22
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'Q4'
     end
@@ -1796,7 +1796,7 @@ object Form_Main: TForm_Main
       Left = 170
       Top = 172
       Width = 88
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
     end
@@ -1817,7 +1817,7 @@ object Form_Main: TForm_Main
       Left = 6
       Top = 194
       Width = 22
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'P5'
     end
@@ -1825,7 +1825,7 @@ object Form_Main: TForm_Main
       Left = 30
       Top = 194
       Width = 56
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
     end
@@ -1839,7 +1839,7 @@ object Form_Main: TForm_Main
       Left = 146
       Top = 194
       Width = 22
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'Q5'
     end
@@ -1847,7 +1847,7 @@ object Form_Main: TForm_Main
       Left = 170
       Top = 194
       Width = 88
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
     end
@@ -1868,7 +1868,7 @@ object Form_Main: TForm_Main
       Left = 6
       Top = 216
       Width = 22
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'P6'
     end
@@ -1876,7 +1876,7 @@ object Form_Main: TForm_Main
       Left = 30
       Top = 216
       Width = 56
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
     end
@@ -1890,7 +1890,7 @@ object Form_Main: TForm_Main
       Left = 146
       Top = 216
       Width = 22
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'Q6'
     end
@@ -1898,7 +1898,7 @@ object Form_Main: TForm_Main
       Left = 170
       Top = 216
       Width = 88
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
     end
@@ -1919,7 +1919,7 @@ object Form_Main: TForm_Main
       Left = 6
       Top = 238
       Width = 22
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'P7'
     end
@@ -1927,7 +1927,7 @@ object Form_Main: TForm_Main
       Left = 30
       Top = 238
       Width = 56
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
     end
@@ -1941,7 +1941,7 @@ object Form_Main: TForm_Main
       Left = 146
       Top = 238
       Width = 22
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'Q7'
     end
@@ -1949,7 +1949,7 @@ object Form_Main: TForm_Main
       Left = 170
       Top = 238
       Width = 88
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
     end
@@ -1970,7 +1970,7 @@ object Form_Main: TForm_Main
       Left = 6
       Top = 260
       Width = 22
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'P8'
     end
@@ -1978,7 +1978,7 @@ object Form_Main: TForm_Main
       Left = 30
       Top = 260
       Width = 56
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
     end
@@ -1992,7 +1992,7 @@ object Form_Main: TForm_Main
       Left = 146
       Top = 260
       Width = 22
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'Q8'
     end
@@ -2000,7 +2000,7 @@ object Form_Main: TForm_Main
       Left = 170
       Top = 260
       Width = 88
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
     end
@@ -2021,7 +2021,7 @@ object Form_Main: TForm_Main
       Left = 6
       Top = 282
       Width = 22
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'P9'
     end
@@ -2029,7 +2029,7 @@ object Form_Main: TForm_Main
       Left = 30
       Top = 282
       Width = 56
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
     end
@@ -2043,7 +2043,7 @@ object Form_Main: TForm_Main
       Left = 146
       Top = 282
       Width = 22
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'Q9'
     end
@@ -2051,7 +2051,7 @@ object Form_Main: TForm_Main
       Left = 170
       Top = 282
       Width = 88
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
     end
@@ -2146,7 +2146,7 @@ object Form_Main: TForm_Main
       Left = 6
       Top = 40
       Width = 90
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'No of Set Point'
     end
@@ -2154,7 +2154,7 @@ object Form_Main: TForm_Main
       Left = 100
       Top = 40
       Width = 80
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
     end
@@ -2168,7 +2168,7 @@ object Form_Main: TForm_Main
       Left = 6
       Top = 62
       Width = 22
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'P1'
     end
@@ -2176,7 +2176,7 @@ object Form_Main: TForm_Main
       Left = 30
       Top = 62
       Width = 56
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
     end
@@ -2190,7 +2190,7 @@ object Form_Main: TForm_Main
       Left = 140
       Top = 62
       Width = 70
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'CosPhi_P1'
     end
@@ -2198,7 +2198,7 @@ object Form_Main: TForm_Main
       Left = 210
       Top = 62
       Width = 80
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
     end
@@ -2219,7 +2219,7 @@ object Form_Main: TForm_Main
       Left = 6
       Top = 84
       Width = 22
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'P2'
     end
@@ -2227,7 +2227,7 @@ object Form_Main: TForm_Main
       Left = 30
       Top = 84
       Width = 56
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
     end
@@ -2241,7 +2241,7 @@ object Form_Main: TForm_Main
       Left = 140
       Top = 84
       Width = 70
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'CosPhi_P2'
     end
@@ -2249,7 +2249,7 @@ object Form_Main: TForm_Main
       Left = 210
       Top = 84
       Width = 80
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
     end
@@ -2270,7 +2270,7 @@ object Form_Main: TForm_Main
       Left = 6
       Top = 106
       Width = 22
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'P3'
     end
@@ -2278,7 +2278,7 @@ object Form_Main: TForm_Main
       Left = 30
       Top = 106
       Width = 56
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
     end
@@ -2292,7 +2292,7 @@ object Form_Main: TForm_Main
       Left = 140
       Top = 106
       Width = 70
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'CosPhi_P3'
     end
@@ -2300,7 +2300,7 @@ object Form_Main: TForm_Main
       Left = 210
       Top = 106
       Width = 80
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
     end
@@ -2321,7 +2321,7 @@ object Form_Main: TForm_Main
       Left = 6
       Top = 128
       Width = 22
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'P4'
     end
@@ -2329,7 +2329,7 @@ object Form_Main: TForm_Main
       Left = 30
       Top = 128
       Width = 56
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
     end
@@ -2343,7 +2343,7 @@ object Form_Main: TForm_Main
       Left = 140
       Top = 128
       Width = 70
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'CosPhi_P4'
     end
@@ -2351,7 +2351,7 @@ object Form_Main: TForm_Main
       Left = 210
       Top = 128
       Width = 80
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
     end
@@ -2372,7 +2372,7 @@ object Form_Main: TForm_Main
       Left = 6
       Top = 150
       Width = 22
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'P5'
     end
@@ -2380,7 +2380,7 @@ object Form_Main: TForm_Main
       Left = 30
       Top = 150
       Width = 56
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
     end
@@ -2394,7 +2394,7 @@ object Form_Main: TForm_Main
       Left = 140
       Top = 150
       Width = 70
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'CosPhi_P5'
     end
@@ -2402,7 +2402,7 @@ object Form_Main: TForm_Main
       Left = 210
       Top = 150
       Width = 80
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
     end
@@ -2423,7 +2423,7 @@ object Form_Main: TForm_Main
       Left = 6
       Top = 172
       Width = 22
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'P6'
     end
@@ -2431,7 +2431,7 @@ object Form_Main: TForm_Main
       Left = 30
       Top = 172
       Width = 56
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
     end
@@ -2445,7 +2445,7 @@ object Form_Main: TForm_Main
       Left = 140
       Top = 172
       Width = 70
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'CosPhi_P6'
     end
@@ -2453,7 +2453,7 @@ object Form_Main: TForm_Main
       Left = 210
       Top = 172
       Width = 80
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
     end
@@ -2474,7 +2474,7 @@ object Form_Main: TForm_Main
       Left = 6
       Top = 194
       Width = 22
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'P7'
     end
@@ -2482,7 +2482,7 @@ object Form_Main: TForm_Main
       Left = 30
       Top = 194
       Width = 56
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
     end
@@ -2496,7 +2496,7 @@ object Form_Main: TForm_Main
       Left = 140
       Top = 194
       Width = 70
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'CosPhi_P7'
     end
@@ -2504,7 +2504,7 @@ object Form_Main: TForm_Main
       Left = 210
       Top = 194
       Width = 80
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
     end
@@ -2525,7 +2525,7 @@ object Form_Main: TForm_Main
       Left = 6
       Top = 216
       Width = 22
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'P8'
     end
@@ -2533,7 +2533,7 @@ object Form_Main: TForm_Main
       Left = 30
       Top = 216
       Width = 56
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
     end
@@ -2547,7 +2547,7 @@ object Form_Main: TForm_Main
       Left = 140
       Top = 216
       Width = 70
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'CosPhi_P8'
     end
@@ -2555,7 +2555,7 @@ object Form_Main: TForm_Main
       Left = 210
       Top = 216
       Width = 80
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
     end
@@ -2576,7 +2576,7 @@ object Form_Main: TForm_Main
       Left = 6
       Top = 238
       Width = 90
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'V Lock in'
     end
@@ -2584,7 +2584,7 @@ object Form_Main: TForm_Main
       Left = 100
       Top = 238
       Width = 80
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
     end
@@ -2598,7 +2598,7 @@ object Form_Main: TForm_Main
       Left = 6
       Top = 260
       Width = 90
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'V Lock out'
     end
@@ -2606,7 +2606,7 @@ object Form_Main: TForm_Main
       Left = 100
       Top = 260
       Width = 80
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
     end
@@ -2694,7 +2694,7 @@ object Form_Main: TForm_Main
       Left = 6
       Top = 40
       Width = 90
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'Mode'
     end
@@ -2702,7 +2702,7 @@ object Form_Main: TForm_Main
       Left = 100
       Top = 40
       Width = 80
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
     end
@@ -2718,7 +2718,7 @@ object Form_Main: TForm_Main
       Left = 6
       Top = 62
       Width = 90
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'No of Set Point'
     end
@@ -2726,7 +2726,7 @@ object Form_Main: TForm_Main
       Left = 100
       Top = 62
       Width = 80
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
     end
@@ -2740,7 +2740,7 @@ object Form_Main: TForm_Main
       Left = 6
       Top = 84
       Width = 22
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'P0'
     end
@@ -2748,7 +2748,7 @@ object Form_Main: TForm_Main
       Left = 30
       Top = 84
       Width = 56
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
     end
@@ -2762,7 +2762,7 @@ object Form_Main: TForm_Main
       Left = 146
       Top = 84
       Width = 22
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'Q0'
     end
@@ -2770,7 +2770,7 @@ object Form_Main: TForm_Main
       Left = 170
       Top = 84
       Width = 88
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
     end
@@ -2791,7 +2791,7 @@ object Form_Main: TForm_Main
       Left = 6
       Top = 106
       Width = 22
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'P1'
     end
@@ -2799,7 +2799,7 @@ object Form_Main: TForm_Main
       Left = 30
       Top = 106
       Width = 56
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
     end
@@ -2813,7 +2813,7 @@ object Form_Main: TForm_Main
       Left = 146
       Top = 106
       Width = 22
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'Q1'
     end
@@ -2821,7 +2821,7 @@ object Form_Main: TForm_Main
       Left = 170
       Top = 106
       Width = 88
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
     end
@@ -2842,7 +2842,7 @@ object Form_Main: TForm_Main
       Left = 6
       Top = 128
       Width = 22
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'P2'
     end
@@ -2850,7 +2850,7 @@ object Form_Main: TForm_Main
       Left = 30
       Top = 128
       Width = 56
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
     end
@@ -2864,7 +2864,7 @@ object Form_Main: TForm_Main
       Left = 146
       Top = 128
       Width = 22
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'Q2'
     end
@@ -2872,7 +2872,7 @@ object Form_Main: TForm_Main
       Left = 170
       Top = 128
       Width = 88
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
     end
@@ -2893,7 +2893,7 @@ object Form_Main: TForm_Main
       Left = 6
       Top = 150
       Width = 22
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'P3'
     end
@@ -2901,7 +2901,7 @@ object Form_Main: TForm_Main
       Left = 30
       Top = 150
       Width = 56
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
     end
@@ -2915,7 +2915,7 @@ object Form_Main: TForm_Main
       Left = 146
       Top = 150
       Width = 22
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'Q3'
     end
@@ -2923,7 +2923,7 @@ object Form_Main: TForm_Main
       Left = 170
       Top = 150
       Width = 88
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
     end
@@ -2944,7 +2944,7 @@ object Form_Main: TForm_Main
       Left = 6
       Top = 172
       Width = 22
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'P4'
     end
@@ -2952,7 +2952,7 @@ object Form_Main: TForm_Main
       Left = 30
       Top = 172
       Width = 56
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
     end
@@ -2966,7 +2966,7 @@ object Form_Main: TForm_Main
       Left = 146
       Top = 172
       Width = 22
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'Q4'
     end
@@ -2974,7 +2974,7 @@ object Form_Main: TForm_Main
       Left = 170
       Top = 172
       Width = 88
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
     end
@@ -2995,7 +2995,7 @@ object Form_Main: TForm_Main
       Left = 6
       Top = 194
       Width = 22
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'P5'
     end
@@ -3003,7 +3003,7 @@ object Form_Main: TForm_Main
       Left = 30
       Top = 194
       Width = 56
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
     end
@@ -3017,7 +3017,7 @@ object Form_Main: TForm_Main
       Left = 146
       Top = 194
       Width = 22
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'Q5'
     end
@@ -3025,7 +3025,7 @@ object Form_Main: TForm_Main
       Left = 170
       Top = 194
       Width = 88
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
     end
@@ -3046,7 +3046,7 @@ object Form_Main: TForm_Main
       Left = 6
       Top = 216
       Width = 22
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'P6'
     end
@@ -3054,7 +3054,7 @@ object Form_Main: TForm_Main
       Left = 30
       Top = 216
       Width = 56
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
     end
@@ -3068,7 +3068,7 @@ object Form_Main: TForm_Main
       Left = 146
       Top = 216
       Width = 22
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'Q6'
     end
@@ -3076,7 +3076,7 @@ object Form_Main: TForm_Main
       Left = 170
       Top = 216
       Width = 88
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
     end
@@ -3097,7 +3097,7 @@ object Form_Main: TForm_Main
       Left = 6
       Top = 238
       Width = 22
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'P7'
     end
@@ -3105,7 +3105,7 @@ object Form_Main: TForm_Main
       Left = 30
       Top = 238
       Width = 56
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
     end
@@ -3119,7 +3119,7 @@ object Form_Main: TForm_Main
       Left = 146
       Top = 238
       Width = 22
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'Q7'
     end
@@ -3127,7 +3127,7 @@ object Form_Main: TForm_Main
       Left = 170
       Top = 238
       Width = 88
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
     end
@@ -3148,7 +3148,7 @@ object Form_Main: TForm_Main
       Left = 6
       Top = 260
       Width = 22
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'P8'
     end
@@ -3156,7 +3156,7 @@ object Form_Main: TForm_Main
       Left = 30
       Top = 260
       Width = 56
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
     end
@@ -3170,7 +3170,7 @@ object Form_Main: TForm_Main
       Left = 146
       Top = 260
       Width = 22
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'Q8'
     end
@@ -3178,7 +3178,7 @@ object Form_Main: TForm_Main
       Left = 170
       Top = 260
       Width = 88
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
     end
@@ -3199,7 +3199,7 @@ object Form_Main: TForm_Main
       Left = 6
       Top = 282
       Width = 22
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'P9'
     end
@@ -3207,7 +3207,7 @@ object Form_Main: TForm_Main
       Left = 30
       Top = 282
       Width = 56
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
     end
@@ -3221,7 +3221,7 @@ object Form_Main: TForm_Main
       Left = 146
       Top = 282
       Width = 22
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'Q9'
     end
@@ -3229,7 +3229,7 @@ object Form_Main: TForm_Main
       Left = 170
       Top = 282
       Width = 88
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
     end
@@ -3430,7 +3430,7 @@ object Form_Main: TForm_Main
       Left = 6
       Top = 42
       Width = 40
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = 'Mode:'
     end
@@ -3446,7 +3446,7 @@ object Form_Main: TForm_Main
       Left = 190
       Top = 42
       Width = 134
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
     end
