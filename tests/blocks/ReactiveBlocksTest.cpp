@@ -230,6 +230,23 @@ TEST_F(ReactiveModes, FixedQAndResponseTime) {
   EXPECT_FALSE(Blue("Label_FixKvar"));
 }
 
+TEST_F(ReactiveModes, LineLostInTheMiddleEndsTheBlock) {
+  F->CosPhiResolutionFlag = 1;
+  SetWords(false, 33616, {10, 95});
+  SetWords(false, 48795, {900});
+  GiveFixedQ(5);
+  Mark("Label_ReactiveMode");
+  Mark("Label_FixCos");
+  Mark("Label_FixKvar");
+  LoseLineAfter(1);
+  EXPECT_EQ(Run(), 1);
+  // The first reply is shown; the fine cos phi and fixed Q were never read.
+  EXPECT_EQ(Caption("Label_ReactiveMode"), "Q(P)");
+  EXPECT_EQ(Colour("Label_ReactiveMode"), vcl::clRed);
+  EXPECT_EQ(Caption("Label_FixCos"), "old");
+  EXPECT_EQ(Caption("Label_FixKvar"), "old");
+}
+
 TEST_F(ReactiveModes, NightModeFromTheLowFourBits) {
   Show("Group_NightTimeReactive");
   struct Case {
