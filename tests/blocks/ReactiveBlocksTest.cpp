@@ -15,6 +15,7 @@
 #include "vcl/Buttons.h"
 #include "vcl/Graphics.h"
 #include "vcl/Menus.h"
+#include "vcl/StdCtrls.h"
 
 namespace {
 
@@ -62,6 +63,53 @@ class ReactiveWindow : public polltest::WindowSimTest {
  private:
   std::string savedAddress_;
 };
+
+// ---------------- the panels on the form ----------------
+
+class ReactivePanels : public ReactiveWindow {};
+
+// Each signed entry has its Ind/Cap selector beside it: a one-line list whose top item is "Ind".
+TEST_F(ReactivePanels, IndCapSelectorsAreOneLineLists) {
+  std::vector<std::string> names{"List_CosRange",  "List_FixKvar", "List_CosUp",
+                                 "List_CosLow",    "List_KvarUp",  "List_KvarLow",
+                                 "List_CosphiOfU_UpperLimit", "List_CosphiOfU_LowerLimit"};
+  for (int i = 0; i < 10; ++i) {
+    names.push_back("List_QofP_RangeQ" + std::to_string(i));
+    names.push_back("List_QofP_RangeQ" + std::to_string(i) + "_247");
+  }
+  for (int k = 1; k <= 8; ++k) names.push_back("Combo_ExtendCosphiP_CosP" + std::to_string(k));
+  for (const std::string& n : names) {
+    SCOPED_TRACE(n);
+    auto* list = F->Bind<vcl::TListBox>(n);
+    ASSERT_EQ(list->Items->Count(), 2);
+    EXPECT_EQ(list->Items->Strings(0), "Ind");
+    EXPECT_EQ(list->Items->Strings(1), "Cap");
+    EXPECT_EQ(list->TopIndex.Get(), 0);
+    EXPECT_LE(list->Height.Get(), 20);
+  }
+}
+
+// Every control of the nine panels lies inside its panel at full height; the response delay box
+// starts hidden and every value label starts as "??".
+TEST_F(ReactivePanels, ControlsFitTheirPanels) {
+  for (const char* g : {"Group_ReactivePower", "Group_NightTimeReactive", "Group_QbyNight", "Group_QofP",
+                        "Group_QofP_247", "Group_QUCtrl", "Group_CosphiOfU", "Group_CosPCtrl", "Group_ExtendCosphiP"}) {
+    SCOPED_TRACE(g);
+    auto* panel = F->Bind<vcl::TPanel>(g);
+    EXPECT_GT(panel->ControlCount(), 4);
+    for (int i = 0; i < panel->ControlCount(); ++i) {
+      vcl::TControl* c = panel->Controls(i);
+      SCOPED_TRACE(c->Name.Get());
+      EXPECT_GE(c->Left.Get(), 0);
+      EXPECT_LE(c->Left + c->Width, panel->Width.Get());
+      EXPECT_LE(c->Top + c->Height, panel->Tag);
+    }
+  }
+  EXPECT_FALSE(Shown("Item_ResponseDelay"));
+  for (const char* l : {"Label_ReactiveMode", "Label_FixCos", "Label_ReactiveNightMode", "Label_Response_Delay",
+                        "Label_QofP_Q9_247", "Label_QofU_Q3", "Label_ResponseDelay", "Label_CosLockOutVolt_Ext"})
+    EXPECT_EQ(Caption(l), "??") << l;
+}
 
 // ---------------- ReadReactivePower ----------------
 
