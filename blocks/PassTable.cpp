@@ -10,6 +10,10 @@
 #include "blocks/ErrorCodes.h"
 #include "blocks/Identification.h"
 #include "blocks/OperatingStatus.h"
+#include "blocks/CosPhiCurves.h"
+#include "blocks/Identification.h"
+#include "blocks/QCurves.h"
+#include "blocks/ReactiveModes.h"
 #include "blocks/UserPoll.h"
 
 PassStep PassStep::KeepAlive(int n) {
@@ -253,6 +257,15 @@ std::vector<PassStep> MakeSteps() {
   bind("ReadDailyEnergy", PassBlock{&ReadDailyEnergy});
   bind("ReadMonthlyEnergy", PassBlock{&ReadMonthlyEnergy});
   bind("ReadErrorCodes", PassBlock{&ReadErrorCodes});
+  bind("ReadReactivePower", PassBlock{&ReadReactivePower});
+  bind("ReadNightTimeReactive", PassBlock{&ReadNightTimeReactive});
+  bind("ReadQbyNight", PassBlock{&ReadQbyNight});
+  bind("ReadQofP", PassBlock{&ReadQofP});
+  bind("ReadQofP_247", PassBlock{&ReadQofP_247});
+  bind("ReadQUCtrl", PassBlock{&ReadQUCtrl});
+  bind("ReadCosphiOfU", PassBlock{&ReadCosphiOfU});
+  bind("ReadCosPCtrl", PassBlock{&ReadCosPCtrl});
+  bind("ReadExtendCosphiP", PassBlock{&ReadExtendCosphiP});
   return steps;
 }
 
@@ -267,6 +280,9 @@ void BindAllBlocks(vcl::TForm& form) {
   BindConfigStatusBlocks(form);
   BindClockHistoryBlocks(form);
   BindErrorCodesBlocks(form);
+  BindReactiveModeBlocks(form);
+  BindQCurveBlocks(form);
+  BindCosPhiCurveBlocks(form);
 }
 
 namespace {

@@ -39,6 +39,103 @@ object Form_Main: TForm_Main
       Style = csDropDownList
       Visible = False
     end
+    object GroupBox_FixCos: TGroupBox
+      Left = 6
+      Top = 64
+      Width = 318
+      Height = 48
+      Caption = 'Fixed cosφ'
+      object Label_FixCos: TLabel
+        Left = 94
+        Top = 22
+        Width = 90
+        Height = 16
+        AutoSize = False
+        Caption = '??'
+      end
+      object Edit_FixCos: TEdit
+        Left = 190
+        Top = 20
+        Width = 64
+        Height = 18
+      end
+      object List_CosRange: TListBox
+        Left = 260
+        Top = 20
+        Width = 44
+        Height = 18
+        Items.Strings = ('Ind' 'Cap')
+      end
+    end
+    // formrows begin Group_ReactivePower
+    object Label_ReactiveMode_Name: TLabel
+      Left = 6
+      Top = 42
+      Width = 34
+      Height = 16
+      AutoSize = False
+      Caption = 'Mode'
+    end
+    object Label_ReactiveMode: TLabel
+      Left = 186
+      Top = 42
+      Width = 138
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Label_FixKvar_Name: TLabel
+      Left = 6
+      Top = 118
+      Width = 90
+      Height = 16
+      AutoSize = False
+      Caption = 'Fixed Q (%)'
+    end
+    object Label_FixKvar: TLabel
+      Left = 100
+      Top = 118
+      Width = 90
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_FixKvar: TEdit
+      Left = 196
+      Top = 118
+      Width = 64
+      Height = 18
+    end
+    object List_FixKvar: TListBox
+      Left = 266
+      Top = 118
+      Width = 44
+      Height = 18
+      Items.Strings = ('Ind' 'Cap')
+    end
+    object Label_ReDelayT_Name: TLabel
+      Left = 6
+      Top = 140
+      Width = 90
+      Height = 16
+      AutoSize = False
+      Caption = 'Response Time'
+    end
+    object Label_ReDelayT: TLabel
+      Left = 100
+      Top = 140
+      Width = 90
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_ReDelayT: TEdit
+      Left = 196
+      Top = 140
+      Width = 64
+      Height = 18
+    end
+    // formrows end Group_ReactivePower
   end
   object Group_PUFunction: TPanel
     Parent = Scroll_Page1
@@ -135,6 +232,281 @@ object Form_Main: TForm_Main
       AutoSize = False
       Caption = 'Lower(V1)'
     end
+    object Item_ResponseDelay: TGroupBox
+      Left = 6
+      Top = 286
+      Width = 160
+      Height = 70
+      Caption = 'Response delay'
+      Visible = False
+      object Combo_ResponseDelay: TComboBox
+        Left = 8
+        Top = 20
+        Width = 60
+        Height = 20
+        Style = csDropDownList
+        Items.Strings = ('0' '1' '2' '3' '4' '5' '6' '7' '8' '9' '10' '11' '12' '13' '14' '15' '16' '17' '18' '19' '20' '21' '22' '23' '24' '25' '26' '27' '28' '29' '30')
+      end
+      object Label_ResponseDelay: TLabel
+        Left = 76
+        Top = 24
+        Width = 76
+        Height = 16
+        AutoSize = False
+        Caption = '??'
+      end
+    end
+    object GroupBox96: TGroupBox
+      Left = 172
+      Top = 286
+      Width = 170
+      Height = 70
+      Caption = 'VRef (for IEEE1547)'
+      object Label_QofU_Vref_Mode_Name: TLabel
+        Left = 8
+        Top = 22
+        Width = 36
+        Height = 16
+        AutoSize = False
+        Caption = 'Mode'
+      end
+      object Combo_QofU_Vref_Mode: TComboBox
+        Left = 46
+        Top = 18
+        Width = 64
+        Height = 20
+        Style = csDropDownList
+        Items.Strings = ('Disable' 'Enable')
+      end
+      object Label_QofU_Vref_Mode: TLabel
+        Left = 114
+        Top = 22
+        Width = 50
+        Height = 16
+        AutoSize = False
+        Caption = '??'
+      end
+      object Label_QofU_Vref_Val_Name: TLabel
+        Left = 8
+        Top = 46
+        Width = 36
+        Height = 16
+        AutoSize = False
+        Caption = 'TRef'
+      end
+      object Edit_QofU_Vref_Val: TEdit
+        Left = 46
+        Top = 42
+        Width = 64
+        Height = 18
+      end
+      object Label_QofU_Vref_Val: TLabel
+        Left = 114
+        Top = 46
+        Width = 50
+        Height = 16
+        AutoSize = False
+        Caption = '??'
+      end
+    end
+    // formrows begin Group_QUCtrl
+    object Label_KvarLow: TLabel
+      Left = 100
+      Top = 40
+      Width = 90
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_KvarLow: TEdit
+      Left = 196
+      Top = 40
+      Width = 64
+      Height = 18
+    end
+    object List_KvarLow: TListBox
+      Left = 266
+      Top = 40
+      Width = 44
+      Height = 18
+      Items.Strings = ('Ind' 'Cap')
+    end
+    object Label_KvarUp: TLabel
+      Left = 100
+      Top = 62
+      Width = 90
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_KvarUp: TEdit
+      Left = 196
+      Top = 62
+      Width = 64
+      Height = 18
+    end
+    object List_KvarUp: TListBox
+      Left = 266
+      Top = 62
+      Width = 44
+      Height = 18
+      Items.Strings = ('Ind' 'Cap')
+    end
+    object Label_UacMax: TLabel
+      Left = 100
+      Top = 84
+      Width = 90
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_UacMax: TEdit
+      Left = 196
+      Top = 84
+      Width = 64
+      Height = 18
+    end
+    object Label_UacMin: TLabel
+      Left = 100
+      Top = 106
+      Width = 90
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_UacMin: TEdit
+      Left = 196
+      Top = 106
+      Width = 64
+      Height = 18
+    end
+    object Label_UacUp: TLabel
+      Left = 100
+      Top = 128
+      Width = 90
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_UacUp: TEdit
+      Left = 196
+      Top = 128
+      Width = 64
+      Height = 18
+    end
+    object Label_UacLow: TLabel
+      Left = 100
+      Top = 150
+      Width = 90
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_UacLow: TEdit
+      Left = 196
+      Top = 150
+      Width = 64
+      Height = 18
+    end
+    object Label_Hystersis: TLabel
+      Left = 100
+      Top = 172
+      Width = 90
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_Hystersis: TEdit
+      Left = 196
+      Top = 172
+      Width = 64
+      Height = 18
+    end
+    object Label_Hystersis_Name: TLabel
+      Left = 6
+      Top = 172
+      Width = 90
+      Height = 16
+      AutoSize = False
+      Caption = 'Hysteresis'
+    end
+    object Label_UacLockIn: TLabel
+      Left = 100
+      Top = 194
+      Width = 90
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_UacLockIn: TEdit
+      Left = 196
+      Top = 194
+      Width = 64
+      Height = 18
+    end
+    object Label_UacLockIn_Name: TLabel
+      Left = 6
+      Top = 194
+      Width = 90
+      Height = 16
+      AutoSize = False
+      Caption = 'Lock-in Power'
+    end
+    object Label_UacLockOut: TLabel
+      Left = 100
+      Top = 216
+      Width = 90
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_UacLockOut: TEdit
+      Left = 196
+      Top = 216
+      Width = 64
+      Height = 18
+    end
+    object Label_UacLockOut_Name: TLabel
+      Left = 6
+      Top = 216
+      Width = 90
+      Height = 16
+      AutoSize = False
+      Caption = 'Lock-out Power'
+    end
+    object Label_QofU_Q2: TLabel
+      Left = 100
+      Top = 238
+      Width = 90
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Label_QofU_Q2_Name: TLabel
+      Left = 6
+      Top = 238
+      Width = 90
+      Height = 16
+      AutoSize = False
+      Caption = 'Q2'
+    end
+    object Label_QofU_Q3: TLabel
+      Left = 100
+      Top = 260
+      Width = 90
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Label_QofU_Q3_Name: TLabel
+      Left = 6
+      Top = 260
+      Width = 90
+      Height = 16
+      AutoSize = False
+      Caption = 'Q3'
+    end
+    // formrows end Group_QUCtrl
   end
   object Group_CosPCtrl: TPanel
     Parent = Scroll_Page1
@@ -159,6 +531,154 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    // formrows begin Group_CosPCtrl
+    object Label_CosUp_Name: TLabel
+      Left = 6
+      Top = 40
+      Width = 90
+      Height = 16
+      AutoSize = False
+      Caption = 'Upper'
+    end
+    object Label_CosUp: TLabel
+      Left = 100
+      Top = 40
+      Width = 90
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_CosUp: TEdit
+      Left = 196
+      Top = 40
+      Width = 64
+      Height = 18
+    end
+    object List_CosUp: TListBox
+      Left = 266
+      Top = 40
+      Width = 44
+      Height = 18
+      Items.Strings = ('Ind' 'Cap')
+    end
+    object Label_CosLow_Name: TLabel
+      Left = 6
+      Top = 62
+      Width = 90
+      Height = 16
+      AutoSize = False
+      Caption = 'Lower'
+    end
+    object Label_CosLow: TLabel
+      Left = 100
+      Top = 62
+      Width = 90
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_CosLow: TEdit
+      Left = 196
+      Top = 62
+      Width = 64
+      Height = 18
+    end
+    object List_CosLow: TListBox
+      Left = 266
+      Top = 62
+      Width = 44
+      Height = 18
+      Items.Strings = ('Ind' 'Cap')
+    end
+    object Label_PowerUp_Name: TLabel
+      Left = 6
+      Top = 84
+      Width = 90
+      Height = 16
+      AutoSize = False
+      Caption = 'Upper(P1)'
+    end
+    object Label_PowerUp: TLabel
+      Left = 100
+      Top = 84
+      Width = 90
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_PowerUp: TEdit
+      Left = 196
+      Top = 84
+      Width = 64
+      Height = 18
+    end
+    object Label_PowerLow_Name: TLabel
+      Left = 6
+      Top = 106
+      Width = 90
+      Height = 16
+      AutoSize = False
+      Caption = 'Lower(P2)'
+    end
+    object Label_PowerLow: TLabel
+      Left = 100
+      Top = 106
+      Width = 90
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_PowerLow: TEdit
+      Left = 196
+      Top = 106
+      Width = 64
+      Height = 18
+    end
+    object Label_CosLockInVolt_Name: TLabel
+      Left = 6
+      Top = 128
+      Width = 90
+      Height = 16
+      AutoSize = False
+      Caption = 'V Lock in'
+    end
+    object Label_CosLockInVolt: TLabel
+      Left = 100
+      Top = 128
+      Width = 90
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_CosLockInVolt: TEdit
+      Left = 196
+      Top = 128
+      Width = 64
+      Height = 18
+    end
+    object Label_CosLockOutVolt_Name: TLabel
+      Left = 6
+      Top = 150
+      Width = 90
+      Height = 16
+      AutoSize = False
+      Caption = 'V Lock out'
+    end
+    object Label_CosLockOutVolt: TLabel
+      Left = 100
+      Top = 150
+      Width = 90
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_CosLockOutVolt: TEdit
+      Left = 196
+      Top = 150
+      Width = 64
+      Height = 18
+    end
+    // formrows end Group_CosPCtrl
   end
   object Group_ActivePower: TPanel
     Parent = Scroll_Page1
@@ -333,8 +853,8 @@ object Form_Main: TForm_Main
     Left = 346
     Top = 7176
     Width = 330
-    Height = 250
-    Tag = 250
+    Height = 440
+    Tag = 440
     object Image_Title_QbyNight: TImage
       Left = 0
       Top = 0
@@ -351,6 +871,406 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    // formrows begin Group_QbyNight
+    object Label_QTMode_Name: TLabel
+      Left = 6
+      Top = 40
+      Width = 120
+      Height = 16
+      AutoSize = False
+      Caption = 'Q(T) Mode'
+    end
+    object Label_QTMode: TLabel
+      Left = 130
+      Top = 40
+      Width = 90
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Combo_QTMode: TComboBox
+      Left = 226
+      Top = 40
+      Width = 80
+      Height = 20
+      Style = csDropDownList
+      Items.Strings = ('Disable' 'Enable')
+    end
+    object Label_ConstQ_Percent_Name: TLabel
+      Left = 6
+      Top = 62
+      Width = 120
+      Height = 16
+      AutoSize = False
+      Caption = 'Const.Q_Percent'
+    end
+    object Label_ConstQ_Percent: TLabel
+      Left = 130
+      Top = 62
+      Width = 90
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_ConstQ_Percent: TEdit
+      Left = 226
+      Top = 62
+      Width = 80
+      Height = 18
+    end
+    object Label_QP_Q_Upper_Name: TLabel
+      Left = 6
+      Top = 84
+      Width = 120
+      Height = 16
+      AutoSize = False
+      Caption = 'Q(P)_Q_Upper'
+    end
+    object Label_QP_Q_Upper: TLabel
+      Left = 130
+      Top = 84
+      Width = 90
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_QP_Q_Upper: TEdit
+      Left = 226
+      Top = 84
+      Width = 80
+      Height = 18
+    end
+    object Label_QP_Q_Lower_Name: TLabel
+      Left = 6
+      Top = 106
+      Width = 120
+      Height = 16
+      AutoSize = False
+      Caption = 'Q(P)_Q_Lower'
+    end
+    object Label_QP_Q_Lower: TLabel
+      Left = 130
+      Top = 106
+      Width = 90
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_QP_Q_Lower: TEdit
+      Left = 226
+      Top = 106
+      Width = 80
+      Height = 18
+    end
+    object Label_QP_Upper_Limit_Name: TLabel
+      Left = 6
+      Top = 128
+      Width = 120
+      Height = 16
+      AutoSize = False
+      Caption = 'Q(P)_Upper_Limit '
+    end
+    object Label_QP_Upper_Limit: TLabel
+      Left = 130
+      Top = 128
+      Width = 90
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_QP_Upper_Limit: TEdit
+      Left = 226
+      Top = 128
+      Width = 80
+      Height = 18
+    end
+    object Label_QP_Lower_Limit_Name: TLabel
+      Left = 6
+      Top = 150
+      Width = 120
+      Height = 16
+      AutoSize = False
+      Caption = 'Q(P)_Lower_Limit'
+    end
+    object Label_QP_Lower_Limit: TLabel
+      Left = 130
+      Top = 150
+      Width = 90
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_QP_Lower_Limit: TEdit
+      Left = 226
+      Top = 150
+      Width = 80
+      Height = 18
+    end
+    object Label_QP_Lockin_V_Name: TLabel
+      Left = 6
+      Top = 172
+      Width = 120
+      Height = 16
+      AutoSize = False
+      Caption = 'Q(P)_Lockin_V'
+    end
+    object Label_QP_Lockin_V: TLabel
+      Left = 130
+      Top = 172
+      Width = 90
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_QP_Lockin_V: TEdit
+      Left = 226
+      Top = 172
+      Width = 80
+      Height = 18
+    end
+    object Label_QP_Lockout_V_Name: TLabel
+      Left = 6
+      Top = 194
+      Width = 120
+      Height = 16
+      AutoSize = False
+      Caption = 'Q(P)_Lockout_V'
+    end
+    object Label_QP_Lockout_V: TLabel
+      Left = 130
+      Top = 194
+      Width = 90
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_QP_Lockout_V: TEdit
+      Left = 226
+      Top = 194
+      Width = 80
+      Height = 18
+    end
+    object Label_QU_Upper_Limit_Name: TLabel
+      Left = 6
+      Top = 216
+      Width = 120
+      Height = 16
+      AutoSize = False
+      Caption = 'Q(U)_Upper_Limit'
+    end
+    object Label_QU_Upper_Limit: TLabel
+      Left = 130
+      Top = 216
+      Width = 90
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_QU_Upper_Limit: TEdit
+      Left = 226
+      Top = 216
+      Width = 80
+      Height = 18
+    end
+    object Label_QU_Lower_Limit_Name: TLabel
+      Left = 6
+      Top = 238
+      Width = 120
+      Height = 16
+      AutoSize = False
+      Caption = 'Q(U)_Lower_Limit'
+    end
+    object Label_QU_Lower_Limit: TLabel
+      Left = 130
+      Top = 238
+      Width = 90
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_QU_Lower_Limit: TEdit
+      Left = 226
+      Top = 238
+      Width = 80
+      Height = 18
+    end
+    object Label_QU_Vmin_Name: TLabel
+      Left = 6
+      Top = 260
+      Width = 120
+      Height = 16
+      AutoSize = False
+      Caption = 'Q(U)_Vmin(V2i)'
+    end
+    object Label_QU_Vmin: TLabel
+      Left = 130
+      Top = 260
+      Width = 90
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_QU_Vmin: TEdit
+      Left = 226
+      Top = 260
+      Width = 80
+      Height = 18
+    end
+    object Label_QU_Vmax_Name: TLabel
+      Left = 6
+      Top = 282
+      Width = 120
+      Height = 16
+      AutoSize = False
+      Caption = 'Q(U)_Vmax(V2s)'
+    end
+    object Label_QU_Vmax: TLabel
+      Left = 130
+      Top = 282
+      Width = 90
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_QU_Vmax: TEdit
+      Left = 226
+      Top = 282
+      Width = 80
+      Height = 18
+    end
+    object Label_QU_V1_Name: TLabel
+      Left = 6
+      Top = 304
+      Width = 120
+      Height = 16
+      AutoSize = False
+      Caption = 'Q(U)_V1(V1i)'
+    end
+    object Label_QU_V1: TLabel
+      Left = 130
+      Top = 304
+      Width = 90
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_QU_V1: TEdit
+      Left = 226
+      Top = 304
+      Width = 80
+      Height = 18
+    end
+    object Label_QU_V2_Name: TLabel
+      Left = 6
+      Top = 326
+      Width = 120
+      Height = 16
+      AutoSize = False
+      Caption = 'Q(U)_V2(V1s)'
+    end
+    object Label_QU_V2: TLabel
+      Left = 130
+      Top = 326
+      Width = 90
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_QU_V2: TEdit
+      Left = 226
+      Top = 326
+      Width = 80
+      Height = 18
+    end
+    object Label_QU_P_Lock_in_Name: TLabel
+      Left = 6
+      Top = 348
+      Width = 120
+      Height = 16
+      AutoSize = False
+      Caption = 'Q(U)_P_Lock_in'
+    end
+    object Label_QU_P_Lock_in: TLabel
+      Left = 130
+      Top = 348
+      Width = 90
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_QU_P_Lock_in: TEdit
+      Left = 226
+      Top = 348
+      Width = 80
+      Height = 18
+    end
+    object Label_QU_P_Lock_out_Name: TLabel
+      Left = 6
+      Top = 370
+      Width = 120
+      Height = 16
+      AutoSize = False
+      Caption = 'Q(U)_P_Lock_out'
+    end
+    object Label_QU_P_Lock_out: TLabel
+      Left = 130
+      Top = 370
+      Width = 90
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_QU_P_Lock_out: TEdit
+      Left = 226
+      Top = 370
+      Width = 80
+      Height = 18
+    end
+    object Label_QU_Hysteresis_Name: TLabel
+      Left = 6
+      Top = 392
+      Width = 120
+      Height = 16
+      AutoSize = False
+      Caption = 'Q(U)_Hysteresis'
+    end
+    object Label_QU_Hysteresis: TLabel
+      Left = 130
+      Top = 392
+      Width = 90
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_QU_Hysteresis: TEdit
+      Left = 226
+      Top = 392
+      Width = 80
+      Height = 18
+    end
+    object Label_Response_Delay_Name: TLabel
+      Left = 6
+      Top = 414
+      Width = 120
+      Height = 16
+      AutoSize = False
+      Caption = 'Response_Delay'
+    end
+    object Label_Response_Delay: TLabel
+      Left = 130
+      Top = 414
+      Width = 90
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_Response_Delay: TEdit
+      Left = 226
+      Top = 414
+      Width = 80
+      Height = 18
+    end
+    // formrows end Group_QbyNight
   end
   object Group_CosphiOfU: TPanel
     Parent = Scroll_Page1
@@ -375,6 +1295,198 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    // formrows begin Group_CosphiOfU
+    object Label_CosphiOfU_UpperLimit_Name: TLabel
+      Left = 6
+      Top = 40
+      Width = 90
+      Height = 16
+      AutoSize = False
+      Caption = 'Upper Limit'
+    end
+    object Label_CosphiOfU_UpperLimit: TLabel
+      Left = 100
+      Top = 40
+      Width = 90
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_CosphiOfU_UpperLimit: TEdit
+      Left = 196
+      Top = 40
+      Width = 64
+      Height = 18
+    end
+    object List_CosphiOfU_UpperLimit: TListBox
+      Left = 266
+      Top = 40
+      Width = 44
+      Height = 18
+      Items.Strings = ('Ind' 'Cap')
+    end
+    object Label_CosphiOfU_LowerLimit_Name: TLabel
+      Left = 6
+      Top = 62
+      Width = 90
+      Height = 16
+      AutoSize = False
+      Caption = 'Lower_Limit'
+    end
+    object Label_CosphiOfU_LowerLimit: TLabel
+      Left = 100
+      Top = 62
+      Width = 90
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_CosphiOfU_LowerLimit: TEdit
+      Left = 196
+      Top = 62
+      Width = 64
+      Height = 18
+    end
+    object List_CosphiOfU_LowerLimit: TListBox
+      Left = 266
+      Top = 62
+      Width = 44
+      Height = 18
+      Items.Strings = ('Ind' 'Cap')
+    end
+    object Label_CosphiOfU_Vmin_Name: TLabel
+      Left = 6
+      Top = 84
+      Width = 90
+      Height = 16
+      AutoSize = False
+      Caption = 'Vmin'
+    end
+    object Label_CosphiOfU_Vmin: TLabel
+      Left = 100
+      Top = 84
+      Width = 90
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_CosphiOfU_Vmin: TEdit
+      Left = 196
+      Top = 84
+      Width = 64
+      Height = 18
+    end
+    object Label_CosphiOfU_Vmax_Name: TLabel
+      Left = 6
+      Top = 106
+      Width = 90
+      Height = 16
+      AutoSize = False
+      Caption = 'Vmax'
+    end
+    object Label_CosphiOfU_Vmax: TLabel
+      Left = 100
+      Top = 106
+      Width = 90
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_CosphiOfU_Vmax: TEdit
+      Left = 196
+      Top = 106
+      Width = 64
+      Height = 18
+    end
+    object Label_CosphiOfU_V1_Name: TLabel
+      Left = 6
+      Top = 128
+      Width = 90
+      Height = 16
+      AutoSize = False
+      Caption = 'V1'
+    end
+    object Label_CosphiOfU_V1: TLabel
+      Left = 100
+      Top = 128
+      Width = 90
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_CosphiOfU_V1: TEdit
+      Left = 196
+      Top = 128
+      Width = 64
+      Height = 18
+    end
+    object Label_CosphiOfU_V2_Name: TLabel
+      Left = 6
+      Top = 150
+      Width = 90
+      Height = 16
+      AutoSize = False
+      Caption = 'V2'
+    end
+    object Label_CosphiOfU_V2: TLabel
+      Left = 100
+      Top = 150
+      Width = 90
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_CosphiOfU_V2: TEdit
+      Left = 196
+      Top = 150
+      Width = 64
+      Height = 18
+    end
+    object Label_CosphiOfU_Lockin_Name: TLabel
+      Left = 6
+      Top = 172
+      Width = 90
+      Height = 16
+      AutoSize = False
+      Caption = 'Lock-in Power'
+    end
+    object Label_CosphiOfU_Lockin: TLabel
+      Left = 100
+      Top = 172
+      Width = 90
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_CosphiOfU_Lockin: TEdit
+      Left = 196
+      Top = 172
+      Width = 64
+      Height = 18
+    end
+    object Label_CosphiOfU_Lockout_Name: TLabel
+      Left = 6
+      Top = 194
+      Width = 90
+      Height = 16
+      AutoSize = False
+      Caption = 'Lock-out Power'
+    end
+    object Label_CosphiOfU_Lockout: TLabel
+      Left = 100
+      Top = 194
+      Width = 90
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_CosphiOfU_Lockout: TEdit
+      Left = 196
+      Top = 194
+      Width = 64
+      Height = 18
+    end
+    // formrows end Group_CosphiOfU
   end
   object Group_QofP: TPanel
     Parent = Scroll_Page1
@@ -399,6 +1511,564 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    // formrows begin Group_QofP
+    object Label_QofP_Mode_Name: TLabel
+      Left = 6
+      Top = 40
+      Width = 90
+      Height = 16
+      AutoSize = False
+      Caption = 'Mode'
+    end
+    object Label_QofP_Mode: TLabel
+      Left = 100
+      Top = 40
+      Width = 80
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Combo_QofP_Mode: TComboBox
+      Left = 190
+      Top = 40
+      Width = 80
+      Height = 20
+      Style = csDropDownList
+      Items.Strings = ('Rated' 'Actual')
+    end
+    object Label_QofP_SetPoint_Name: TLabel
+      Left = 6
+      Top = 62
+      Width = 90
+      Height = 16
+      AutoSize = False
+      Caption = 'No of Set Point'
+    end
+    object Label_QofP_SetPoint: TLabel
+      Left = 100
+      Top = 62
+      Width = 80
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_QofP_SetPoint: TEdit
+      Left = 190
+      Top = 62
+      Width = 50
+      Height = 18
+    end
+    object Label_QofP_P0_Name: TLabel
+      Left = 6
+      Top = 84
+      Width = 22
+      Height = 16
+      AutoSize = False
+      Caption = 'P0'
+    end
+    object Label_QofP_P0: TLabel
+      Left = 30
+      Top = 84
+      Width = 56
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_QofP_P0: TEdit
+      Left = 88
+      Top = 84
+      Width = 46
+      Height = 18
+    end
+    object Label_QofP_Q0_Name: TLabel
+      Left = 146
+      Top = 84
+      Width = 22
+      Height = 16
+      AutoSize = False
+      Caption = 'Q0'
+    end
+    object Label_QofP_Q0: TLabel
+      Left = 170
+      Top = 84
+      Width = 88
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_QofP_Q0: TEdit
+      Left = 262
+      Top = 84
+      Width = 46
+      Height = 18
+    end
+    object List_QofP_RangeQ0: TListBox
+      Left = 312
+      Top = 84
+      Width = 44
+      Height = 18
+      Items.Strings = ('Ind' 'Cap')
+    end
+    object Label_QofP_P1_Name: TLabel
+      Left = 6
+      Top = 106
+      Width = 22
+      Height = 16
+      AutoSize = False
+      Caption = 'P1'
+    end
+    object Label_QofP_P1: TLabel
+      Left = 30
+      Top = 106
+      Width = 56
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_QofP_P1: TEdit
+      Left = 88
+      Top = 106
+      Width = 46
+      Height = 18
+    end
+    object Label_QofP_Q1_Name: TLabel
+      Left = 146
+      Top = 106
+      Width = 22
+      Height = 16
+      AutoSize = False
+      Caption = 'Q1'
+    end
+    object Label_QofP_Q1: TLabel
+      Left = 170
+      Top = 106
+      Width = 88
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_QofP_Q1: TEdit
+      Left = 262
+      Top = 106
+      Width = 46
+      Height = 18
+    end
+    object List_QofP_RangeQ1: TListBox
+      Left = 312
+      Top = 106
+      Width = 44
+      Height = 18
+      Items.Strings = ('Ind' 'Cap')
+    end
+    object Label_QofP_P2_Name: TLabel
+      Left = 6
+      Top = 128
+      Width = 22
+      Height = 16
+      AutoSize = False
+      Caption = 'P2'
+    end
+    object Label_QofP_P2: TLabel
+      Left = 30
+      Top = 128
+      Width = 56
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_QofP_P2: TEdit
+      Left = 88
+      Top = 128
+      Width = 46
+      Height = 18
+    end
+    object Label_QofP_Q2_Name: TLabel
+      Left = 146
+      Top = 128
+      Width = 22
+      Height = 16
+      AutoSize = False
+      Caption = 'Q2'
+    end
+    object Label_QofP_Q2: TLabel
+      Left = 170
+      Top = 128
+      Width = 88
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_QofP_Q2: TEdit
+      Left = 262
+      Top = 128
+      Width = 46
+      Height = 18
+    end
+    object List_QofP_RangeQ2: TListBox
+      Left = 312
+      Top = 128
+      Width = 44
+      Height = 18
+      Items.Strings = ('Ind' 'Cap')
+    end
+    object Label_QofP_P3_Name: TLabel
+      Left = 6
+      Top = 150
+      Width = 22
+      Height = 16
+      AutoSize = False
+      Caption = 'P3'
+    end
+    object Label_QofP_P3: TLabel
+      Left = 30
+      Top = 150
+      Width = 56
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_QofP_P3: TEdit
+      Left = 88
+      Top = 150
+      Width = 46
+      Height = 18
+    end
+    object Label_QofP_Q3_Name: TLabel
+      Left = 146
+      Top = 150
+      Width = 22
+      Height = 16
+      AutoSize = False
+      Caption = 'Q3'
+    end
+    object Label_QofP_Q3: TLabel
+      Left = 170
+      Top = 150
+      Width = 88
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_QofP_Q3: TEdit
+      Left = 262
+      Top = 150
+      Width = 46
+      Height = 18
+    end
+    object List_QofP_RangeQ3: TListBox
+      Left = 312
+      Top = 150
+      Width = 44
+      Height = 18
+      Items.Strings = ('Ind' 'Cap')
+    end
+    object Label_QofP_P4_Name: TLabel
+      Left = 6
+      Top = 172
+      Width = 22
+      Height = 16
+      AutoSize = False
+      Caption = 'P4'
+    end
+    object Label_QofP_P4: TLabel
+      Left = 30
+      Top = 172
+      Width = 56
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_QofP_P4: TEdit
+      Left = 88
+      Top = 172
+      Width = 46
+      Height = 18
+    end
+    object Label_QofP_Q4_Name: TLabel
+      Left = 146
+      Top = 172
+      Width = 22
+      Height = 16
+      AutoSize = False
+      Caption = 'Q4'
+    end
+    object Label_QofP_Q4: TLabel
+      Left = 170
+      Top = 172
+      Width = 88
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_QofP_Q4: TEdit
+      Left = 262
+      Top = 172
+      Width = 46
+      Height = 18
+    end
+    object List_QofP_RangeQ4: TListBox
+      Left = 312
+      Top = 172
+      Width = 44
+      Height = 18
+      Items.Strings = ('Ind' 'Cap')
+    end
+    object Label_QofP_P5_Name: TLabel
+      Left = 6
+      Top = 194
+      Width = 22
+      Height = 16
+      AutoSize = False
+      Caption = 'P5'
+    end
+    object Label_QofP_P5: TLabel
+      Left = 30
+      Top = 194
+      Width = 56
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_QofP_P5: TEdit
+      Left = 88
+      Top = 194
+      Width = 46
+      Height = 18
+    end
+    object Label_QofP_Q5_Name: TLabel
+      Left = 146
+      Top = 194
+      Width = 22
+      Height = 16
+      AutoSize = False
+      Caption = 'Q5'
+    end
+    object Label_QofP_Q5: TLabel
+      Left = 170
+      Top = 194
+      Width = 88
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_QofP_Q5: TEdit
+      Left = 262
+      Top = 194
+      Width = 46
+      Height = 18
+    end
+    object List_QofP_RangeQ5: TListBox
+      Left = 312
+      Top = 194
+      Width = 44
+      Height = 18
+      Items.Strings = ('Ind' 'Cap')
+    end
+    object Label_QofP_P6_Name: TLabel
+      Left = 6
+      Top = 216
+      Width = 22
+      Height = 16
+      AutoSize = False
+      Caption = 'P6'
+    end
+    object Label_QofP_P6: TLabel
+      Left = 30
+      Top = 216
+      Width = 56
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_QofP_P6: TEdit
+      Left = 88
+      Top = 216
+      Width = 46
+      Height = 18
+    end
+    object Label_QofP_Q6_Name: TLabel
+      Left = 146
+      Top = 216
+      Width = 22
+      Height = 16
+      AutoSize = False
+      Caption = 'Q6'
+    end
+    object Label_QofP_Q6: TLabel
+      Left = 170
+      Top = 216
+      Width = 88
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_QofP_Q6: TEdit
+      Left = 262
+      Top = 216
+      Width = 46
+      Height = 18
+    end
+    object List_QofP_RangeQ6: TListBox
+      Left = 312
+      Top = 216
+      Width = 44
+      Height = 18
+      Items.Strings = ('Ind' 'Cap')
+    end
+    object Label_QofP_P7_Name: TLabel
+      Left = 6
+      Top = 238
+      Width = 22
+      Height = 16
+      AutoSize = False
+      Caption = 'P7'
+    end
+    object Label_QofP_P7: TLabel
+      Left = 30
+      Top = 238
+      Width = 56
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_QofP_P7: TEdit
+      Left = 88
+      Top = 238
+      Width = 46
+      Height = 18
+    end
+    object Label_QofP_Q7_Name: TLabel
+      Left = 146
+      Top = 238
+      Width = 22
+      Height = 16
+      AutoSize = False
+      Caption = 'Q7'
+    end
+    object Label_QofP_Q7: TLabel
+      Left = 170
+      Top = 238
+      Width = 88
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_QofP_Q7: TEdit
+      Left = 262
+      Top = 238
+      Width = 46
+      Height = 18
+    end
+    object List_QofP_RangeQ7: TListBox
+      Left = 312
+      Top = 238
+      Width = 44
+      Height = 18
+      Items.Strings = ('Ind' 'Cap')
+    end
+    object Label_QofP_P8_Name: TLabel
+      Left = 6
+      Top = 260
+      Width = 22
+      Height = 16
+      AutoSize = False
+      Caption = 'P8'
+    end
+    object Label_QofP_P8: TLabel
+      Left = 30
+      Top = 260
+      Width = 56
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_QofP_P8: TEdit
+      Left = 88
+      Top = 260
+      Width = 46
+      Height = 18
+    end
+    object Label_QofP_Q8_Name: TLabel
+      Left = 146
+      Top = 260
+      Width = 22
+      Height = 16
+      AutoSize = False
+      Caption = 'Q8'
+    end
+    object Label_QofP_Q8: TLabel
+      Left = 170
+      Top = 260
+      Width = 88
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_QofP_Q8: TEdit
+      Left = 262
+      Top = 260
+      Width = 46
+      Height = 18
+    end
+    object List_QofP_RangeQ8: TListBox
+      Left = 312
+      Top = 260
+      Width = 44
+      Height = 18
+      Items.Strings = ('Ind' 'Cap')
+    end
+    object Label_QofP_P9_Name: TLabel
+      Left = 6
+      Top = 282
+      Width = 22
+      Height = 16
+      AutoSize = False
+      Caption = 'P9'
+    end
+    object Label_QofP_P9: TLabel
+      Left = 30
+      Top = 282
+      Width = 56
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_QofP_P9: TEdit
+      Left = 88
+      Top = 282
+      Width = 46
+      Height = 18
+    end
+    object Label_QofP_Q9_Name: TLabel
+      Left = 146
+      Top = 282
+      Width = 22
+      Height = 16
+      AutoSize = False
+      Caption = 'Q9'
+    end
+    object Label_QofP_Q9: TLabel
+      Left = 170
+      Top = 282
+      Width = 88
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_QofP_Q9: TEdit
+      Left = 262
+      Top = 282
+      Width = 46
+      Height = 18
+    end
+    object List_QofP_RangeQ9: TListBox
+      Left = 312
+      Top = 282
+      Width = 44
+      Height = 18
+      Items.Strings = ('Ind' 'Cap')
+    end
+    // formrows end Group_QofP
   end
   object Group_AntiPid: TPanel
     Parent = Scroll_Page1
@@ -471,6 +2141,482 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    // formrows begin Group_ExtendCosphiP
+    object Label_ExtendCosphiP_SetPoint_Name: TLabel
+      Left = 6
+      Top = 40
+      Width = 90
+      Height = 16
+      AutoSize = False
+      Caption = 'No of Set Point'
+    end
+    object Label_ExtendCosphiP_SetPoint: TLabel
+      Left = 100
+      Top = 40
+      Width = 80
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_ExtendCosphiP_SetPoint: TEdit
+      Left = 190
+      Top = 40
+      Width = 50
+      Height = 18
+    end
+    object Label_ExtendCosphiP_P1_Name: TLabel
+      Left = 6
+      Top = 62
+      Width = 22
+      Height = 16
+      AutoSize = False
+      Caption = 'P1'
+    end
+    object Label_ExtendCosphiP_P1: TLabel
+      Left = 30
+      Top = 62
+      Width = 56
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_ExtendCosphiP_P1: TEdit
+      Left = 88
+      Top = 62
+      Width = 46
+      Height = 18
+    end
+    object Label_ExtendCosphiP_CosP1_Name: TLabel
+      Left = 140
+      Top = 62
+      Width = 70
+      Height = 16
+      AutoSize = False
+      Caption = 'CosPhi_P1'
+    end
+    object Label_ExtendCosphiP_CosP1: TLabel
+      Left = 210
+      Top = 62
+      Width = 80
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_ExtendCosphiP_CosP1: TEdit
+      Left = 292
+      Top = 62
+      Width = 46
+      Height = 18
+    end
+    object Combo_ExtendCosphiP_CosP1: TListBox
+      Left = 342
+      Top = 62
+      Width = 44
+      Height = 18
+      Items.Strings = ('Ind' 'Cap')
+    end
+    object Label_ExtendCosphiP_P2_Name: TLabel
+      Left = 6
+      Top = 84
+      Width = 22
+      Height = 16
+      AutoSize = False
+      Caption = 'P2'
+    end
+    object Label_ExtendCosphiP_P2: TLabel
+      Left = 30
+      Top = 84
+      Width = 56
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_ExtendCosphiP_P2: TEdit
+      Left = 88
+      Top = 84
+      Width = 46
+      Height = 18
+    end
+    object Label_ExtendCosphiP_CosP2_Name: TLabel
+      Left = 140
+      Top = 84
+      Width = 70
+      Height = 16
+      AutoSize = False
+      Caption = 'CosPhi_P2'
+    end
+    object Label_ExtendCosphiP_CosP2: TLabel
+      Left = 210
+      Top = 84
+      Width = 80
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_ExtendCosphiP_CosP2: TEdit
+      Left = 292
+      Top = 84
+      Width = 46
+      Height = 18
+    end
+    object Combo_ExtendCosphiP_CosP2: TListBox
+      Left = 342
+      Top = 84
+      Width = 44
+      Height = 18
+      Items.Strings = ('Ind' 'Cap')
+    end
+    object Label_ExtendCosphiP_P3_Name: TLabel
+      Left = 6
+      Top = 106
+      Width = 22
+      Height = 16
+      AutoSize = False
+      Caption = 'P3'
+    end
+    object Label_ExtendCosphiP_P3: TLabel
+      Left = 30
+      Top = 106
+      Width = 56
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_ExtendCosphiP_P3: TEdit
+      Left = 88
+      Top = 106
+      Width = 46
+      Height = 18
+    end
+    object Label_ExtendCosphiP_CosP3_Name: TLabel
+      Left = 140
+      Top = 106
+      Width = 70
+      Height = 16
+      AutoSize = False
+      Caption = 'CosPhi_P3'
+    end
+    object Label_ExtendCosphiP_CosP3: TLabel
+      Left = 210
+      Top = 106
+      Width = 80
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_ExtendCosphiP_CosP3: TEdit
+      Left = 292
+      Top = 106
+      Width = 46
+      Height = 18
+    end
+    object Combo_ExtendCosphiP_CosP3: TListBox
+      Left = 342
+      Top = 106
+      Width = 44
+      Height = 18
+      Items.Strings = ('Ind' 'Cap')
+    end
+    object Label_ExtendCosphiP_P4_Name: TLabel
+      Left = 6
+      Top = 128
+      Width = 22
+      Height = 16
+      AutoSize = False
+      Caption = 'P4'
+    end
+    object Label_ExtendCosphiP_P4: TLabel
+      Left = 30
+      Top = 128
+      Width = 56
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_ExtendCosphiP_P4: TEdit
+      Left = 88
+      Top = 128
+      Width = 46
+      Height = 18
+    end
+    object Label_ExtendCosphiP_CosP4_Name: TLabel
+      Left = 140
+      Top = 128
+      Width = 70
+      Height = 16
+      AutoSize = False
+      Caption = 'CosPhi_P4'
+    end
+    object Label_ExtendCosphiP_CosP4: TLabel
+      Left = 210
+      Top = 128
+      Width = 80
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_ExtendCosphiP_CosP4: TEdit
+      Left = 292
+      Top = 128
+      Width = 46
+      Height = 18
+    end
+    object Combo_ExtendCosphiP_CosP4: TListBox
+      Left = 342
+      Top = 128
+      Width = 44
+      Height = 18
+      Items.Strings = ('Ind' 'Cap')
+    end
+    object Label_ExtendCosphiP_P5_Name: TLabel
+      Left = 6
+      Top = 150
+      Width = 22
+      Height = 16
+      AutoSize = False
+      Caption = 'P5'
+    end
+    object Label_ExtendCosphiP_P5: TLabel
+      Left = 30
+      Top = 150
+      Width = 56
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_ExtendCosphiP_P5: TEdit
+      Left = 88
+      Top = 150
+      Width = 46
+      Height = 18
+    end
+    object Label_ExtendCosphiP_CosP5_Name: TLabel
+      Left = 140
+      Top = 150
+      Width = 70
+      Height = 16
+      AutoSize = False
+      Caption = 'CosPhi_P5'
+    end
+    object Label_ExtendCosphiP_CosP5: TLabel
+      Left = 210
+      Top = 150
+      Width = 80
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_ExtendCosphiP_CosP5: TEdit
+      Left = 292
+      Top = 150
+      Width = 46
+      Height = 18
+    end
+    object Combo_ExtendCosphiP_CosP5: TListBox
+      Left = 342
+      Top = 150
+      Width = 44
+      Height = 18
+      Items.Strings = ('Ind' 'Cap')
+    end
+    object Label_ExtendCosphiP_P6_Name: TLabel
+      Left = 6
+      Top = 172
+      Width = 22
+      Height = 16
+      AutoSize = False
+      Caption = 'P6'
+    end
+    object Label_ExtendCosphiP_P6: TLabel
+      Left = 30
+      Top = 172
+      Width = 56
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_ExtendCosphiP_P6: TEdit
+      Left = 88
+      Top = 172
+      Width = 46
+      Height = 18
+    end
+    object Label_ExtendCosphiP_CosP6_Name: TLabel
+      Left = 140
+      Top = 172
+      Width = 70
+      Height = 16
+      AutoSize = False
+      Caption = 'CosPhi_P6'
+    end
+    object Label_ExtendCosphiP_CosP6: TLabel
+      Left = 210
+      Top = 172
+      Width = 80
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_ExtendCosphiP_CosP6: TEdit
+      Left = 292
+      Top = 172
+      Width = 46
+      Height = 18
+    end
+    object Combo_ExtendCosphiP_CosP6: TListBox
+      Left = 342
+      Top = 172
+      Width = 44
+      Height = 18
+      Items.Strings = ('Ind' 'Cap')
+    end
+    object Label_ExtendCosphiP_P7_Name: TLabel
+      Left = 6
+      Top = 194
+      Width = 22
+      Height = 16
+      AutoSize = False
+      Caption = 'P7'
+    end
+    object Label_ExtendCosphiP_P7: TLabel
+      Left = 30
+      Top = 194
+      Width = 56
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_ExtendCosphiP_P7: TEdit
+      Left = 88
+      Top = 194
+      Width = 46
+      Height = 18
+    end
+    object Label_ExtendCosphiP_CosP7_Name: TLabel
+      Left = 140
+      Top = 194
+      Width = 70
+      Height = 16
+      AutoSize = False
+      Caption = 'CosPhi_P7'
+    end
+    object Label_ExtendCosphiP_CosP7: TLabel
+      Left = 210
+      Top = 194
+      Width = 80
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_ExtendCosphiP_CosP7: TEdit
+      Left = 292
+      Top = 194
+      Width = 46
+      Height = 18
+    end
+    object Combo_ExtendCosphiP_CosP7: TListBox
+      Left = 342
+      Top = 194
+      Width = 44
+      Height = 18
+      Items.Strings = ('Ind' 'Cap')
+    end
+    object Label_ExtendCosphiP_P8_Name: TLabel
+      Left = 6
+      Top = 216
+      Width = 22
+      Height = 16
+      AutoSize = False
+      Caption = 'P8'
+    end
+    object Label_ExtendCosphiP_P8: TLabel
+      Left = 30
+      Top = 216
+      Width = 56
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_ExtendCosphiP_P8: TEdit
+      Left = 88
+      Top = 216
+      Width = 46
+      Height = 18
+    end
+    object Label_ExtendCosphiP_CosP8_Name: TLabel
+      Left = 140
+      Top = 216
+      Width = 70
+      Height = 16
+      AutoSize = False
+      Caption = 'CosPhi_P8'
+    end
+    object Label_ExtendCosphiP_CosP8: TLabel
+      Left = 210
+      Top = 216
+      Width = 80
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_ExtendCosphiP_CosP8: TEdit
+      Left = 292
+      Top = 216
+      Width = 46
+      Height = 18
+    end
+    object Combo_ExtendCosphiP_CosP8: TListBox
+      Left = 342
+      Top = 216
+      Width = 44
+      Height = 18
+      Items.Strings = ('Ind' 'Cap')
+    end
+    object Label_CosLockInVolt_Ext_Name: TLabel
+      Left = 6
+      Top = 238
+      Width = 90
+      Height = 16
+      AutoSize = False
+      Caption = 'V Lock in'
+    end
+    object Label_CosLockInVolt_Ext: TLabel
+      Left = 100
+      Top = 238
+      Width = 80
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_CosLockInVolt_ext: TEdit
+      Left = 190
+      Top = 238
+      Width = 50
+      Height = 18
+    end
+    object Label_CosLockOutVolt_Ext_Name: TLabel
+      Left = 6
+      Top = 260
+      Width = 90
+      Height = 16
+      AutoSize = False
+      Caption = 'V Lock out'
+    end
+    object Label_CosLockOutVolt_Ext: TLabel
+      Left = 100
+      Top = 260
+      Width = 80
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_CosLockOutVolt_Ext: TEdit
+      Left = 190
+      Top = 260
+      Width = 50
+      Height = 18
+    end
+    // formrows end Group_ExtendCosphiP
   end
   object Group_CalibrateInput: TPanel
     Parent = Scroll_Page1
@@ -543,6 +2689,564 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    // formrows begin Group_QofP_247
+    object Label_QofP_Mode_247_Name: TLabel
+      Left = 6
+      Top = 40
+      Width = 90
+      Height = 16
+      AutoSize = False
+      Caption = 'Mode'
+    end
+    object Label_QofP_Mode_247: TLabel
+      Left = 100
+      Top = 40
+      Width = 80
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Combo_QofP_Mode_247: TComboBox
+      Left = 190
+      Top = 40
+      Width = 80
+      Height = 20
+      Style = csDropDownList
+      Items.Strings = ('Rated' 'Actual')
+    end
+    object Label_QofP_SetPoint_247_Name: TLabel
+      Left = 6
+      Top = 62
+      Width = 90
+      Height = 16
+      AutoSize = False
+      Caption = 'No of Set Point'
+    end
+    object Label_QofP_SetPoint_247: TLabel
+      Left = 100
+      Top = 62
+      Width = 80
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_QofP_SetPoint_247: TEdit
+      Left = 190
+      Top = 62
+      Width = 50
+      Height = 18
+    end
+    object Label_QofP_P0_247_Name: TLabel
+      Left = 6
+      Top = 84
+      Width = 22
+      Height = 16
+      AutoSize = False
+      Caption = 'P0'
+    end
+    object Label_QofP_P0_247: TLabel
+      Left = 30
+      Top = 84
+      Width = 56
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_QofP_P0_247: TEdit
+      Left = 88
+      Top = 84
+      Width = 46
+      Height = 18
+    end
+    object Label_QofP_Q0_247_Name: TLabel
+      Left = 146
+      Top = 84
+      Width = 22
+      Height = 16
+      AutoSize = False
+      Caption = 'Q0'
+    end
+    object Label_QofP_Q0_247: TLabel
+      Left = 170
+      Top = 84
+      Width = 88
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_QofP_Q0_247: TEdit
+      Left = 262
+      Top = 84
+      Width = 46
+      Height = 18
+    end
+    object List_QofP_RangeQ0_247: TListBox
+      Left = 312
+      Top = 84
+      Width = 44
+      Height = 18
+      Items.Strings = ('Ind' 'Cap')
+    end
+    object Label_QofP_P1_247_Name: TLabel
+      Left = 6
+      Top = 106
+      Width = 22
+      Height = 16
+      AutoSize = False
+      Caption = 'P1'
+    end
+    object Label_QofP_P1_247: TLabel
+      Left = 30
+      Top = 106
+      Width = 56
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_QofP_P1_247: TEdit
+      Left = 88
+      Top = 106
+      Width = 46
+      Height = 18
+    end
+    object Label_QofP_Q1_247_Name: TLabel
+      Left = 146
+      Top = 106
+      Width = 22
+      Height = 16
+      AutoSize = False
+      Caption = 'Q1'
+    end
+    object Label_QofP_Q1_247: TLabel
+      Left = 170
+      Top = 106
+      Width = 88
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_QofP_Q1_247: TEdit
+      Left = 262
+      Top = 106
+      Width = 46
+      Height = 18
+    end
+    object List_QofP_RangeQ1_247: TListBox
+      Left = 312
+      Top = 106
+      Width = 44
+      Height = 18
+      Items.Strings = ('Ind' 'Cap')
+    end
+    object Label_QofP_P2_247_Name: TLabel
+      Left = 6
+      Top = 128
+      Width = 22
+      Height = 16
+      AutoSize = False
+      Caption = 'P2'
+    end
+    object Label_QofP_P2_247: TLabel
+      Left = 30
+      Top = 128
+      Width = 56
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_QofP_P2_247: TEdit
+      Left = 88
+      Top = 128
+      Width = 46
+      Height = 18
+    end
+    object Label_QofP_Q2_247_Name: TLabel
+      Left = 146
+      Top = 128
+      Width = 22
+      Height = 16
+      AutoSize = False
+      Caption = 'Q2'
+    end
+    object Label_QofP_Q2_247: TLabel
+      Left = 170
+      Top = 128
+      Width = 88
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_QofP_Q2_247: TEdit
+      Left = 262
+      Top = 128
+      Width = 46
+      Height = 18
+    end
+    object List_QofP_RangeQ2_247: TListBox
+      Left = 312
+      Top = 128
+      Width = 44
+      Height = 18
+      Items.Strings = ('Ind' 'Cap')
+    end
+    object Label_QofP_P3_247_Name: TLabel
+      Left = 6
+      Top = 150
+      Width = 22
+      Height = 16
+      AutoSize = False
+      Caption = 'P3'
+    end
+    object Label_QofP_P3_247: TLabel
+      Left = 30
+      Top = 150
+      Width = 56
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_QofP_P3_247: TEdit
+      Left = 88
+      Top = 150
+      Width = 46
+      Height = 18
+    end
+    object Label_QofP_Q3_247_Name: TLabel
+      Left = 146
+      Top = 150
+      Width = 22
+      Height = 16
+      AutoSize = False
+      Caption = 'Q3'
+    end
+    object Label_QofP_Q3_247: TLabel
+      Left = 170
+      Top = 150
+      Width = 88
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_QofP_Q3_247: TEdit
+      Left = 262
+      Top = 150
+      Width = 46
+      Height = 18
+    end
+    object List_QofP_RangeQ3_247: TListBox
+      Left = 312
+      Top = 150
+      Width = 44
+      Height = 18
+      Items.Strings = ('Ind' 'Cap')
+    end
+    object Label_QofP_P4_247_Name: TLabel
+      Left = 6
+      Top = 172
+      Width = 22
+      Height = 16
+      AutoSize = False
+      Caption = 'P4'
+    end
+    object Label_QofP_P4_247: TLabel
+      Left = 30
+      Top = 172
+      Width = 56
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_QofP_P4_247: TEdit
+      Left = 88
+      Top = 172
+      Width = 46
+      Height = 18
+    end
+    object Label_QofP_Q4_247_Name: TLabel
+      Left = 146
+      Top = 172
+      Width = 22
+      Height = 16
+      AutoSize = False
+      Caption = 'Q4'
+    end
+    object Label_QofP_Q4_247: TLabel
+      Left = 170
+      Top = 172
+      Width = 88
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_QofP_Q4_247: TEdit
+      Left = 262
+      Top = 172
+      Width = 46
+      Height = 18
+    end
+    object List_QofP_RangeQ4_247: TListBox
+      Left = 312
+      Top = 172
+      Width = 44
+      Height = 18
+      Items.Strings = ('Ind' 'Cap')
+    end
+    object Label_QofP_P5_247_Name: TLabel
+      Left = 6
+      Top = 194
+      Width = 22
+      Height = 16
+      AutoSize = False
+      Caption = 'P5'
+    end
+    object Label_QofP_P5_247: TLabel
+      Left = 30
+      Top = 194
+      Width = 56
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_QofP_P5_247: TEdit
+      Left = 88
+      Top = 194
+      Width = 46
+      Height = 18
+    end
+    object Label_QofP_Q5_247_Name: TLabel
+      Left = 146
+      Top = 194
+      Width = 22
+      Height = 16
+      AutoSize = False
+      Caption = 'Q5'
+    end
+    object Label_QofP_Q5_247: TLabel
+      Left = 170
+      Top = 194
+      Width = 88
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_QofP_Q5_247: TEdit
+      Left = 262
+      Top = 194
+      Width = 46
+      Height = 18
+    end
+    object List_QofP_RangeQ5_247: TListBox
+      Left = 312
+      Top = 194
+      Width = 44
+      Height = 18
+      Items.Strings = ('Ind' 'Cap')
+    end
+    object Label_QofP_P6_247_Name: TLabel
+      Left = 6
+      Top = 216
+      Width = 22
+      Height = 16
+      AutoSize = False
+      Caption = 'P6'
+    end
+    object Label_QofP_P6_247: TLabel
+      Left = 30
+      Top = 216
+      Width = 56
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_QofP_P6_247: TEdit
+      Left = 88
+      Top = 216
+      Width = 46
+      Height = 18
+    end
+    object Label_QofP_Q6_247_Name: TLabel
+      Left = 146
+      Top = 216
+      Width = 22
+      Height = 16
+      AutoSize = False
+      Caption = 'Q6'
+    end
+    object Label_QofP_Q6_247: TLabel
+      Left = 170
+      Top = 216
+      Width = 88
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_QofP_Q6_247: TEdit
+      Left = 262
+      Top = 216
+      Width = 46
+      Height = 18
+    end
+    object List_QofP_RangeQ6_247: TListBox
+      Left = 312
+      Top = 216
+      Width = 44
+      Height = 18
+      Items.Strings = ('Ind' 'Cap')
+    end
+    object Label_QofP_P7_247_Name: TLabel
+      Left = 6
+      Top = 238
+      Width = 22
+      Height = 16
+      AutoSize = False
+      Caption = 'P7'
+    end
+    object Label_QofP_P7_247: TLabel
+      Left = 30
+      Top = 238
+      Width = 56
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_QofP_P7_247: TEdit
+      Left = 88
+      Top = 238
+      Width = 46
+      Height = 18
+    end
+    object Label_QofP_Q7_247_Name: TLabel
+      Left = 146
+      Top = 238
+      Width = 22
+      Height = 16
+      AutoSize = False
+      Caption = 'Q7'
+    end
+    object Label_QofP_Q7_247: TLabel
+      Left = 170
+      Top = 238
+      Width = 88
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_QofP_Q7_247: TEdit
+      Left = 262
+      Top = 238
+      Width = 46
+      Height = 18
+    end
+    object List_QofP_RangeQ7_247: TListBox
+      Left = 312
+      Top = 238
+      Width = 44
+      Height = 18
+      Items.Strings = ('Ind' 'Cap')
+    end
+    object Label_QofP_P8_247_Name: TLabel
+      Left = 6
+      Top = 260
+      Width = 22
+      Height = 16
+      AutoSize = False
+      Caption = 'P8'
+    end
+    object Label_QofP_P8_247: TLabel
+      Left = 30
+      Top = 260
+      Width = 56
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_QofP_P8_247: TEdit
+      Left = 88
+      Top = 260
+      Width = 46
+      Height = 18
+    end
+    object Label_QofP_Q8_247_Name: TLabel
+      Left = 146
+      Top = 260
+      Width = 22
+      Height = 16
+      AutoSize = False
+      Caption = 'Q8'
+    end
+    object Label_QofP_Q8_247: TLabel
+      Left = 170
+      Top = 260
+      Width = 88
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_QofP_Q8_247: TEdit
+      Left = 262
+      Top = 260
+      Width = 46
+      Height = 18
+    end
+    object List_QofP_RangeQ8_247: TListBox
+      Left = 312
+      Top = 260
+      Width = 44
+      Height = 18
+      Items.Strings = ('Ind' 'Cap')
+    end
+    object Label_QofP_P9_247_Name: TLabel
+      Left = 6
+      Top = 282
+      Width = 22
+      Height = 16
+      AutoSize = False
+      Caption = 'P9'
+    end
+    object Label_QofP_P9_247: TLabel
+      Left = 30
+      Top = 282
+      Width = 56
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_QofP_P9_247: TEdit
+      Left = 88
+      Top = 282
+      Width = 46
+      Height = 18
+    end
+    object Label_QofP_Q9_247_Name: TLabel
+      Left = 146
+      Top = 282
+      Width = 22
+      Height = 16
+      AutoSize = False
+      Caption = 'Q9'
+    end
+    object Label_QofP_Q9_247: TLabel
+      Left = 170
+      Top = 282
+      Width = 88
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_QofP_Q9_247: TEdit
+      Left = 262
+      Top = 282
+      Width = 46
+      Height = 18
+    end
+    object List_QofP_RangeQ9_247: TListBox
+      Left = 312
+      Top = 282
+      Width = 44
+      Height = 18
+      Items.Strings = ('Ind' 'Cap')
+    end
+    // formrows end Group_QofP_247
   end
   object Group_VoltageSuppression: TPanel
     Parent = Scroll_Page1
@@ -750,6 +3454,32 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    // formrows begin Group_NightTimeReactive
+    object Label_ReactiveNightMode_Name: TLabel
+      Left = 6
+      Top = 42
+      Width = 40
+      Height = 16
+      AutoSize = False
+      Caption = 'Mode:'
+    end
+    object Combo_ReactiveNightMode: TComboBox
+      Left = 50
+      Top = 42
+      Width = 130
+      Height = 20
+      Style = csDropDownList
+      Items.Strings = ('Disable' 'Fixed Kvar 24/7' 'Q(U) 24/7' 'Q of Pac 24/7')
+    end
+    object Label_ReactiveNightMode: TLabel
+      Left = 190
+      Top = 42
+      Width = 134
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    // formrows end Group_NightTimeReactive
   end
   object Group_Debug: TPanel
     Parent = Scroll_Page1
