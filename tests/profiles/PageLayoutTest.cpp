@@ -1,6 +1,7 @@
 // Page layout files: the height encoding, one section, one file, and the page change's two steps.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <numeric>
 
 #include "ProfilesFixture.h"
@@ -40,6 +41,22 @@ TEST(PageLayoutEncoding, HeightOffsetIsFactorTimesAsciiSum) {
   EXPECT_EQ(DecodeLayoutHeight(Encoded("Version", 230), "Version"), 230);
   EXPECT_EQ(DecodeLayoutHeight(0, "Version"), -LayoutHeightFactor * AsciiSum("Version"));
   EXPECT_NE(DecodeLayoutHeight(230, "Version"), 230);  // a bare height typed by hand
+}
+
+TEST(PageLayoutEncoding, StoredValuesAtTheEndsOfTheRangeDoNotWrap) {
+  const int offset = LayoutHeightOffset("Version");
+  struct Case {
+    int Stored;
+    int Decoded;
+  };
+  const Case cases[] = {
+      {INT_MIN, INT_MIN},                      // would wrap to a large positive height
+      {INT_MIN + offset - 1, INT_MIN},
+      {INT_MIN + offset, INT_MIN},
+      {INT_MAX, INT_MAX - offset},
+      {-1, -1 - offset},
+  };
+  for (const auto& c : cases) EXPECT_EQ(DecodeLayoutHeight(c.Stored, "Version"), c.Decoded) << c.Stored;
 }
 
 TEST_F(PageLayout, EncodeLooksAtHeightAndParentNotVisibility) {
