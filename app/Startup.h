@@ -1,6 +1,7 @@
 #pragma once
 // The program's entry: the program-wide objects, the three forms in their order and the message loop.
 #include <functional>
+#include <string>
 
 class TForm_Main;
 
@@ -13,3 +14,10 @@ struct StartupHooks {
 
 // Returns 0, also when start-up failed after showing why.
 int HelvionMain(int argc, char** argv, const StartupHooks& hooks = {});
+
+// Why the base folder cannot be used, or "" when it is a folder.
+std::string CheckBaseFolder(const std::string& base);
+// A start that cannot go on: the message on standard error and, with `window` (a run with a window
+// system, perhaps started from a desktop launcher where nobody reads standard error), in a message
+// box as well. Returns 2, the exit status of such a start.
+int FailStart(const std::string& message, bool window);
