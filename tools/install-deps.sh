@@ -26,5 +26,8 @@ fi
 if ! locale -a 2>/dev/null | grep -qix 'de_DE.utf8'; then
   SUDO=""
   [ "$(id -u)" -eq 0 ] || SUDO="sudo"
-  $SUDO localedef -i de_DE -f UTF-8 de_DE.UTF-8
+  # localedef answers 1 for mere warnings; what counts is whether the locale is there afterwards.
+  $SUDO localedef -i de_DE -f UTF-8 de_DE.UTF-8 || true
+  locale -a 2>/dev/null | grep -qix 'de_DE.utf8' ||
+    echo "install-deps: de_DE.UTF-8 could not be made; the locale test builds its own" >&2
 fi
