@@ -1,6 +1,8 @@
 // The INI reader on any bytes: every read must answer, and an update must change only its own key,
-// both in memory and in the file as read again.
+// both in memory and in the file as read again (or, when refused, leave the file as it was).
 #include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <utility>
@@ -49,7 +51,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
       ini.WriteString(section, key, "written");
     } catch (const vcl::Exception&) {
-      fuzz::Fail("an update of a file in a writable folder failed");
+      // An update may be refused (a file the reader would not trust), but then the file stays whole.
+      std::ifstream in(path, std::ios::binary);
+      const std::string now((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      if (now != std::string(reinterpret_cast<const char*>(data), size)) fuzz::Fail("a refused update changed the file");
+      return 0;
     }
     if (ini.ReadString(section, key, "") != "written") fuzz::Fail("the update does not read back");
   }
