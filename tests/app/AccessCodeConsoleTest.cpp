@@ -65,15 +65,18 @@ TEST(AccessCodeConsole, TypedOnATerminalWithoutEchoAndTwice) {
     std::string shown;
     bool promptsCame = true;
     // A person at the terminal: types only once asked, as echo is turned off just before.
+    // Without a prompt the reader still gets an end of input, so the test ends rather than hangs.
+    auto giveUp = [&] { (void)!::write(master, "\x04\x04", 2); };
     std::thread person([&] {
       promptsCame = ReadUntil(master, "(not shown): ", shown);
-      if (!promptsCame) return;
+      if (!promptsCame) return giveUp();
       const std::string first = c.First == kEof ? std::string(kEof) : std::string(c.First) + "\n";
       (void)!::write(master, first.data(), first.size());
       if (!c.Second) return;
       promptsCame = ReadUntil(master, "again: ", shown);
+      if (!promptsCame) return giveUp();
       const std::string second = std::string(c.Second) + "\n";
-      if (promptsCame) (void)!::write(master, second.data(), second.size());
+      (void)!::write(master, second.data(), second.size());
     });
     std::string code;
     const std::string error = ReadAccessCode(slave, slave, 2, code);
