@@ -13,10 +13,13 @@ namespace {
 
 struct PrivateFolder {
   PrivateFolder() {
-    // Memory-backed when the machine has it: the INI writer syncs every update to disk.
+    // HELVION_FUZZ_TMP (tools/fuzz.sh removes it afterwards: the fuzzer may end without running our
+    // destructors), else memory-backed when the machine has it, as the INI writer syncs every update.
     std::error_code ec;
-    const std::filesystem::path root =
-        access("/dev/shm", W_OK) == 0 ? std::filesystem::path("/dev/shm") : std::filesystem::temp_directory_path(ec);
+    const char* given = std::getenv("HELVION_FUZZ_TMP");
+    const std::filesystem::path root = given && *given ? std::filesystem::path(given)
+                                       : access("/dev/shm", W_OK) == 0 ? std::filesystem::path("/dev/shm")
+                                                                       : std::filesystem::temp_directory_path(ec);
     std::string pattern = (root / "helvion-fuzz-XXXXXX").string();
     if (!mkdtemp(pattern.data())) Fail("cannot make a temporary folder");
     path = pattern;

@@ -11,6 +11,12 @@ targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(ini layout langtable lists form)
 bash tools/build.sh build-fuzz -DHELVION_FUZZ=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# The targets' own files, in memory when the machine has /dev/shm; gone however a target ends.
+shm=/dev/shm
+[ -d "$shm" ] && [ -w "$shm" ] || shm=${TMPDIR:-/tmp}
+HELVION_FUZZ_TMP=$(mktemp -d "$shm/helvion-fuzz.XXXXXX")
+export HELVION_FUZZ_TMP
+trap 'rm -rf "$HELVION_FUZZ_TMP"' EXIT
 failed=()
 for t in "${targets[@]}"; do
   work=build-fuzz/corpus/$t
