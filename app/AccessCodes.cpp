@@ -71,8 +71,14 @@ bool AccessCodeMatchesHash(const std::string& code, const std::string& stored) {
 
 std::string AccessCodeHashOfLevel(int level) {
   if (level < 1 || level > AccessLevelCount) return {};
-  const std::string& set = Installation().AccessCodeHash[level - 1];
-  return set.empty() ? kDefaultHash[level - 1] : set;
+  const InstallationSettings& inst = Installation();
+  if (!inst.AccessCodeLine[level - 1]) return kDefaultHash[level - 1];
+  // A damaged line is returned as it is: it matches no code, so the level stays locked.
+  return inst.AccessCodeHash[level - 1];
+}
+
+bool AccessLevelLocked(int level) {
+  return level >= 1 && level <= AccessLevelCount && !IsAccessCodeHash(AccessCodeHashOfLevel(level));
 }
 
 int AccessLevelOfCode(const std::string& code) {
@@ -84,12 +90,12 @@ int AccessLevelOfCode(const std::string& code) {
 
 std::vector<std::string> CheckAccessCodeHashes() {
   std::vector<std::string> errors;
-  for (int i = 0; i < AccessLevelCount; ++i) {
-    std::string& h = Installation().AccessCodeHash[i];
-    if (h.empty() || IsAccessCodeHash(h)) continue;
-    errors.push_back("Installation setting AccessCode" + std::to_string(i + 1) +
-                     " is not a salted hash (set it with helvion --set-access-code); the default is used");
-    h.clear();
+  for (int level = 1; level <= AccessLevelCount; ++level) {
+    if (!AccessLevelLocked(level)) continue;
+    // The line's text is not repeated: it may be a code written in the clear.
+    const std::string n = std::to_string(level);
+    errors.push_back("Installation setting AccessCode" + n + " is not a salted hash, so access level " + n +
+                     " is locked. An installer sets its code with: helvion --base <folder> --set-access-code " + n);
   }
   return errors;
 }
@@ -103,8 +109,8 @@ std::string SetAccessCode(const std::string& iniPath, int level, const std::stri
   current.Load(iniPath);
   for (int other = 1; other <= AccessLevelCount; ++other) {
     if (other == level) continue;
-    const std::string& set = current.AccessCodeHash[other - 1];
-    const std::string hash = IsAccessCodeHash(set) ? set : kDefaultHash[other - 1];
+    // A level without a line has the default code; a damaged line is locked and takes no code.
+    const std::string hash = current.AccessCodeLine[other - 1] ? current.AccessCodeHash[other - 1] : kDefaultHash[other - 1];
     if (AccessCodeMatchesHash(code, hash))
       return "the code is already the code of level " + std::to_string(other);
   }

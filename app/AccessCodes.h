@@ -1,7 +1,8 @@
 #pragma once
 // The three access levels: codes are kept only as salted hashes ("salt$hex", the hex being SHA-256
-// of salt followed by the code), either in profile/Installation.ini or, when a level has none there,
-// the built-in default's hash. Nothing here logs or stores a typed code.
+// of salt followed by the code), either in profile/Installation.ini or, when a level has no line
+// there, the built-in default's hash. A damaged line locks its level rather than falling back to a
+// published default. Nothing here logs or stores a typed code.
 #include <string>
 #include <vector>
 
@@ -17,12 +18,14 @@ std::string NewAccessCodeSalt();
 bool AccessCodeMatchesHash(const std::string& code, const std::string& storedHash);
 // True for "salt$" followed by 64 hex digits.
 bool IsAccessCodeHash(const std::string& storedHash);
-// The hash in force for level 1..3: the installation's, or the built-in default's.
+// The hash in force for level 1..3: the installation's line (a damaged one as written), or the
+// built-in default's when the installation has no line for the level.
 std::string AccessCodeHashOfLevel(int level);
+// True when the installation's line of the level is damaged (not "salt$hex"): no code opens it.
+bool AccessLevelLocked(int level);
 // The level (1..3) whose code this is, or 0 (empty text and wrong codes alike).
 int AccessLevelOfCode(const std::string& code);
-// Messages for installation hashes that are not of the "salt$hex" form; each refused one is
-// dropped, so that level falls back to its default.
+// One message for each locked level (its line is not of the "salt$hex" form), saying how to set a code.
 std::vector<std::string> CheckAccessCodeHashes();
 // Writes the salted hash of `code` for `level` into the INI file (AccessCode1..3 of the section
 // "Installation"), keeping the rest of the file. The code must be four digits and differ from the

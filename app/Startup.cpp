@@ -3,6 +3,7 @@
 #include <csignal>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -34,12 +35,17 @@ void ShowEscapedUnknown() {
   vcl::Application->HandleException(std::string());
 }
 
-// The installation's settings, once, before any window; each refused value is shown by name.
-void LoadInstallationSettings() {
+// The installation's settings, once, before any window; the messages about refused values (and
+// locked access levels), each naming its key, for the instance that stays to show.
+std::vector<std::string> LoadInstallationSettings() {
   std::string base = BaseFolderAtStart.empty() ? platform::ExecutableFolder() : BaseFolderAtStart;
   if (!base.empty() && base.back() != '/') base += '/';
   std::vector<std::string> messages = Installation().Load(base + kInstallationFile);
   for (auto& m : CheckAccessCodeHashes()) messages.push_back(std::move(m));
+  return messages;
+}
+
+void ShowInstallationMessages(const std::vector<std::string>& messages) {
   for (const auto& m : messages) {
     std::fprintf(stderr, "helvion: %s\n", m.c_str());
     vcl::ShowMessage(m);
@@ -80,6 +86,19 @@ CloseSignalWatch::~CloseSignalWatch() {
   sigaction(SIGINT, &oldInt_, nullptr);
 }
 
+std::string CheckBaseFolder(const std::string& base) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(base, ec)) return {};
+  if (std::filesystem::exists(base, ec)) return "the base folder " + base + " is not a folder";
+  return "the base folder " + base + " does not exist";
+}
+
+int FailStart(const std::string& message, bool window) {
+  std::fprintf(stderr, "helvion: %s\n", message.c_str());
+  if (window) vcl::Application->MessageBox("Helvion cannot start: " + message, "Helvion", vcl::MB_OK | vcl::MB_ICONERROR);
+  return 2;
+}
+
 int HelvionMain(int argc, char** argv, const StartupHooks& hooks) {
   (void)argc;
   (void)argv;
@@ -87,7 +106,7 @@ int HelvionMain(int argc, char** argv, const StartupHooks& hooks) {
   try {
     app->MainFormOnTaskBar = true;
     CreateProgramObjects();
-    LoadInstallationSettings();
+    const std::vector<std::string> settingMessages = LoadInstallationSettings();
     // List files, INI text not in UTF-8 and texts written into an inverter use the installation's code page.
     platform::SetLegacyCodePage(Installation().LegacyCodePage);
     platform::UseLegacyCodePageForIniFiles();
@@ -101,6 +120,8 @@ int HelvionMain(int argc, char** argv, const StartupHooks& hooks) {
     Form_wait = new TForm_wait(app);
 
     if (!app->Terminated()) {
+      // Only now, past the single-instance check: a second start ends silently.
+      ShowInstallationMessages(settingMessages);
       CloseSignalWatch closeWatch(Form_Main);
       if (app->ShowMainForm) {
         Form_Main->WindowState = vcl::wsMaximized;

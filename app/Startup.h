@@ -3,6 +3,7 @@
 #include <csignal>
 #include <functional>
 #include <memory>
+#include <string>
 
 class TForm_Main;
 namespace vcl {
@@ -34,3 +35,10 @@ struct StartupHooks {
 
 // Returns 0, also when start-up failed after showing why.
 int HelvionMain(int argc, char** argv, const StartupHooks& hooks = {});
+
+// Why the base folder cannot be used, or "" when it is a folder.
+std::string CheckBaseFolder(const std::string& base);
+// A start that cannot go on: the message on standard error and, with `window` (a run with a window
+// system, perhaps started from a desktop launcher where nobody reads standard error), in a message
+// box as well. Returns 2, the exit status of such a start.
+int FailStart(const std::string& message, bool window);

@@ -123,7 +123,10 @@ std::vector<std::string> InstallationSettings::Load(const std::string& iniPath) 
     DesignModeName = defaults.DesignModeName;
     ResetModeName = defaults.ResetModeName;
   }
-  for (int i = 0; i < 3; ++i)
-    AccessCodeHash[i] = ini.ReadString(kInstallationSection, "AccessCode" + std::to_string(i + 1), "");
+  for (int i = 0; i < 3; ++i) {
+    const std::string key = "AccessCode" + std::to_string(i + 1);
+    AccessCodeLine[i] = ini.ValueExists(kInstallationSection, key);
+    AccessCodeHash[i] = ini.ReadString(kInstallationSection, key, "");
+  }
   return errors;
 }

@@ -20,8 +20,10 @@ struct InstallationSettings {
   std::string DesignModeName = "MoonRiver";
   std::string ResetModeName = "MoonTide-Clear";
   std::string InitialLayoutFolder = "MoonTide/Clear/";
-  // Salted hashes of the three access codes ("salt$hex digest"); empty means the documented default.
+  // The three AccessCodeN lines as written ("salt$hex digest" when sound). Only a level whose line
+  // is missing takes the documented default; a line that is there but damaged locks its level.
   std::string AccessCodeHash[3];
+  bool AccessCodeLine[3] = {false, false, false};
 
   // Reads the file; each refused value keeps its default and adds a message naming its key.
   std::vector<std::string> Load(const std::string& iniPath);

@@ -1,9 +1,9 @@
 #include "profiles/PageLayout.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstdint>
 #include <exception>
+#include <limits>
 #include <filesystem>
 
 #include "common/Convert.h"
@@ -77,8 +77,9 @@ int EncodeLayoutHeight(const std::string& section, const vcl::TPanel& panel, con
 
 int DecodeLayoutHeight(int stored, const std::string& section) {
   if (stored == CollapsedPanelHeight) return CollapsedPanelHeight;
+  // A stored value near the ends of the range must not wrap into a height some panel has.
   const int64_t h = static_cast<int64_t>(stored) - LayoutHeightOffset(section);
-  return static_cast<int>(std::clamp<int64_t>(h, INT_MIN, INT_MAX));
+  return static_cast<int>(std::clamp<int64_t>(h, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 int SaveControlLayout(const std::string& section, const vcl::TPanel& panel, const vcl::TScrollBox* page,

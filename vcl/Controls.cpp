@@ -112,9 +112,12 @@ void TControl::PropertyChanged(PropId id, const void* old) {
   if (id == PropId::Parent) {
     TWinControl* before = *static_cast<TWinControl* const*>(old);
     TWinControl* now = Parent;
-    if (now == this) {
+    // A control inside itself would make every walk up its parents endless.
+    for (const TControl* c = now; c; c = c->Parent.Get()) {
+      if (c != this) continue;
       Parent.Raw() = before;
-      throw Exception("Control '" + Name.Get() + "' cannot be its own parent");
+      throw Exception("Control '" + Name.Get() + "' cannot be its own parent" +
+                      (now == this ? std::string() : " (" + now->Name.Get() + " lies inside it)"));
     }
     if (before) before->RemoveControl(this);
     if (now) now->InsertControl(this);

@@ -13,14 +13,22 @@
 namespace vcl {
 
 // One property value as written in a form file.
+struct FormItemProperty;
+
 struct FormValue {
   enum Kind { Int, Float, Str, Ident, Set, List, Collection } kind = Int;
   int64_t i = 0;
   double f = 0;
   std::string s;                   // string text or identifier
   std::vector<std::string> items;  // set elements or list strings
-  std::vector<std::vector<std::pair<std::string, FormValue>>> collection;
+  std::vector<std::vector<FormItemProperty>> collection;  // the items of a collection, each its properties
   int line = 0;
+};
+
+// A named struct rather than std::pair: a pair may not hold the still incomplete FormValue.
+struct FormItemProperty {
+  std::string name;
+  FormValue value;
 };
 
 struct PropertyContext {

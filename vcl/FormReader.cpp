@@ -334,7 +334,9 @@ class Reader {
       if (tok_.kind == Tok::End) Fail("missing 'end' of " + (c->Name.Get().empty() ? std::string("the form") : c->Name.Get()));
       if (IsWord("end")) {
         Advance();
-        for (const auto& [p, v] : late) {
+        for (const auto& entry : late) {
+          const PropertyDef* p = entry.first;
+          const FormValue& v = entry.second;
           PropertyContext ctx{folder_};
           Guarded(v.line, [&] { p->set(c, v, ctx); });
         }
@@ -480,14 +482,14 @@ class Reader {
       while (!IsSymbol(">")) {
         if (!IsWord("item")) Fail("expected 'item' or '>'" + Found());
         Advance();
-        std::vector<std::pair<std::string, FormValue>> item;
+        std::vector<FormItemProperty> item;
         while (!IsWord("end")) {
           const int line = tok_.line;
           std::string prop = ExpectIdent("an item property or 'end'");
           Expect("=");
           FormValue iv = ReadValue();
           iv.line = line;
-          item.emplace_back(std::move(prop), std::move(iv));
+          item.push_back(FormItemProperty{std::move(prop), std::move(iv)});
         }
         Advance();
         v.collection.push_back(std::move(item));

@@ -1,6 +1,8 @@
 #include "vcl/Forms.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "vcl/Clock.h"
 #include "vcl/ExtCtrls.h"
@@ -12,27 +14,37 @@ TApplication* Application = new TApplication();
 
 // ---- scroll box ----
 
+namespace {
+
+// Positions read from files may lie near the ends of the int range: sums saturate instead of wrapping.
+int SaturatedSum(int64_t sum) {
+  return static_cast<int>(std::clamp<int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
 int TControlScrollBar::Range() const {
   int extent = 0;
   for (int i = 0; i < box_->ControlCount(); ++i) {
     TControl* c = box_->Controls(i);
     if (!c->Visible) continue;
-    extent = std::max(extent, horizontal_ ? c->Left + position_ + c->Width : c->Top + position_ + c->Height);
+    const int64_t end = horizontal_ ? int64_t{c->Left} + position_ + c->Width : int64_t{c->Top} + position_ + c->Height;
+    extent = std::max(extent, SaturatedSum(end));
   }
   return extent;
 }
 
 void TControlScrollBar::SetPosition(int p) {
   const int page = horizontal_ ? box_->ClientWidth() : box_->ClientHeight();
-  p = std::clamp(p, 0, std::max(0, Range() - page));
+  p = std::clamp(p, 0, std::max(0, SaturatedSum(int64_t{Range()} - page)));
   const int delta = position_ - p;
   if (delta == 0) return;
   position_ = p;
   // Children keep positions relative to the visible area, as the library does.
   for (int i = 0; i < box_->ControlCount(); ++i) {
     TControl* c = box_->Controls(i);
-    if (horizontal_) c->Left += delta;
-    else c->Top += delta;
+    if (horizontal_) c->Left = SaturatedSum(int64_t{c->Left} + delta);
+    else c->Top = SaturatedSum(int64_t{c->Top} + delta);
   }
   if (box_->Peer()) box_->Peer()->Changed(PropId::ScrollPos);
 }

@@ -363,14 +363,19 @@ std::string TIniFile::LineText(size_t i) const {
   return t;
 }
 
-void TIniFile::Index() const {
-  parsed_.assign(lines_.size(), Line{});
-  sections_.clear();
-  sectionIndex_.clear();
-  keyIndex_.clear();
-  damagedLine_ = 0;
-  int current = -1;
-  for (size_t i = 0; i < lines_.size(); ++i) {
+void TIniFile::Index(size_t from) const {
+  if (from == 0 || from > parsed_.size()) {
+    from = 0;
+    parsed_.clear();
+    sections_.clear();
+    sectionIndex_.clear();
+    keyIndex_.clear();
+    damagedLine_ = 0;
+  }
+  parsed_.resize(lines_.size(), Line{});
+  int current = from == 0 ? -1 : parsed_[from - 1].section;
+  for (size_t i = from; i < lines_.size(); ++i) {
+    parsed_[i] = Line{};
     const std::string text = LineText(i);
     const std::string t = Trim(text);
     // An end-of-file mark (Ctrl-Z) that old Windows editors left on the last line is no damage.
@@ -517,8 +522,11 @@ void TIniFile::WriteString(const std::string& section, const std::string& key, c
   if (updating_ == 0) Load();  // write over what the file holds now, not over an older copy
   CheckEncodable(sec + k + value);
   const int s = FindSection(sec);
+  // The first line whose place or meaning changed: the index is built again from there.
+  size_t changedFrom = 0;
   if (s < 0) {
     // A new section goes at the end of the file.
+    changedFrom = lines_.size();
     if (!lines_.empty() && LineEnd(lines_.size() - 1).empty()) {
       lines_.back() += eol_;
       raw_.back().clear();
@@ -533,6 +541,7 @@ void TIniFile::WriteString(const std::string& section, const std::string& key, c
     const size_t bom = at == 0 && lines_[0].compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
     lines_[at] = lines_[at].substr(0, bom + static_cast<size_t>(parsed_[at].keyStart)) + value + end;
     raw_[at].clear();
+    changedFrom = lines_.size();  // the line keeps its key and place: saving many keys stays linear
   } else {
     // A new key goes after the section's last non-blank line.
     int insert = sections_[static_cast<size_t>(s)].header + 1;
@@ -549,7 +558,7 @@ void TIniFile::WriteString(const std::string& section, const std::string& key, c
     lines_.insert(lines_.begin() + insert, k + "=" + value + eol_);
     raw_.insert(raw_.begin() + insert, std::string());
   }
-  Changed();
+  Changed(changedFrom);
 }
 
 void TIniFile::WriteInteger(const std::string& section, const std::string& key, int value) {
@@ -584,8 +593,8 @@ void TIniFile::DeleteKey(const std::string& section, const std::string& key) {
   Changed();
 }
 
-void TIniFile::Changed() {
-  Index();
+void TIniFile::Changed(size_t indexFrom) {
+  if (indexFrom < lines_.size() || indexFrom != parsed_.size()) Index(indexFrom);
   dirty_ = true;
   if (updating_ == 0) Save();
 }

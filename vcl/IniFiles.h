@@ -89,9 +89,11 @@ class TIniFile : public TObject {
   void CheckEncodable(const std::string& text) const;
   // Reloads when the file changed on disk since it was read or written.
   void Refresh() const;
-  void Index() const;
+  // Builds the index again from line `from` on (0: the whole file).
+  void Index(size_t from = 0) const;
   void Save();
-  void Changed();
+  // The lines from `indexFrom` on are new or changed; the index of those before still holds.
+  void Changed(size_t indexFrom = 0);
   int FindSection(const std::string& section) const;
   int FindKey(int sectionIndex, const std::string& key) const;
   std::string LineText(size_t i) const;  // the line without its line end

@@ -1,4 +1,7 @@
 // Program entry: the Qt window system and the base folder; the program itself starts in HelvionMain.
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -6,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "app/AccessCodeConsole.h"
 #include "app/AccessCodes.h"
 #include "app/FormMain.h"
 #include "app/Globals.h"
@@ -21,9 +25,15 @@ struct Options {
   std::string base;        // --base DIR
   std::string screenshot;  // --screenshot FILE
   std::string mode;        // --mode NAME: the monitor mode chosen once the window is shown
-  std::string accessLevel, accessCode;  // --set-access-code N CODE
+  std::string accessLevel;  // --set-access-code N (the code itself is typed, never given here)
   std::string error;
+  bool showUsage = true;
 };
+
+constexpr const char* kCodeNotOnCommandLine =
+    "an access code is not taken from the command line, where the shell's history and the process "
+    "list would keep it.\nRun helvion --set-access-code N and type the code when asked (it is not shown), "
+    "or give it on standard input: helvion --set-access-code N < file";
 
 Options ParseOptions(int argc, char** argv) {
   Options o;
@@ -44,7 +54,11 @@ Options ParseOptions(int argc, char** argv) {
     else if (a.rfind("--mode=", 0) == 0) o.mode = a.substr(7);
     else if (a == "--set-access-code") {
       value(o.accessLevel);
-      if (o.error.empty()) value(o.accessCode);
+      // A code after the level would stay in the shell's history and show in the process list.
+      if (o.error.empty() && i + 1 < argc && std::string(argv[i + 1]).rfind("--", 0) != 0) {
+        o.error = kCodeNotOnCommandLine;
+        o.showUsage = false;
+      }
     } else o.error = "unknown option " + a;
     if (!o.error.empty()) break;
   }
@@ -109,9 +123,10 @@ int main(int argc, char** argv) {
   if (!IsConsoleRun(argc, argv)) qt = std::make_unique<vcl::qt::QtRuntime>(argc, argv);  // takes Qt's own options out of argv
   const Options opt = ParseOptions(argc, argv);
   if (!opt.error.empty())
-    return Fail(opt.error +
-                "\nusage: helvion [--base DIR] [--screenshot FILE] [--mode NAME]\n"
-                "       helvion [--base DIR] --set-access-code LEVEL CODE");
+    return Fail(opt.error + (opt.showUsage ? "\nusage: helvion [--base DIR] [--screenshot FILE] [--mode NAME]\n"
+                                             "       helvion [--base DIR] --set-access-code LEVEL   "
+                                             "(the code is asked for, or read from standard input)"
+                                           : ""));
 
   const std::string exeFolder = ExecutableFolder();
   std::string base = opt.base;
@@ -119,8 +134,8 @@ int main(int argc, char** argv) {
     if (const char* env = std::getenv("HELVION_BASE"); env && *env) base = env;
   if (base.empty()) base = exeFolder;
   base = NormaliseFolder(base);
-  std::error_code ec;
-  if (!std::filesystem::is_directory(base, ec)) return Fail("the base folder " + base + " does not exist");
+  // A run with a window may come from a desktop launcher: its failure is shown in a window too.
+  if (const std::string why = CheckBaseFolder(base); !why.empty()) return FailStart(why, qt && opt.screenshot.empty());
 
   BaseFolderAtStart = base;
   if (!opt.accessLevel.empty()) {
@@ -128,7 +143,11 @@ int main(int argc, char** argv) {
     // itself is neither stored nor echoed.
     const std::string level = opt.accessLevel;
     const int n = (level.size() == 1 && level[0] >= '1' && level[0] <= '3') ? level[0] - '0' : 0;
-    const std::string why = SetAccessCode(base + "/" + kInstallationFile, n, opt.accessCode);
+    if (n == 0) return Fail("access code not set: the access level must be 1, 2 or 3");
+    std::string code;
+    std::string why = ReadAccessCode(STDIN_FILENO, STDERR_FILENO, n, code);
+    if (why.empty()) why = SetAccessCode(base + "/" + kInstallationFile, n, code);
+    std::fill(code.begin(), code.end(), '\0');
     if (!why.empty()) return Fail("access code not set: " + why);
     std::printf("helvion: access code of level %d set in %s/%s\n", n, base.c_str(), kInstallationFile);
     return 0;

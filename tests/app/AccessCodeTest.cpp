@@ -80,15 +80,63 @@ TEST_F(AccessCode, SetRefusesBadCodesAndCodesOfAnotherLevel) {
   EXPECT_EQ(SetAccessCode(Ini(), 3, "2468"), "");
 }
 
-TEST_F(AccessCode, MalformedHashIsRefusedByName) {
+// Only a level without a line keeps the published default; a damaged line, or a code written in the
+// clear, locks its level (no code opens it) and says so by key, without repeating the line's text.
+TEST_F(AccessCode, DamagedLineLocksItsLevel) {
+  struct Case {
+    const char* What;
+    const char* Line;  // nullptr: no AccessCode3 line at all
+    bool Locked;
+  };
+  const std::string sound = HashAccessCode("4711", "00aa");
+  const Case cases[] = {
+      {"no line", nullptr, false},
+      {"a code in the clear", "9753", true},
+      {"empty", "", true},
+      {"a hash cut short", "00aa$0123", true},
+      {"a hash without its salt", "$c20803ea4d7e33e7ce747afdb272720a8019945b6e02c18bacf19cd6175e3253", true},
+      {"a sound hash", sound.c_str(), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.What);
+    std::filesystem::remove_all(folder_.Path() + "/profile");
+    std::filesystem::create_directories(folder_.Path() + "/profile");
+    std::ofstream(Ini()) << "[Installation]\nCommitWord=0xA55A\n" << (c.Line ? "AccessCode3=" + std::string(c.Line) + "\n" : "");
+    Installation() = InstallationSettings{};
+    Installation().Load(Ini());
+    const auto messages = CheckAccessCodeHashes();
+    EXPECT_EQ(AccessLevelLocked(3), c.Locked);
+    EXPECT_FALSE(AccessLevelLocked(1));
+    EXPECT_EQ(AccessLevelOfCode("1357"), 1) << "the other levels keep theirs";
+    if (c.Locked) {
+      ASSERT_EQ(messages.size(), 1u);
+      EXPECT_NE(messages[0].find("AccessCode3"), std::string::npos) << messages[0];
+      EXPECT_NE(messages[0].find("level 3 is locked"), std::string::npos) << messages[0];
+      EXPECT_NE(messages[0].find("--set-access-code 3"), std::string::npos) << messages[0];
+      EXPECT_EQ(messages[0].find("9753"), std::string::npos) << "the line's text is not shown";
+      for (const char* code : {"9753", "4711", "", "Password"}) EXPECT_EQ(AccessLevelOfCode(code), 0) << code;
+      EXPECT_EQ(AccessLevelOfCode(c.Line), 0) << "the damaged text itself opens nothing";
+    } else {
+      EXPECT_TRUE(messages.empty());
+      EXPECT_EQ(AccessLevelOfCode(c.Line ? "4711" : "9753"), 3);
+    }
+    // Setting a code mends the line and opens the level with the new code only.
+    ASSERT_EQ(SetAccessCode(Ini(), 3, "8642"), "");
+    Installation().Load(Ini());
+    EXPECT_TRUE(CheckAccessCodeHashes().empty());
+    EXPECT_EQ(AccessLevelOfCode("8642"), 3);
+    EXPECT_EQ(AccessLevelOfCode("9753"), 0);
+  }
+}
+
+// A locked level takes no code, so setting another level's code is not refused because of it.
+TEST_F(AccessCode, LockedLevelHoldsNoCodeOfItsOwn) {
   std::filesystem::create_directories(folder_.Path() + "/profile");
-  vcl::TIniFile(Ini()).WriteString(kInstallationSection, "AccessCode3", "9753");
+  std::ofstream(Ini()) << "[Installation]\nAccessCode3=9753\n";
+  EXPECT_EQ(SetAccessCode(Ini(), 1, "9753"), "");
   Installation().Load(Ini());
-  const auto messages = CheckAccessCodeHashes();
-  ASSERT_EQ(messages.size(), 1u);
-  EXPECT_NE(messages[0].find("AccessCode3"), std::string::npos);
-  EXPECT_EQ(messages[0].find("9753"), std::string::npos);
-  EXPECT_EQ(AccessLevelOfCode("9753"), 3);  // the documented default, not the text in the file
+  EXPECT_EQ(AccessLevelOfCode("9753"), 1);
+  EXPECT_TRUE(AccessLevelLocked(3));
 }
 
 }  // namespace

@@ -89,6 +89,85 @@ TEST_F(FormMainStartup, SecondStartShowsNothingAndAsksTheFirstToRaise) {
   EXPECT_TRUE(dialogs_.Records().empty()) << "ends silently";
 }
 
+// An installation whose settings file holds a refused value and a damaged access code line.
+class DamagedSettingsStartup : public FormMainStartup {
+ protected:
+  void SetUp() override {
+    FormMainStartup::SetUp();
+    std::filesystem::create_directories(base_.Path() + "/profile");
+    std::ofstream(base_.Path() + "/" + kInstallationFile) << "[Installation]\nCommitWord=zz\nAccessCode2=2468\n";
+    BaseFolderAtStart = base_.Path();
+  }
+  void TearDown() override {
+    BaseFolderAtStart.clear();
+    Installation() = InstallationSettings{};
+    FormMainStartup::TearDown();
+  }
+  TempFolder base_;
+};
+
+// The messages come past the single-instance check: a second start shows nothing at all.
+TEST_F(DamagedSettingsStartup, SecondStartShowsNoSettingMessages) {
+  platform::SingleInstance first;
+  ASSERT_TRUE(first.Acquire(key_));
+  EXPECT_EQ(HelvionMain(0, nullptr, {}), 0);
+  EXPECT_TRUE(dialogs_.Records().empty()) << "a second start ends silently: " << dialogs_.Records()[0].text;
+  EXPECT_TRUE(first.PollRaiseRequest());
+}
+
+// The instance that stays shows each refused setting and each locked level, before its window.
+TEST_F(DamagedSettingsStartup, TheInstanceThatStaysShowsThem) {
+  bool shown = false;
+  size_t messagesBeforeWindow = 0;
+  StartupHooks hooks;
+  hooks.MainWindowShown = [&](TForm_Main* form) {
+    shown = true;
+    messagesBeforeWindow = dialogs_.Messages().size();
+    form->Close();
+  };
+  EXPECT_EQ(HelvionMain(0, nullptr, hooks), 0);
+  EXPECT_TRUE(shown);
+  const auto messages = dialogs_.Messages();
+  ASSERT_GE(messages.size(), 2u);
+  EXPECT_GE(messagesBeforeWindow, 2u);
+  EXPECT_NE(messages[0].find("CommitWord"), std::string::npos) << messages[0];
+  EXPECT_NE(messages[1].find("AccessCode2"), std::string::npos) << messages[1];
+  EXPECT_NE(messages[1].find("level 2 is locked"), std::string::npos) << messages[1];
+}
+
+// A base folder that cannot be used ends the start with its reason on standard error and, for a run
+// with a window (a desktop launcher shows no terminal), in a message box too.
+TEST(StartFailure, BaseFolderReasonIsShownInAWindowToo) {
+  TempFolder folder;
+  const std::string file = folder.Path() + "/file";
+  std::ofstream(file) << "x";
+  struct Case {
+    std::string Base;
+    const char* Reason;  // "" when the folder can be used
+  };
+  const Case cases[] = {{folder.Path(), ""},
+                        {folder.Path() + "/missing", "does not exist"},
+                        {file, "is not a folder"}};
+  for (const auto& c : cases) EXPECT_NE(CheckBaseFolder(c.Base).find(c.Reason), std::string::npos) << c.Base;
+  EXPECT_EQ(CheckBaseFolder(folder.Path()), "");
+
+  for (const bool window : {true, false}) {
+    vcl::ScriptedDialogs dialogs;
+    vcl::Application->SetDialogs(&dialogs);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(FailStart(CheckBaseFolder(folder.Path() + "/missing"), window), 2);
+    const std::string err = testing::internal::GetCapturedStderr();
+    vcl::Application->SetDialogs(nullptr);
+    EXPECT_NE(err.find("missing does not exist"), std::string::npos) << err;
+    if (window) {
+      ASSERT_EQ(dialogs.Messages().size(), 1u);
+      EXPECT_NE(dialogs.Messages()[0].find("missing does not exist"), std::string::npos);
+    } else {
+      EXPECT_TRUE(dialogs.Records().empty()) << "a console run shows no window";
+    }
+  }
+}
+
 TEST_F(FormMainStartup, MissingFormFilesAreShownAndEndTheRun) {
   TempFolder empty;
   FormFilesFolder = empty.Path();

@@ -94,9 +94,12 @@ protected:
     static void SetUpTestSuite()
     {
         int out = -1;
-        const pid_t probe = Spawn({kPython, "-c", "import pymodbus"}, out);
+        // The server needs pymodbus and, through it, pyserial and its asyncio part.
+        const pid_t probe = Spawn({kPython, "-c", "import pymodbus.server.async_io, serial_asyncio"}, out);
         if (probe < 0 || ExitCode(probe) != 0) {
-            SkipReason = std::string(kPython) + " cannot import pymodbus (Debian package python3-pymodbus)";
+            SkipReason = std::string(kPython) +
+                         " cannot import the pymodbus server (Debian packages python3-pymodbus, python3-serial, "
+                         "python3-serial-asyncio: run tools/install-deps.sh)";
             if (out >= 0) ::close(out);
             return;
         }

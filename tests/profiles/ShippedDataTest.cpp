@@ -140,6 +140,7 @@ TEST(ShippedInstallation, EverySettingIsDocumentedWithItsDefaultAndNoAccessCode)
   EXPECT_TRUE(loaded.Load(path).empty());
   EXPECT_EQ(loaded.DesignModeName, d.DesignModeName);
   for (const auto& h : loaded.AccessCodeHash) EXPECT_TRUE(h.empty());
+  for (const bool line : loaded.AccessCodeLine) EXPECT_FALSE(line) << "a fresh installation keeps the defaults";
 }
 
 TEST(ShippedLayouts, GeneratedFilesAreUpToDate) {

@@ -356,6 +356,10 @@ TEST_F(FormReader, ErrorsNameFileAndLineAndLeaveTheFormAsItWas) {
       {"object Form_Test: TTestForm\n  object P: TPanel\n    PopupMenu = Existing\n  end\nend\n", "a TPanel", 3},
       {"object Form_Test: TTestForm\n  object T: TTimer\n    object L: TLabel\n    end\n  end\nend\n", "cannot hold", 3},
       {"object Form_Test: TTestForm\n  object P: TPanel\n    Parent = Ghost\n  end\nend\n", "names Ghost", 3},
+      // A control placed inside itself, directly or through its children, would hang every walk up.
+      {"object Form_Test: TTestForm\n  object P: TPanel\n  end\n  Parent = P\nend\n", "own parent", 4},
+      {"object Form_Test: TTestForm\n  object P: TPanel\n    object Q: TPanel\n    end\n    Parent = Q\n  end\nend\n",
+       "own parent", 5},
       {"object Form_Test: TTestForm\n  object P: TPanel\n    Picture.Data = {0A0B}\n  end\nend\n", "binary", 3},
       {"object Form_Test: TTestForm\n  object P: TPanel\n    Left = @\n  end\nend\n", "unexpected character", 3},
       {"object Form_Test: TTestForm\n  object P: TPanel\n    Caption = #55357\n  end\nend\n", "unpaired", 3},

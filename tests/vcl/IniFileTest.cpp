@@ -422,4 +422,49 @@ TEST_F(IniFile, CodePageTextIsReadAndWrittenBackInItsCodePage) {
   EXPECT_EQ(Read("u.ini"), "[A]\nk=45\xC2\xB0" "C\nj=\xE2\x86\x92\n");
 }
 
+// After each kind of update (a value in place, a key added, a section appended, inside and outside
+// a batch) every key reads as a fresh reading of the same text gives it.
+TEST_F(IniFile, ReadsAfterUpdatesAgreeWithAFreshReading) {
+  struct Step {
+    const char* Section;
+    const char* Key;
+    const char* Value;
+  };
+  const Step steps[] = {
+      {"Version", "Height", "190"},   // in place
+      {"version", "TOP", "12"},       // a new key inside the first section
+      {"Status", "Left", "7"},        // in place, in a later section
+      {"New1", "Height", "40"},       // a section appended after a last line without its line end
+      {"New2", "Height", "41"},       // and another
+      {"New1", "Top", "3"},           // a key added to an appended section
+      {"Version", "Height", "-1"},    // in place again, after lines moved
+      {"Dup", "k", "second"},         // only the first of two sections of one name
+  };
+  const std::string old = "\xEF\xBB\xBF[Version]\r\nHeight = 40\r\n\r\n[Status]\r\nLeft=1\r\n[Dup]\r\nk=1\r\n[dup]\r\nk=2";
+  for (const bool batched : {false, true}) {
+    SCOPED_TRACE(batched ? "batched" : "one by one");
+    TIniFile ini(Write(old));
+    if (batched) ini.BeginUpdate();
+    for (const auto& step : steps) {
+      ini.WriteString(step.Section, step.Key, step.Value);
+      EXPECT_EQ(ini.ReadString(step.Section, step.Key, "missing"), step.Value) << step.Section << " " << step.Key;
+      if (batched) continue;
+      const TIniFile fresh(Path());
+      for (const auto& section : fresh.ReadSections())
+        for (const auto& key : fresh.ReadSection(section))
+          EXPECT_EQ(ini.ReadString(section, key, "missing"), fresh.ReadString(section, key, "missing"))
+              << "after " << step.Section << " " << step.Key << ": [" << section << "] " << key;
+      EXPECT_EQ(ini.ReadSections(), fresh.ReadSections());
+    }
+    if (batched) ini.EndUpdate();
+    const TIniFile fresh(Path());
+    EXPECT_EQ(fresh.ReadString("Version", "Height", ""), "-1");
+    EXPECT_EQ(fresh.ReadString("Version", "Top", ""), "12");
+    EXPECT_EQ(fresh.ReadString("New1", "Top", ""), "3");
+    EXPECT_EQ(fresh.ReadString("New2", "Height", ""), "41");
+    EXPECT_EQ(fresh.ReadString("DUP", "k", ""), "second");
+    EXPECT_EQ(fresh.ReadSections(), (std::vector<std::string>{"Version", "Status", "Dup", "New1", "New2"}));
+  }
+}
+
 }  // namespace

@@ -2,6 +2,10 @@
 #include "VclFixture.h"
 #include "vcl/ExtCtrls.h"
 
+#include <algorithm>
+#include <limits>
+#include <string>
+
 using namespace vcl;
 using vcltest::VclTest;
 
@@ -53,6 +57,40 @@ TEST_F(ScrollBox, HiddenChildrenMoveButDoNotCountForTheRange) {
   page->VertScrollBar->SetPosition(1000);
   EXPECT_EQ(page->VertScrollBar->Position(), 60);
   EXPECT_EQ(hidden->Top.Get(), 440);
+}
+
+// Children placed near the ends of the int range (a layout file may say so) give a range that stops
+// at the largest int instead of wrapping, and scrolling moves them without wrapping either.
+TEST_F(ScrollBox, FarOutChildrenSaturateTheRange) {
+  struct Case {
+    int Left, Top;
+    int HorzRange, VertRange;
+  };
+  const int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+  const Case cases[] = {
+      {kMax - 10, kMax - 5, kMax, kMax},
+      {kMax, 0, kMax, 10},
+      {kMin, kMin, 0, 0},
+      {100, 200, 110, 210},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.Left) + "," + std::to_string(c.Top));
+    auto* page = Make<TScrollBox>(form.get());
+    page->SetBounds(0, 0, 100, 100);
+    auto* panel = Make<TPanel>(page);
+    panel->SetBounds(c.Left, c.Top, 10, 10);
+    auto* far = Make<TPanel>(page);
+    far->SetBounds(kMin + 1, kMin + 1, 10, 10);  // scrolling moves it further down
+    EXPECT_EQ(page->HorzScrollBar->Range(), c.HorzRange);
+    EXPECT_EQ(page->VertScrollBar->Range(), c.VertRange);
+    page->HorzScrollBar->SetPosition(kMax);
+    page->VertScrollBar->SetPosition(kMax);
+    EXPECT_EQ(page->HorzScrollBar->Position(), std::max(0, c.HorzRange - 100));
+    EXPECT_EQ(far->Left.Get(), c.HorzRange > 100 ? kMin : kMin + 1);
+    page->HorzScrollBar->SetPosition(0);
+    page->VertScrollBar->SetPosition(0);
+    EXPECT_EQ(panel->Left.Get(), c.Left);
+  }
 }
 
 TEST_F(ScrollBox, MouseMovesReachTheHandler) {

@@ -1,0 +1,213 @@
+// Setting an access code at the console: typed on a real terminal (not echoed, asked twice) or given
+// on standard input, never taken from the command line; and the real program doing it.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "AppFixture.h"
+#include "app/AccessCodeConsole.h"
+#include "app/AccessCodes.h"
+#include "common/InstallationSettings.h"
+
+extern char** environ;
+
+namespace {
+
+using apptest::TempFolder;
+
+constexpr const char* kEof = "\x04";  // the terminal's end-of-file character
+
+// Everything the terminal shows, up to and including `text`; false when it did not come in 10 s.
+bool ReadUntil(int master, const std::string& text, std::string& shown) {
+  while (shown.find(text) == std::string::npos) {
+    pollfd p{master, POLLIN, 0};
+    if (::poll(&p, 1, 10000) <= 0) return false;
+    char buf[256];
+    const ssize_t n = ::read(master, buf, sizeof buf);
+    if (n <= 0) return false;
+    shown.append(buf, static_cast<size_t>(n));
+  }
+  return true;
+}
+
+struct TerminalCase {
+  const char* What;
+  const char* First;   // typed at the first prompt (kEof: Ctrl-D)
+  const char* Second;  // typed at the second prompt, or nullptr when it must not come
+  const char* Error;   // "" when the code is taken
+};
+
+TEST(AccessCodeConsole, TypedOnATerminalWithoutEchoAndTwice) {
+  const TerminalCase cases[] = {
+      {"the same code twice", "4711", "4711", ""},
+      {"two different codes", "4711", "4712", "the two codes typed differ"},
+      {"Ctrl-D at once", kEof, nullptr, "no access code was typed"},
+      {"an empty line", "", "", "no access code was typed"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.What);
+    int master = -1, slave = -1;
+    ASSERT_EQ(::openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+    std::string shown;
+    bool promptsCame = true;
+    // A person at the terminal: types only once asked, as echo is turned off just before.
+    // Without a prompt the reader still gets an end of input, so the test ends rather than hangs.
+    auto giveUp = [&] { (void)!::write(master, "\x04\x04", 2); };
+    std::thread person([&] {
+      promptsCame = ReadUntil(master, "(not shown): ", shown);
+      if (!promptsCame) return giveUp();
+      const std::string first = c.First == kEof ? std::string(kEof) : std::string(c.First) + "\n";
+      (void)!::write(master, first.data(), first.size());
+      if (!c.Second) return;
+      promptsCame = ReadUntil(master, "again: ", shown);
+      if (!promptsCame) return giveUp();
+      const std::string second = std::string(c.Second) + "\n";
+      (void)!::write(master, second.data(), second.size());
+    });
+    std::string code;
+    const std::string error = ReadAccessCode(slave, slave, 2, code);
+    person.join();
+    EXPECT_TRUE(promptsCame) << shown;
+    EXPECT_EQ(error, c.Error);
+    EXPECT_EQ(code, c.Error[0] ? "" : c.First);
+    // What the terminal showed: the prompts, never what was typed; its echo is back on afterwards.
+    std::string rest;
+    pollfd p{master, POLLIN, 0};
+    while (::poll(&p, 1, 100) > 0) {
+      char buf[256];
+      const ssize_t n = ::read(master, buf, sizeof buf);
+      if (n <= 0) break;
+      rest.append(buf, static_cast<size_t>(n));
+    }
+    shown += rest;
+    EXPECT_NE(shown.find("Access code of level 2"), std::string::npos) << shown;
+    if (c.First[0]) {
+      EXPECT_EQ(shown.find(c.First), std::string::npos) << shown;
+    }
+    if (c.Second && c.Second[0]) {
+      EXPECT_EQ(shown.find(c.Second), std::string::npos) << shown;
+    }
+    termios after{};
+    ASSERT_EQ(tcgetattr(slave, &after), 0);
+    EXPECT_TRUE(after.c_lflag & ECHO);
+    ::close(master);
+    ::close(slave);
+  }
+}
+
+TEST(AccessCodeConsole, OneLineFromStandardInput) {
+  struct Case {
+    const char* Input;
+    const char* Code;  // nullptr: refused
+  };
+  const Case cases[] = {{"4711\n", "4711"},      {"4711", "4711"}, {"4711\r\n", "4711"},
+                        {"4711\n9999\n", "4711"}, {"", nullptr},     {"\n", nullptr}};
+  for (const auto& c : cases) {
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    ASSERT_EQ(::write(fds[1], c.Input, std::strlen(c.Input)), static_cast<ssize_t>(std::strlen(c.Input)));
+    ::close(fds[1]);
+    std::string code;
+    const std::string error = ReadAccessCode(fds[0], -1, 1, code);
+    ::close(fds[0]);
+    if (c.Code) {
+      EXPECT_EQ(error, "") << c.Input;
+      EXPECT_EQ(code, c.Code);
+    } else {
+      EXPECT_EQ(error, "no access code on standard input") << "'" << c.Input << "'";
+    }
+  }
+}
+
+// ---- the real program ----
+
+struct ProgramRun {
+  int Exit = -1;
+  std::string Err;  // standard output and error
+};
+
+ProgramRun RunHelvion(const std::vector<std::string>& args, const std::string& input, const std::string& logs) {
+  const std::string exe = HELVION_BINARY_DIR "/helvion";
+  std::vector<std::string> all{exe};
+  all.insert(all.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (auto& a : all) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  const std::string in = logs + "/in.txt", err = logs + "/err.txt";
+  std::ofstream(in, std::ios::binary) << input;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, in.c_str(), O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  posix_spawn_file_actions_adddup2(&actions, 2, 1);
+  ProgramRun r;
+  pid_t pid = -1;
+  const int rc = posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (rc != 0) return r;
+  int status = 0;
+  if (::waitpid(pid, &status, 0) == pid && WIFEXITED(status)) r.Exit = WEXITSTATUS(status);
+  std::ifstream e(err);
+  std::stringstream ss;
+  ss << e.rdbuf();
+  r.Err = ss.str();
+  return r;
+}
+
+TEST(AccessCodeConsole, TheProgramTakesTheCodeFromStandardInputOnly) {
+  ASSERT_TRUE(std::filesystem::exists(HELVION_BINARY_DIR "/helvion")) << "build the helvion target first";
+  struct Case {
+    const char* What;
+    std::vector<std::string> Args;  // after --base
+    const char* Input;
+    int Exit;
+    const char* Said;  // on standard error
+    bool Set;          // the level-2 code is 4711 afterwards
+  };
+  const Case cases[] = {
+      {"code on the command line", {"--set-access-code", "2", "4711"}, "4711\n", 2, "not taken from the command line",
+       false},
+      {"code on standard input", {"--set-access-code", "2"}, "4711\n", 0, "access code of level 2 set", true},
+      {"nothing on standard input", {"--set-access-code", "2"}, "", 2, "no access code on standard input", false},
+      {"not four digits", {"--set-access-code", "2"}, "47a1\n", 2, "four digits", false},
+      {"no such level", {"--set-access-code", "4"}, "4711\n", 2, "must be 1, 2 or 3", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.What);
+    TempFolder base, logs;
+    std::vector<std::string> args{"--base", base.Path()};
+    args.insert(args.end(), c.Args.begin(), c.Args.end());
+    const ProgramRun r = RunHelvion(args, c.Input, logs.Path());
+    EXPECT_EQ(r.Exit, c.Exit) << r.Err;
+    EXPECT_NE(r.Err.find(c.Said), std::string::npos) << r.Err;
+    const std::string ini = base.Path() + "/" + kInstallationFile;
+    std::ifstream f(ini);
+    std::stringstream text;
+    text << f.rdbuf();
+    EXPECT_EQ(text.str().find("4711"), std::string::npos) << "never in the clear";
+    InstallationSettings loaded;
+    loaded.Load(ini);
+    EXPECT_EQ(loaded.AccessCodeLine[1], c.Set);
+    EXPECT_EQ(c.Set && AccessCodeMatchesHash("4711", loaded.AccessCodeHash[1]), c.Set);
+  }
+  TempFolder logs;
+  const ProgramRun missing = RunHelvion({"--base", "/nonexistent/helvion-base", "--set-access-code", "1"}, "4711\n", logs.Path());
+  EXPECT_EQ(missing.Exit, 2);
+  EXPECT_NE(missing.Err.find("/nonexistent/helvion-base does not exist"), std::string::npos) << missing.Err;
+}
+
+}  // namespace
