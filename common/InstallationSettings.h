@@ -22,6 +22,10 @@ struct InstallationSettings {
   std::string InitialLayoutFolder = "MoonTide/Clear/";
   // Salted hashes of the three access codes ("salt$hex digest"); empty means the documented default.
   std::string AccessCodeHash[3];
+  // The 7-byte markers that open and close a firmware image's meta block, which are also the
+  // bootloader's unlock payloads. No default: empty until the file sets both (14 hex digits each).
+  std::vector<uint8_t> MetaStartMarker;
+  std::vector<uint8_t> MetaEndMarker;
 
   // Reads the file; each refused value keeps its default and adds a message naming its key.
   std::vector<std::string> Load(const std::string& iniPath);
