@@ -42,6 +42,17 @@ int DecodeBinMetaBlock(vcl::TForm* form, upgradeTool& engine, int s, const std::
   return 0;
 }
 
+void BinImageTotals(vcl::TStringGrid* grid, int32_t& length20, uint16_t& crc20) {
+  length20 = 0;
+  crc20 = 0xFFFF;
+  ProgramBlock block;
+  for (int r = 1; ReadGridBlockData(r, block, grid, kBinRowBytes) == 0; ++r) {
+    if (grid->Cell(0, r).empty()) continue;
+    length20 += kBinRowBytes;
+    crc20 = Crc16ModbusSeed(block.Data.data(), kBinRowBytes, crc20);
+  }
+}
+
 int LoadBinFile(vcl::TForm* form, upgradeTool& engine) {
   UpgradePage page(form);
   if (RefuseWithoutMarkers(page)) return 1;
@@ -96,15 +107,9 @@ int LoadBinFile(vcl::TForm* form, upgradeTool& engine) {
     return 1;
   }
 
-  // Variant 0x20: each row's CRC starts from the previous result with its two bytes exchanged.
   int32_t length20 = 0;
   uint16_t crc20 = 0xFFFF;
-  ProgramBlock block;
-  for (int r = 1; ReadGridBlockData(r, block, grid, kBinRowBytes) == 0; ++r) {
-    if (grid->Cell(0, r).empty()) continue;
-    length20 += kBinRowBytes;
-    crc20 = Crc16ModbusSeed(block.Data.data(), kBinRowBytes, crc20);
-  }
+  BinImageTotals(grid, length20, crc20);
   char line[40];
   LogLine(page.UpgradeLog, "Hex Length: " + std::to_string(length20) + "(0x20)");
   std::snprintf(line, sizeof line, "Hex SUM CRC: 0x%04X(0x20)", crc20);

@@ -120,6 +120,22 @@ int DecodeHexMetaBlock(vcl::TForm* form, upgradeTool& engine, int s, const std::
   return 0;
 }
 
+void HexImageTotals(vcl::TStringGrid* grid, int rowBytes, int32_t& length10, uint16_t& crc10, int32_t& length20,
+                    uint16_t& crc20) {
+  length10 = length20 = 0;
+  crc10 = crc20 = 0xFFFF;
+  ProgramBlock block;
+  for (int r = 1; ReadGridBlockData(r, block, grid, rowBytes) == 0; ++r) {
+    const uint8_t* data = block.Data.data();
+    length10 += rowBytes;
+    crc10 = Crc16ModbusFrom(data, rowBytes, static_cast<uint8_t>(crc10), static_cast<uint8_t>(crc10 >> 8));
+    if (TextToInt(grid->Cell(0, r)) != 0) {
+      length20 += rowBytes;
+      crc20 = Crc16ModbusFrom(data, rowBytes, static_cast<uint8_t>(crc20), static_cast<uint8_t>(crc20 >> 8));
+    }
+  }
+}
+
 int LoadHexFile(vcl::TForm* form, upgradeTool& engine) {
   UpgradePage page(form);
   const Refusal refuse{page};
@@ -248,19 +264,9 @@ int LoadHexFile(vcl::TForm* form, upgradeTool& engine) {
   grid->ColCount = rowBytes + 3;
   buffer = {};
 
-  // Totals: every row for variant 0x10, the numbered rows for 0x20, each CRC carried row to row.
   int32_t length10 = 0, length20 = 0;
   uint16_t crc10 = 0xFFFF, crc20 = 0xFFFF;
-  ProgramBlock block;
-  for (int r = 1; ReadGridBlockData(r, block, grid, rowBytes) == 0; ++r) {
-    const std::vector<uint8_t>& data = block.Data;
-    length10 += rowBytes;
-    crc10 = Crc16ModbusFrom(data.data(), rowBytes, static_cast<uint8_t>(crc10), static_cast<uint8_t>(crc10 >> 8));
-    if (TextToInt(grid->Cell(0, r)) != 0) {
-      length20 += rowBytes;
-      crc20 = Crc16ModbusFrom(data.data(), rowBytes, static_cast<uint8_t>(crc20), static_cast<uint8_t>(crc20 >> 8));
-    }
-  }
+  HexImageTotals(grid, rowBytes, length10, crc10, length20, crc20);
   LogLine(page.UpgradeLog, "Hex Length: " + std::to_string(length10) + "(0x10) / " + std::to_string(length20) + "(0x20)");
   LogLine(page.UpgradeLog, "Hex SUM CRC: 0x" + Hex4(crc10) + "(0x10) / " + Hex4(crc20) + "(0x20)");
   info.Length10 = length10;

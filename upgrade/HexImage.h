@@ -2,6 +2,7 @@
 // Intel HEX firmware images: reading the records, finding and decoding the meta block, staging
 // the image in Grid_HEX as rows of the program size with the empty blocks marked, and the
 // lengths and chained CRCs of both programming variants (0x10 every row, 0x20 numbered rows).
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,7 +11,8 @@
 
 namespace vcl {
 class TForm;
-}
+class TStringGrid;
+}  // namespace vcl
 
 // Lines longer than this are read in pieces, as a line buffer of 512 characters would take them.
 constexpr size_t kHexLineLimit = 511;
@@ -19,6 +21,11 @@ constexpr size_t kHexLineLimit = 511;
 // reason in a message box or in List_UpgradeEvent; the Upgrade page then shows
 // "Error - Load Hex File"). A refused image stages nothing.
 int LoadHexFile(vcl::TForm* form, upgradeTool& engine);
+
+// The totals of the staged rows: every row for variant 0x10, the numbered rows for 0x20, each
+// CRC-16/MODBUS carried from row to row as over one run of bytes.
+void HexImageTotals(vcl::TStringGrid* grid, int rowBytes, int32_t& length10, uint16_t& crc10, int32_t& length20,
+                    uint16_t& crc20);
 
 // 1 when the record's last digit pair is not the two's complement of the sum of the pairs before it.
 int HexRecordChecksumBad(std::string_view line);
