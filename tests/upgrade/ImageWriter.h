@@ -34,6 +34,7 @@ inline void Put(std::vector<uint8_t>& out, uint32_t v, int bytes, bool big) {
 // The 27 field bytes: HEX images little-endian with minor before major, BIN big-endian with major first.
 inline std::vector<uint8_t> MetaFields(const Meta& m, bool big) {
   std::vector<uint8_t> f;
+  f.reserve(27);
   auto version = [&](uint8_t major, uint8_t minor) {
     f.push_back(big ? major : minor);
     f.push_back(big ? minor : major);
