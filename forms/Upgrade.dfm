@@ -16,7 +16,7 @@ object Form_Main: TForm_Main
       Height = 21
       ReadOnly = True
     end
-    object Label_MetaMetaversion: TLabel
+    object Label_MetaVersion: TLabel
       Left = 8
       Top = 40
       Caption = 'MetaBlock Version: '
@@ -28,7 +28,7 @@ object Form_Main: TForm_Main
       Font.Color = clMaroon
       Font.Style = [fsBold]
     end
-    object Label_MetaProductid: TLabel
+    object Label_MetaProductId: TLabel
       Left = 8
       Top = 60
       Caption = 'Product ID: '
@@ -52,7 +52,7 @@ object Form_Main: TForm_Main
       Font.Color = clMaroon
       Font.Style = [fsBold]
     end
-    object Label_MetaHversion: TLabel
+    object Label_MetaHwVersion: TLabel
       Left = 8
       Top = 100
       Caption = 'Hardware Version: '
@@ -64,7 +64,7 @@ object Form_Main: TForm_Main
       Font.Color = clMaroon
       Font.Style = [fsBold]
     end
-    object Label_MetaSversion: TLabel
+    object Label_MetaSwVersion: TLabel
       Left = 258
       Top = 40
       Caption = 'Software Version: '
@@ -76,7 +76,7 @@ object Form_Main: TForm_Main
       Font.Color = clMaroon
       Font.Style = [fsBold]
     end
-    object Label_MetaStartaddr: TLabel
+    object Label_MetaStartAddr: TLabel
       Left = 258
       Top = 60
       Caption = 'Start Address: '
@@ -88,7 +88,7 @@ object Form_Main: TForm_Main
       Font.Color = clMaroon
       Font.Style = [fsBold]
     end
-    object Label_MetaStopaddr: TLabel
+    object Label_MetaStopAddr: TLabel
       Left = 258
       Top = 80
       Caption = 'Stop Address: '
@@ -100,7 +100,7 @@ object Form_Main: TForm_Main
       Font.Color = clMaroon
       Font.Style = [fsBold]
     end
-    object Label_MetaErasesize: TLabel
+    object Label_MetaEraseSize: TLabel
       Left = 258
       Top = 100
       Caption = 'Erase Size: '
@@ -112,7 +112,7 @@ object Form_Main: TForm_Main
       Font.Color = clMaroon
       Font.Style = [fsBold]
     end
-    object Label_MetaFillvalue: TLabel
+    object Label_MetaFillValue: TLabel
       Left = 508
       Top = 40
       Caption = 'Fill Value: '
@@ -136,7 +136,7 @@ object Form_Main: TForm_Main
       Font.Color = clMaroon
       Font.Style = [fsBold]
     end
-    object Label_MetaBaudrate: TLabel
+    object Label_MetaBaudRate: TLabel
       Left = 508
       Top = 80
       Caption = 'Baud Rate: '
@@ -148,7 +148,7 @@ object Form_Main: TForm_Main
       Font.Color = clMaroon
       Font.Style = [fsBold]
     end
-    object Label_MetaProgramsize: TLabel
+    object Label_MetaProgramSize: TLabel
       Left = 508
       Top = 100
       Caption = 'Program Size: '

@@ -167,3 +167,39 @@ TEST_F(ImageGrid, TwoZeroRowsChainedBothWays) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every control the loaders look up by name is on the window loaded from the form files, with the
+// class they expect, and on the Upgrade page (List_Event excepted: it is the window's event log).
+TEST_F(ImageGrid, LoadersFindEveryPageControlOnTheWindow) {
+  const UpgradePage page(F);
+  const std::pair<const char*, const vcl::TControl*> controls[] = {
+      {"Edit_HEXPath", page.HexPath},       {"Grid_HEX", page.Grid},           {"List_UpgradeEvent", page.UpgradeLog},
+      {"List_Event", page.EventLog},        {"Combo_Delay", page.Delay},       {"L_METAVERSION", page.MetaVersion},
+      {"L_PRODUCTID", page.ProductId},      {"L_PROCESSOR", page.Processor},   {"L_HVERSION", page.HwVersion},
+      {"L_SVERSION", page.SwVersion},       {"L_STARTADDR", page.StartAddress}, {"L_STOPADDR", page.StopAddress},
+      {"L_ERASESIZE", page.EraseSize},      {"L_FILLVALUE", page.FillValue},   {"L_CHECKSUM", page.Checksum},
+      {"L_BAUDRATE", page.BaudRate},        {"L_PROGRAMSIZE", page.ProgramSize}};
+  for (const auto& [name, control] : controls) {
+    SCOPED_TRACE(name);
+    ASSERT_NE(control, nullptr);
+    if (std::string(name) == "List_Event") continue;
+    const vcl::TControl* c = control;
+    while (c && c != F->Tab_Firmware) c = c->Parent.Get();
+    EXPECT_EQ(c, F->Tab_Firmware);
+  }
+  auto* delay = C<vcl::TComboBox>("Combo_Delay");
+  ASSERT_EQ(delay->Items->Count(), 5);
+  EXPECT_EQ(delay->Items->Strings(0), "100");
+  EXPECT_EQ(delay->Items->Strings(4), "300");
+  EXPECT_TRUE(C<vcl::TEdit>("Edit_HEXPath")->ReadOnly.Get());
+  // Before the first load the value labels read "??"; each has its caption on its left.
+  EXPECT_EQ(MetaVersionAtStart, "??");
+  auto* caption = C<vcl::TLabel>("Label_MetaChecksum");
+  EXPECT_EQ(caption->Caption.Get(), "Checksum: ");
+  EXPECT_EQ(caption->Top.Get(), page.Checksum->Top.Get());
+  EXPECT_LT(caption->Left.Get(), page.Checksum->Left.Get());
+}
+
+}  // namespace

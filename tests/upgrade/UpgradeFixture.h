@@ -24,6 +24,7 @@ class UpgradeWindowTest : public apptest::MainWindowTest {
   TForm_Main* F = nullptr;
   vcl::ScriptedDialogs Dialogs;
   apptest::TempFolder Files;
+  std::string MetaVersionAtStart;  // as the form file left it
 
   void SetUp() override {
     apptest::MainWindowTest::SetUp();
@@ -33,6 +34,7 @@ class UpgradeWindowTest : public apptest::MainWindowTest {
     Installation().MetaEndMarker = sim::kMetaEndMarker;
     vcl::Application->SetDialogs(&Dialogs);
     F = MakeWindow();
+    MetaVersionAtStart = Label("L_METAVERSION");
     ResetUpgradePage(F);
     Engine().ImageInfo = HexInfo{};
   }
