@@ -152,7 +152,7 @@ int LoadHexFile(vcl::TForm* form, upgradeTool& engine) {
   for (std::string_view line : SplitLines(text)) {
     if (line.empty() || line[0] != ':') continue;
     if (HexRecordChecksumBad(line)) {
-      LogLine(page.UpgradeLog, "CheckSUM Error: " + ReadHexAddressField(line));
+      LogLineRed(page.UpgradeLog, "CheckSUM Error: " + ReadHexAddressField(line));
       return 1;
     }
     const int n = ParseHexByte(line.substr(1));

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <functional>
 #include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -167,6 +168,7 @@ TEST_P(HexBadChecksum, StopsTheLoadAndStagesNothing) {
   w.End();
   ASSERT_EQ(LoadHex(w.Text()), 1);
   EXPECT_EQ(UpgradeLog(), std::vector<std::string>{"CheckSUM Error: " + Hex4(0x1000 + 16u * c.Record)});
+  EXPECT_EQ(C<vcl::TRichEdit>("List_UpgradeEvent")->Lines->LineColor(0), vcl::clRed);
   EXPECT_TRUE(NothingStaged());
   EXPECT_EQ(Label("L_METAVERSION"), "");
   EXPECT_TRUE(Dialogs.Messages().empty());
@@ -533,6 +535,52 @@ TEST(HexRecordChecksum, Table) {
   EXPECT_EQ(r.Length, 3);
   EXPECT_EQ(r.Data[0], 0x02);
   EXPECT_EQ(r.Data[2], 0x7A);
+}
+
+}  // namespace
+
+namespace {
+
+// Damaged files: characters changed, lines cut short, dropped or repeated. Every load ends with 0
+// or 1, and a load that fails has staged nothing.
+TEST_F(HexImage, DamagedFilesLoadWholeOrNotAtAll) {
+  Meta m;
+  HexWriter w;
+  w.Image(0x1000, ImageWithMeta(m, 0x1000, 512, 40, 77), 16);
+  w.End();
+  std::mt19937 gen(2024);
+  const std::string alphabet = ":0123456789ABCDEFZ \n";
+  int loaded = 0, refused = 0;
+  for (int i = 0; i < 300; ++i) {
+    std::vector<std::string> lines = w.Lines;
+    const int damages = 1 + static_cast<int>(gen() % 3);
+    for (int d = 0; d < damages; ++d) {
+      std::string& line = lines[gen() % lines.size()];
+      switch (gen() % 4) {
+        case 0: if (!line.empty()) line[gen() % line.size()] = alphabet[gen() % alphabet.size()]; break;
+        case 1: line.resize(gen() % (line.size() + 1)); break;
+        case 2: lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(gen() % lines.size())); break;
+        default: lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(gen() % lines.size()), line); break;
+      }
+      if (lines.empty()) lines.push_back(":");
+    }
+    std::string text;
+    for (const auto& l : lines) text += l + "\n";
+    ResetUpgradePage(F);
+    const int result = LoadHex(text);
+    ASSERT_TRUE(result == 0 || result == 1) << i;
+    if (result == 1) {
+      ++refused;
+      ASSERT_TRUE(NothingStaged()) << i << "\n" << text;
+    } else {
+      ++loaded;
+      const int rowBytes = Grid()->ColCount.Get() - 3;
+      ASSERT_EQ(Engine().ImageInfo.Length10, (Grid()->RowCount.Get() - 2) * rowBytes) << i;
+    }
+  }
+  // Both outcomes occur, so the damage reaches the loader's checks and its staging.
+  EXPECT_GT(loaded, 0);
+  EXPECT_GT(refused, 0);
 }
 
 }  // namespace
