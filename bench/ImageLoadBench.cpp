@@ -2,7 +2,9 @@
 // Grid_HEX and both CRC passes, for an Intel HEX file of 16-byte records and for a BIN file.
 // Headless, each load must take under 0.3 s (the slowest of five runs counts). With the Qt backend
 // (offscreen) the page showing the 1 MiB BIN image must paint in under 0.1 s: only visible cells
-// are drawn. A run that stages less than the whole image measures nothing and fails.
+// are drawn. Reading every row of a 1 MiB image of empty blocks back as the programming step does
+// must take under 0.3 s as well. A run that stages or reads less than the whole image measures
+// nothing and fails.
 #include <QApplication>
 #include <QWidget>
 #include <algorithm>
@@ -106,11 +108,38 @@ int main(int argc, char** argv) {
     return UpgradeEngine->ImageInfo.Length20 == static_cast<int>(kImageBytes) &&
            grid->RowCount == static_cast<int>(kImageBytes / 512) + 1 && grid->Cell(513, static_cast<int>(kImageBytes / 512)) != "";
   });
+  // An image of empty blocks but for its first rows, read back row by row as the programming step
+  // reads it: every read looks for the next numbered row.
+  std::vector<uint8_t> blank(kImageBytes, 0xFF);
+  std::copy(image.begin(), image.begin() + 8192, blank.begin());
+  imagetest::HexWriter sparse;
+  sparse.Image(0x08000000, blank, 16);
+  sparse.End();
+  const std::string sparsePath = (folder / "sparse.hex").string();
+  std::ofstream(sparsePath, std::ios::binary) << sparse.Text();
+  double readMs = 0;
+  int blocksRead = 0, emptyRows = 0;
+  {
+    form->Bind<vcl::TEdit>("Edit_HEXPath")->Text = sparsePath;
+    ResetUpgradePage(form.get());
+    const bool loaded = LoadHexFile(form.get(), *UpgradeEngine) == 0;
+    ProgramBlock block;
+    const double t0 = NowMs();
+    for (int r = 1; loaded && ReadGridBlock(r, block, grid, 32, UpgradeEngine->ImageInfo.StopAddressText) == 0; ++r) {
+      ++blocksRead;
+      emptyRows += grid->Cell(0, r).empty();
+    }
+    readMs = NowMs() - t0;
+  }
+  const bool readWhole = blocksRead == static_cast<int>(kImageBytes / 32) && emptyRows > blocksRead - 300;
+
   std::printf("ImageLoadBench: 1 MiB images, %d loads each, headless\n", kRuns);
   std::printf("  HEX (16-byte records, 65,536 records, 32,768 rows): best %.1f ms, worst %.1f ms (limit %.0f)%s\n", h.Best,
               h.Worst, kMaxLoadMs, h.Whole ? "" : "  NOT STAGED WHOLE");
   std::printf("  BIN (2,048 rows of 512 cells): best %.1f ms, worst %.1f ms (limit %.0f)%s\n", b.Best, b.Worst, kMaxLoadMs,
               b.Whole ? "" : "  NOT STAGED WHOLE");
+  std::printf("  reading back every row of a 1 MiB HEX image of %d empty blocks: %.1f ms (limit %.0f)%s\n", emptyRows,
+              readMs, kMaxLoadMs, readWhole ? "" : "  NOT READ WHOLE");
   form.reset();
 
   // The same BIN image on the Upgrade page of the real window under Qt: one full paint.
@@ -144,7 +173,8 @@ int main(int argc, char** argv) {
   std::filesystem::remove_all(folder);
   DestroyProgramObjects();
 
-  const bool ok = h.Whole && b.Whole && painted && h.Worst < kMaxLoadMs && b.Worst < kMaxLoadMs && paintWorst < kMaxPaintMs;
+  const bool ok = h.Whole && b.Whole && painted && readWhole && h.Worst < kMaxLoadMs && b.Worst < kMaxLoadMs &&
+                  paintWorst < kMaxPaintMs && readMs < kMaxLoadMs;
   std::printf("%s\n", ok ? "PASS" : "FAIL");
   return ok ? 0 : 1;
 }

@@ -147,9 +147,11 @@ int LoadHexFile(vcl::TForm* form, upgradeTool& engine) {
   if (!ReadImageFile(path, text)) return refuse("Cannot read the file " + path);
 
   // Reading: every data record in file order, at the extended address in force.
+  const std::vector<std::string_view> lines = SplitLines(text);
   std::vector<HexStruct> records;
+  records.reserve(lines.size());  // one move-free pass: a record is 520 bytes
   uint32_t extended = 0;
-  for (std::string_view line : SplitLines(text)) {
+  for (std::string_view line : lines) {
     if (line.empty() || line[0] != ':') continue;
     if (HexRecordChecksumBad(line)) {
       LogLineRed(page.UpgradeLog, "CheckSUM Error: " + ReadHexAddressField(line));

@@ -96,12 +96,22 @@ int ReadGridBlockData(int row, ProgramBlock& block, vcl::TStringGrid* grid, int 
 
 int ReadGridBlock(int row, ProgramBlock& block, vcl::TStringGrid* grid, int rowBytes, const std::string& stopText) {
   if (ReadGridBlockData(row, block, grid, rowBytes)) return 1;
-  // Empty blocks are stepped over: the next address is that of the next numbered row.
-  block.NextAddress = 0;
-  for (int r = row + 1;; ++r) {
-    block.NextAddress = RowAddress(grid, r);
-    if (!grid->Cell(0, r).empty() || block.NextAddress == 0) break;
-  }
+  // Empty blocks are stepped over: the next address is that of the next numbered row (or of the
+  // blank row that ends the image). The programming step reads the rows in order, so the row found
+  // for one row holds for the empty blocks after it while the cells stay as they were: a long run of
+  // empty blocks is walked once, not once per row.
+  static struct {
+    const vcl::TStringGrid* Grid = nullptr;
+    uint64_t Revision = 0;
+    int From = 0, Next = 0;
+  } seen;
+  int next = row + 1;
+  if (seen.Grid == grid && seen.Revision == grid->CellRevision() && seen.From < row && row < seen.Next)
+    next = seen.Next;
+  else
+    while (!(RowAddress(grid, next) == 0 || !grid->Cell(0, next).empty())) ++next;
+  seen = {grid, grid->CellRevision(), row, next};
+  block.NextAddress = RowAddress(grid, next);
   if (block.NextAddress < block.Address) {
     block.NextAddress = AddressFromText(stopText);
     if (block.NextAddress & 1u) block.NextAddress += 1;

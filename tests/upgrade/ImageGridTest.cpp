@@ -203,3 +203,40 @@ TEST_F(ImageGrid, LoadersFindEveryPageControlOnTheWindow) {
 }
 
 }  // namespace
+
+namespace {
+
+// Rows read in order, out of order and after a cell changed all give the next numbered row as a
+// fresh walk over the grid finds it.
+TEST_F(ImageGrid, NextAddressFollowsChangesWhateverTheReadingOrder) {
+  Fill(40, 0x1000, {3, 4, 5, 6, 7, 8, 20, 21, 22, 39, 40});
+  // The next numbered row after each row, found by looking at the cells.
+  auto expected = [&](int row) {
+    int r = row + 1;
+    while (!Cell(1, r).empty() && Cell(0, r).empty()) ++r;
+    return Cell(1, r).empty() ? 0x4000u : 0x1000u + 0x20u * (r - 1);
+  };
+  std::vector<int> order;
+  for (int r = 1; r <= 40; ++r) order.push_back(r);
+  for (int r = 40; r >= 1; --r) order.push_back(r);
+  for (int r : {5, 2, 6, 21, 3, 20, 39, 38}) order.push_back(r);
+  ProgramBlock block;
+  for (int r : order) {
+    ASSERT_EQ(ReadGridBlock(r, block, Grid(), 32, "0x3FFF"), 0);
+    EXPECT_EQ(block.NextAddress, expected(r)) << r;
+  }
+  // Row 6 gets its number back: rows 3 to 5 now lead to it.
+  ASSERT_EQ(ReadGridBlock(3, block, Grid(), 32, "0x3FFF"), 0);
+  Grid()->Cells[0][6] = "6";
+  for (int r : {4, 5, 3, 2, 6, 7}) {
+    ASSERT_EQ(ReadGridBlock(r, block, Grid(), 32, "0x3FFF"), 0);
+    EXPECT_EQ(block.NextAddress, expected(r)) << r;
+  }
+  EXPECT_EQ(expected(4), 0x10A0u);
+  // Row 9 loses its number: row 7 now leads past it.
+  Grid()->Cells[0][9] = "";
+  ASSERT_EQ(ReadGridBlock(7, block, Grid(), 32, "0x3FFF"), 0);
+  EXPECT_EQ(block.NextAddress, expected(7));
+}
+
+}  // namespace
