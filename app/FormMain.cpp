@@ -60,7 +60,7 @@ std::vector<std::string> MainFormFiles(const std::string& folder) {
       groups.push_back(name);
   }
   std::sort(groups.begin(), groups.end());
-  std::vector<std::string> files{folder + "/Main.dfm", folder + "/AutoID.dfm"};
+  std::vector<std::string> files{folder + "/Main.dfm", folder + "/AutoID.dfm", folder + "/Upgrade.dfm"};
   for (const auto& g : groups) files.push_back(folder + "/" + g);
   return files;
 }

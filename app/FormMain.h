@@ -187,5 +187,5 @@ const std::vector<BoundComponent>& MainFormBindings();
 // Where the form files are read from: set it before creating the main window; empty means the
 // "forms" folder beside the executable.
 extern std::string FormFilesFolder;
-// The form files of the main window in load order: Main.dfm, AutoID.dfm, then every Groups*.dfm by name.
+// The form files of the main window in load order: Main.dfm, AutoID.dfm, Upgrade.dfm, then every Groups*.dfm by name.
 std::vector<std::string> MainFormFiles(const std::string& folder);

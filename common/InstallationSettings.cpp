@@ -1,6 +1,8 @@
 #include "common/InstallationSettings.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <optional>
 
 #include "common/Convert.h"
 #include "platform/CodePage.h"
@@ -81,6 +83,27 @@ void RefuseClashingGuardWords(InstallationSettings& s, const InstallationSetting
   }
 }
 
+// A meta-block marker: exactly 14 hexadecimal digits (an "0x" before them is allowed).
+void ReadMarker(const vcl::TIniFile& ini, const char* key, std::vector<uint8_t>& marker,
+                std::vector<std::string>& errors) {
+  const std::string text = ini.ReadString(kInstallationSection, key, "");
+  if (text.empty()) return;
+  std::string digits = text;
+  if (digits.size() > 2 && digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X')) digits.erase(0, 2);
+  std::vector<uint8_t> bytes;
+  for (size_t i = 0; digits.size() == 14 && i < 14; i += 2) {
+    const std::optional<int32_t> v = ReadIntText("0x" + digits.substr(i, 2));
+    if (!v || digits[i] == '-' || digits[i] == '+' || digits[i] == ' ') break;
+    bytes.push_back(static_cast<uint8_t>(*v));
+  }
+  if (bytes.size() != 7) {
+    errors.push_back("Installation setting " + std::string(key) + " = \"" + text +
+                     "\" is not 14 hexadecimal digits (7 bytes); it stays unset");
+    return;
+  }
+  marker = bytes;
+}
+
 }  // namespace
 
 std::vector<std::string> InstallationSettings::Load(const std::string& iniPath) {
@@ -122,6 +145,16 @@ std::vector<std::string> InstallationSettings::Load(const std::string& iniPath) 
     errors.push_back("Installation settings DesignModeName and ResetModeName must differ; their defaults are used");
     DesignModeName = defaults.DesignModeName;
     ResetModeName = defaults.ResetModeName;
+  }
+  ReadMarker(ini, "MetaStartMarker", MetaStartMarker, errors);
+  ReadMarker(ini, "MetaEndMarker", MetaEndMarker, errors);
+  // Equal markers (or markers equal in the six bytes a BIN image uses) would find no meta block.
+  if (!MetaStartMarker.empty() && !MetaEndMarker.empty() &&
+      std::equal(MetaStartMarker.begin(), MetaStartMarker.begin() + 6, MetaEndMarker.begin())) {
+    errors.push_back("Installation settings MetaStartMarker and MetaEndMarker must differ (also in their first "
+                     "six bytes); both stay unset");
+    MetaStartMarker.clear();
+    MetaEndMarker.clear();
   }
   for (int i = 0; i < 3; ++i) {
     const std::string key = "AccessCode" + std::to_string(i + 1);

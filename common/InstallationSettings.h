@@ -24,6 +24,10 @@ struct InstallationSettings {
   // is missing takes the documented default; a line that is there but damaged locks its level.
   std::string AccessCodeHash[3];
   bool AccessCodeLine[3] = {false, false, false};
+  // The 7-byte markers that open and close a firmware image's meta block, which are also the
+  // bootloader's unlock payloads. No default: empty until the file sets both (14 hex digits each).
+  std::vector<uint8_t> MetaStartMarker;
+  std::vector<uint8_t> MetaEndMarker;
 
   // Reads the file; each refused value keeps its default and adds a message naming its key.
   std::vector<std::string> Load(const std::string& iniPath);

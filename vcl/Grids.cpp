@@ -4,7 +4,12 @@ namespace vcl {
 
 namespace {
 const std::string kEmpty;
+// One count for all grids, so no two states of any grids share a revision.
+uint64_t NextRevision() {
+  static uint64_t revision = 0;
+  return ++revision;
 }
+}  // namespace
 
 TStringGrid::TStringGrid(TComponent* AOwner) : TWinControl(AOwner) {
   Width.Raw() = 320;
@@ -33,17 +38,20 @@ void TStringGrid::SetCell(int col, int row, const std::string& text) {
   }
   if (r[static_cast<size_t>(col)] == text) return;
   r[static_cast<size_t>(col)] = text;
+  cellRevision_ = NextRevision();
   Notify(PropId::Cells);
 }
 
 void TStringGrid::ClearRow(int row) {
   if (row < 0 || static_cast<size_t>(row) >= rows_.size()) return;
   rows_[static_cast<size_t>(row)].clear();
+  cellRevision_ = NextRevision();
   Notify(PropId::Cells);
 }
 
 void TStringGrid::ClearCells() {
   rows_.clear();
+  cellRevision_ = NextRevision();
   Notify(PropId::Cells);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // A string grid whose cells exist also beyond the visible columns and rows.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -56,6 +57,9 @@ class TStringGrid : public TWinControl {
   void ClearRow(int row);
   // Every cell emptied, also those beyond the counts; the counts stay.
   void ClearCells();
+  // Changes with every change of a cell's text (never to a value any grid had before), so a reader
+  // can tell whether what it learnt of the cells still holds.
+  uint64_t CellRevision() const { return cellRevision_; }
   void PropertyChanged(PropId id, const void* old) override;
 
   // The selected cell.
@@ -83,6 +87,7 @@ class TStringGrid : public TWinControl {
   // rows_[row][col]; rows and columns are grown on write, so cells beyond the counts keep their text.
   std::vector<std::vector<std::string>> rows_;
   std::map<int, int> colWidths_, rowHeights_;
+  uint64_t cellRevision_ = 0;
   std::unique_ptr<TBitmap> canvasBitmap_;
 };
 

@@ -10,8 +10,10 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTreeWidget>
+#include <algorithm>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "vcl/ComCtrls.h"
 #include "vcl/Grids.h"
@@ -298,16 +300,14 @@ class GridWidget : public QAbstractScrollArea {
   }
   // Where a cell shows in the viewport: fixed rows and columns stay, the others scroll.
   QRect CellOnScreen(int col, int row) const {
-    const TRect r = grid_->CellRect(col, row);
-    QRect q(r.Left, r.Top, r.Width(), r.Height());
-    if (col >= grid_->FixedCols) q.translate(-horizontalScrollBar()->value(), 0);
-    if (row >= grid_->FixedRows) q.translate(0, -verticalScrollBar()->value());
-    return q;
+    const Edges e = MakeEdges();
+    return OnScreen(e, col, row);
   }
   bool CellAt(QPoint vp, int& col, int& row) const {
-    for (int r = 0; r < grid_->RowCount; ++r)
-      for (int c = 0; c < grid_->ColCount; ++c)
-        if (CellOnScreen(c, r).contains(vp)) {
+    const Edges e = MakeEdges();
+    for (int r : e.Rows)
+      for (int c : e.Cols)
+        if (OnScreen(e, c, r).contains(vp)) {
           col = c;
           row = r;
           return true;
@@ -325,20 +325,22 @@ class GridWidget : public QAbstractScrollArea {
     QPainter p(viewport());
     const QRect view = viewport()->rect();
     const bool owner = static_cast<bool>(grid_->OnDrawCell);
+    // Only the cells on screen are visited, so a grid of a million cells paints as fast as a small one.
+    const Edges e = MakeEdges();
     QImage canvas;
     if (owner) {
       // The program draws its cells on the grid's canvas; that picture goes under the texts.
       backend_->Dispatch([&] {
-        for (int r = 0; r < grid_->RowCount; ++r)
-          for (int c = 0; c < grid_->ColCount; ++c)
-            if (CellOnScreen(c, r).intersects(view)) grid_->DrawCell(c, r);
+        for (int r : e.Rows)
+          for (int c : e.Cols)
+            if (OnScreen(e, c, r).intersects(view)) grid_->DrawCell(c, r);
       });
       canvas = ToQImage(*grid_->Canvas()->Bitmap());
     }
     const QColor line = palette().color(QPalette::Mid);
-    for (int r = 0; r < grid_->RowCount; ++r) {
-      for (int c = 0; c < grid_->ColCount; ++c) {
-        const QRect q = CellOnScreen(c, r);
+    for (int r : e.Rows) {
+      for (int c : e.Cols) {
+        const QRect q = OnScreen(e, c, r);
         if (!q.intersects(view)) continue;
         const bool fixed = c < grid_->FixedCols || r < grid_->FixedRows;
         const bool selected = !fixed && c == grid_->Col && r == grid_->Row;
@@ -349,8 +351,7 @@ class GridWidget : public QAbstractScrollArea {
           text = palette().color(QPalette::HighlightedText);
         }
         if (owner && !fixed) {
-          const TRect src = grid_->CellRect(c, r);
-          const QRect s(src.Left, src.Top, src.Width(), src.Height());
+          const QRect s(e.X[static_cast<size_t>(c)], e.Y[static_cast<size_t>(r)], q.width(), q.height());
           if (canvas.rect().contains(s)) p.drawImage(q, canvas, s);
         }
         p.setPen(line);
@@ -366,6 +367,46 @@ class GridWidget : public QAbstractScrollArea {
   }
 
  private:
+  // The grid's cell edges (one-pixel lines between cells, as CellRect has them) and the columns
+  // and rows that can show: the fixed ones and the scrolled ones inside the viewport.
+  struct Edges {
+    std::vector<int> X, Y;  // X[c] is column c's left edge, X[ColCount] the right end
+    std::vector<int> Cols, Rows;
+  };
+  static std::vector<int> Starts(int count, const std::function<int(int)>& size) {
+    std::vector<int> v(static_cast<size_t>(count) + 1, 0);
+    for (int i = 0; i < count; ++i) v[static_cast<size_t>(i) + 1] = v[static_cast<size_t>(i)] + size(i) + 1;
+    return v;
+  }
+  // The fixed indexes, then the scrolled ones whose span meets [scroll, scroll + extent).
+  static std::vector<int> Shown(const std::vector<int>& edges, int fixed, int scroll, int extent) {
+    const int count = static_cast<int>(edges.size()) - 1;
+    fixed = std::clamp(fixed, 0, count);
+    std::vector<int> out;
+    for (int i = 0; i < fixed; ++i) out.push_back(i);
+    const auto first = std::upper_bound(edges.begin() + fixed + 1, edges.end(), scroll) - edges.begin() - 1;
+    const auto end = std::lower_bound(edges.begin() + fixed, edges.end() - 1, scroll + extent) - edges.begin();
+    for (auto i = first; i < end; ++i) out.push_back(static_cast<int>(i));
+    return out;
+  }
+  Edges MakeEdges() const {
+    Edges e;
+    e.X = Starts(grid_->ColCount, [this](int c) { return grid_->ColWidth(c); });
+    e.Y = Starts(grid_->RowCount, [this](int r) { return grid_->RowHeight(r); });
+    const int fx = grid_->FixedCols, fy = grid_->FixedRows;
+    const int left = e.X[static_cast<size_t>(std::clamp(fx, 0, static_cast<int>(e.X.size()) - 1))];
+    const int top = e.Y[static_cast<size_t>(std::clamp(fy, 0, static_cast<int>(e.Y.size()) - 1))];
+    e.Cols = Shown(e.X, fx, horizontalScrollBar()->value() + left, std::max(0, viewport()->width() - left));
+    e.Rows = Shown(e.Y, fy, verticalScrollBar()->value() + top, std::max(0, viewport()->height() - top));
+    return e;
+  }
+  QRect OnScreen(const Edges& e, int col, int row) const {
+    QRect q(e.X[static_cast<size_t>(col)], e.Y[static_cast<size_t>(row)], grid_->ColWidth(col), grid_->RowHeight(row));
+    if (col >= grid_->FixedCols) q.translate(-horizontalScrollBar()->value(), 0);
+    if (row >= grid_->FixedRows) q.translate(0, -verticalScrollBar()->value());
+    return q;
+  }
+
   QtBackend* backend_;
   TStringGrid* grid_;
 };
