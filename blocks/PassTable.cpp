@@ -4,8 +4,10 @@
 #include <type_traits>
 
 #include "blocks/AcOutput.h"
+#include "blocks/DcInput.h"
 #include "blocks/Identification.h"
 #include "blocks/OperatingStatus.h"
+#include "blocks/StringCurrents.h"
 #include "blocks/UserPoll.h"
 
 PassStep PassStep::KeepAlive(int n) {
@@ -228,6 +230,13 @@ std::vector<PassStep> MakeSteps() {
   bind("ReadMaxOutputValue", PassBlock{&ReadMaxOutputValue});
   bind("ReadTotalPower", PassBlock{&ReadTotalPower});
   bind("ReadMaxMinFreqRecord", PassBlock{&ReadMaxMinFreqRecord});
+  bind("ReadDC1to6", PassBlock{&ReadDC1to6});
+  bind("ReadDC7to12", PassBlock{&ReadDC7to12});
+  bind("ReadMaxInputValue", PassBlock{&ReadMaxInputValue});
+  bind("ReadVbus", PassBlock{&ReadVbus});
+  bind("ReadTotalBus", PassBlock{&ReadTotalBus});
+  bind("ReadStringCurr", PassBlock{&ReadStringCurr});
+  bind("ReadStringCurr2", PassBlock{&ReadStringCurr2});
   bind("ReadPoll01", PassBlock{&ReadPoll01});
   bind("ReadPoll02", PassBlock{&ReadPoll02});
   bind("ReadPoll03", PassBlock{&ReadPoll03});
@@ -241,6 +250,8 @@ void BindAllBlocks(vcl::TForm& form) {
   BindIdentificationBlocks(form);
   BindOperatingStatusBlocks(form);
   BindAcOutputBlocks(form);
+  BindDcInputBlocks(form);
+  BindStringCurrentBlocks(form);
   BindUserPollBlocks(form);
 }
 
