@@ -13,6 +13,7 @@
 #include "blocks/DcInput.h"
 #include "blocks/DcInputSim.h"
 #include "blocks/PassTable.h"
+#include "blocks/StringCurrents.h"
 #include "blocks/WindowSimFixture.h"
 #include "common/InstallationSettings.h"
 #include "vcl/Buttons.h"
@@ -102,7 +103,39 @@ class DcInput : public polltest::WindowSimTest {
   }
 };
 
+// The DC blocks sit at their places in the pass: the two input blocks one right after the other,
+// the string currents after them, the buses before the total power, the maxima late.
+TEST(DcInputPass, BlocksAtTheirStepsOfThePass) {
+  struct Case {
+    int Step;
+    const char* Call;
+    PassBlock Block;
+  };
+  const Case cases[] = {
+      {15, "ReadDC1to6", &ReadDC1to6},         {16, "ReadDC7to12", &ReadDC7to12},
+      {17, "ReadStringCurr", &ReadStringCurr}, {18, "ReadStringCurr2", &ReadStringCurr2},
+      {22, "ReadVbus", &ReadVbus},             {23, "ReadTotalBus", &ReadTotalBus},
+      {24, "ReadTotalPower", &ReadTotalPower}, {103, "ReadMaxInputValue", &ReadMaxInputValue},
+  };
+  for (const Case& c : cases) {
+    const PassStep& s = PassSteps().at(static_cast<size_t>(c.Step - 1));
+    EXPECT_STREQ(s.Call, c.Call);
+    EXPECT_EQ(s.Block, c.Block) << c.Call;
+  }
+  for (const PassStep* s : MissingPassSteps())
+    for (const Case& c : cases) EXPECT_STRNE(s->Call, c.Call);
+}
+
 // ---- the decodings ----
+
+std::string StatusOf(PassBlock block) {
+  const std::pair<PassBlock, const char*> statuses[] = {{&ReadDC1to6, "Input..."},    {&ReadDC7to12, "I7~12..."},
+                                                        {&ReadMaxInputValue, "Max in..."}, {&ReadVbus, "BUS..."},
+                                                        {&ReadTotalBus, "Total BUS..."}};
+  for (const auto& [b, text] : statuses)
+    if (b == block) return text;
+  return "?";
+}
 
 TEST_F(DcInput, DecodingsOfEveryBlock) {
   struct Regs {
@@ -173,8 +206,10 @@ TEST_F(DcInput, DecodingsOfEveryBlock) {
     F->ScaleVoltage = c.ScaleVoltage;
     F->ScalePower = c.ScalePower;
     SetText(c.Label, "before");
+    ShowLinkStatus(F->Link, 2, "before");
     ASSERT_EQ(c.Block(F->Context, 0), 0);
     EXPECT_EQ(Caption(c.Label), c.Text);
+    EXPECT_EQ(Panel(2), std::string(c.Gate) == "Group_ADC" ? "before" : StatusOf(c.Block));
   }
 }
 
@@ -331,8 +366,14 @@ TEST_F(DcInput, BusPagesInAPollWithTheirEchoes) {
     if (c.WrongPage)
       Sim.ScriptWrongEcho(1, dcinput::kPageSelector, static_cast<uint16_t>(c.WrongPage), dcinput::kPageWindow, c.Echo);
     Sim.ClearRequests();
-    Poll([this] { return Count(4, 1056) >= 3; });
+    std::string statusAtPage65;
+    Poll([this] { return Count(4, 1056) >= 3; },
+         [&](const WireRequest& r) {
+           if (r == WireRequest{1, 6, 800, 65}) statusAtPage65 = Panel(2);
+         });
     EXPECT_EQ(Wire(), pass);
+    EXPECT_EQ(statusAtPage65, "BUS...");
+    EXPECT_EQ(Panel(2), "Total BUS...");
     ExpectCaptions({{"Label_PBus", c.PBus}, {"Label_NBus", c.NBus}, {"Label_TotalBus", c.TotalBus},
                     {"Label_PbusAdcVolt", c.Count}});
   }
@@ -349,6 +390,7 @@ TEST_F(DcInput, InputPassesThroughTheOpenButton) {
     std::vector<const char*> Visible;
     uint16_t Current;            // every current word; 0: the inverter's own values
     bool FirstWindowInvalidOnce;  // the first IR 45056 reply is an exception
+    bool SecondWindowInvalidOnce;  // the first IR 45093 reply is
     std::vector<WireRequest> Pass;
     std::vector<Seen> Shown;
     const char* Total;  // after the third pass
@@ -359,12 +401,14 @@ TEST_F(DcInput, InputPassesThroughTheOpenButton) {
        {"Group_GetDC1", "Group_GetDC2"},
        0,
        false,
+       false,
        {first},
        {{45056, "??"}, {45056, "6.21A"}, {45056, "6.21A"}},
        "6.21A"},
       {"inputs 1 and 8, every current 100: the second block shows the total",
        {"Group_GetDC1", "Group_GetDC8"},
        100,
+       false,
        false,
        {first, second},
        {{45056, "??"}, {45093, "-"}, {45056, "12.00A"}, {45093, "-"}, {45056, "12.00A"}, {45093, "-"}},
@@ -373,13 +417,31 @@ TEST_F(DcInput, InputPassesThroughTheOpenButton) {
        {"Group_GetDC7"},
        100,
        false,
+       false,
        {second},
        {{45093, "??"}, {45093, "6.00A"}, {45093, "6.00A"}},
        "6.00A"},
+      {"only input 1, its window invalid once: that pass leaves the total as it was",
+       {"Group_GetDC1"},
+       0,
+       true,
+       false,
+       {first},
+       {{45056, "??"}, {45056, "-"}, {45056, "6.21A"}},
+       "6.21A"},
+      {"inputs 1 and 8, the second window invalid once: that pass shows no total",
+       {"Group_GetDC1", "Group_GetDC8"},
+       0,
+       false,
+       true,
+       {first, second},
+       {{45056, "??"}, {45093, "-"}, {45056, "-"}, {45093, "-"}, {45056, "12.78A"}, {45093, "-"}},
+       "12.78A"},
       {"inputs 1 and 7, the first window invalid once: that total covers inputs 7 to 12",
        {"Group_GetDC1", "Group_GetDC7"},
        0,
        true,
+       false,
        {first, second},
        {{45056, "??"}, {45093, "-"}, {45056, "6.57A"}, {45093, "-"}, {45056, "12.78A"}, {45093, "-"}},
        "12.78A"},
@@ -391,6 +453,10 @@ TEST_F(DcInput, InputPassesThroughTheOpenButton) {
     dcinput::GiveDcSide(Sim);
     if (c.Current) dcinput::SetAllCurrents(Sim, c.Current);
     if (c.FirstWindowInvalidOnce) Sim.PushFault(sim::Fault::Of(sim::FaultKind::Exception, 2));
+    if (c.SecondWindowInvalidOnce) {
+      Sim.PushFault(sim::Fault::Of(sim::FaultKind::None));
+      Sim.PushFault(sim::Fault::Of(sim::FaultKind::Exception, 2));
+    }
     for (const char* l : {"Label_TotalInputCurrent", "Label_Vdc6", "Label_Vdc7", "Label_Pdc12"}) SetText(l, "??");
     F->InputCurrentSum = 5000;
     Sim.ClearRequests();
