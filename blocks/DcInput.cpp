@@ -52,6 +52,15 @@ void Append(std::vector<Field>& to, std::vector<Field> more) {
 
 // ---- ReadDC1to6, ReadDC7to12 ----
 
+// A DC current word as its input shows it: signed 16-bit when SignedValues is 1, else unsigned.
+int32_t ShownInputCurrent(uint16_t word, uint8_t signedValues) {
+  return signedValues == 1 ? static_cast<int32_t>(static_cast<int16_t>(word)) : static_cast<int32_t>(word);
+}
+
+// The total input current is the sum of the currents as their labels show them; twelve words fit in
+// 32 bits, so the sum is shown whole, never cut to 16 bits. "A" without a blank.
+std::string TotalInputCurrentText(int32_t sum, int32_t scaleIdc) { return FormatScaledRaw(sum, scaleIdc, 0) + "A"; }
+
 // The labels one DC block fills, bound from its field list, and the panels of the other block's
 // inputs (each block tests them inside).
 struct InputUi {
@@ -185,13 +194,6 @@ const FieldBlock& TotalBusBlock() {
 }
 
 }  // namespace
-
-int32_t ShownInputCurrent(uint16_t word, uint8_t signedValues) {
-  return signedValues == 1 ? static_cast<int32_t>(static_cast<int16_t>(word)) : static_cast<int32_t>(word);
-}
-
-// Twelve currents of at most 65535 each fit in 32 bits: the sum is shown as it is, never cut to 16.
-std::string TotalInputCurrentText(int32_t sum, int32_t scaleIdc) { return FormatScaledRaw(sum, scaleIdc, 0) + "A"; }
 
 int ReadDC1to6(WindowContext& ctx, uint8_t stop) { return Inputs1to6Block().Run(ctx, stop); }
 int ReadDC7to12(WindowContext& ctx, uint8_t stop) { return Inputs7to12Block().Run(ctx, stop); }

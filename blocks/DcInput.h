@@ -3,7 +3,6 @@
 // input power and current, the recorded maxima of inputs 1 to 8, and the DC bus voltages read
 // through the measurement pages.
 #include <cstdint>
-#include <string>
 
 #include "link/WindowContext.h"
 
@@ -20,9 +19,3 @@ int ReadTotalBus(WindowContext& ctx, uint8_t stop);  // page 66, also Label_Pbus
 
 // Binds the components of every block of this file on this form (throws naming a missing one).
 void BindDcInputBlocks(vcl::TForm& form);
-
-// A DC current word as its input shows it: signed 16-bit when SignedValues is 1, else unsigned.
-int32_t ShownInputCurrent(uint16_t word, uint8_t signedValues);
-// The total input current: the sum of the currents as shown, scaled by ScaleIdc, with "A" and no
-// blank.
-std::string TotalInputCurrentText(int32_t sum, int32_t scaleIdc);
