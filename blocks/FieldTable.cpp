@@ -26,6 +26,13 @@ std::string Int(int v) {
   return t;
 }
 
+// A power word times ScalePower, in 64 bits: a large factor from a profile cannot overflow.
+std::string Watts(int32_t word, int32_t scale) {
+  char t[24];
+  std::snprintf(t, sizeof t, "%lld", static_cast<long long>(word) * scale);
+  return t;
+}
+
 // Word k of a register read, or data byte k of a coil read.
 uint16_t RawValue(const BlockCall& call, int function, int k) { return function == 1 ? call.Byte(k) : call.Word(k); }
 
@@ -103,8 +110,8 @@ std::optional<std::string> ValueText(const BlockCall& call, int function, const 
     case Fmt::Volt: return FormatScaled(f, s.ScaleVoltage);
     case Fmt::Iac: return FormatScaledRaw(w, s.ScaleIac, s.SignedValues);
     case Fmt::Idc: return FormatScaledRaw(w, s.ScaleIdc, s.SignedValues);
-    case Fmt::Power: return Int((s.SignedValues == 1 ? signedWord : static_cast<int32_t>(w)) * s.ScalePower);
-    case Fmt::PowerUnsigned: return Int(static_cast<int32_t>(w) * s.ScalePower);
+    case Fmt::Power: return Watts(s.SignedValues == 1 ? signedWord : static_cast<int32_t>(w), s.ScalePower);
+    case Fmt::PowerUnsigned: return Watts(static_cast<int32_t>(w), s.ScalePower);
     case Fmt::UtcLowFirst: return FormatUtcTime(call.Hi(k), call.Lo(k), call.Hi(k + 1), call.Lo(k + 1), 0);
     case Fmt::IndCapCos100: return IndCapText(signedWord, IndCapForm::CosPhi100, s.ReactiveSignFlag);
     case Fmt::IndCapCos1000: return IndCapText(signedWord, IndCapForm::CosPhi1000, s.ReactiveSignFlag);

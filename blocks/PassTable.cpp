@@ -14,6 +14,10 @@
 #include "blocks/Identification.h"
 #include "blocks/QCurves.h"
 #include "blocks/ReactiveModes.h"
+#include "blocks/DcInput.h"
+#include "blocks/Identification.h"
+#include "blocks/OperatingStatus.h"
+#include "blocks/StringCurrents.h"
 #include "blocks/UserPoll.h"
 
 PassStep PassStep::KeepAlive(int n) {
@@ -244,6 +248,13 @@ std::vector<PassStep> MakeSteps() {
   bind("ReadInsulation", PassBlock{&ReadInsulation});
   bind("ReadGroundCurr", PassBlock{&ReadGroundCurr});
   bind("ReadDcInj", PassBlock{&ReadDcInj});
+  bind("ReadDC1to6", PassBlock{&ReadDC1to6});
+  bind("ReadDC7to12", PassBlock{&ReadDC7to12});
+  bind("ReadMaxInputValue", PassBlock{&ReadMaxInputValue});
+  bind("ReadVbus", PassBlock{&ReadVbus});
+  bind("ReadTotalBus", PassBlock{&ReadTotalBus});
+  bind("ReadStringCurr", PassBlock{&ReadStringCurr});
+  bind("ReadStringCurr2", PassBlock{&ReadStringCurr2});
   bind("ReadPoll01", PassBlock{&ReadPoll01});
   bind("ReadPoll02", PassBlock{&ReadPoll02});
   bind("ReadPoll03", PassBlock{&ReadPoll03});
@@ -276,6 +287,8 @@ void BindAllBlocks(vcl::TForm& form) {
   BindOperatingStatusBlocks(form);
   BindAcOutputBlocks(form);
   BindEnergyTemperatureBlocks(form);
+  BindDcInputBlocks(form);
+  BindStringCurrentBlocks(form);
   BindUserPollBlocks(form);
   BindConfigStatusBlocks(form);
   BindClockHistoryBlocks(form);

@@ -799,6 +799,33 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    // formrows begin Group_ADC_PbusVoltage
+    object Label_PbusAdc_Cap: TLabel
+      Left = 8
+      Top = 420
+      Width = 80
+      Height = 14
+      AutoSize = False
+      Caption = 'Pbus'
+    end
+    object Label_PbusAdcVolt_Cap: TLabel
+      Left = 8
+      Top = 436
+      Width = 80
+      Height = 14
+      AutoSize = False
+      Caption = 'Voltage:'
+    end
+    object Label_PbusAdcVolt: TLabel
+      Left = 8
+      Top = 452
+      Width = 80
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    // formrows end Group_ADC_PbusVoltage
   end
   object Group_LVFR: TPanel
     Parent = Scroll_Page1

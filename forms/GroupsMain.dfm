@@ -1115,6 +1115,59 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    // formrows begin Group_GetDC7
+    object Label_Vdc7_Cap: TLabel
+      Left = 8
+      Top = 40
+      Width = 80
+      Height = 14
+      AutoSize = False
+      Caption = 'Voltage'
+    end
+    object Label_Vdc7: TLabel
+      Left = 96
+      Top = 40
+      Width = 96
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Idc7_Cap: TLabel
+      Left = 8
+      Top = 60
+      Width = 80
+      Height = 14
+      AutoSize = False
+      Caption = 'Current'
+    end
+    object Label_Idc7: TLabel
+      Left = 96
+      Top = 60
+      Width = 96
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Pdc7_Cap: TLabel
+      Left = 8
+      Top = 80
+      Width = 80
+      Height = 14
+      AutoSize = False
+      Caption = 'Power'
+    end
+    object Label_Pdc7: TLabel
+      Left = 96
+      Top = 80
+      Width = 96
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    // formrows end Group_GetDC7
   end
   object Group_GetDC8: TPanel
     Parent = Scroll_Page1
@@ -1139,6 +1192,59 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    // formrows begin Group_GetDC8
+    object Label_Vdc8_Cap: TLabel
+      Left = 8
+      Top = 40
+      Width = 80
+      Height = 14
+      AutoSize = False
+      Caption = 'Voltage'
+    end
+    object Label_Vdc8: TLabel
+      Left = 96
+      Top = 40
+      Width = 96
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Idc8_Cap: TLabel
+      Left = 8
+      Top = 60
+      Width = 80
+      Height = 14
+      AutoSize = False
+      Caption = 'Current'
+    end
+    object Label_Idc8: TLabel
+      Left = 96
+      Top = 60
+      Width = 96
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Pdc8_Cap: TLabel
+      Left = 8
+      Top = 80
+      Width = 80
+      Height = 14
+      AutoSize = False
+      Caption = 'Power'
+    end
+    object Label_Pdc8: TLabel
+      Left = 96
+      Top = 80
+      Width = 96
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    // formrows end Group_GetDC8
   end
   object Group_GetDC9: TPanel
     Parent = Scroll_Page1
@@ -1163,6 +1269,59 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    // formrows begin Group_GetDC9
+    object Label_Vdc9_Cap: TLabel
+      Left = 8
+      Top = 40
+      Width = 80
+      Height = 14
+      AutoSize = False
+      Caption = 'Voltage'
+    end
+    object Label_Vdc9: TLabel
+      Left = 96
+      Top = 40
+      Width = 96
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Idc9_Cap: TLabel
+      Left = 8
+      Top = 60
+      Width = 80
+      Height = 14
+      AutoSize = False
+      Caption = 'Current'
+    end
+    object Label_Idc9: TLabel
+      Left = 96
+      Top = 60
+      Width = 96
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Pdc9_Cap: TLabel
+      Left = 8
+      Top = 80
+      Width = 80
+      Height = 14
+      AutoSize = False
+      Caption = 'Power'
+    end
+    object Label_Pdc9: TLabel
+      Left = 96
+      Top = 80
+      Width = 96
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    // formrows end Group_GetDC9
   end
   object Group_GetDC10: TPanel
     Parent = Scroll_Page1
@@ -1187,6 +1346,59 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    // formrows begin Group_GetDC10
+    object Label_Vdc10_Cap: TLabel
+      Left = 8
+      Top = 40
+      Width = 80
+      Height = 14
+      AutoSize = False
+      Caption = 'Voltage'
+    end
+    object Label_Vdc10: TLabel
+      Left = 96
+      Top = 40
+      Width = 96
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Idc10_Cap: TLabel
+      Left = 8
+      Top = 60
+      Width = 80
+      Height = 14
+      AutoSize = False
+      Caption = 'Current'
+    end
+    object Label_Idc10: TLabel
+      Left = 96
+      Top = 60
+      Width = 96
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Pdc10_Cap: TLabel
+      Left = 8
+      Top = 80
+      Width = 80
+      Height = 14
+      AutoSize = False
+      Caption = 'Power'
+    end
+    object Label_Pdc10: TLabel
+      Left = 96
+      Top = 80
+      Width = 96
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    // formrows end Group_GetDC10
   end
   object Group_GetDC11: TPanel
     Parent = Scroll_Page1
@@ -1211,6 +1423,59 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    // formrows begin Group_GetDC11
+    object Label_Vdc11_Cap: TLabel
+      Left = 8
+      Top = 40
+      Width = 80
+      Height = 14
+      AutoSize = False
+      Caption = 'Voltage'
+    end
+    object Label_Vdc11: TLabel
+      Left = 96
+      Top = 40
+      Width = 96
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Idc11_Cap: TLabel
+      Left = 8
+      Top = 60
+      Width = 80
+      Height = 14
+      AutoSize = False
+      Caption = 'Current'
+    end
+    object Label_Idc11: TLabel
+      Left = 96
+      Top = 60
+      Width = 96
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Pdc11_Cap: TLabel
+      Left = 8
+      Top = 80
+      Width = 80
+      Height = 14
+      AutoSize = False
+      Caption = 'Power'
+    end
+    object Label_Pdc11: TLabel
+      Left = 96
+      Top = 80
+      Width = 96
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    // formrows end Group_GetDC11
   end
   object Group_GetDC12: TPanel
     Parent = Scroll_Page1
@@ -1235,6 +1500,59 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    // formrows begin Group_GetDC12
+    object Label_Vdc12_Cap: TLabel
+      Left = 8
+      Top = 40
+      Width = 80
+      Height = 14
+      AutoSize = False
+      Caption = 'Voltage'
+    end
+    object Label_Vdc12: TLabel
+      Left = 96
+      Top = 40
+      Width = 96
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Idc12_Cap: TLabel
+      Left = 8
+      Top = 60
+      Width = 80
+      Height = 14
+      AutoSize = False
+      Caption = 'Current'
+    end
+    object Label_Idc12: TLabel
+      Left = 96
+      Top = 60
+      Width = 96
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Pdc12_Cap: TLabel
+      Left = 8
+      Top = 80
+      Width = 80
+      Height = 14
+      AutoSize = False
+      Caption = 'Power'
+    end
+    object Label_Pdc12: TLabel
+      Left = 96
+      Top = 80
+      Width = 96
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    // formrows end Group_GetDC12
   end
   object Group_GetDC1: TPanel
     Parent = Scroll_Page1
@@ -1259,6 +1577,59 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    // formrows begin Group_GetDC1
+    object Label_Vdc1_Cap: TLabel
+      Left = 8
+      Top = 40
+      Width = 80
+      Height = 14
+      AutoSize = False
+      Caption = 'Voltage'
+    end
+    object Label_Vdc1: TLabel
+      Left = 96
+      Top = 40
+      Width = 96
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Idc1_Cap: TLabel
+      Left = 8
+      Top = 60
+      Width = 80
+      Height = 14
+      AutoSize = False
+      Caption = 'Current'
+    end
+    object Label_Idc1: TLabel
+      Left = 96
+      Top = 60
+      Width = 96
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Pdc1_Cap: TLabel
+      Left = 8
+      Top = 80
+      Width = 80
+      Height = 14
+      AutoSize = False
+      Caption = 'Power'
+    end
+    object Label_Pdc1: TLabel
+      Left = 96
+      Top = 80
+      Width = 96
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    // formrows end Group_GetDC1
   end
   object Group_GetDC2: TPanel
     Parent = Scroll_Page1
@@ -1283,6 +1654,59 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    // formrows begin Group_GetDC2
+    object Label_Vdc2_Cap: TLabel
+      Left = 8
+      Top = 40
+      Width = 80
+      Height = 14
+      AutoSize = False
+      Caption = 'Voltage'
+    end
+    object Label_Vdc2: TLabel
+      Left = 96
+      Top = 40
+      Width = 96
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Idc2_Cap: TLabel
+      Left = 8
+      Top = 60
+      Width = 80
+      Height = 14
+      AutoSize = False
+      Caption = 'Current'
+    end
+    object Label_Idc2: TLabel
+      Left = 96
+      Top = 60
+      Width = 96
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Pdc2_Cap: TLabel
+      Left = 8
+      Top = 80
+      Width = 80
+      Height = 14
+      AutoSize = False
+      Caption = 'Power'
+    end
+    object Label_Pdc2: TLabel
+      Left = 96
+      Top = 80
+      Width = 96
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    // formrows end Group_GetDC2
   end
   object Group_GetDC3: TPanel
     Parent = Scroll_Page1
@@ -1307,6 +1731,59 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    // formrows begin Group_GetDC3
+    object Label_Vdc3_Cap: TLabel
+      Left = 8
+      Top = 40
+      Width = 80
+      Height = 14
+      AutoSize = False
+      Caption = 'Voltage'
+    end
+    object Label_Vdc3: TLabel
+      Left = 96
+      Top = 40
+      Width = 96
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Idc3_Cap: TLabel
+      Left = 8
+      Top = 60
+      Width = 80
+      Height = 14
+      AutoSize = False
+      Caption = 'Current'
+    end
+    object Label_Idc3: TLabel
+      Left = 96
+      Top = 60
+      Width = 96
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Pdc3_Cap: TLabel
+      Left = 8
+      Top = 80
+      Width = 80
+      Height = 14
+      AutoSize = False
+      Caption = 'Power'
+    end
+    object Label_Pdc3: TLabel
+      Left = 96
+      Top = 80
+      Width = 96
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    // formrows end Group_GetDC3
   end
   object Group_GetDC4: TPanel
     Parent = Scroll_Page1
@@ -1331,6 +1808,59 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    // formrows begin Group_GetDC4
+    object Label_Vdc4_Cap: TLabel
+      Left = 8
+      Top = 40
+      Width = 80
+      Height = 14
+      AutoSize = False
+      Caption = 'Voltage'
+    end
+    object Label_Vdc4: TLabel
+      Left = 96
+      Top = 40
+      Width = 96
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Idc4_Cap: TLabel
+      Left = 8
+      Top = 60
+      Width = 80
+      Height = 14
+      AutoSize = False
+      Caption = 'Current'
+    end
+    object Label_Idc4: TLabel
+      Left = 96
+      Top = 60
+      Width = 96
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Pdc4_Cap: TLabel
+      Left = 8
+      Top = 80
+      Width = 80
+      Height = 14
+      AutoSize = False
+      Caption = 'Power'
+    end
+    object Label_Pdc4: TLabel
+      Left = 96
+      Top = 80
+      Width = 96
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    // formrows end Group_GetDC4
   end
   object Group_GetDC5: TPanel
     Parent = Scroll_Page1
@@ -1355,6 +1885,59 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    // formrows begin Group_GetDC5
+    object Label_Vdc5_Cap: TLabel
+      Left = 8
+      Top = 40
+      Width = 80
+      Height = 14
+      AutoSize = False
+      Caption = 'Voltage'
+    end
+    object Label_Vdc5: TLabel
+      Left = 96
+      Top = 40
+      Width = 96
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Idc5_Cap: TLabel
+      Left = 8
+      Top = 60
+      Width = 80
+      Height = 14
+      AutoSize = False
+      Caption = 'Current'
+    end
+    object Label_Idc5: TLabel
+      Left = 96
+      Top = 60
+      Width = 96
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Pdc5_Cap: TLabel
+      Left = 8
+      Top = 80
+      Width = 80
+      Height = 14
+      AutoSize = False
+      Caption = 'Power'
+    end
+    object Label_Pdc5: TLabel
+      Left = 96
+      Top = 80
+      Width = 96
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    // formrows end Group_GetDC5
   end
   object Group_GetDC6: TPanel
     Parent = Scroll_Page1
@@ -1379,6 +1962,59 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    // formrows begin Group_GetDC6
+    object Label_Vdc6_Cap: TLabel
+      Left = 8
+      Top = 40
+      Width = 80
+      Height = 14
+      AutoSize = False
+      Caption = 'Voltage'
+    end
+    object Label_Vdc6: TLabel
+      Left = 96
+      Top = 40
+      Width = 96
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Idc6_Cap: TLabel
+      Left = 8
+      Top = 60
+      Width = 80
+      Height = 14
+      AutoSize = False
+      Caption = 'Current'
+    end
+    object Label_Idc6: TLabel
+      Left = 96
+      Top = 60
+      Width = 96
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Pdc6_Cap: TLabel
+      Left = 8
+      Top = 80
+      Width = 80
+      Height = 14
+      AutoSize = False
+      Caption = 'Power'
+    end
+    object Label_Pdc6: TLabel
+      Left = 96
+      Top = 80
+      Width = 96
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    // formrows end Group_GetDC6
   end
   object Group_GetVbus: TPanel
     Parent = Scroll_Page1
@@ -1403,6 +2039,42 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    // formrows begin Group_GetVbus
+    object Label_PBus_Cap: TLabel
+      Left = 8
+      Top = 40
+      Width = 80
+      Height = 14
+      AutoSize = False
+      Caption = 'PBus'
+    end
+    object Label_PBus: TLabel
+      Left = 96
+      Top = 40
+      Width = 96
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_NBus_Cap: TLabel
+      Left = 8
+      Top = 60
+      Width = 80
+      Height = 14
+      AutoSize = False
+      Caption = 'NBus'
+    end
+    object Label_NBus: TLabel
+      Left = 96
+      Top = 60
+      Width = 96
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    // formrows end Group_GetVbus
   end
   object Group_GetTotalBus: TPanel
     Parent = Scroll_Page1
@@ -1427,6 +2099,25 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    // formrows begin Group_GetTotalBus
+    object Label_TotalBus_Cap: TLabel
+      Left = 8
+      Top = 40
+      Width = 80
+      Height = 14
+      AutoSize = False
+      Caption = 'Total Bus'
+    end
+    object Label_TotalBus: TLabel
+      Left = 96
+      Top = 40
+      Width = 96
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    // formrows end Group_GetTotalBus
   end
   object Group_TotalPower: TPanel
     Parent = Scroll_Page1
@@ -2751,6 +3442,416 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    // formrows begin Group_StringCurr
+    object Label_StringCurr1_Cap: TLabel
+      Left = 8
+      Top = 40
+      Width = 30
+      Height = 14
+      AutoSize = False
+      Caption = '1: '
+    end
+    object Label_StringCurr1: TLabel
+      Left = 40
+      Top = 40
+      Width = 80
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_StringCurr13_Cap: TLabel
+      Left = 128
+      Top = 40
+      Width = 30
+      Height = 14
+      AutoSize = False
+      Caption = '13: '
+    end
+    object Label_StringCurr13: TLabel
+      Left = 160
+      Top = 40
+      Width = 80
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_StringCurr2_Cap: TLabel
+      Left = 8
+      Top = 60
+      Width = 30
+      Height = 14
+      AutoSize = False
+      Caption = '2: '
+    end
+    object Label_StringCurr2: TLabel
+      Left = 40
+      Top = 60
+      Width = 80
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_StringCurr14_Cap: TLabel
+      Left = 128
+      Top = 60
+      Width = 30
+      Height = 14
+      AutoSize = False
+      Caption = '14: '
+    end
+    object Label_StringCurr14: TLabel
+      Left = 160
+      Top = 60
+      Width = 80
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_StringCurr3_Cap: TLabel
+      Left = 8
+      Top = 80
+      Width = 30
+      Height = 14
+      AutoSize = False
+      Caption = '3: '
+    end
+    object Label_StringCurr3: TLabel
+      Left = 40
+      Top = 80
+      Width = 80
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_StringCurr15_Cap: TLabel
+      Left = 128
+      Top = 80
+      Width = 30
+      Height = 14
+      AutoSize = False
+      Caption = '15: '
+    end
+    object Label_StringCurr15: TLabel
+      Left = 160
+      Top = 80
+      Width = 80
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_StringCurr4_Cap: TLabel
+      Left = 8
+      Top = 100
+      Width = 30
+      Height = 14
+      AutoSize = False
+      Caption = '4: '
+    end
+    object Label_StringCurr4: TLabel
+      Left = 40
+      Top = 100
+      Width = 80
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_StringCurr16_Cap: TLabel
+      Left = 128
+      Top = 100
+      Width = 30
+      Height = 14
+      AutoSize = False
+      Caption = '16: '
+    end
+    object Label_StringCurr16: TLabel
+      Left = 160
+      Top = 100
+      Width = 80
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_StringCurr5_Cap: TLabel
+      Left = 8
+      Top = 120
+      Width = 30
+      Height = 14
+      AutoSize = False
+      Caption = '5: '
+    end
+    object Label_StringCurr5: TLabel
+      Left = 40
+      Top = 120
+      Width = 80
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_StringCurr17_Cap: TLabel
+      Left = 128
+      Top = 120
+      Width = 30
+      Height = 14
+      AutoSize = False
+      Caption = '17: '
+    end
+    object Label_StringCurr17: TLabel
+      Left = 160
+      Top = 120
+      Width = 80
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_StringCurr6_Cap: TLabel
+      Left = 8
+      Top = 140
+      Width = 30
+      Height = 14
+      AutoSize = False
+      Caption = '6: '
+    end
+    object Label_StringCurr6: TLabel
+      Left = 40
+      Top = 140
+      Width = 80
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_StringCurr18_Cap: TLabel
+      Left = 128
+      Top = 140
+      Width = 30
+      Height = 14
+      AutoSize = False
+      Caption = '18: '
+    end
+    object Label_StringCurr18: TLabel
+      Left = 160
+      Top = 140
+      Width = 80
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_StringCurr7_Cap: TLabel
+      Left = 8
+      Top = 160
+      Width = 30
+      Height = 14
+      AutoSize = False
+      Caption = '7: '
+    end
+    object Label_StringCurr7: TLabel
+      Left = 40
+      Top = 160
+      Width = 80
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_StringCurr19_Cap: TLabel
+      Left = 128
+      Top = 160
+      Width = 30
+      Height = 14
+      AutoSize = False
+      Caption = '19: '
+    end
+    object Label_StringCurr19: TLabel
+      Left = 160
+      Top = 160
+      Width = 80
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_StringCurr8_Cap: TLabel
+      Left = 8
+      Top = 180
+      Width = 30
+      Height = 14
+      AutoSize = False
+      Caption = '8: '
+    end
+    object Label_StringCurr8: TLabel
+      Left = 40
+      Top = 180
+      Width = 80
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_StringCurr20_Cap: TLabel
+      Left = 128
+      Top = 180
+      Width = 30
+      Height = 14
+      AutoSize = False
+      Caption = '20: '
+    end
+    object Label_StringCurr20: TLabel
+      Left = 160
+      Top = 180
+      Width = 80
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_StringCurr9_Cap: TLabel
+      Left = 8
+      Top = 200
+      Width = 30
+      Height = 14
+      AutoSize = False
+      Caption = '9: '
+    end
+    object Label_StringCurr9: TLabel
+      Left = 40
+      Top = 200
+      Width = 80
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_StringCurr21_Cap: TLabel
+      Left = 128
+      Top = 200
+      Width = 30
+      Height = 14
+      AutoSize = False
+      Caption = '21: '
+    end
+    object Label_StringCurr21: TLabel
+      Left = 160
+      Top = 200
+      Width = 80
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_StringCurr10_Cap: TLabel
+      Left = 8
+      Top = 220
+      Width = 30
+      Height = 14
+      AutoSize = False
+      Caption = '10: '
+    end
+    object Label_StringCurr10: TLabel
+      Left = 40
+      Top = 220
+      Width = 80
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_StringCurr22_Cap: TLabel
+      Left = 128
+      Top = 220
+      Width = 30
+      Height = 14
+      AutoSize = False
+      Caption = '22: '
+    end
+    object Label_StringCurr22: TLabel
+      Left = 160
+      Top = 220
+      Width = 80
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_StringCurr11_Cap: TLabel
+      Left = 8
+      Top = 240
+      Width = 30
+      Height = 14
+      AutoSize = False
+      Caption = '11: '
+    end
+    object Label_StringCurr11: TLabel
+      Left = 40
+      Top = 240
+      Width = 80
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_StringCurr23_Cap: TLabel
+      Left = 128
+      Top = 240
+      Width = 30
+      Height = 14
+      AutoSize = False
+      Caption = '23: '
+    end
+    object Label_StringCurr23: TLabel
+      Left = 160
+      Top = 240
+      Width = 80
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_StringCurr12_Cap: TLabel
+      Left = 8
+      Top = 260
+      Width = 30
+      Height = 14
+      AutoSize = False
+      Caption = '12: '
+    end
+    object Label_StringCurr12: TLabel
+      Left = 40
+      Top = 260
+      Width = 80
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_StringCurr24_Cap: TLabel
+      Left = 128
+      Top = 260
+      Width = 30
+      Height = 14
+      AutoSize = False
+      Caption = '24: '
+    end
+    object Label_StringCurr24: TLabel
+      Left = 160
+      Top = 260
+      Width = 80
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    // formrows end Group_StringCurr
   end
   object Group_StringCurr2: TPanel
     Parent = Scroll_Page1
@@ -2775,6 +3876,416 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    // formrows begin Group_StringCurr2
+    object Label_StringCurr25_Cap: TLabel
+      Left = 8
+      Top = 40
+      Width = 30
+      Height = 14
+      AutoSize = False
+      Caption = '25: '
+    end
+    object Label_StringCurr25: TLabel
+      Left = 40
+      Top = 40
+      Width = 80
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_StringCurr37_Cap: TLabel
+      Left = 128
+      Top = 40
+      Width = 30
+      Height = 14
+      AutoSize = False
+      Caption = '37: '
+    end
+    object Label_StringCurr37: TLabel
+      Left = 160
+      Top = 40
+      Width = 80
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_StringCurr26_Cap: TLabel
+      Left = 8
+      Top = 60
+      Width = 30
+      Height = 14
+      AutoSize = False
+      Caption = '26: '
+    end
+    object Label_StringCurr26: TLabel
+      Left = 40
+      Top = 60
+      Width = 80
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_StringCurr38_Cap: TLabel
+      Left = 128
+      Top = 60
+      Width = 30
+      Height = 14
+      AutoSize = False
+      Caption = '38: '
+    end
+    object Label_StringCurr38: TLabel
+      Left = 160
+      Top = 60
+      Width = 80
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_StringCurr27_Cap: TLabel
+      Left = 8
+      Top = 80
+      Width = 30
+      Height = 14
+      AutoSize = False
+      Caption = '27: '
+    end
+    object Label_StringCurr27: TLabel
+      Left = 40
+      Top = 80
+      Width = 80
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_StringCurr39_Cap: TLabel
+      Left = 128
+      Top = 80
+      Width = 30
+      Height = 14
+      AutoSize = False
+      Caption = '39: '
+    end
+    object Label_StringCurr39: TLabel
+      Left = 160
+      Top = 80
+      Width = 80
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_StringCurr28_Cap: TLabel
+      Left = 8
+      Top = 100
+      Width = 30
+      Height = 14
+      AutoSize = False
+      Caption = '28: '
+    end
+    object Label_StringCurr28: TLabel
+      Left = 40
+      Top = 100
+      Width = 80
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_StringCurr40_Cap: TLabel
+      Left = 128
+      Top = 100
+      Width = 30
+      Height = 14
+      AutoSize = False
+      Caption = '40: '
+    end
+    object Label_StringCurr40: TLabel
+      Left = 160
+      Top = 100
+      Width = 80
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_StringCurr29_Cap: TLabel
+      Left = 8
+      Top = 120
+      Width = 30
+      Height = 14
+      AutoSize = False
+      Caption = '29: '
+    end
+    object Label_StringCurr29: TLabel
+      Left = 40
+      Top = 120
+      Width = 80
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_StringCurr41_Cap: TLabel
+      Left = 128
+      Top = 120
+      Width = 30
+      Height = 14
+      AutoSize = False
+      Caption = '41: '
+    end
+    object Label_StringCurr41: TLabel
+      Left = 160
+      Top = 120
+      Width = 80
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_StringCurr30_Cap: TLabel
+      Left = 8
+      Top = 140
+      Width = 30
+      Height = 14
+      AutoSize = False
+      Caption = '30: '
+    end
+    object Label_StringCurr30: TLabel
+      Left = 40
+      Top = 140
+      Width = 80
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_StringCurr42_Cap: TLabel
+      Left = 128
+      Top = 140
+      Width = 30
+      Height = 14
+      AutoSize = False
+      Caption = '42: '
+    end
+    object Label_StringCurr42: TLabel
+      Left = 160
+      Top = 140
+      Width = 80
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_StringCurr31_Cap: TLabel
+      Left = 8
+      Top = 160
+      Width = 30
+      Height = 14
+      AutoSize = False
+      Caption = '31: '
+    end
+    object Label_StringCurr31: TLabel
+      Left = 40
+      Top = 160
+      Width = 80
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_StringCurr43_Cap: TLabel
+      Left = 128
+      Top = 160
+      Width = 30
+      Height = 14
+      AutoSize = False
+      Caption = '43: '
+    end
+    object Label_StringCurr43: TLabel
+      Left = 160
+      Top = 160
+      Width = 80
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_StringCurr32_Cap: TLabel
+      Left = 8
+      Top = 180
+      Width = 30
+      Height = 14
+      AutoSize = False
+      Caption = '32: '
+    end
+    object Label_StringCurr32: TLabel
+      Left = 40
+      Top = 180
+      Width = 80
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_StringCurr44_Cap: TLabel
+      Left = 128
+      Top = 180
+      Width = 30
+      Height = 14
+      AutoSize = False
+      Caption = '44: '
+    end
+    object Label_StringCurr44: TLabel
+      Left = 160
+      Top = 180
+      Width = 80
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_StringCurr33_Cap: TLabel
+      Left = 8
+      Top = 200
+      Width = 30
+      Height = 14
+      AutoSize = False
+      Caption = '33: '
+    end
+    object Label_StringCurr33: TLabel
+      Left = 40
+      Top = 200
+      Width = 80
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_StringCurr45_Cap: TLabel
+      Left = 128
+      Top = 200
+      Width = 30
+      Height = 14
+      AutoSize = False
+      Caption = '45: '
+    end
+    object Label_StringCurr45: TLabel
+      Left = 160
+      Top = 200
+      Width = 80
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_StringCurr34_Cap: TLabel
+      Left = 8
+      Top = 220
+      Width = 30
+      Height = 14
+      AutoSize = False
+      Caption = '34: '
+    end
+    object Label_StringCurr34: TLabel
+      Left = 40
+      Top = 220
+      Width = 80
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_StringCurr46_Cap: TLabel
+      Left = 128
+      Top = 220
+      Width = 30
+      Height = 14
+      AutoSize = False
+      Caption = '46: '
+    end
+    object Label_StringCurr46: TLabel
+      Left = 160
+      Top = 220
+      Width = 80
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_StringCurr35_Cap: TLabel
+      Left = 8
+      Top = 240
+      Width = 30
+      Height = 14
+      AutoSize = False
+      Caption = '35: '
+    end
+    object Label_StringCurr35: TLabel
+      Left = 40
+      Top = 240
+      Width = 80
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_StringCurr47_Cap: TLabel
+      Left = 128
+      Top = 240
+      Width = 30
+      Height = 14
+      AutoSize = False
+      Caption = '47: '
+    end
+    object Label_StringCurr47: TLabel
+      Left = 160
+      Top = 240
+      Width = 80
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_StringCurr36_Cap: TLabel
+      Left = 8
+      Top = 260
+      Width = 30
+      Height = 14
+      AutoSize = False
+      Caption = '36: '
+    end
+    object Label_StringCurr36: TLabel
+      Left = 40
+      Top = 260
+      Width = 80
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_StringCurr48_Cap: TLabel
+      Left = 128
+      Top = 260
+      Width = 30
+      Height = 14
+      AutoSize = False
+      Caption = '48: '
+    end
+    object Label_StringCurr48: TLabel
+      Left = 160
+      Top = 260
+      Width = 80
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    // formrows end Group_StringCurr2
   end
   object Group_MaxOutputValue: TPanel
     Parent = Scroll_Page1
@@ -3029,6 +4540,416 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    // formrows begin Group_MaxInputValue
+    object Label_MaxVdc1_Cap: TLabel
+      Left = 8
+      Top = 38
+      Width = 36
+      Height = 14
+      AutoSize = False
+      Caption = 'Vdc1:'
+    end
+    object Label_MaxVdc1: TLabel
+      Left = 44
+      Top = 38
+      Width = 64
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_MaxIdc1_Cap: TLabel
+      Left = 112
+      Top = 38
+      Width = 36
+      Height = 14
+      AutoSize = False
+      Caption = 'Idc1:'
+    end
+    object Label_MaxIdc1: TLabel
+      Left = 148
+      Top = 38
+      Width = 64
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_MaxPdc1_Cap: TLabel
+      Left = 216
+      Top = 38
+      Width = 36
+      Height = 14
+      AutoSize = False
+      Caption = 'Pdc1:'
+    end
+    object Label_MaxPdc1: TLabel
+      Left = 252
+      Top = 38
+      Width = 74
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_MaxVdc2_Cap: TLabel
+      Left = 8
+      Top = 54
+      Width = 36
+      Height = 14
+      AutoSize = False
+      Caption = 'Vdc2:'
+    end
+    object Label_MaxVdc2: TLabel
+      Left = 44
+      Top = 54
+      Width = 64
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_MaxIdc2_Cap: TLabel
+      Left = 112
+      Top = 54
+      Width = 36
+      Height = 14
+      AutoSize = False
+      Caption = 'Idc2:'
+    end
+    object Label_MaxIdc2: TLabel
+      Left = 148
+      Top = 54
+      Width = 64
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_MaxPdc2_Cap: TLabel
+      Left = 216
+      Top = 54
+      Width = 36
+      Height = 14
+      AutoSize = False
+      Caption = 'Pdc2:'
+    end
+    object Label_MaxPdc2: TLabel
+      Left = 252
+      Top = 54
+      Width = 74
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_MaxVdc3_Cap: TLabel
+      Left = 8
+      Top = 70
+      Width = 36
+      Height = 14
+      AutoSize = False
+      Caption = 'Vdc3:'
+    end
+    object Label_MaxVdc3: TLabel
+      Left = 44
+      Top = 70
+      Width = 64
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_MaxIdc3_Cap: TLabel
+      Left = 112
+      Top = 70
+      Width = 36
+      Height = 14
+      AutoSize = False
+      Caption = 'Idc3:'
+    end
+    object Label_MaxIdc3: TLabel
+      Left = 148
+      Top = 70
+      Width = 64
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_MaxPdc3_Cap: TLabel
+      Left = 216
+      Top = 70
+      Width = 36
+      Height = 14
+      AutoSize = False
+      Caption = 'Pdc3:'
+    end
+    object Label_MaxPdc3: TLabel
+      Left = 252
+      Top = 70
+      Width = 74
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_MaxVdc4_Cap: TLabel
+      Left = 8
+      Top = 86
+      Width = 36
+      Height = 14
+      AutoSize = False
+      Caption = 'Vdc4:'
+    end
+    object Label_MaxVdc4: TLabel
+      Left = 44
+      Top = 86
+      Width = 64
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_MaxIdc4_Cap: TLabel
+      Left = 112
+      Top = 86
+      Width = 36
+      Height = 14
+      AutoSize = False
+      Caption = 'Idc4:'
+    end
+    object Label_MaxIdc4: TLabel
+      Left = 148
+      Top = 86
+      Width = 64
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_MaxPdc4_Cap: TLabel
+      Left = 216
+      Top = 86
+      Width = 36
+      Height = 14
+      AutoSize = False
+      Caption = 'Pdc4:'
+    end
+    object Label_MaxPdc4: TLabel
+      Left = 252
+      Top = 86
+      Width = 74
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_MaxVdc5_Cap: TLabel
+      Left = 8
+      Top = 102
+      Width = 36
+      Height = 14
+      AutoSize = False
+      Caption = 'Vdc5:'
+    end
+    object Label_MaxVdc5: TLabel
+      Left = 44
+      Top = 102
+      Width = 64
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_MaxIdc5_Cap: TLabel
+      Left = 112
+      Top = 102
+      Width = 36
+      Height = 14
+      AutoSize = False
+      Caption = 'Idc5:'
+    end
+    object Label_MaxIdc5: TLabel
+      Left = 148
+      Top = 102
+      Width = 64
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_MaxPdc5_Cap: TLabel
+      Left = 216
+      Top = 102
+      Width = 36
+      Height = 14
+      AutoSize = False
+      Caption = 'Pdc5:'
+    end
+    object Label_MaxPdc5: TLabel
+      Left = 252
+      Top = 102
+      Width = 74
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_MaxVdc6_Cap: TLabel
+      Left = 8
+      Top = 118
+      Width = 36
+      Height = 14
+      AutoSize = False
+      Caption = 'Vdc6:'
+    end
+    object Label_MaxVdc6: TLabel
+      Left = 44
+      Top = 118
+      Width = 64
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_MaxIdc6_Cap: TLabel
+      Left = 112
+      Top = 118
+      Width = 36
+      Height = 14
+      AutoSize = False
+      Caption = 'Idc6:'
+    end
+    object Label_MaxIdc6: TLabel
+      Left = 148
+      Top = 118
+      Width = 64
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_MaxPdc6_Cap: TLabel
+      Left = 216
+      Top = 118
+      Width = 36
+      Height = 14
+      AutoSize = False
+      Caption = 'Pdc6:'
+    end
+    object Label_MaxPdc6: TLabel
+      Left = 252
+      Top = 118
+      Width = 74
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_MaxVdc7_Cap: TLabel
+      Left = 8
+      Top = 134
+      Width = 36
+      Height = 14
+      AutoSize = False
+      Caption = 'Vdc7:'
+    end
+    object Label_MaxVdc7: TLabel
+      Left = 44
+      Top = 134
+      Width = 64
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_MaxIdc7_Cap: TLabel
+      Left = 112
+      Top = 134
+      Width = 36
+      Height = 14
+      AutoSize = False
+      Caption = 'Idc7:'
+    end
+    object Label_MaxIdc7: TLabel
+      Left = 148
+      Top = 134
+      Width = 64
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_MaxPdc7_Cap: TLabel
+      Left = 216
+      Top = 134
+      Width = 36
+      Height = 14
+      AutoSize = False
+      Caption = 'Pdc7:'
+    end
+    object Label_MaxPdc7: TLabel
+      Left = 252
+      Top = 134
+      Width = 74
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_MaxVdc8_Cap: TLabel
+      Left = 8
+      Top = 150
+      Width = 36
+      Height = 14
+      AutoSize = False
+      Caption = 'Vdc8:'
+    end
+    object Label_MaxVdc8: TLabel
+      Left = 44
+      Top = 150
+      Width = 64
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_MaxIdc8_Cap: TLabel
+      Left = 112
+      Top = 150
+      Width = 36
+      Height = 14
+      AutoSize = False
+      Caption = 'Idc8:'
+    end
+    object Label_MaxIdc8: TLabel
+      Left = 148
+      Top = 150
+      Width = 64
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_MaxPdc8_Cap: TLabel
+      Left = 216
+      Top = 150
+      Width = 36
+      Height = 14
+      AutoSize = False
+      Caption = 'Pdc8:'
+    end
+    object Label_MaxPdc8: TLabel
+      Left = 252
+      Top = 150
+      Width = 74
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    // formrows end Group_MaxInputValue
   end
   object Group_MonthlyEnergy: TPanel
     Parent = Scroll_Page1
