@@ -4,6 +4,8 @@
 #include <type_traits>
 
 #include "blocks/AcOutput.h"
+#include "blocks/ActivePower.h"
+#include "blocks/GridSupport.h"
 #include "blocks/Identification.h"
 #include "blocks/OperatingStatus.h"
 #include "blocks/UserPoll.h"
@@ -228,6 +230,17 @@ std::vector<PassStep> MakeSteps() {
   bind("ReadMaxOutputValue", PassBlock{&ReadMaxOutputValue});
   bind("ReadTotalPower", PassBlock{&ReadTotalPower});
   bind("ReadMaxMinFreqRecord", PassBlock{&ReadMaxMinFreqRecord});
+  bind("ReadFSM", PassBlock{&ReadFSM});
+  bind("ReadROCOF", PassBlock{&ReadROCOF});
+  bind("ReadActivePower", PassBlock{&ReadActivePower});
+  bind("ReadPFCtrl", PassBlock{&ReadPFCtrl});
+  bind("ReadPUFunction", PassBlock{&ReadPUFunction});
+  bind("ReadLVFR", PassBlock{&ReadLVFR});
+  bind("ReadVoltageSuppression", PassBlock{&ReadVoltageSuppression});
+  bind("ReadIslanding", PassBlock{&ReadIslanding});
+  bind("ReadAntiIsland", PassBlock{&ReadAntiIsland});
+  bind("ReadARCTest", PassBlock{&ReadARCTest});
+  bind("ReadJapanActivePower", PassBlock{&ReadJapanActivePower});
   bind("ReadPoll01", PassBlock{&ReadPoll01});
   bind("ReadPoll02", PassBlock{&ReadPoll02});
   bind("ReadPoll03", PassBlock{&ReadPoll03});
@@ -241,6 +254,8 @@ void BindAllBlocks(vcl::TForm& form) {
   BindIdentificationBlocks(form);
   BindOperatingStatusBlocks(form);
   BindAcOutputBlocks(form);
+  BindActivePowerBlocks(form);
+  BindGridSupportBlocks(form);
   BindUserPollBlocks(form);
 }
 
