@@ -786,7 +786,7 @@ object Form_Main: TForm_Main
       Left = 6
       Top = 226
       Width = 388
-      Height = 98
+      Height = 102
       Caption = 'Under Frequency'
       object Combo_PROFRMode_Under: TComboBox
         Left = 108
