@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "blocks/CtrlReadBackFixture.h"
@@ -11,6 +12,24 @@
 namespace {
 
 using polltest::WireRequest;
+
+// The eleven steps of the pass call their blocks now; the report of steps still to be built omits them.
+TEST(CtrlReadBackSteps, TheElevenStepsAreBuilt) {
+  const std::vector<std::pair<int, std::string>> steps{
+      {34, "ReadFSM"},        {35, "ReadROCOF"},   {55, "ReadActivePower"},        {56, "ReadPFCtrl"},
+      {57, "ReadPUFunction"}, {59, "ReadLVFR"},    {60, "ReadVoltageSuppression"}, {61, "ReadIslanding"},
+      {62, "ReadAntiIsland"}, {63, "ReadARCTest"}, {133, "ReadJapanActivePower"}};
+  for (const auto& [number, call] : steps) {
+    SCOPED_TRACE(call);
+    const PassStep* step = nullptr;
+    for (const PassStep& s : PassSteps())
+      if (s.Number == number) step = &s;
+    ASSERT_NE(step, nullptr);
+    EXPECT_EQ(step->Call, call);
+    EXPECT_NE(step->Block, nullptr);
+    for (const PassStep* missing : MissingPassSteps()) EXPECT_NE(missing->Call, call);
+  }
+}
 
 class CtrlReadBackPass : public ctrltest::CtrlReadBack {
  protected:
