@@ -135,6 +135,11 @@ TEST_F(GridSupport, ArcRadiosFollowTheCoilWithoutACommand) {
   const Case cases[] = {{true, 1, true, "Lock"}, {false, 0, false, "Normal"}, {true, 0, true, "Normal"},
                         {false, 1, false, "Lock"}};
   L("Label_ARC_FaultStatus")->Font->Color = vcl::clGreen;
+  // What a user's press would run: the block's choice must not look like one.
+  int presses = 0;
+  for (const char* r : {"Radio_ARC_Enable", "Radio_ARC_Disable"})
+    F->Bind<vcl::TRadioButton>(r)->OnMouseDown = [&presses](vcl::TObject*, vcl::TMouseButton, vcl::TShiftState, int,
+                                                            int) { ++presses; };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Text);
     Give({{'c', 24652, {c.Coil}}, {'h', 48384, {c.Status}}});
@@ -146,6 +151,7 @@ TEST_F(GridSupport, ArcRadiosFollowTheCoilWithoutACommand) {
     EXPECT_EQ(L("Label_ARC_FaultStatus")->Caption.Get(), c.Text);
     EXPECT_EQ(Colour("Label_ARC_FaultStatus"), vcl::clGreen);
     EXPECT_EQ(F->Link.PendingCommand, 0);
+    EXPECT_EQ(presses, 0);
     EXPECT_EQ(Panel(2), "ARC...");
   }
 }
