@@ -8,6 +8,8 @@
 #include "blocks/EnergyTemperature.h"
 #include "blocks/ClockHistory.h"
 #include "blocks/ErrorCodes.h"
+#include "blocks/ActivePower.h"
+#include "blocks/GridSupport.h"
 #include "blocks/Identification.h"
 #include "blocks/OperatingStatus.h"
 #include "blocks/CosPhiCurves.h"
@@ -255,6 +257,17 @@ std::vector<PassStep> MakeSteps() {
   bind("ReadTotalBus", PassBlock{&ReadTotalBus});
   bind("ReadStringCurr", PassBlock{&ReadStringCurr});
   bind("ReadStringCurr2", PassBlock{&ReadStringCurr2});
+  bind("ReadFSM", PassBlock{&ReadFSM});
+  bind("ReadROCOF", PassBlock{&ReadROCOF});
+  bind("ReadActivePower", PassBlock{&ReadActivePower});
+  bind("ReadPFCtrl", PassBlock{&ReadPFCtrl});
+  bind("ReadPUFunction", PassBlock{&ReadPUFunction});
+  bind("ReadLVFR", PassBlock{&ReadLVFR});
+  bind("ReadVoltageSuppression", PassBlock{&ReadVoltageSuppression});
+  bind("ReadIslanding", PassBlock{&ReadIslanding});
+  bind("ReadAntiIsland", PassBlock{&ReadAntiIsland});
+  bind("ReadARCTest", PassBlock{&ReadARCTest});
+  bind("ReadJapanActivePower", PassBlock{&ReadJapanActivePower});
   bind("ReadPoll01", PassBlock{&ReadPoll01});
   bind("ReadPoll02", PassBlock{&ReadPoll02});
   bind("ReadPoll03", PassBlock{&ReadPoll03});
@@ -289,6 +302,8 @@ void BindAllBlocks(vcl::TForm& form) {
   BindEnergyTemperatureBlocks(form);
   BindDcInputBlocks(form);
   BindStringCurrentBlocks(form);
+  BindActivePowerBlocks(form);
+  BindGridSupportBlocks(form);
   BindUserPollBlocks(form);
   BindConfigStatusBlocks(form);
   BindClockHistoryBlocks(form);

@@ -1108,6 +1108,31 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    object Label_IslandingMode_Cap: TLabel
+      Left = 8
+      Top = 42
+      Width = 96
+      Height = 14
+      AutoSize = False
+      Caption = 'Mode'
+    end
+    object Combo_IslandingMode: TComboBox
+      Left = 108
+      Top = 40
+      Width = 80
+      Height = 20
+      Items.Strings = (
+        'OFF'
+        'ON')
+    end
+    object Label_IslandingMode: TLabel
+      Left = 194
+      Top = 42
+      Width = 130
+      Height = 14
+      AutoSize = False
+      Caption = '???'
+    end
   end
   object Group_AntiIsland: TPanel
     Parent = Scroll_Page1
@@ -1131,6 +1156,31 @@ object Form_Main: TForm_Main
       Caption = 'Anti-Islanding'
       Font.Style = [fsBold]
       Transparent = True
+    end
+    object Label_AntiIslandMode_Cap: TLabel
+      Left = 8
+      Top = 42
+      Width = 96
+      Height = 14
+      AutoSize = False
+      Caption = 'Mode (Japan)'
+    end
+    object Combo_AntiIslandMode: TComboBox
+      Left = 108
+      Top = 40
+      Width = 80
+      Height = 20
+      Items.Strings = (
+        'OFF'
+        'ON')
+    end
+    object Label_AntiIslandMode: TLabel
+      Left = 194
+      Top = 42
+      Width = 130
+      Height = 14
+      AutoSize = False
+      Caption = '???'
     end
   end
   object Group_EPO: TPanel
@@ -1321,6 +1371,50 @@ object Form_Main: TForm_Main
       Caption = 'ARC'
       Font.Style = [fsBold]
       Transparent = True
+    end
+    object Radio_ARC_Enable: TRadioButton
+      Left = 8
+      Top = 40
+      Width = 80
+      Height = 17
+      Caption = 'Enable'
+    end
+    object Radio_ARC_Disable: TRadioButton
+      Left = 96
+      Top = 40
+      Width = 80
+      Height = 17
+      Caption = 'Disable'
+    end
+    object Label_ARC_FaultStatus_Cap: TLabel
+      Left = 8
+      Top = 70
+      Width = 96
+      Height = 14
+      AutoSize = False
+      Caption = 'Fault Status'
+    end
+    object Label_ARC_FaultStatus: TLabel
+      Left = 108
+      Top = 70
+      Width = 100
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Btn_ARC_Unlock: TButton
+      Left = 8
+      Top = 96
+      Width = 88
+      Height = 24
+      Caption = 'Unlock'
+    end
+    object Btn_ARC_SelfTest: TButton
+      Left = 104
+      Top = 96
+      Width = 88
+      Height = 24
+      Caption = 'Self-Test'
     end
   end
   object Group_WarnEvent: TPanel

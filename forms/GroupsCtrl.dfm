@@ -160,6 +160,253 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    object Combo_ProvrMode: TComboBox
+      Left = 108
+      Top = 36
+      Width = 80
+      Height = 19
+      Items.Strings = (
+        'Disable'
+        'Enable')
+    end
+    // formrows begin Group_PUFunction
+    object Label_ProvrMode_Cap: TLabel
+      Left = 8
+      Top = 38
+      Width = 96
+      Height = 14
+      AutoSize = False
+      Caption = 'Mode:'
+    end
+    object Label_ProvrMode: TLabel
+      Left = 194
+      Top = 38
+      Width = 130
+      Height = 14
+      AutoSize = False
+      Caption = '???'
+    end
+    object Label_ProvrRecTime_Cap: TLabel
+      Left = 8
+      Top = 57
+      Width = 96
+      Height = 14
+      AutoSize = False
+      Caption = 'Recovery Time(s)'
+    end
+    object Edit_ProvrRecTime: TEdit
+      Left = 108
+      Top = 55
+      Width = 80
+      Height = 18
+    end
+    object Label_ProvrRecTime: TLabel
+      Left = 194
+      Top = 57
+      Width = 130
+      Height = 14
+      AutoSize = False
+      Caption = '???'
+    end
+    object Label_ProvrLockInP_Cap: TLabel
+      Left = 8
+      Top = 76
+      Width = 96
+      Height = 14
+      AutoSize = False
+      Caption = 'P Lock-in(%)'
+    end
+    object Edit_ProvrLockInP: TEdit
+      Left = 108
+      Top = 74
+      Width = 80
+      Height = 18
+    end
+    object Label_ProvrLockInP: TLabel
+      Left = 194
+      Top = 76
+      Width = 130
+      Height = 14
+      AutoSize = False
+      Caption = '???'
+    end
+    object Label_ProvrLockOutP_Cap: TLabel
+      Left = 8
+      Top = 95
+      Width = 96
+      Height = 14
+      AutoSize = False
+      Caption = 'Lower Power(%)'
+    end
+    object Edit_ProvrLockOutP: TEdit
+      Left = 108
+      Top = 93
+      Width = 80
+      Height = 18
+    end
+    object Label_ProvrLockOutP: TLabel
+      Left = 194
+      Top = 95
+      Width = 130
+      Height = 14
+      AutoSize = False
+      Caption = '???'
+    end
+    object Label_ProvrLockInV_Cap: TLabel
+      Left = 8
+      Top = 114
+      Width = 96
+      Height = 14
+      AutoSize = False
+      Caption = 'V Lock-in(Vac)'
+    end
+    object Edit_ProvrLockInV: TEdit
+      Left = 108
+      Top = 112
+      Width = 80
+      Height = 18
+    end
+    object Label_ProvrLockInV: TLabel
+      Left = 194
+      Top = 114
+      Width = 130
+      Height = 14
+      AutoSize = False
+      Caption = '???'
+    end
+    object Label_ProvrLockOutV_Cap: TLabel
+      Left = 8
+      Top = 133
+      Width = 96
+      Height = 14
+      AutoSize = False
+      Caption = 'V Lock-out(Vac)'
+    end
+    object Edit_ProvrLockOutV: TEdit
+      Left = 108
+      Top = 131
+      Width = 80
+      Height = 18
+    end
+    object Label_ProvrLockOutV: TLabel
+      Left = 194
+      Top = 133
+      Width = 130
+      Height = 14
+      AutoSize = False
+      Caption = '???'
+    end
+    object Label_StartVoltage_Vac_Cap: TLabel
+      Left = 8
+      Top = 152
+      Width = 96
+      Height = 14
+      AutoSize = False
+      Caption = 'Start Voltage'
+    end
+    object Edit_StartVoltage_Vac: TEdit
+      Left = 108
+      Top = 150
+      Width = 80
+      Height = 18
+    end
+    object Label_StartVoltage_Vac: TLabel
+      Left = 194
+      Top = 152
+      Width = 130
+      Height = 14
+      AutoSize = False
+      Caption = '???'
+    end
+    object Label_StopVoltage_Vac_Cap: TLabel
+      Left = 8
+      Top = 171
+      Width = 96
+      Height = 14
+      AutoSize = False
+      Caption = 'Stop Voltage'
+    end
+    object Edit_StopVoltage_Vac: TEdit
+      Left = 108
+      Top = 169
+      Width = 80
+      Height = 18
+    end
+    object Label_StopVoltage_Vac: TLabel
+      Left = 194
+      Top = 171
+      Width = 130
+      Height = 14
+      AutoSize = False
+      Caption = '???'
+    end
+    object Label_PofU_Pend_Cap: TLabel
+      Left = 8
+      Top = 190
+      Width = 96
+      Height = 14
+      AutoSize = False
+      Caption = 'Pend'
+    end
+    object Edit_PofU_Pend: TEdit
+      Left = 108
+      Top = 188
+      Width = 80
+      Height = 18
+    end
+    object Label_PofU_Pend: TLabel
+      Left = 194
+      Top = 190
+      Width = 130
+      Height = 14
+      AutoSize = False
+      Caption = '???'
+    end
+    object Label_PofU_V_Recover_Cap: TLabel
+      Left = 8
+      Top = 209
+      Width = 96
+      Height = 14
+      AutoSize = False
+      Caption = 'V recover'
+    end
+    object Edit_PofU_V_Recover: TEdit
+      Left = 108
+      Top = 207
+      Width = 80
+      Height = 18
+    end
+    object Label_PofU_V_Recover: TLabel
+      Left = 194
+      Top = 209
+      Width = 130
+      Height = 14
+      AutoSize = False
+      Caption = '???'
+    end
+    object Label_ReDelayT1_Cap: TLabel
+      Left = 8
+      Top = 228
+      Width = 96
+      Height = 14
+      AutoSize = False
+      Caption = 'Response Time'
+    end
+    object Edit_ReDelayT1: TEdit
+      Left = 108
+      Top = 226
+      Width = 80
+      Height = 18
+    end
+    object Label_ReDelayT1: TLabel
+      Left = 194
+      Top = 228
+      Width = 130
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    // formrows end Group_PUFunction
   end
   object Group_QUCtrl: TPanel
     Parent = Scroll_Page1
@@ -703,6 +950,121 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    object Label_RampUp_Cap: TLabel
+      Left = 8
+      Top = 90
+      Width = 130
+      Height = 14
+      AutoSize = False
+      Caption = 'Ramp Up Power(%) '
+    end
+    object Combo_PowerManageMode: TComboBox
+      Left = 142
+      Top = 40
+      Width = 80
+      Height = 20
+      Items.Strings = (
+        'Disable'
+        'Enable')
+    end
+    // formrows begin Group_ActivePower
+    object Label_PowerManageMode_Cap: TLabel
+      Left = 8
+      Top = 42
+      Width = 130
+      Height = 14
+      AutoSize = False
+      Caption = 'Mode'
+    end
+    object Label_PowerManageMode: TLabel
+      Left = 228
+      Top = 42
+      Width = 96
+      Height = 14
+      AutoSize = False
+      Caption = '???'
+    end
+    object Label_PowerManage_Cap: TLabel
+      Left = 8
+      Top = 66
+      Width = 130
+      Height = 14
+      AutoSize = False
+      Caption = 'PM (%)'
+    end
+    object Edit_PowerManage: TEdit
+      Left = 142
+      Top = 64
+      Width = 80
+      Height = 18
+    end
+    object Label_PowerManage: TLabel
+      Left = 228
+      Top = 66
+      Width = 96
+      Height = 14
+      AutoSize = False
+      Caption = '???'
+    end
+    object Edit_RampUp: TEdit
+      Left = 142
+      Top = 88
+      Width = 80
+      Height = 18
+    end
+    object Label_RampUp: TLabel
+      Left = 228
+      Top = 90
+      Width = 96
+      Height = 14
+      AutoSize = False
+      Caption = '???'
+    end
+    object Label_ActiveSlope_Cap: TLabel
+      Left = 8
+      Top = 114
+      Width = 130
+      Height = 14
+      AutoSize = False
+      Caption = 'Active Power Slope'
+    end
+    object Edit_ActiveSlope: TEdit
+      Left = 142
+      Top = 112
+      Width = 80
+      Height = 18
+    end
+    object Label_ActiveSlope: TLabel
+      Left = 228
+      Top = 114
+      Width = 96
+      Height = 14
+      AutoSize = False
+      Caption = '???'
+    end
+    object Label_ActiveSlopeFall_Cap: TLabel
+      Left = 8
+      Top = 138
+      Width = 130
+      Height = 14
+      AutoSize = False
+      Caption = 'Active Power Slope(Fall)'
+    end
+    object Edit_ActiveSlopeFall: TEdit
+      Left = 142
+      Top = 136
+      Width = 80
+      Height = 18
+    end
+    object Label_ActiveSlopeFall: TLabel
+      Left = 228
+      Top = 138
+      Width = 96
+      Height = 14
+      AutoSize = False
+      Caption = '???'
+    end
+    // formrows end Group_ActivePower
   end
   object Group_PFCtrl: TPanel
     Parent = Scroll_Page1
@@ -726,6 +1088,370 @@ object Form_Main: TForm_Main
       Caption = 'P-F Control'
       Font.Style = [fsBold]
       Transparent = True
+    end
+    object GroupBox52: TGroupBox
+      Left = 6
+      Top = 32
+      Width = 388
+      Height = 192
+      Caption = 'Over Frequency'
+      object Combo_PROFRMode: TComboBox
+        Left = 108
+        Top = 18
+        Width = 140
+        Height = 19
+        Items.Strings = (
+          'Disable'
+          'Limit via Rated Power'
+          'Limit via Current Power')
+      end
+      object Edit_FHighOFF1: TEdit
+        Left = 108
+        Top = 170
+        Width = 80
+        Height = 18
+        Hint = 'Max: 65Hz'
+        ShowHint = True
+      end
+      // formrows begin Group_PFCtrl_Over
+      object Label_PROFRMode_Cap: TLabel
+        Left = 8
+        Top = 20
+        Width = 96
+        Height = 14
+        AutoSize = False
+        Caption = 'Mode'
+      end
+      object Label_PROFRMode: TLabel
+        Left = 254
+        Top = 20
+        Width = 128
+        Height = 14
+        AutoSize = False
+        Caption = '??'
+      end
+      object Label_PROFRGradient_Cap: TLabel
+        Left = 8
+        Top = 39
+        Width = 96
+        Height = 14
+        AutoSize = False
+        Caption = 'Gradient (%)'
+      end
+      object Edit_PROFRGradient: TEdit
+        Left = 108
+        Top = 37
+        Width = 80
+        Height = 18
+      end
+      object Label_PROFRGradient: TLabel
+        Left = 254
+        Top = 39
+        Width = 128
+        Height = 14
+        AutoSize = False
+        Caption = '???'
+      end
+      object Label_FacStart_Cap: TLabel
+        Left = 8
+        Top = 58
+        Width = 96
+        Height = 14
+        AutoSize = False
+        Caption = 'Freq. Start'
+      end
+      object Edit_FacStart: TEdit
+        Left = 108
+        Top = 56
+        Width = 80
+        Height = 18
+      end
+      object Label_FacStart: TLabel
+        Left = 254
+        Top = 58
+        Width = 128
+        Height = 14
+        AutoSize = False
+        Caption = '???'
+      end
+      object Label_FacStop_Cap: TLabel
+        Left = 8
+        Top = 77
+        Width = 96
+        Height = 14
+        AutoSize = False
+        Caption = 'Freq. Stop'
+      end
+      object Edit_FacStop: TEdit
+        Left = 108
+        Top = 75
+        Width = 80
+        Height = 18
+      end
+      object Label_FacStop: TLabel
+        Left = 254
+        Top = 77
+        Width = 128
+        Height = 14
+        AutoSize = False
+        Caption = '???'
+      end
+      object Label_FacRec_Cap: TLabel
+        Left = 8
+        Top = 96
+        Width = 96
+        Height = 14
+        AutoSize = False
+        Caption = 'F Recovery'
+      end
+      object Edit_FacRec: TEdit
+        Left = 108
+        Top = 94
+        Width = 80
+        Height = 18
+      end
+      object Label_FacRec: TLabel
+        Left = 254
+        Top = 96
+        Width = 128
+        Height = 14
+        AutoSize = False
+        Caption = '???'
+      end
+      object Label_PF_ReocveryTime_Cap: TLabel
+        Left = 8
+        Top = 115
+        Width = 96
+        Height = 14
+        AutoSize = False
+        Caption = 'Recovery Time'
+      end
+      object Edit_PF_ReocveryTime: TEdit
+        Left = 108
+        Top = 113
+        Width = 80
+        Height = 18
+      end
+      object Label_PF_ReocveryTime: TLabel
+        Left = 254
+        Top = 115
+        Width = 128
+        Height = 14
+        AutoSize = False
+        Caption = '???'
+      end
+      object Label_PROFR_ResponseTime_Cap: TLabel
+        Left = 8
+        Top = 134
+        Width = 96
+        Height = 14
+        AutoSize = False
+        Caption = 'Response Time'
+      end
+      object Edit_PROFR_ResponseTime: TEdit
+        Left = 108
+        Top = 132
+        Width = 80
+        Height = 18
+      end
+      object Label_PROFR_ResponseTime: TLabel
+        Left = 254
+        Top = 134
+        Width = 128
+        Height = 14
+        AutoSize = False
+        Caption = '??'
+      end
+      object Label_PminPercent_Cap: TLabel
+        Left = 8
+        Top = 153
+        Width = 96
+        Height = 14
+        AutoSize = False
+        Caption = 'Pmin Percent'
+      end
+      object Edit_PminPercent: TEdit
+        Left = 108
+        Top = 151
+        Width = 80
+        Height = 18
+      end
+      object Label_PminPercent: TLabel
+        Left = 254
+        Top = 153
+        Width = 128
+        Height = 14
+        AutoSize = False
+        Caption = '???'
+      end
+      object Label_FHighOFF1_Cap: TLabel
+        Left = 8
+        Top = 172
+        Width = 96
+        Height = 14
+        AutoSize = False
+        Caption = 'F High Off:'
+      end
+      object Label_FHighOFF1: TLabel
+        Left = 254
+        Top = 172
+        Width = 128
+        Height = 14
+        AutoSize = False
+        Caption = '???'
+      end
+      // formrows end Group_PFCtrl_Over
+    end
+    object GroupBox53: TGroupBox
+      Left = 6
+      Top = 226
+      Width = 388
+      Height = 102
+      Caption = 'Under Frequency'
+      object Combo_PROFRMode_Under: TComboBox
+        Left = 108
+        Top = 18
+        Width = 140
+        Height = 19
+        Items.Strings = (
+          'Disable'
+          'Limit via Rated Power'
+          'Limit via Current Power')
+      end
+      object Label_PF_ReocveryTime_Under_Cap: TLabel
+        Left = 8
+        Top = 96
+        Width = 96
+        Height = 14
+        AutoSize = False
+        Caption = 'Recover Time'
+        Visible = False
+      end
+      object Edit_PF_ReocveryTime_Under: TEdit
+        Left = 108
+        Top = 94
+        Width = 80
+        Height = 18
+        Visible = False
+      end
+      object Label_PF_ReocveryTime_Under: TLabel
+        Left = 254
+        Top = 96
+        Width = 128
+        Height = 14
+        AutoSize = False
+        Caption = '???'
+        Visible = False
+      end
+      // formrows begin Group_PFCtrl_Under
+      object Label_PROFRMode_Under_Cap: TLabel
+        Left = 8
+        Top = 20
+        Width = 96
+        Height = 14
+        AutoSize = False
+        Caption = 'Mode'
+      end
+      object Label_PROFRMode_Under: TLabel
+        Left = 254
+        Top = 20
+        Width = 128
+        Height = 14
+        AutoSize = False
+        Caption = '???'
+      end
+      object Label_PROFRGradient_Under_Cap: TLabel
+        Left = 8
+        Top = 39
+        Width = 96
+        Height = 14
+        AutoSize = False
+        Caption = 'Gradient (%)'
+      end
+      object Edit_PROFRGradient_Under: TEdit
+        Left = 108
+        Top = 37
+        Width = 80
+        Height = 18
+      end
+      object Label_PROFRGradient_Under: TLabel
+        Left = 254
+        Top = 39
+        Width = 128
+        Height = 14
+        AutoSize = False
+        Caption = '???'
+      end
+      object Label_FacStart_Under_Cap: TLabel
+        Left = 8
+        Top = 58
+        Width = 96
+        Height = 14
+        AutoSize = False
+        Caption = 'Freq. Start'
+      end
+      object Edit_FacStart_Under: TEdit
+        Left = 108
+        Top = 56
+        Width = 80
+        Height = 18
+      end
+      object Label_FacStart_Under: TLabel
+        Left = 254
+        Top = 58
+        Width = 128
+        Height = 14
+        AutoSize = False
+        Caption = '???'
+      end
+      object Label_FacRec_Under_Cap: TLabel
+        Left = 8
+        Top = 77
+        Width = 96
+        Height = 14
+        AutoSize = False
+        Caption = 'F Recovery'
+      end
+      object Edit_FacRec_Under: TEdit
+        Left = 108
+        Top = 75
+        Width = 80
+        Height = 18
+      end
+      object Label_FacRec_Under: TLabel
+        Left = 254
+        Top = 77
+        Width = 128
+        Height = 14
+        AutoSize = False
+        Caption = '???'
+      end
+      // formrows end Group_PFCtrl_Under
+    end
+    object Label_Statism_Cap: TLabel
+      Left = 8
+      Top = 308
+      Width = 100
+      Height = 14
+      AutoSize = False
+      Caption = 'Statism (Italy only)'
+      Visible = False
+    end
+    object Edit_Statism: TEdit
+      Left = 114
+      Top = 306
+      Width = 80
+      Height = 18
+      Visible = False
+    end
+    object Label_Statism: TLabel
+      Left = 260
+      Top = 308
+      Width = 128
+      Height = 14
+      AutoSize = False
+      Caption = '???'
+      Visible = False
     end
   end
   object Group_Factory: TPanel
@@ -849,6 +1575,348 @@ object Form_Main: TForm_Main
       Caption = 'FRT'
       Font.Style = [fsBold]
       Transparent = True
+    end
+    object GroupBox48: TGroupBox
+      Left = 6
+      Top = 32
+      Width = 388
+      Height = 136
+      Caption = 'LVRT_Mode'
+      object Combo_FRTMode: TComboBox
+        Left = 108
+        Top = 18
+        Width = 136
+        Height = 19
+        Items.Strings = (
+          'Disable'
+          'Enable'
+          'Enable(Limit Grid Supprt)')
+      end
+      // formrows begin Group_LVFR_Lvrt
+      object Label_FRTMode_Cap: TLabel
+        Left = 8
+        Top = 20
+        Width = 96
+        Height = 14
+        AutoSize = False
+        Caption = 'Mode'
+      end
+      object Label_FRTMode: TLabel
+        Left = 250
+        Top = 20
+        Width = 134
+        Height = 14
+        AutoSize = False
+        Caption = '???'
+      end
+      object Label_T1Time_Cap: TLabel
+        Left = 8
+        Top = 39
+        Width = 96
+        Height = 14
+        AutoSize = False
+        Caption = 'T1 Time'
+      end
+      object Edit_T1Time: TEdit
+        Left = 108
+        Top = 37
+        Width = 80
+        Height = 18
+      end
+      object Label_T1Time: TLabel
+        Left = 250
+        Top = 39
+        Width = 134
+        Height = 14
+        AutoSize = False
+        Caption = '???'
+      end
+      object Label_T2Time_Cap: TLabel
+        Left = 8
+        Top = 58
+        Width = 96
+        Height = 14
+        AutoSize = False
+        Caption = 'T2 Time'
+      end
+      object Edit_T2Time: TEdit
+        Left = 108
+        Top = 56
+        Width = 80
+        Height = 18
+      end
+      object Label_T2Time: TLabel
+        Left = 250
+        Top = 58
+        Width = 134
+        Height = 14
+        AutoSize = False
+        Caption = '???'
+      end
+      object Label_T3Time_Cap: TLabel
+        Left = 8
+        Top = 77
+        Width = 96
+        Height = 14
+        AutoSize = False
+        Caption = 'T3 Time'
+      end
+      object Edit_T3Time: TEdit
+        Left = 108
+        Top = 75
+        Width = 80
+        Height = 18
+      end
+      object Label_T3Time: TLabel
+        Left = 250
+        Top = 77
+        Width = 134
+        Height = 14
+        AutoSize = False
+        Caption = '???'
+      end
+      object Label_UacFault_Cap: TLabel
+        Left = 8
+        Top = 96
+        Width = 96
+        Height = 14
+        AutoSize = False
+        Caption = 'Uac Fault(Vdrop)'
+      end
+      object Edit_UacFault: TEdit
+        Left = 108
+        Top = 94
+        Width = 80
+        Height = 18
+      end
+      object Label_UacFault: TLabel
+        Left = 250
+        Top = 96
+        Width = 134
+        Height = 14
+        AutoSize = False
+        Caption = '???'
+      end
+      object Label_FRTU1_Cap: TLabel
+        Left = 8
+        Top = 115
+        Width = 96
+        Height = 14
+        AutoSize = False
+        Caption = 'U1'
+      end
+      object Edit_FRTU1: TEdit
+        Left = 108
+        Top = 113
+        Width = 80
+        Height = 18
+      end
+      object Label_FRTU1: TLabel
+        Left = 250
+        Top = 115
+        Width = 134
+        Height = 14
+        AutoSize = False
+        Caption = '???'
+      end
+      // formrows end Group_LVFR_Lvrt
+    end
+    object GroupBox49: TGroupBox
+      Left = 6
+      Top = 172
+      Width = 200
+      Height = 80
+      Caption = ''
+      // formrows begin Group_LVFR_DeadBand
+      object Label_DeadBandUmax_Cap: TLabel
+        Left = 6
+        Top = 18
+        Width = 92
+        Height = 14
+        AutoSize = False
+        Caption = 'Dead Band Umax'
+      end
+      object Edit_DeadBandUmax: TEdit
+        Left = 100
+        Top = 16
+        Width = 40
+        Height = 18
+      end
+      object Label_DeadBandUmax: TLabel
+        Left = 144
+        Top = 18
+        Width = 52
+        Height = 14
+        AutoSize = False
+        Caption = '???'
+      end
+      object Label_DeadBandUmin_Cap: TLabel
+        Left = 6
+        Top = 37
+        Width = 92
+        Height = 14
+        AutoSize = False
+        Caption = 'Dead Band Umin'
+      end
+      object Edit_DeadBandUmin: TEdit
+        Left = 100
+        Top = 35
+        Width = 40
+        Height = 18
+      end
+      object Label_DeadBandUmin: TLabel
+        Left = 144
+        Top = 37
+        Width = 52
+        Height = 14
+        AutoSize = False
+        Caption = '???'
+      end
+      object Label_KFactor_Cap: TLabel
+        Left = 6
+        Top = 56
+        Width = 92
+        Height = 14
+        AutoSize = False
+        Caption = 'K Factor'
+      end
+      object Edit_KFactor: TEdit
+        Left = 100
+        Top = 54
+        Width = 40
+        Height = 18
+      end
+      object Label_KFactor: TLabel
+        Left = 144
+        Top = 56
+        Width = 52
+        Height = 14
+        AutoSize = False
+        Caption = '???'
+      end
+      // formrows end Group_LVFR_DeadBand
+    end
+    object GroupBox50: TGroupBox
+      Left = 210
+      Top = 172
+      Width = 184
+      Height = 118
+      Caption = 'HVRT_Mode'
+      object Combo_HVRT_Mode: TComboBox
+        Left = 58
+        Top = 18
+        Width = 52
+        Height = 19
+        Items.Strings = (
+          'Disable'
+          'Enable')
+      end
+      // formrows begin Group_LVFR_Hvrt
+      object Label_HVRT_Mode_Cap: TLabel
+        Left = 6
+        Top = 20
+        Width = 50
+        Height = 14
+        AutoSize = False
+        Caption = 'Mode'
+      end
+      object Label_HVRT_Mode: TLabel
+        Left = 116
+        Top = 20
+        Width = 64
+        Height = 14
+        AutoSize = False
+        Caption = '???'
+      end
+      object Label_HVRT_V1_Cap: TLabel
+        Left = 6
+        Top = 39
+        Width = 50
+        Height = 14
+        AutoSize = False
+        Caption = 'V1'
+      end
+      object Edit_HVRT_V1: TEdit
+        Left = 58
+        Top = 37
+        Width = 52
+        Height = 18
+      end
+      object Label_HVRT_V1: TLabel
+        Left = 116
+        Top = 39
+        Width = 64
+        Height = 14
+        AutoSize = False
+        Caption = '???'
+      end
+      object Label_HVRT_V2_Cap: TLabel
+        Left = 6
+        Top = 58
+        Width = 50
+        Height = 14
+        AutoSize = False
+        Caption = 'V2'
+      end
+      object Edit_HVRT_V2: TEdit
+        Left = 58
+        Top = 56
+        Width = 52
+        Height = 18
+      end
+      object Label_HVRT_V2: TLabel
+        Left = 116
+        Top = 58
+        Width = 64
+        Height = 14
+        AutoSize = False
+        Caption = '???'
+      end
+      object Label_HVRT_T1_Cap: TLabel
+        Left = 6
+        Top = 77
+        Width = 50
+        Height = 14
+        AutoSize = False
+        Caption = 'T1 Time'
+      end
+      object Edit_HVRT_T1: TEdit
+        Left = 58
+        Top = 75
+        Width = 52
+        Height = 18
+      end
+      object Label_HVRT_T1: TLabel
+        Left = 116
+        Top = 77
+        Width = 64
+        Height = 14
+        AutoSize = False
+        Caption = '???'
+      end
+      object Label_HVRT_T2_Cap: TLabel
+        Left = 6
+        Top = 96
+        Width = 50
+        Height = 14
+        AutoSize = False
+        Caption = 'T2 Time'
+      end
+      object Edit_HVRT_T2: TEdit
+        Left = 58
+        Top = 94
+        Width = 52
+        Height = 18
+      end
+      object Label_HVRT_T2: TLabel
+        Left = 116
+        Top = 96
+        Width = 64
+        Height = 14
+        AutoSize = False
+        Caption = '???'
+      end
+      // formrows end Group_LVFR_Hvrt
     end
   end
   object Group_RelayFunction1: TPanel
@@ -3298,6 +4366,96 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    // formrows begin Group_VoltageSuppression
+    object Label_VoltageSuppression_V1_Cap: TLabel
+      Left = 8
+      Top = 42
+      Width = 96
+      Height = 14
+      AutoSize = False
+      Caption = 'V1'
+    end
+    object Edit_VoltageSuppression_V1: TEdit
+      Left = 108
+      Top = 40
+      Width = 80
+      Height = 18
+    end
+    object Label_VoltageSuppression_V1: TLabel
+      Left = 194
+      Top = 42
+      Width = 130
+      Height = 14
+      AutoSize = False
+      Caption = '???'
+    end
+    object Label_VoltageSuppression_PF_Cap: TLabel
+      Left = 8
+      Top = 66
+      Width = 96
+      Height = 14
+      AutoSize = False
+      Caption = 'PF'
+    end
+    object Edit_VoltageSuppression_PF: TEdit
+      Left = 108
+      Top = 64
+      Width = 80
+      Height = 18
+    end
+    object Label_VoltageSuppression_PF: TLabel
+      Left = 194
+      Top = 66
+      Width = 130
+      Height = 14
+      AutoSize = False
+      Caption = '???'
+    end
+    object Label_VoltageSuppression_V2_Cap: TLabel
+      Left = 8
+      Top = 90
+      Width = 96
+      Height = 14
+      AutoSize = False
+      Caption = 'V2'
+    end
+    object Edit_VoltageSuppression_V2: TEdit
+      Left = 108
+      Top = 88
+      Width = 80
+      Height = 18
+    end
+    object Label_VoltageSuppression_V2: TLabel
+      Left = 194
+      Top = 90
+      Width = 130
+      Height = 14
+      AutoSize = False
+      Caption = '???'
+    end
+    object Label_VoltageSuppression_PL_Cap: TLabel
+      Left = 8
+      Top = 114
+      Width = 96
+      Height = 14
+      AutoSize = False
+      Caption = 'Power Level'
+    end
+    object Edit_VoltageSuppression_PL: TEdit
+      Left = 108
+      Top = 112
+      Width = 80
+      Height = 18
+    end
+    object Label_VoltageSuppression_PL: TLabel
+      Left = 194
+      Top = 114
+      Width = 130
+      Height = 14
+      AutoSize = False
+      Caption = '???'
+    end
+    // formrows end Group_VoltageSuppression
   end
   object Group_DarkCurrent: TPanel
     Parent = Scroll_Page1
@@ -3370,6 +4528,99 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    object Combo_FSM_Mode: TComboBox
+      Left = 108
+      Top = 40
+      Width = 80
+      Height = 20
+      Items.Strings = (
+        'Disable'
+        'Enable')
+    end
+    // formrows begin Group_FSM
+    object Label_FSM_Mode_Cap: TLabel
+      Left = 8
+      Top = 42
+      Width = 96
+      Height = 14
+      AutoSize = False
+      Caption = 'Mode'
+    end
+    object Label_FSM_Mode: TLabel
+      Left = 194
+      Top = 42
+      Width = 130
+      Height = 14
+      AutoSize = False
+      Caption = '???'
+    end
+    object Label_FSM_LockinPowerPercent_Cap: TLabel
+      Left = 8
+      Top = 66
+      Width = 96
+      Height = 14
+      AutoSize = False
+      Caption = 'ΔP'
+    end
+    object Edit_FSM_LockinPowerPercent: TEdit
+      Left = 108
+      Top = 64
+      Width = 80
+      Height = 18
+    end
+    object Label_FSM_LockinPowerPercent: TLabel
+      Left = 194
+      Top = 66
+      Width = 130
+      Height = 14
+      AutoSize = False
+      Caption = '???'
+    end
+    object Label_FSM_FreqDeadband_Cap: TLabel
+      Left = 8
+      Top = 90
+      Width = 96
+      Height = 14
+      AutoSize = False
+      Caption = 'Freq. Deadband'
+    end
+    object Edit_FSM_FreqDeadband: TEdit
+      Left = 108
+      Top = 88
+      Width = 80
+      Height = 18
+    end
+    object Label_FSM_FreqDeadband: TLabel
+      Left = 194
+      Top = 90
+      Width = 130
+      Height = 14
+      AutoSize = False
+      Caption = '???'
+    end
+    object Label_FSM_Gradient_Cap: TLabel
+      Left = 8
+      Top = 114
+      Width = 96
+      Height = 14
+      AutoSize = False
+      Caption = 'Gradient'
+    end
+    object Edit_FSM_Gradient: TEdit
+      Left = 108
+      Top = 112
+      Width = 80
+      Height = 18
+    end
+    object Label_FSM_Gradient: TLabel
+      Left = 194
+      Top = 114
+      Width = 130
+      Height = 14
+      AutoSize = False
+      Caption = '???'
+    end
+    // formrows end Group_FSM
   end
   object Group_ROCOF: TPanel
     Parent = Scroll_Page1
@@ -3394,6 +4645,78 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    object Combo_ROCOF_Mode: TComboBox
+      Left = 108
+      Top = 40
+      Width = 80
+      Height = 20
+      Items.Strings = (
+        'Disable'
+        'Enable'
+        'Invalid')
+    end
+    // formrows begin Group_ROCOF
+    object Label_ROCOF_Mode_Cap: TLabel
+      Left = 8
+      Top = 42
+      Width = 96
+      Height = 14
+      AutoSize = False
+      Caption = 'Mode'
+    end
+    object Label_ROCOF_Mode: TLabel
+      Left = 194
+      Top = 42
+      Width = 130
+      Height = 14
+      AutoSize = False
+      Caption = '???'
+    end
+    object Label_ROCOF_FreqSlope_Cap: TLabel
+      Left = 8
+      Top = 66
+      Width = 96
+      Height = 14
+      AutoSize = False
+      Caption = 'Freq. Slope'
+    end
+    object Edit_ROCOF_FreqSlope: TEdit
+      Left = 108
+      Top = 64
+      Width = 80
+      Height = 18
+    end
+    object Label_ROCOF_FreqSlope: TLabel
+      Left = 194
+      Top = 66
+      Width = 130
+      Height = 14
+      AutoSize = False
+      Caption = '???'
+    end
+    object Label_ROCOF_TripTime_Cap: TLabel
+      Left = 8
+      Top = 90
+      Width = 96
+      Height = 14
+      AutoSize = False
+      Caption = 'Time'
+    end
+    object Edit_ROCOF_TripTime: TEdit
+      Left = 108
+      Top = 88
+      Width = 80
+      Height = 18
+    end
+    object Label_ROCOF_TripTime: TLabel
+      Left = 194
+      Top = 90
+      Width = 130
+      Height = 14
+      AutoSize = False
+      Caption = '???'
+    end
+    // formrows end Group_ROCOF
   end
   object Group_CS_WriteSN: TPanel
     Parent = Scroll_Page1

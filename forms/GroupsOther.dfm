@@ -4159,6 +4159,215 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    object Combo_JapanPowerManage: TComboBox
+      Left = 124
+      Top = 40
+      Width = 80
+      Height = 20
+      Style = csDropDownList
+      Items.Strings = (
+        'OFF'
+        'RATED')
+    end
+    object Combo_JapanActivePercentage: TComboBox
+      Left = 124
+      Top = 64
+      Width = 80
+      Height = 20
+      Style = csDropDownList
+      Items.Strings = (
+        '0'
+        '1'
+        '2'
+        '3'
+        '4'
+        '5'
+        '6'
+        '7'
+        '8'
+        '9'
+        '10'
+        '11'
+        '12'
+        '13'
+        '14'
+        '15'
+        '16'
+        '17'
+        '18'
+        '19'
+        '20'
+        '21'
+        '22'
+        '23'
+        '24'
+        '25'
+        '26'
+        '27'
+        '28'
+        '29'
+        '30'
+        '31'
+        '32'
+        '33'
+        '34'
+        '35'
+        '36'
+        '37'
+        '38'
+        '39'
+        '40'
+        '41'
+        '42'
+        '43'
+        '44'
+        '45'
+        '46'
+        '47'
+        '48'
+        '49'
+        '50'
+        '51'
+        '52'
+        '53'
+        '54'
+        '55'
+        '56'
+        '57'
+        '58'
+        '59'
+        '60'
+        '61'
+        '62'
+        '63'
+        '64'
+        '65'
+        '66'
+        '67'
+        '68'
+        '69'
+        '70'
+        '71'
+        '72'
+        '73'
+        '74'
+        '75'
+        '76'
+        '77'
+        '78'
+        '79'
+        '80'
+        '81'
+        '82'
+        '83'
+        '84'
+        '85'
+        '86'
+        '87'
+        '88'
+        '89'
+        '90'
+        '91'
+        '92'
+        '93'
+        '94'
+        '95'
+        '96'
+        '97'
+        '98'
+        '99'
+        '100')
+    end
+    object Combo_JapanActiveSlope: TComboBox
+      Left = 124
+      Top = 88
+      Width = 80
+      Height = 20
+      Style = csDropDownList
+      Items.Strings = (
+        '60'
+        '120'
+        '180'
+        '240'
+        '300'
+        '360'
+        '420'
+        '480'
+        '540'
+        '600')
+    end
+    object Label422_Cap: TLabel
+      Left = 8
+      Top = 114
+      Width = 112
+      Height = 14
+      AutoSize = False
+      Caption = 'Lockout Voltage(Vac)'
+    end
+    object Edit5: TEdit
+      Left = 124
+      Top = 112
+      Width = 80
+      Height = 18
+    end
+    object Label422: TLabel
+      Left = 210
+      Top = 114
+      Width = 114
+      Height = 14
+      AutoSize = False
+      Caption = '???'
+    end
+    // formrows begin Group_JapanActivePower
+    object Label_JapanPowerManage_Cap: TLabel
+      Left = 8
+      Top = 42
+      Width = 112
+      Height = 14
+      AutoSize = False
+      Caption = 'Power Management'
+    end
+    object Label_JapanPowerManage: TLabel
+      Left = 210
+      Top = 42
+      Width = 114
+      Height = 14
+      AutoSize = False
+      Caption = '???'
+    end
+    object Label_JapanActivePercentage_Cap: TLabel
+      Left = 8
+      Top = 66
+      Width = 112
+      Height = 14
+      AutoSize = False
+      Caption = 'Percentage'
+    end
+    object Label_JapanActivePercentage: TLabel
+      Left = 210
+      Top = 66
+      Width = 114
+      Height = 14
+      AutoSize = False
+      Caption = '???'
+    end
+    object Label_JapanActiveSlope_Cap: TLabel
+      Left = 8
+      Top = 90
+      Width = 112
+      Height = 14
+      AutoSize = False
+      Caption = 'Slope'
+    end
+    object Label_JapanActiveSlope: TLabel
+      Left = 210
+      Top = 90
+      Width = 114
+      Height = 14
+      AutoSize = False
+      Caption = '???'
+    end
+    // formrows end Group_JapanActivePower
   end
   object Group_CorvanaDc1: TPanel
     Parent = Scroll_Page1
