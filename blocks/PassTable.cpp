@@ -5,6 +5,7 @@
 
 #include "blocks/AcOutput.h"
 #include "blocks/ConfigStatus.h"
+#include "blocks/ConfigSwitches.h"
 #include "blocks/EnergyTemperature.h"
 #include "blocks/ClockHistory.h"
 #include "blocks/ErrorCodes.h"
@@ -266,6 +267,14 @@ std::vector<PassStep> MakeSteps() {
   bind("ReadCosphiOfU", PassBlock{&ReadCosphiOfU});
   bind("ReadCosPCtrl", PassBlock{&ReadCosPCtrl});
   bind("ReadExtendCosphiP", PassBlock{&ReadExtendCosphiP});
+  bind("ReadNightMode", PassBlock{&ReadNightMode});
+  bind("ReadWifiFunction", PassBlock{&ReadWifiFunction});
+  bind("ReadRapidShutdown", PassBlock{&ReadRapidShutdown});
+  bind("ReadDryContact", PassBlock{&ReadDryContact});
+  bind("ReadRippleControl", PassBlock{&ReadRippleControl});
+  bind("ReadDarkCurrent", PassBlock{&ReadDarkCurrent});
+  bind("ReadAntiPid", PassBlock{&ReadAntiPid});
+  bind("ReadFanTest", PassBlock{&ReadFanTest});
   return steps;
 }
 
@@ -283,6 +292,7 @@ void BindAllBlocks(vcl::TForm& form) {
   BindReactiveModeBlocks(form);
   BindQCurveBlocks(form);
   BindCosPhiCurveBlocks(form);
+  BindConfigSwitchBlocks(form);
 }
 
 namespace {
