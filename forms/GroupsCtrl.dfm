@@ -2127,7 +2127,7 @@ object Form_Main: TForm_Main
       Left = 84
       Top = 68
       Width = 160
-      Height = 14
+      Height = 17
       AutoSize = False
       Caption = '??'
     end
