@@ -13,7 +13,6 @@
 
 using blocks::BlockCall;
 using blocks::Decoded;
-using blocks::Field;
 using blocks::FieldBlock;
 using blocks::FieldUi;
 using blocks::Fmt;

@@ -83,6 +83,78 @@ class ConfigSwitchWindow : public polltest::WindowSimTest {
   std::string savedAddress_;
 };
 
+// ---------------- the panels on the form ----------------
+
+class ConfigSwitchPanels : public ConfigSwitchWindow {};
+
+TEST_F(ConfigSwitchPanels, CaptionsAndWhereEachControlSits) {
+  struct Row {
+    const char* Name;
+    const char* Caption;
+    const char* Parent;
+  };
+  const Row rows[] = {
+      {"Label_Title_NightMode", "Night Mode(JP)", "Group_NightMode"},
+      {"Radio_NightModeON", "Enable", "Group_NightMode"},
+      {"Radio_NightModeOFF", "Disable", "Group_NightMode"},
+      {"Label_Title_WifiFunction", "Wi-Fi Function", "Group_WifiFunction"},
+      {"Label_CaptionWifiCountdown", "Countdown:", "Group_WifiFunction"},
+      {"Label_CaptionWifiEnabled", "WiFi:", "Group_WifiFunction"},
+      {"Btn_WifiReset", "Wi-Fi Reset", "Group_WifiFunction"},
+      {"Btn_WifiReturnDefault", "Default password", "Group_WifiFunction"},
+      {"Btn_WifiEnabled", "ON / OFF", "Group_WifiFunction"},
+      {"Label_Title_RapidShutdown", "Rapid Shut-down", "Group_RapidShutdown"},
+      {"Radio_RapidShutdownON", "ON", "Group_RapidShutdown"},
+      {"Radio_RapidShutdownOFF", "OFF", "Group_RapidShutdown"},
+      {"Label_Title_DryContact", "Dry Contact", "Group_DryContact"},
+      {"Label_CaptionDryContact1", "Dry Contact1", "Group_DryContact"},
+      {"Label_CaptionDryContact2", "Dry Contact2", "Group_DryContact"},
+      {"Label_Title_RippleControl", "Ripple Control", "Group_RippleControl"},
+      {"Label_CaptionRippleBandWidth", "Bandwidth", "Group_RippleControl"},
+      {"Label_CaptionRippleGain", "Gain", "Group_RippleControl"},
+      {"Label_CaptionRipplePhase", "Phase", "Group_RippleControl"},
+      {"Label_Title_DarkCurrent", "PRO EL Mode", "Group_DarkCurrent"},
+      {"Radio_DarkCurrentEnable", "Enable", "Group_DarkCurrent"},
+      {"Radio_DarkCurrentDisable", "Disable", "Group_DarkCurrent"},
+      {"Label_CaptionDarkCurrentState", "State", "Group_DarkCurrent"},
+      {"Label_CaptionDarkCurrentStringSelect", "String Select", "Group_DarkCurrent"},
+      {"Label_CaptionDarkCurrentStringCurrent", "String Current", "Group_DarkCurrent"},
+      {"GroupBox_DarkCurrentTime", "Time of Power ON", "Group_DarkCurrent"},
+      {"Radio_DarkCurrentTime10Min", "10 min", "GroupBox_DarkCurrentTime"},
+      {"Radio_DarkCurrentTime120Min", "120 min", "GroupBox_DarkCurrentTime"},
+      {"GroupBox_DarkCurrentPower", "Power ON/OFF", "Group_DarkCurrent"},
+      {"Radio_DarkCurrentPowerON", "ON", "GroupBox_DarkCurrentPower"},
+      {"Radio_DarkCurrentPowerOFF", "OFF", "GroupBox_DarkCurrentPower"},
+      {"Label_DarkCurrentEnergyUnit", "Wh", "Group_DarkCurrent"},
+      {"Label_CaptionDarkCurrentRuntime", "Runtime", "Group_DarkCurrent"},
+      {"Label_Title_AntiPid", "Anti-PID", "Group_AntiPid"},
+      {"Label_CaptionAntiPidTripTime", "Trip Time", "Group_AntiPid"},
+      {"Label_CaptionAntiPidState", "State", "Group_AntiPid"},
+      {"Label_Title_FanTest", "Fan Test", "Group_FanTest"},
+      {"Label_CaptionFanMode", "Mode", "Group_FanTest"},
+      {"Radio_FanON", "ON", "Group_FanTest"},
+      {"Radio_FanOFF", "OFF", "Group_FanTest"},
+      {"Label_CaptionFanDuty", "Duty", "Group_FanTest"},
+  };
+  for (const Row& r : rows) {
+    auto* c = dynamic_cast<vcl::TControl*>(F->FindComponent(r.Name));
+    ASSERT_NE(c, nullptr) << r.Name;
+    EXPECT_EQ(c->Caption.Get(), r.Caption) << r.Name;
+    EXPECT_EQ(c->Parent, F->FindComponent(r.Parent)) << r.Name;
+  }
+  // The mode lists: contact 2 offers no rapid shutdown.
+  const std::vector<std::string> modes{"Disable", "On Grid", "Fan Fail", "Insulation", "Alarm",
+                                       "Error",   "Fault",   "Warning",  "Rapid Shut-down"};
+  auto items = [this](const char* name) {
+    std::vector<std::string> out;
+    auto* combo = F->Bind<vcl::TComboBox>(name);
+    for (int i = 0; i < combo->Items->Count(); ++i) out.push_back(combo->Items->Strings(i));
+    return out;
+  };
+  EXPECT_EQ(items("Combo_DryContact1_Mode"), modes);
+  EXPECT_EQ(items("Combo_DryContact2_Mode"), std::vector<std::string>(modes.begin(), modes.end() - 1));
+}
+
 // ---------------- radio pairs ----------------
 
 class ConfigSwitches : public ConfigSwitchWindow {};
