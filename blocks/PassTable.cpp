@@ -5,6 +5,7 @@
 
 #include "blocks/AcOutput.h"
 #include "blocks/ConfigStatus.h"
+#include "blocks/ConfigSwitches.h"
 #include "blocks/EnergyTemperature.h"
 #include "blocks/ClockHistory.h"
 #include "blocks/ErrorCodes.h"
@@ -290,6 +291,14 @@ std::vector<PassStep> MakeSteps() {
   bind("ReadCosphiOfU", PassBlock{&ReadCosphiOfU});
   bind("ReadCosPCtrl", PassBlock{&ReadCosPCtrl});
   bind("ReadExtendCosphiP", PassBlock{&ReadExtendCosphiP});
+  bind("ReadNightMode", PassBlock{&ReadNightMode});
+  bind("ReadWifiFunction", PassBlock{&ReadWifiFunction});
+  bind("ReadRapidShutdown", PassBlock{&ReadRapidShutdown});
+  bind("ReadDryContact", PassBlock{&ReadDryContact});
+  bind("ReadRippleControl", PassBlock{&ReadRippleControl});
+  bind("ReadDarkCurrent", PassBlock{&ReadDarkCurrent});
+  bind("ReadAntiPid", PassBlock{&ReadAntiPid});
+  bind("ReadFanTest", PassBlock{&ReadFanTest});
   return steps;
 }
 
@@ -311,6 +320,7 @@ void BindAllBlocks(vcl::TForm& form) {
   BindReactiveModeBlocks(form);
   BindQCurveBlocks(form);
   BindCosPhiCurveBlocks(form);
+  BindConfigSwitchBlocks(form);
 }
 
 namespace {

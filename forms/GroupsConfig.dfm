@@ -472,6 +472,50 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    object Label_CaptionFanMode: TLabel
+      Left = 8
+      Top = 42
+      Width = 50
+      Height = 14
+      AutoSize = False
+      Caption = 'Mode'
+    end
+    object Radio_FanON: TRadioButton
+      Left = 60
+      Top = 40
+      Width = 60
+      Height = 17
+      Caption = 'ON'
+    end
+    object Radio_FanOFF: TRadioButton
+      Left = 124
+      Top = 40
+      Width = 60
+      Height = 17
+      Caption = 'OFF'
+    end
+    object Label_CaptionFanDuty: TLabel
+      Left = 8
+      Top = 70
+      Width = 50
+      Height = 14
+      AutoSize = False
+      Caption = 'Duty'
+    end
+    object Label_FanDuty: TLabel
+      Left = 60
+      Top = 70
+      Width = 60
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_FanDuty: TEdit
+      Left = 124
+      Top = 67
+      Width = 60
+      Height = 19
+    end
   end
   object Group_FanFail: TPanel
     Parent = Scroll_Page1
@@ -1460,9 +1504,23 @@ object Form_Main: TForm_Main
       Width = 238
       Height = 14
       AutoSize = False
-      Caption = 'Night Mode (Japan)'
+      Caption = 'Night Mode(JP)'
       Font.Style = [fsBold]
       Transparent = True
+    end
+    object Radio_NightModeON: TRadioButton
+      Left = 12
+      Top = 44
+      Width = 80
+      Height = 17
+      Caption = 'Enable'
+    end
+    object Radio_NightModeOFF: TRadioButton
+      Left = 100
+      Top = 44
+      Width = 80
+      Height = 17
+      Caption = 'Disable'
     end
   end
   object Group_MaxApparentPowerN270KQ: TPanel
@@ -1535,6 +1593,20 @@ object Form_Main: TForm_Main
       Caption = 'Rapid Shut-down'
       Font.Style = [fsBold]
       Transparent = True
+    end
+    object Radio_RapidShutdownON: TRadioButton
+      Left = 12
+      Top = 44
+      Width = 80
+      Height = 17
+      Caption = 'ON'
+    end
+    object Radio_RapidShutdownOFF: TRadioButton
+      Left = 100
+      Top = 44
+      Width = 80
+      Height = 17
+      Caption = 'OFF'
     end
   end
   object Group_DeratingRecordsPM: TPanel
@@ -1719,9 +1791,62 @@ object Form_Main: TForm_Main
       Width = 318
       Height = 14
       AutoSize = False
-      Caption = 'WiFi Function'
+      Caption = 'Wi-Fi Function'
       Font.Style = [fsBold]
       Transparent = True
+    end
+    object Label_CaptionWifiCountdown: TLabel
+      Left = 8
+      Top = 40
+      Width = 80
+      Height = 14
+      AutoSize = False
+      Caption = 'Countdown:'
+    end
+    object Label_WifiCountdown: TLabel
+      Left = 92
+      Top = 40
+      Width = 100
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Label_CaptionWifiEnabled: TLabel
+      Left = 8
+      Top = 62
+      Width = 80
+      Height = 14
+      AutoSize = False
+      Caption = 'WiFi:'
+    end
+    object Label_WifiEnabled: TLabel
+      Left = 92
+      Top = 62
+      Width = 60
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Btn_WifiReset: TButton
+      Left = 8
+      Top = 90
+      Width = 96
+      Height = 24
+      Caption = 'Wi-Fi Reset'
+    end
+    object Btn_WifiReturnDefault: TButton
+      Left = 110
+      Top = 90
+      Width = 120
+      Height = 24
+      Caption = 'Default password'
+    end
+    object Btn_WifiEnabled: TButton
+      Left = 236
+      Top = 90
+      Width = 86
+      Height = 24
+      Caption = 'ON / OFF'
     end
   end
   object Group_StringNumSet: TPanel

@@ -3188,6 +3188,44 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    object Label_CaptionAntiPidTripTime: TLabel
+      Left = 8
+      Top = 42
+      Width = 70
+      Height = 14
+      AutoSize = False
+      Caption = 'Trip Time'
+    end
+    object Label_AntiPidTripTime: TLabel
+      Left = 84
+      Top = 42
+      Width = 60
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_AntiPidTripTime: TEdit
+      Left = 150
+      Top = 39
+      Width = 60
+      Height = 19
+    end
+    object Label_CaptionAntiPidState: TLabel
+      Left = 8
+      Top = 68
+      Width = 70
+      Height = 14
+      AutoSize = False
+      Caption = 'State'
+    end
+    object Label_AntiPidState: TLabel
+      Left = 84
+      Top = 68
+      Width = 160
+      Height = 17
+      AutoSize = False
+      Caption = '??'
+    end
   end
   object Group_DryContact: TPanel
     Parent = Scroll_Page1
@@ -3211,6 +3249,71 @@ object Form_Main: TForm_Main
       Caption = 'Dry Contact'
       Font.Style = [fsBold]
       Transparent = True
+    end
+    object Label_CaptionDryContact1: TLabel
+      Left = 8
+      Top = 42
+      Width = 90
+      Height = 14
+      AutoSize = False
+      Caption = 'Dry Contact1'
+    end
+    object Label_DryContact1_Mode: TLabel
+      Left = 100
+      Top = 42
+      Width = 110
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Combo_DryContact1_Mode: TComboBox
+      Left = 214
+      Top = 39
+      Width = 110
+      Height = 20
+      Style = csDropDownList
+      Items.Strings = (
+        'Disable'
+        'On Grid'
+        'Fan Fail'
+        'Insulation'
+        'Alarm'
+        'Error'
+        'Fault'
+        'Warning'
+        'Rapid Shut-down')
+    end
+    object Label_CaptionDryContact2: TLabel
+      Left = 8
+      Top = 72
+      Width = 90
+      Height = 14
+      AutoSize = False
+      Caption = 'Dry Contact2'
+    end
+    object Label_DryContact2_Mode: TLabel
+      Left = 100
+      Top = 72
+      Width = 110
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Combo_DryContact2_Mode: TComboBox
+      Left = 214
+      Top = 69
+      Width = 110
+      Height = 20
+      Style = csDropDownList
+      Items.Strings = (
+        'Disable'
+        'On Grid'
+        'Fan Fail'
+        'Insulation'
+        'Alarm'
+        'Error'
+        'Fault'
+        'Warning')
     end
   end
   object Group_ExtendCosphiP: TPanel
@@ -4462,8 +4565,8 @@ object Form_Main: TForm_Main
     Left = 754
     Top = 8210
     Width = 330
-    Height = 150
-    Tag = 150
+    Height = 300
+    Tag = 300
     object Image_Title_DarkCurrent: TImage
       Left = 0
       Top = 0
@@ -4476,9 +4579,239 @@ object Form_Main: TForm_Main
       Width = 318
       Height = 14
       AutoSize = False
-      Caption = 'Dark Current'
+      Caption = 'PRO EL Mode'
       Font.Style = [fsBold]
       Transparent = True
+    end
+    object Radio_DarkCurrentEnable: TRadioButton
+      Left = 8
+      Top = 36
+      Width = 80
+      Height = 17
+      Caption = 'Enable'
+    end
+    object Radio_DarkCurrentDisable: TRadioButton
+      Left = 92
+      Top = 36
+      Width = 80
+      Height = 17
+      Caption = 'Disable'
+    end
+    object Label_CaptionDarkCurrentState: TLabel
+      Left = 8
+      Top = 60
+      Width = 50
+      Height = 14
+      AutoSize = False
+      Caption = 'State'
+    end
+    object Label_DarkCurrentState: TLabel
+      Left = 60
+      Top = 60
+      Width = 264
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Label_CaptionDarkCurrentStringSelect: TLabel
+      Left = 8
+      Top = 84
+      Width = 90
+      Height = 14
+      AutoSize = False
+      Caption = 'String Select'
+    end
+    object Label_DarkCurrentStringSelect: TLabel
+      Left = 100
+      Top = 84
+      Width = 60
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Combo_DarkCurrentStringSelect: TComboBox
+      Left = 170
+      Top = 81
+      Width = 100
+      Height = 20
+      Style = csDropDownList
+      Items.Strings = (
+        '0 string'
+        '1 string'
+        '2 string'
+        '3 string'
+        '4 string'
+        '5 string'
+        '6 string'
+        '7 string'
+        '8 string'
+        '9 string'
+        '10 string'
+        '11 string'
+        '12 string'
+        '13 string'
+        '14 string'
+        '15 string'
+        '16 string'
+        '17 string'
+        '18 string'
+        '19 string'
+        '20 string'
+        '21 string'
+        '22 string'
+        '23 string'
+        '24 string'
+        '25 string'
+        '26 string'
+        '27 string'
+        '28 string'
+        '29 string'
+        '30 string')
+    end
+    object Label_CaptionDarkCurrentStringCurrent: TLabel
+      Left = 8
+      Top = 108
+      Width = 90
+      Height = 14
+      AutoSize = False
+      Caption = 'String Current'
+    end
+    object Label_DarkCurrentStringCurrent: TLabel
+      Left = 100
+      Top = 108
+      Width = 60
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Combo_DarkCurrentStringCurrent: TComboBox
+      Left = 170
+      Top = 105
+      Width = 100
+      Height = 20
+      Style = csDropDownList
+      Items.Strings = (
+        '0.0A'
+        '0.5A'
+        '1.0A'
+        '1.5A'
+        '2.0A'
+        '2.5A'
+        '3.0A'
+        '3.5A'
+        '4.0A'
+        '4.5A'
+        '5.0A')
+    end
+    object GroupBox_DarkCurrentTime: TGroupBox
+      Left = 8
+      Top = 132
+      Width = 316
+      Height = 62
+      Caption = 'Time of Power ON'
+      object Radio_DarkCurrentTime10Min: TRadioButton
+        Left = 8
+        Top = 18
+        Width = 90
+        Height = 17
+        Caption = '10 min'
+      end
+      object Radio_DarkCurrentTime20Min: TRadioButton
+        Left = 110
+        Top = 18
+        Width = 90
+        Height = 17
+        Caption = '20 min'
+      end
+      object Radio_DarkCurrentTime30Min: TRadioButton
+        Left = 212
+        Top = 18
+        Width = 90
+        Height = 17
+        Caption = '30 min'
+      end
+      object Radio_DarkCurrentTime60Min: TRadioButton
+        Left = 8
+        Top = 38
+        Width = 90
+        Height = 17
+        Caption = '60 min'
+      end
+      object Radio_DarkCurrentTime90Min: TRadioButton
+        Left = 110
+        Top = 38
+        Width = 90
+        Height = 17
+        Caption = '90 min'
+      end
+      object Radio_DarkCurrentTime120Min: TRadioButton
+        Left = 212
+        Top = 38
+        Width = 90
+        Height = 17
+        Caption = '120 min'
+      end
+    end
+    object GroupBox_DarkCurrentPower: TGroupBox
+      Left = 8
+      Top = 200
+      Width = 316
+      Height = 42
+      Caption = 'Power ON/OFF'
+      object Radio_DarkCurrentPowerON: TRadioButton
+        Left = 8
+        Top = 18
+        Width = 80
+        Height = 17
+        Caption = 'ON'
+      end
+      object Radio_DarkCurrentPowerOFF: TRadioButton
+        Left = 110
+        Top = 18
+        Width = 80
+        Height = 17
+        Caption = 'OFF'
+      end
+    end
+    object Label_CaptionDarkCurrentEnergy: TLabel
+      Left = 8
+      Top = 250
+      Width = 90
+      Height = 14
+      AutoSize = False
+      Caption = 'Energy'
+    end
+    object Label_DarkCurrentEnergy: TLabel
+      Left = 100
+      Top = 250
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Label_DarkCurrentEnergyUnit: TLabel
+      Left = 224
+      Top = 250
+      Width = 30
+      Height = 14
+      AutoSize = False
+      Caption = 'Wh'
+    end
+    object Label_CaptionDarkCurrentRuntime: TLabel
+      Left = 8
+      Top = 274
+      Width = 90
+      Height = 14
+      AutoSize = False
+      Caption = 'Runtime'
+    end
+    object Label_DarkCurrentRuntime: TLabel
+      Left = 100
+      Top = 274
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
     end
   end
   object Group_ShipmentTest: TPanel

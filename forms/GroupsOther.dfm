@@ -3991,6 +3991,78 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    object Label_CaptionRippleBandWidth: TLabel
+      Left = 8
+      Top = 42
+      Width = 80
+      Height = 14
+      AutoSize = False
+      Caption = 'Bandwidth'
+    end
+    object Label_RippleBandWidth: TLabel
+      Left = 92
+      Top = 42
+      Width = 70
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Combo_RippleBandWidth: TComboBox
+      Left = 170
+      Top = 39
+      Width = 90
+      Height = 20
+      Style = csDropDown
+      Items.Strings = (
+        'OFF'
+        '485Hz'
+        '725Hz'
+        '1025Hz')
+    end
+    object Label_CaptionRippleGain: TLabel
+      Left = 8
+      Top = 68
+      Width = 80
+      Height = 14
+      AutoSize = False
+      Caption = 'Gain'
+    end
+    object Label_RippleGain: TLabel
+      Left = 92
+      Top = 68
+      Width = 70
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_RippleGain: TEdit
+      Left = 170
+      Top = 65
+      Width = 90
+      Height = 19
+    end
+    object Label_CaptionRipplePhase: TLabel
+      Left = 8
+      Top = 94
+      Width = 80
+      Height = 14
+      AutoSize = False
+      Caption = 'Phase'
+    end
+    object Label_RipplePhase: TLabel
+      Left = 92
+      Top = 94
+      Width = 70
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_RipplePhase: TEdit
+      Left = 170
+      Top = 91
+      Width = 90
+      Height = 19
+    end
   end
   object Group_AcCouplingTest: TPanel
     Parent = Scroll_Page1
