@@ -9,6 +9,8 @@
 #include "blocks/ClockHistory.h"
 #include "blocks/ErrorCodes.h"
 #include "blocks/Identification.h"
+#include "blocks/JapanSet.h"
+#include "blocks/JapanVersions.h"
 #include "blocks/OperatingStatus.h"
 #include "blocks/CosPhiCurves.h"
 #include "blocks/Identification.h"
@@ -266,6 +268,11 @@ std::vector<PassStep> MakeSteps() {
   bind("ReadCosphiOfU", PassBlock{&ReadCosphiOfU});
   bind("ReadCosPCtrl", PassBlock{&ReadCosPCtrl});
   bind("ReadExtendCosphiP", PassBlock{&ReadExtendCosphiP});
+  bind("ReadJapanSet", PassBlock{&ReadJapanSet});
+  bind("ReadJapan_RemoteCtrl", PassBlock{&ReadJapan_RemoteCtrl});
+  bind("ReadJapanVersion", PassBlock{&ReadJapanVersion});
+  bind("ReadJapanSet3P", PassBlock{&ReadJapanSet3P});
+  bind("ReadUserSetJapan3P", PassBlock{&ReadUserSetJapan3P});
   return steps;
 }
 
@@ -283,6 +290,8 @@ void BindAllBlocks(vcl::TForm& form) {
   BindReactiveModeBlocks(form);
   BindQCurveBlocks(form);
   BindCosPhiCurveBlocks(form);
+  BindJapanSetBlocks(form);
+  BindJapanVersionBlocks(form);
 }
 
 namespace {
