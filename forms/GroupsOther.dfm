@@ -147,8 +147,8 @@ object Form_Main: TForm_Main
   end
   object Group_JapanSet: TPanel
     Parent = Scroll_Page1
-    Left = 684
-    Top = 9580
+    Left = 8
+    Top = 15420
     Width = 330
     Height = 384
     Tag = 384
@@ -4079,7 +4079,7 @@ object Form_Main: TForm_Main
   object Group_UserSetJapan3P: TPanel
     Parent = Scroll_Page1
     Left = 346
-    Top = 13088
+    Top = 15420
     Width = 560
     Height = 582
     Tag = 582

@@ -9,6 +9,7 @@
 
 #include "blocks/JapanSet.h"
 #include "blocks/JapanVersions.h"
+#include "blocks/PassTable.h"
 #include "blocks/WindowSimFixture.h"
 #include "common/InstallationSettings.h"
 #include "platform/CodePage.h"
@@ -71,6 +72,26 @@ class JapanWindow : public polltest::WindowSimTest {
  private:
   std::string savedAddress_;
 };
+
+// The five blocks take their places in the pass, each once, at its step.
+TEST(JapanPassSteps, FiveBlocksAreBuiltAtTheirSteps) {
+  const std::pair<int, const char*> steps[] = {{78, "ReadJapanSet"},    {81, "ReadJapan_RemoteCtrl"},
+                                               {83, "ReadJapanVersion"}, {123, "ReadJapanSet3P"},
+                                               {124, "ReadUserSetJapan3P"}};
+  for (const auto& [number, call] : steps) {
+    SCOPED_TRACE(call);
+    int found = 0;
+    for (const PassStep& s : PassSteps())
+      if (std::string(s.Call) == call) {
+        ++found;
+        EXPECT_EQ(s.Number, number);
+        EXPECT_TRUE(s.Built());
+        EXPECT_NE(s.Block, nullptr);
+      }
+    EXPECT_EQ(found, 1);
+    for (const PassStep* m : MissingPassSteps()) EXPECT_STRNE(m->Call, call);
+  }
+}
 
 // ---------------- ReadJapanSet ----------------
 
