@@ -362,13 +362,22 @@ TEST_F(JapanVersionPages, ThreePhaseVersionsDatesSerialAndModel) {
 TEST_F(JapanVersionPages, SerialStopsAtItsFourteenthByte) {
   Show("Group_JapanVersion");
   Show("Group_JapanSet3P");
-  for (const char* after : {"9", "Z", "@"}) {
-    SCOPED_TRACE(after);
-    Give(std::string("ABCDEFGH123456") + after);
+  struct Case {
+    const char* Bytes;  // from byte 24 on, 15 of them
+    const char* Serial;
+  };
+  const Case cases[] = {{"ABCDEFGH1234569", "ABCDEFGH123456"},
+                        {"ABCDEFGH123456Z", "ABCDEFGH123456"},
+                        {"ABCDEFGH123456@", "ABCDEFGH123456"},
+                        // the hyphen and the lower-case letters dropped, the fifteenth byte too
+                        {"AB12-cd34EFG567", "AB1234EFG56"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Bytes);
+    Give(c.Bytes);
     EXPECT_EQ(ReadJapanVersion(F->Context, 0), 0);
     EXPECT_EQ(ReadJapanSet3P(F->Context, 0), 0);
-    EXPECT_EQ(Caption("Label_Japan1P_SN"), "ABCDEFGH123456");
-    EXPECT_EQ(Caption("Label_InvSN3"), "ABCDEFGH123456");
+    EXPECT_EQ(Caption("Label_Japan1P_SN"), c.Serial);
+    EXPECT_EQ(Caption("Label_InvSN3"), c.Serial);
   }
 }
 
