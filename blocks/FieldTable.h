@@ -167,6 +167,10 @@ class FieldUi {
 
   const std::shared_ptr<const FieldTableData>& Table() const { return table_; }
 
+  // A value one read's hook leaves for a later read of the same call. It outlives the call, so the
+  // hook that sets it must run on every path before the one that reads it.
+  int32_t Memo = 0;
+
  private:
   vcl::TComponent* FindComponent(const std::string& name, Binder bind);
 

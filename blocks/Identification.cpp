@@ -32,19 +32,6 @@ std::string Int(int v) {
   return t;
 }
 
-// Bytes of the inverter taken one character each; text ends at a NUL, as the window shows it.
-std::string ByteText(const BlockCall& call, const int* order, int count) {
-  std::string s;
-  bool high = false;
-  for (int i = 0; i < count; ++i) {
-    const uint8_t b = call.Byte(order ? order[i] : i);
-    if (b == 0) break;
-    high |= b >= 0x80;
-    s.push_back(static_cast<char>(b));
-  }
-  return high ? platform::LegacyToUtf8(s) : s;
-}
-
 std::string ModelName(const BlockCall& call) { return ByteText(call, nullptr, kModelNameLength); }
 
 template <typename T>
@@ -268,6 +255,18 @@ const blocks::RegisterBlock<WriteSnUi>& WriteSnBlock() {
 }
 
 }  // namespace
+
+std::string ByteText(const BlockCall& call, const int* order, int count) {
+  std::string s;
+  bool high = false;
+  for (int i = 0; i < count; ++i) {
+    const uint8_t b = call.Byte(order ? order[i] : i);
+    if (b == 0) break;
+    high |= b >= 0x80;
+    s.push_back(static_cast<char>(b));
+  }
+  return high ? platform::LegacyToUtf8(s) : s;
+}
 
 std::string RevisionText(uint16_t word) {
   const int hi = word >> 8, lo = word & 0xFF;

@@ -10,6 +10,9 @@
 namespace vcl {
 class TForm;
 }
+namespace blocks {
+class BlockCall;
+}
 
 // Group_Version: the first block of every pass. 1 when stopped or a request failed on the transport.
 int ReadVersion(WindowContext& ctx, uint8_t stop);
@@ -18,6 +21,11 @@ int ReadCS_WriteSN(WindowContext& ctx, uint8_t stop);
 
 // Binds the components both blocks fill on this form (throws naming a missing one).
 void BindIdentificationBlocks(vcl::TForm& form);
+
+// Bytes of the last reply taken one character each (in `order` when given, else 0, 1, 2...): the
+// text ends at a NUL, as the window shows it, and bytes of 0x80 and more are read in the legacy code
+// page. Every block that shows inverter text (model names, serials) goes through it.
+std::string ByteText(const blocks::BlockCall& call, const int* order, int count);
 
 // Text forms of identification words.
 std::string RevisionText(uint16_t word);  // V2.05

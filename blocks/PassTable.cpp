@@ -12,6 +12,8 @@
 #include "blocks/ActivePower.h"
 #include "blocks/GridSupport.h"
 #include "blocks/Identification.h"
+#include "blocks/JapanSet.h"
+#include "blocks/JapanVersions.h"
 #include "blocks/OperatingStatus.h"
 #include "blocks/CosPhiCurves.h"
 #include "blocks/Identification.h"
@@ -299,6 +301,11 @@ std::vector<PassStep> MakeSteps() {
   bind("ReadDarkCurrent", PassBlock{&ReadDarkCurrent});
   bind("ReadAntiPid", PassBlock{&ReadAntiPid});
   bind("ReadFanTest", PassBlock{&ReadFanTest});
+  bind("ReadJapanSet", PassBlock{&ReadJapanSet});
+  bind("ReadJapan_RemoteCtrl", PassBlock{&ReadJapan_RemoteCtrl});
+  bind("ReadJapanVersion", PassBlock{&ReadJapanVersion});
+  bind("ReadJapanSet3P", PassBlock{&ReadJapanSet3P});
+  bind("ReadUserSetJapan3P", PassBlock{&ReadUserSetJapan3P});
   return steps;
 }
 
@@ -321,6 +328,8 @@ void BindAllBlocks(vcl::TForm& form) {
   BindQCurveBlocks(form);
   BindCosPhiCurveBlocks(form);
   BindConfigSwitchBlocks(form);
+  BindJapanSetBlocks(form);
+  BindJapanVersionBlocks(form);
 }
 
 namespace {

@@ -147,11 +147,11 @@ object Form_Main: TForm_Main
   end
   object Group_JapanSet: TPanel
     Parent = Scroll_Page1
-    Left = 684
-    Top = 9580
+    Left = 8
+    Top = 15420
     Width = 330
-    Height = 330
-    Tag = 330
+    Height = 384
+    Tag = 384
     object Image_Title_JapanSet: TImage
       Left = 0
       Top = 0
@@ -168,22 +168,380 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
-    object GroupBox_JapanSetVersion: TGroupBox
+    object GroupBox_JapanSwitch1: TGroupBox
       Left = 8
       Top = 36
+      Width = 102
+      Height = 40
+      Caption = 'Remote'
+      object Radio_StartON: TRadioButton
+        Left = 6
+        Top = 18
+        Width = 44
+        Height = 17
+        Caption = 'ON'
+      end
+      object Radio_StartOFF: TRadioButton
+        Left = 52
+        Top = 18
+        Width = 46
+        Height = 17
+        Caption = 'OFF'
+      end
+    end
+    object GroupBox_JapanSwitch2: TGroupBox
+      Left = 114
+      Top = 36
+      Width = 102
+      Height = 40
+      Caption = 'StandAlone'
+      object Radio_24577SA: TRadioButton
+        Left = 6
+        Top = 18
+        Width = 44
+        Height = 17
+        Caption = 'SA'
+      end
+      object Radio_24577GT: TRadioButton
+        Left = 52
+        Top = 18
+        Width = 46
+        Height = 17
+        Caption = 'GT'
+      end
+    end
+    object GroupBox_JapanSwitch3: TGroupBox
+      Left = 220
+      Top = 36
+      Width = 102
+      Height = 40
+      Caption = 'RCMU(24595)'
+      object Radio_RCMU1ON: TRadioButton
+        Left = 6
+        Top = 18
+        Width = 44
+        Height = 17
+        Caption = 'ON'
+      end
+      object Radio_RCMU1OFF: TRadioButton
+        Left = 52
+        Top = 18
+        Width = 46
+        Height = 17
+        Caption = 'OFF'
+      end
+    end
+    object GroupBox_JapanSwitch4: TGroupBox
+      Left = 8
+      Top = 80
+      Width = 102
+      Height = 40
+      Caption = 'Ground Curr.'
+      object Radio_RCMU2ON: TRadioButton
+        Left = 6
+        Top = 18
+        Width = 44
+        Height = 17
+        Caption = 'ON'
+      end
+      object Radio_RCMU2OFF: TRadioButton
+        Left = 52
+        Top = 18
+        Width = 46
+        Height = 17
+        Caption = 'OFF'
+      end
+    end
+    object GroupBox_JapanSwitch5: TGroupBox
+      Left = 114
+      Top = 80
+      Width = 102
+      Height = 40
+      Caption = 'Parll mode'
+      object Radio_ParllModeON: TRadioButton
+        Left = 6
+        Top = 18
+        Width = 44
+        Height = 17
+        Caption = 'ON'
+      end
+      object Radio_ParllModeOFF: TRadioButton
+        Left = 52
+        Top = 18
+        Width = 46
+        Height = 17
+        Caption = 'OFF'
+      end
+    end
+    object GroupBox_JapanSwitch6: TGroupBox
+      Left = 220
+      Top = 80
+      Width = 102
+      Height = 40
+      Caption = 'Thermal disable'
+      object Radio_ThermalDisON: TRadioButton
+        Left = 6
+        Top = 18
+        Width = 44
+        Height = 17
+        Caption = 'ON'
+      end
+      object Radio_ThermalDisOFF: TRadioButton
+        Left = 52
+        Top = 18
+        Width = 46
+        Height = 17
+        Caption = 'OFF'
+      end
+    end
+    object GroupBox_JapanSwitch7: TGroupBox
+      Left = 8
+      Top = 124
+      Width = 102
+      Height = 40
+      Caption = 'Return Default'
+      object Radio_DefaultON: TRadioButton
+        Left = 6
+        Top = 18
+        Width = 44
+        Height = 17
+        Caption = 'ON'
+      end
+      object Radio_DefaultOFF: TRadioButton
+        Left = 52
+        Top = 18
+        Width = 46
+        Height = 17
+        Caption = 'OFF'
+      end
+    end
+    object GroupBox_JapanSwitch8: TGroupBox
+      Left = 114
+      Top = 124
+      Width = 102
+      Height = 40
+      Caption = 'Repair'
+      object Radio_RepairONJapan: TRadioButton
+        Left = 6
+        Top = 18
+        Width = 44
+        Height = 17
+        Caption = 'ON'
+      end
+      object Radio_RepairOFFJapan: TRadioButton
+        Left = 52
+        Top = 18
+        Width = 46
+        Height = 17
+        Caption = 'OFF'
+      end
+    end
+    object GroupBox_JapanSwitch9: TGroupBox
+      Left = 220
+      Top = 124
+      Width = 102
+      Height = 40
+      Caption = 'Ground Fault'
+      object Radio_GfONJapan: TRadioButton
+        Left = 6
+        Top = 18
+        Width = 44
+        Height = 17
+        Caption = 'ON'
+      end
+      object Radio_GfOFFJapan: TRadioButton
+        Left = 52
+        Top = 18
+        Width = 46
+        Height = 17
+        Caption = 'OFF'
+      end
+    end
+    object GroupBox_JapanSetVersion: TGroupBox
+      Left = 8
+      Top = 170
       Width = 314
-      Height = 60
+      Height = 128
       Caption = 'Version'
-      object Label_ZantorSN1: TLabel
+      // formrows begin GroupBox_JapanSetVersion
+      object Label_JapanSetRating_Cap: TLabel
         Left = 8
         Top = 16
-        Caption = ''
+        Width = 92
+        Height = 16
+        AutoSize = False
+        Caption = 'Rating'
+      end
+      object Label_Rating: TLabel
+        Left = 102
+        Top = 16
+        Width = 110
+        Height = 16
+        AutoSize = False
+        Caption = '??'
+      end
+      object Label_JapanSetDSP_Cap: TLabel
+        Left = 8
+        Top = 34
+        Width = 92
+        Height = 16
+        AutoSize = False
+        Caption = 'DSP'
+      end
+      object Label_DSPVer: TLabel
+        Left = 102
+        Top = 34
+        Width = 110
+        Height = 16
+        AutoSize = False
+        Caption = '??'
+      end
+      object Label_DSPDate: TLabel
+        Left = 214
+        Top = 34
+        Width = 92
+        Height = 16
+        AutoSize = False
+        Caption = '??'
+      end
+      object Label_JapanSetRED_Cap: TLabel
+        Left = 8
+        Top = 52
+        Width = 92
+        Height = 16
+        AutoSize = False
+        Caption = 'RED'
+      end
+      object Label_RedVer: TLabel
+        Left = 102
+        Top = 52
+        Width = 110
+        Height = 16
+        AutoSize = False
+        Caption = '??'
+      end
+      object Label_RedDate: TLabel
+        Left = 214
+        Top = 52
+        Width = 92
+        Height = 16
+        AutoSize = False
+        Caption = '??'
+      end
+      object Label_JapanSetCOMM_Cap: TLabel
+        Left = 8
+        Top = 70
+        Width = 92
+        Height = 16
+        AutoSize = False
+        Caption = 'COMM'
+      end
+      object Label_CommVer: TLabel
+        Left = 102
+        Top = 70
+        Width = 110
+        Height = 16
+        AutoSize = False
+        Caption = '??'
+      end
+      object Label_CommDate: TLabel
+        Left = 214
+        Top = 70
+        Width = 92
+        Height = 16
+        AutoSize = False
+        Caption = '??'
+      end
+      object Label_JapanSetSN_Cap: TLabel
+        Left = 8
+        Top = 88
+        Width = 92
+        Height = 16
+        AutoSize = False
+        Caption = 'Serial Number'
+      end
+      object Label_ZantorSN1: TLabel
+        Left = 102
+        Top = 88
+        Width = 110
+        Height = 16
+        AutoSize = False
+        Caption = '??'
+      end
+      object Label_JapanSetMN_Cap: TLabel
+        Left = 8
+        Top = 106
+        Width = 92
+        Height = 16
+        AutoSize = False
+        Caption = 'Model Name'
       end
       object Label_ModelName2: TLabel
-        Left = 8
-        Top = 36
-        Caption = ''
+        Left = 102
+        Top = 106
+        Width = 110
+        Height = 16
+        AutoSize = False
+        Caption = '??'
       end
+      // formrows end GroupBox_JapanSetVersion
+    end
+    object GroupBox_JapanSetState: TGroupBox
+      Left = 8
+      Top = 302
+      Width = 314
+      Height = 74
+      Caption = 'State'
+      // formrows begin GroupBox_JapanSetState
+      object Label_JapanSetJapanState_Cap: TLabel
+        Left = 8
+        Top = 16
+        Width = 92
+        Height = 16
+        AutoSize = False
+        Caption = 'State'
+      end
+      object Label_JapanState: TLabel
+        Left = 102
+        Top = 16
+        Width = 120
+        Height = 16
+        AutoSize = False
+        Caption = '??'
+      end
+      object Label_JapanSetDeratingTime_Cap: TLabel
+        Left = 8
+        Top = 34
+        Width = 92
+        Height = 16
+        AutoSize = False
+        Caption = 'Derating Time'
+      end
+      object Label_DeratingTime: TLabel
+        Left = 102
+        Top = 34
+        Width = 120
+        Height = 16
+        AutoSize = False
+        Caption = '??'
+      end
+      object Label_JapanSetJapanCountdown_Cap: TLabel
+        Left = 8
+        Top = 52
+        Width = 92
+        Height = 16
+        AutoSize = False
+        Caption = 'Countdown'
+      end
+      object Label_JapanCountdown: TLabel
+        Left = 102
+        Top = 52
+        Width = 120
+        Height = 16
+        AutoSize = False
+        Caption = '??'
+      end
+      // formrows end GroupBox_JapanSetState
     end
   end
   object Group_JapUserSet: TPanel
@@ -3593,8 +3951,8 @@ object Form_Main: TForm_Main
     Left = 8
     Top = 13088
     Width = 330
-    Height = 330
-    Tag = 330
+    Height = 150
+    Tag = 150
     object Image_Title_JapanSet3P: TImage
       Left = 0
       Top = 0
@@ -3607,34 +3965,700 @@ object Form_Main: TForm_Main
       Width = 318
       Height = 14
       AutoSize = False
-      Caption = 'Japan Set (3P)'
+      Caption = 'Japan Set'
       Font.Style = [fsBold]
       Transparent = True
     end
+    // formrows begin Group_JapanSet3P
+    object Label_JapanSet3P_COMM_Cap: TLabel
+      Left = 8
+      Top = 40
+      Width = 100
+      Height = 16
+      AutoSize = False
+      Caption = 'COMM'
+    end
+    object Label_Version_COMM: TLabel
+      Left = 112
+      Top = 40
+      Width = 100
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Label_Date_COMM: TLabel
+      Left = 216
+      Top = 40
+      Width = 100
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Label_JapanSet3P_DSP_Cap: TLabel
+      Left = 8
+      Top = 60
+      Width = 100
+      Height = 16
+      AutoSize = False
+      Caption = 'DSP'
+    end
+    object Label_Version_DSP: TLabel
+      Left = 112
+      Top = 60
+      Width = 100
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Label_Date_DSP: TLabel
+      Left = 216
+      Top = 60
+      Width = 100
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Label_JapanSet3P_RED_Cap: TLabel
+      Left = 8
+      Top = 80
+      Width = 100
+      Height = 16
+      AutoSize = False
+      Caption = 'RED'
+    end
+    object Label_Version_RED: TLabel
+      Left = 112
+      Top = 80
+      Width = 100
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Label_Date_RED: TLabel
+      Left = 216
+      Top = 80
+      Width = 100
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Label_JapanSet3P_SN_Cap: TLabel
+      Left = 8
+      Top = 100
+      Width = 100
+      Height = 16
+      AutoSize = False
+      Caption = 'Serial Number'
+    end
+    object Label_InvSN3: TLabel
+      Left = 112
+      Top = 100
+      Width = 204
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Label_JapanSet3P_MN_Cap: TLabel
+      Left = 8
+      Top = 120
+      Width = 100
+      Height = 16
+      AutoSize = False
+      Caption = 'Model Name'
+    end
+    object Label_Japan3P_ModelName: TLabel
+      Left = 112
+      Top = 120
+      Width = 204
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    // formrows end Group_JapanSet3P
   end
   object Group_UserSetJapan3P: TPanel
     Parent = Scroll_Page1
     Left = 346
-    Top = 13088
-    Width = 410
-    Height = 700
-    Tag = 700
+    Top = 15420
+    Width = 560
+    Height = 582
+    Tag = 582
     object Image_Title_UserSetJapan3P: TImage
       Left = 0
       Top = 0
-      Width = 409
+      Width = 559
       Height = 30
     end
     object Label_Title_UserSetJapan3P: TLabel
       Left = 6
       Top = 8
-      Width = 398
+      Width = 548
       Height = 14
       AutoSize = False
       Caption = 'User Setting (Japan)'
       Font.Style = [fsBold]
       Transparent = True
     end
+    object GroupBox_Japan3P_Country: TGroupBox
+      Left = 8
+      Top = 36
+      Width = 130
+      Height = 42
+      Caption = '国設定'
+      object Radio_Japan3P_Country50Hz: TRadioButton
+        Left = 6
+        Top = 18
+        Width = 56
+        Height = 17
+        Caption = '50Hz'
+      end
+      object Radio_Japan3P_Country60Hz: TRadioButton
+        Left = 64
+        Top = 18
+        Width = 56
+        Height = 17
+        Caption = '60Hz'
+      end
+    end
+    object GroupBox_Japan3P_Insulation: TGroupBox
+      Left = 144
+      Top = 36
+      Width = 130
+      Height = 42
+      Caption = '絶縁設定'
+      object Radio_Japan3P_InsulationON: TRadioButton
+        Left = 6
+        Top = 18
+        Width = 56
+        Height = 17
+        Caption = 'ON'
+      end
+      object Radio_Japan3P_InsulationOFF: TRadioButton
+        Left = 64
+        Top = 18
+        Width = 56
+        Height = 17
+        Caption = 'OFF'
+      end
+    end
+    object GroupBox_Japan3P_GroundCurrent: TGroupBox
+      Left = 280
+      Top = 36
+      Width = 180
+      Height = 42
+      Caption = '漏れ電流の検出設定'
+      object Radio_Japan3P_GroundCurrentON: TRadioButton
+        Left = 6
+        Top = 18
+        Width = 56
+        Height = 17
+        Caption = 'ON'
+      end
+      object Radio_Japan3P_GroundCurrentOFF: TRadioButton
+        Left = 64
+        Top = 18
+        Width = 56
+        Height = 17
+        Caption = 'OFF'
+      end
+    end
+    object GroupBox_Japan3P_Remote: TGroupBox
+      Left = 8
+      Top = 82
+      Width = 130
+      Height = 42
+      Caption = '連系/自立モード'
+      object Radio_Japan3P_RemoteON: TRadioButton
+        Left = 6
+        Top = 18
+        Width = 56
+        Height = 17
+        Caption = 'ON'
+      end
+      object Radio_Japan3P_RemoteOFF: TRadioButton
+        Left = 64
+        Top = 18
+        Width = 56
+        Height = 17
+        Caption = 'OFF'
+      end
+    end
+    object GroupBox_Japan3P_GridLock: TGroupBox
+      Left = 144
+      Top = 82
+      Width = 236
+      Height = 42
+      Caption = '自動(OFF)/手動(ON)復帰設定'
+      object Radio_Japan3P_GridLockON: TRadioButton
+        Left = 6
+        Top = 18
+        Width = 56
+        Height = 17
+        Caption = 'ON'
+      end
+      object Radio_Japan3P_GridLockOFF: TRadioButton
+        Left = 64
+        Top = 18
+        Width = 56
+        Height = 17
+        Caption = 'OFF'
+      end
+      object Btn_Japan3P_GridUnlock: TButton
+        Left = 130
+        Top = 14
+        Width = 96
+        Height = 24
+        Caption = 'Grid unlock'
+      end
+    end
+    object Combo_Japan3P_RunST_Mode: TComboBox
+      Left = 446
+      Top = 152
+      Width = 104
+      Height = 20
+      Style = csDropDownList
+      Items.Strings = ('OFF' '能動方式' '受動方式' '能動方式&&受動方式')
+    end
+    object Combo_Japan3P_ActivePowerMode: TComboBox
+      Left = 446
+      Top = 372
+      Width = 104
+      Height = 20
+      Style = csDropDown
+      Items.Strings = ('Disable' 'Enable')
+    end
+    object Combo_Japan3P_VoltageSuppressionMode: TComboBox
+      Left = 446
+      Top = 438
+      Width = 104
+      Height = 20
+      Style = csDropDown
+      Items.Strings = ('OFF' '力率一定制御' '系統電圧上昇抑制')
+    end
+    // formrows begin Group_UserSetJapan3P
+    object Label_Japan3P_InvID_Name: TLabel
+      Left = 6
+      Top = 132
+      Width = 300
+      Height = 16
+      AutoSize = False
+      Caption = 'ID番号'
+    end
+    object Label_Japan3P_InvID: TLabel
+      Left = 310
+      Top = 132
+      Width = 130
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_Japan3P_InvID: TEdit
+      Left = 446
+      Top = 132
+      Width = 104
+      Height = 20
+    end
+    object Label_Japan3P_RunST_Mode_Name: TLabel
+      Left = 6
+      Top = 154
+      Width = 300
+      Height = 16
+      AutoSize = False
+      Caption = '単独運転検出機能(能動方式と受動方式)'
+    end
+    object Label_Japan3P_RunST_Mode: TLabel
+      Left = 310
+      Top = 154
+      Width = 130
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Label_Japan3P_UHighOff_Name: TLabel
+      Left = 6
+      Top = 176
+      Width = 300
+      Height = 16
+      AutoSize = False
+      Caption = '系統過電圧OVR'
+    end
+    object Label_Japan3P_UHighOff: TLabel
+      Left = 310
+      Top = 176
+      Width = 130
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_Japan3P_UHighOff: TEdit
+      Left = 446
+      Top = 176
+      Width = 104
+      Height = 20
+    end
+    object Label_Japan3P_UHighOffTime_Name: TLabel
+      Left = 6
+      Top = 198
+      Width = 300
+      Height = 16
+      AutoSize = False
+      Caption = 'OVR整定時間'
+    end
+    object Label_Japan3P_UHighOffTime: TLabel
+      Left = 310
+      Top = 198
+      Width = 130
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_Japan3P_UHighOffTime: TEdit
+      Left = 446
+      Top = 198
+      Width = 104
+      Height = 20
+    end
+    object Label_Japan3P_ULowOff_Name: TLabel
+      Left = 6
+      Top = 220
+      Width = 300
+      Height = 16
+      AutoSize = False
+      Caption = '系統不足電圧UVR'
+    end
+    object Label_Japan3P_ULowOff: TLabel
+      Left = 310
+      Top = 220
+      Width = 130
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_Japan3P_ULowOff: TEdit
+      Left = 446
+      Top = 220
+      Width = 104
+      Height = 20
+    end
+    object Label_Japan3P_ULowOffTime_Name: TLabel
+      Left = 6
+      Top = 242
+      Width = 300
+      Height = 16
+      AutoSize = False
+      Caption = 'UVR整定時間'
+    end
+    object Label_Japan3P_ULowOffTime: TLabel
+      Left = 310
+      Top = 242
+      Width = 130
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_Japan3P_ULowOffTime: TEdit
+      Left = 446
+      Top = 242
+      Width = 104
+      Height = 20
+    end
+    object Label_Japan3P_FHighOff_Name: TLabel
+      Left = 6
+      Top = 264
+      Width = 300
+      Height = 16
+      AutoSize = False
+      Caption = '系統過周波数OFR'
+    end
+    object Label_Japan3P_FHighOff: TLabel
+      Left = 310
+      Top = 264
+      Width = 130
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_Japan3P_FHighOff: TEdit
+      Left = 446
+      Top = 264
+      Width = 104
+      Height = 20
+    end
+    object Label_Japan3P_FHighOffTime_Name: TLabel
+      Left = 6
+      Top = 286
+      Width = 300
+      Height = 16
+      AutoSize = False
+      Caption = 'OFR整定時間'
+    end
+    object Label_Japan3P_FHighOffTime: TLabel
+      Left = 310
+      Top = 286
+      Width = 130
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_Japan3P_FHighOffTime: TEdit
+      Left = 446
+      Top = 286
+      Width = 104
+      Height = 20
+    end
+    object Label_Japan3P_FLowOff_Name: TLabel
+      Left = 6
+      Top = 308
+      Width = 300
+      Height = 16
+      AutoSize = False
+      Caption = '系統不足周波数UFR'
+    end
+    object Label_Japan3P_FLowOff: TLabel
+      Left = 310
+      Top = 308
+      Width = 130
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_Japan3P_FLowOff: TEdit
+      Left = 446
+      Top = 308
+      Width = 104
+      Height = 20
+    end
+    object Label_Japan3P_FLowOffTime_Name: TLabel
+      Left = 6
+      Top = 330
+      Width = 300
+      Height = 16
+      AutoSize = False
+      Caption = 'UFR整定時間'
+    end
+    object Label_Japan3P_FLowOffTime: TLabel
+      Left = 310
+      Top = 330
+      Width = 130
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_Japan3P_FLowOffTime: TEdit
+      Left = 446
+      Top = 330
+      Width = 104
+      Height = 20
+    end
+    object Label_Japan3P_ReclosureTime_Name: TLabel
+      Left = 6
+      Top = 352
+      Width = 300
+      Height = 16
+      AutoSize = False
+      Caption = '連系保護リレー復帰時間'
+    end
+    object Label_Japan3P_ReclosureTime: TLabel
+      Left = 310
+      Top = 352
+      Width = 130
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_Japan3P_ReclosureTime: TEdit
+      Left = 446
+      Top = 352
+      Width = 104
+      Height = 20
+    end
+    object Label_Japan3P_ActivePowerMode_Name: TLabel
+      Left = 6
+      Top = 374
+      Width = 300
+      Height = 16
+      AutoSize = False
+      Caption = '出力制御機能'
+    end
+    object Label_Japan3P_ActivePowerMode: TLabel
+      Left = 310
+      Top = 374
+      Width = 130
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Label_Japan3P_PowerManage_Name: TLabel
+      Left = 6
+      Top = 396
+      Width = 300
+      Height = 16
+      AutoSize = False
+      Caption = '出力制御の調整'
+    end
+    object Label_Japan3P_PowerManage: TLabel
+      Left = 310
+      Top = 396
+      Width = 130
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_Japan3P_PowerManage: TEdit
+      Left = 446
+      Top = 396
+      Width = 104
+      Height = 20
+    end
+    object Label_Japan3P_PowerManageTime_Name: TLabel
+      Left = 6
+      Top = 418
+      Width = 300
+      Height = 16
+      AutoSize = False
+      Caption = '出力制御の時間'
+    end
+    object Label_Japan3P_PowerManageTime: TLabel
+      Left = 310
+      Top = 418
+      Width = 130
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_Japan3P_PowerManageTime: TEdit
+      Left = 446
+      Top = 418
+      Width = 104
+      Height = 20
+    end
+    object Label_Japan3P_VoltageSuppressionMode_Name: TLabel
+      Left = 6
+      Top = 440
+      Width = 300
+      Height = 16
+      AutoSize = False
+      Caption = '無效電力制御方式選択設定(系統電圧上昇抑制)'
+    end
+    object Label_Japan3P_VoltageSuppressionMode: TLabel
+      Left = 310
+      Top = 440
+      Width = 130
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Label_Japan3P_ReactiveStartVoltage_Name: TLabel
+      Left = 6
+      Top = 462
+      Width = 300
+      Height = 16
+      AutoSize = False
+      Caption = '無效電力注入開始電圧'
+    end
+    object Label_Japan3P_ReactiveStartVoltage: TLabel
+      Left = 310
+      Top = 462
+      Width = 130
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_Japan3P_ReactiveStartVoltage: TEdit
+      Left = 446
+      Top = 462
+      Width = 104
+      Height = 20
+    end
+    object Label_Japan3P_ReactivePF_Name: TLabel
+      Left = 6
+      Top = 484
+      Width = 300
+      Height = 16
+      AutoSize = False
+      Caption = '進相無效電力制御の運転力率'
+    end
+    object Label_Japan3P_ReactivePF: TLabel
+      Left = 310
+      Top = 484
+      Width = 130
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_Japan3P_ReactivePF: TEdit
+      Left = 446
+      Top = 484
+      Width = 104
+      Height = 20
+    end
+    object Label_Japan3P_ReactiveSuppressVoltage_Name: TLabel
+      Left = 6
+      Top = 506
+      Width = 300
+      Height = 16
+      AutoSize = False
+      Caption = '系統電圧上昇抑制'
+    end
+    object Label_Japan3P_ReactiveSuppressVoltage: TLabel
+      Left = 310
+      Top = 506
+      Width = 130
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_Japan3P_ReactiveSuppressVoltage: TEdit
+      Left = 446
+      Top = 506
+      Width = 104
+      Height = 20
+    end
+    object Label_Japan3P_SuppressLevel_Name: TLabel
+      Left = 6
+      Top = 528
+      Width = 300
+      Height = 16
+      AutoSize = False
+      Caption = '出力抑制レベル'
+    end
+    object Label_Japan3P_SuppressLevel: TLabel
+      Left = 310
+      Top = 528
+      Width = 130
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_Japan3P_SuppressLevel: TEdit
+      Left = 446
+      Top = 528
+      Width = 104
+      Height = 20
+    end
+    object Label_Japan3P_PowerSuppress_Name: TLabel
+      Left = 6
+      Top = 550
+      Width = 300
+      Height = 16
+      AutoSize = False
+      Caption = '力率一定制御整定值'
+    end
+    object Label_Japan3P_PowerSuppress: TLabel
+      Left = 310
+      Top = 550
+      Width = 130
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Edit_Japan3P_PowerSuppress: TEdit
+      Left = 446
+      Top = 550
+      Width = 104
+      Height = 20
+    end
+    // formrows end Group_UserSetJapan3P
   end
   object Group_Kz60Info: TPanel
     Parent = Scroll_Page1
@@ -3877,8 +4901,8 @@ object Form_Main: TForm_Main
     Left = 8
     Top = 14152
     Width = 330
-    Height = 170
-    Tag = 170
+    Height = 70
+    Tag = 70
     object Image_Title_Japan_RemoteCtrl: TImage
       Left = 0
       Top = 0
@@ -3894,6 +4918,22 @@ object Form_Main: TForm_Main
       Caption = 'Remote Ctrl'
       Font.Style = [fsBold]
       Transparent = True
+    end
+    object Label_Japan_RemoteCtrlMode_Cap: TLabel
+      Left = 8
+      Top = 40
+      Width = 90
+      Height = 16
+      AutoSize = False
+      Caption = 'Mode'
+    end
+    object Label_Japan_RemoteCtrlMode: TLabel
+      Left = 102
+      Top = 40
+      Width = 150
+      Height = 16
+      AutoSize = False
+      Caption = '??'
     end
   end
   object Group_JapanProtectSet: TPanel
@@ -3939,10 +4979,108 @@ object Form_Main: TForm_Main
       Width = 318
       Height = 14
       AutoSize = False
-      Caption = 'Version (Japan)'
+      Caption = 'Version'
       Font.Style = [fsBold]
       Transparent = True
     end
+    // formrows begin Group_JapanVersion
+    object Label_JapanVersionCOM_Cap: TLabel
+      Left = 8
+      Top = 40
+      Width = 100
+      Height = 16
+      AutoSize = False
+      Caption = 'COM'
+    end
+    object Label_JapanVersionCOM: TLabel
+      Left = 112
+      Top = 40
+      Width = 200
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Label_JapanVersionDSP_Cap: TLabel
+      Left = 8
+      Top = 60
+      Width = 100
+      Height = 16
+      AutoSize = False
+      Caption = 'DSP'
+    end
+    object Label_JapanVersionDSP: TLabel
+      Left = 112
+      Top = 60
+      Width = 200
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Label_JapanVersionSBMS_Cap: TLabel
+      Left = 8
+      Top = 80
+      Width = 100
+      Height = 16
+      AutoSize = False
+      Caption = 'SBMS'
+    end
+    object Label_JapanVersionSBMS: TLabel
+      Left = 112
+      Top = 80
+      Width = 200
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Label_JapanVersionRBMS_Cap: TLabel
+      Left = 8
+      Top = 100
+      Width = 100
+      Height = 16
+      AutoSize = False
+      Caption = 'RBMS'
+    end
+    object Label_JapanVersionRBMS: TLabel
+      Left = 112
+      Top = 100
+      Width = 200
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Label_Japan1P_SN_Cap: TLabel
+      Left = 8
+      Top = 120
+      Width = 100
+      Height = 16
+      AutoSize = False
+      Caption = 'Serial Number'
+    end
+    object Label_Japan1P_SN: TLabel
+      Left = 112
+      Top = 120
+      Width = 200
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    object Label_Japan1P_MN_Cap: TLabel
+      Left = 8
+      Top = 140
+      Width = 100
+      Height = 16
+      AutoSize = False
+      Caption = 'Model Name'
+    end
+    object Label_Japan1P_MN: TLabel
+      Left = 112
+      Top = 140
+      Width = 200
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+    end
+    // formrows end Group_JapanVersion
   end
   object Group_StringCurrentSetting: TPanel
     Parent = Scroll_Page1
