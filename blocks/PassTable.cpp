@@ -10,6 +10,8 @@
 #include "blocks/ErrorCodes.h"
 #include "blocks/Identification.h"
 #include "blocks/OperatingStatus.h"
+#include "blocks/PvArrayWiring.h"
+#include "blocks/StringPanel.h"
 #include "blocks/CosPhiCurves.h"
 #include "blocks/Identification.h"
 #include "blocks/QCurves.h"
@@ -266,6 +268,10 @@ std::vector<PassStep> MakeSteps() {
   bind("ReadCosphiOfU", PassBlock{&ReadCosphiOfU});
   bind("ReadCosPCtrl", PassBlock{&ReadCosPCtrl});
   bind("ReadExtendCosphiP", PassBlock{&ReadExtendCosphiP});
+  bind("ReadStringNumSet", PassBlock{&ReadStringNumSet});
+  bind("UpdateStringWiring", PassRepaint{&UpdateStringWiring});
+  bind("ReadPVArrayWiring", PassBlock{&ReadPVArrayWiring});
+  bind("RefreshStringPanel", PassRepaint{&RefreshStringPanel});
   return steps;
 }
 
@@ -283,6 +289,8 @@ void BindAllBlocks(vcl::TForm& form) {
   BindReactiveModeBlocks(form);
   BindQCurveBlocks(form);
   BindCosPhiCurveBlocks(form);
+  BindPvArrayWiringBlocks(form);
+  BindStringPanel(form);
 }
 
 namespace {
