@@ -1,5 +1,6 @@
 #include "blocks/PvArrayWiring.h"
 
+#include <array>
 #include <cstdio>
 
 #include "blocks/BlockContract.h"
