@@ -15,6 +15,8 @@
 #include "blocks/JapanSet.h"
 #include "blocks/JapanVersions.h"
 #include "blocks/OperatingStatus.h"
+#include "blocks/PvArrayWiring.h"
+#include "blocks/StringPanel.h"
 #include "blocks/CosPhiCurves.h"
 #include "blocks/Identification.h"
 #include "blocks/QCurves.h"
@@ -306,6 +308,10 @@ std::vector<PassStep> MakeSteps() {
   bind("ReadJapanVersion", PassBlock{&ReadJapanVersion});
   bind("ReadJapanSet3P", PassBlock{&ReadJapanSet3P});
   bind("ReadUserSetJapan3P", PassBlock{&ReadUserSetJapan3P});
+  bind("ReadStringNumSet", PassBlock{&ReadStringNumSet});
+  bind("UpdateStringWiring", PassRepaint{&UpdateStringWiring});
+  bind("ReadPVArrayWiring", PassBlock{&ReadPVArrayWiring});
+  bind("RefreshStringPanel", PassRepaint{&RefreshStringPanel});
   return steps;
 }
 
@@ -330,6 +336,8 @@ void BindAllBlocks(vcl::TForm& form) {
   BindConfigSwitchBlocks(form);
   BindJapanSetBlocks(form);
   BindJapanVersionBlocks(form);
+  BindPvArrayWiringBlocks(form);
+  BindStringPanel(form);
 }
 
 namespace {

@@ -59,6 +59,9 @@ struct MainState {
   int32_t StringTotal = 0;
   int32_t StringsPerGroup = 0;
   int32_t StringsPerGroupDrawn = 0;
+  // The string total of the last wiring picture: another inverter with the same string number but
+  // another total needs the picture drawn again.
+  int32_t StringTotalDrawn = 0;
   int32_t InputCurrentSum = 0;
   uint8_t SignedValues = 0;
   uint8_t CommandLocked = 0;

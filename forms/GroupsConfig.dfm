@@ -1710,8 +1710,8 @@ object Form_Main: TForm_Main
     Left = 8
     Top = 4898
     Width = 260
-    Height = 330
-    Tag = 330
+    Height = 485
+    Tag = 485
     object Image_Title_PVArrayWiring: TImage
       Left = 0
       Top = 0
@@ -1747,14 +1747,813 @@ object Form_Main: TForm_Main
       Picture.FileName = 'pictures/StringSwitchOFF.bmp'
       Visible = False
     end
+    object Label_PVArrayTripTimeTitle: TLabel
+      Left = 8
+      Top = 38
+      Width = 76
+      Height = 14
+      AutoSize = False
+      Caption = 'Trip Time'
+    end
+    object Label_PVArray_TripTime: TLabel
+      Left = 90
+      Top = 38
+      Width = 80
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_PvArrayWiringPos1: TLabel
+      Left = 50
+      Top = 63
+      Width = 60
+      Height = 14
+      AutoSize = False
+      Alignment = taCenter
+      Tag = 201
+      Caption = '1'
+    end
+    object Label_PvArrayWiringPos2: TLabel
+      Left = 120
+      Top = 63
+      Width = 60
+      Height = 14
+      AutoSize = False
+      Alignment = taCenter
+      Tag = 202
+      Caption = '2'
+    end
+    object Label_PvArrayWiringPos3: TLabel
+      Left = 190
+      Top = 63
+      Width = 60
+      Height = 14
+      AutoSize = False
+      Alignment = taCenter
+      Tag = 203
+      Caption = '3'
+    end
+    object Label_PvArrayWiringPos4: TLabel
+      Left = 260
+      Top = 63
+      Width = 60
+      Height = 14
+      AutoSize = False
+      Alignment = taCenter
+      Tag = 204
+      Caption = '4'
+    end
+    object Label_PvArrayWiringPos5: TLabel
+      Left = 330
+      Top = 63
+      Width = 60
+      Height = 14
+      AutoSize = False
+      Alignment = taCenter
+      Tag = 205
+      Caption = '5'
+    end
+    object Label_PvArrayWiringPos6: TLabel
+      Left = 400
+      Top = 63
+      Width = 60
+      Height = 14
+      AutoSize = False
+      Alignment = taCenter
+      Tag = 206
+      Caption = '6'
+    end
+    // formrows begin Group_PVArrayWiring
+    object Label_WiringDC1: TLabel
+      Left = 5
+      Top = 80
+      Width = 40
+      Height = 14
+      AutoSize = False
+      Tag = 101
+      Caption = 'DC1'
+    end
+    object Label_WiringDC2: TLabel
+      Left = 5
+      Top = 105
+      Width = 40
+      Height = 14
+      AutoSize = False
+      Tag = 102
+      Caption = 'DC2'
+    end
+    object Label_WiringDC3: TLabel
+      Left = 5
+      Top = 130
+      Width = 40
+      Height = 14
+      AutoSize = False
+      Tag = 103
+      Caption = 'DC3'
+    end
+    object Label_WiringDC4: TLabel
+      Left = 5
+      Top = 155
+      Width = 40
+      Height = 14
+      AutoSize = False
+      Tag = 104
+      Caption = 'DC4'
+    end
+    object Label_WiringDC5: TLabel
+      Left = 5
+      Top = 180
+      Width = 40
+      Height = 14
+      AutoSize = False
+      Tag = 105
+      Caption = 'DC5'
+    end
+    object Label_WiringDC6: TLabel
+      Left = 5
+      Top = 205
+      Width = 40
+      Height = 14
+      AutoSize = False
+      Tag = 106
+      Caption = 'DC6'
+    end
+    object Label_WiringDC7: TLabel
+      Left = 5
+      Top = 230
+      Width = 40
+      Height = 14
+      AutoSize = False
+      Tag = 107
+      Caption = 'DC7'
+    end
+    object Label_WiringDC8: TLabel
+      Left = 5
+      Top = 255
+      Width = 40
+      Height = 14
+      AutoSize = False
+      Tag = 108
+      Caption = 'DC8'
+    end
+    object Label_WiringDC9: TLabel
+      Left = 5
+      Top = 280
+      Width = 40
+      Height = 14
+      AutoSize = False
+      Tag = 109
+      Caption = 'DC9'
+    end
+    object Label_WiringDC10: TLabel
+      Left = 5
+      Top = 305
+      Width = 40
+      Height = 14
+      AutoSize = False
+      Tag = 110
+      Caption = 'DC10'
+    end
+    object Label_WiringDC11: TLabel
+      Left = 5
+      Top = 330
+      Width = 40
+      Height = 14
+      AutoSize = False
+      Tag = 111
+      Caption = 'DC11'
+    end
+    object Label_WiringDC12: TLabel
+      Left = 5
+      Top = 355
+      Width = 40
+      Height = 14
+      AutoSize = False
+      Tag = 112
+      Caption = 'DC12'
+    end
+    object Label_WiringDC13: TLabel
+      Left = 5
+      Top = 380
+      Width = 40
+      Height = 14
+      AutoSize = False
+      Tag = 113
+      Caption = 'DC13'
+    end
+    object Label_WiringDC14: TLabel
+      Left = 5
+      Top = 405
+      Width = 40
+      Height = 14
+      AutoSize = False
+      Tag = 114
+      Caption = 'DC14'
+    end
+    object Label_WiringDC15: TLabel
+      Left = 5
+      Top = 430
+      Width = 40
+      Height = 14
+      AutoSize = False
+      Tag = 115
+      Caption = 'DC15'
+    end
+    object Label_WiringDC16: TLabel
+      Left = 5
+      Top = 455
+      Width = 40
+      Height = 14
+      AutoSize = False
+      Tag = 116
+      Caption = 'DC16'
+    end
+    object Image_StringSwitch001: TImage
+      Left = 50
+      Top = 80
+      Width = 60
+      Height = 20
+      Tag = 101
+      Visible = False
+      OnClick = Image_StringSwitchClick
+    end
+    object Image_StringSwitch002: TImage
+      Left = 50
+      Top = 105
+      Width = 60
+      Height = 20
+      Tag = 102
+      Visible = False
+      OnClick = Image_StringSwitchClick
+    end
+    object Image_StringSwitch003: TImage
+      Left = 50
+      Top = 130
+      Width = 60
+      Height = 20
+      Tag = 103
+      Visible = False
+      OnClick = Image_StringSwitchClick
+    end
+    object Image_StringSwitch004: TImage
+      Left = 50
+      Top = 155
+      Width = 60
+      Height = 20
+      Tag = 104
+      Visible = False
+      OnClick = Image_StringSwitchClick
+    end
+    object Image_StringSwitch005: TImage
+      Left = 50
+      Top = 180
+      Width = 60
+      Height = 20
+      Tag = 105
+      Visible = False
+      OnClick = Image_StringSwitchClick
+    end
+    object Image_StringSwitch006: TImage
+      Left = 50
+      Top = 205
+      Width = 60
+      Height = 20
+      Tag = 106
+      Visible = False
+      OnClick = Image_StringSwitchClick
+    end
+    object Image_StringSwitch007: TImage
+      Left = 50
+      Top = 230
+      Width = 60
+      Height = 20
+      Tag = 107
+      Visible = False
+      OnClick = Image_StringSwitchClick
+    end
+    object Image_StringSwitch008: TImage
+      Left = 50
+      Top = 255
+      Width = 60
+      Height = 20
+      Tag = 108
+      Visible = False
+      OnClick = Image_StringSwitchClick
+    end
+    object Image_StringSwitch009: TImage
+      Left = 50
+      Top = 280
+      Width = 60
+      Height = 20
+      Tag = 109
+      Visible = False
+      OnClick = Image_StringSwitchClick
+    end
+    object Image_StringSwitch010: TImage
+      Left = 50
+      Top = 305
+      Width = 60
+      Height = 20
+      Tag = 110
+      Visible = False
+      OnClick = Image_StringSwitchClick
+    end
+    object Image_StringSwitch011: TImage
+      Left = 50
+      Top = 330
+      Width = 60
+      Height = 20
+      Tag = 111
+      Visible = False
+      OnClick = Image_StringSwitchClick
+    end
+    object Image_StringSwitch012: TImage
+      Left = 50
+      Top = 355
+      Width = 60
+      Height = 20
+      Tag = 112
+      Visible = False
+      OnClick = Image_StringSwitchClick
+    end
+    object Image_StringSwitch013: TImage
+      Left = 50
+      Top = 380
+      Width = 60
+      Height = 20
+      Tag = 113
+      Visible = False
+      OnClick = Image_StringSwitchClick
+    end
+    object Image_StringSwitch014: TImage
+      Left = 50
+      Top = 405
+      Width = 60
+      Height = 20
+      Tag = 114
+      Visible = False
+      OnClick = Image_StringSwitchClick
+    end
+    object Image_StringSwitch015: TImage
+      Left = 50
+      Top = 430
+      Width = 60
+      Height = 20
+      Tag = 115
+      Visible = False
+      OnClick = Image_StringSwitchClick
+    end
+    object Image_StringSwitch016: TImage
+      Left = 50
+      Top = 455
+      Width = 60
+      Height = 20
+      Tag = 116
+      Visible = False
+      OnClick = Image_StringSwitchClick
+    end
+    object Image_StringSwitch017: TImage
+      Left = 120
+      Top = 80
+      Width = 60
+      Height = 20
+      Tag = 117
+      Visible = False
+      OnClick = Image_StringSwitchClick
+    end
+    object Image_StringSwitch018: TImage
+      Left = 120
+      Top = 105
+      Width = 60
+      Height = 20
+      Tag = 118
+      Visible = False
+      OnClick = Image_StringSwitchClick
+    end
+    object Image_StringSwitch019: TImage
+      Left = 120
+      Top = 130
+      Width = 60
+      Height = 20
+      Tag = 119
+      Visible = False
+      OnClick = Image_StringSwitchClick
+    end
+    object Image_StringSwitch020: TImage
+      Left = 120
+      Top = 155
+      Width = 60
+      Height = 20
+      Tag = 120
+      Visible = False
+      OnClick = Image_StringSwitchClick
+    end
+    object Image_StringSwitch021: TImage
+      Left = 120
+      Top = 180
+      Width = 60
+      Height = 20
+      Tag = 121
+      Visible = False
+      OnClick = Image_StringSwitchClick
+    end
+    object Image_StringSwitch022: TImage
+      Left = 120
+      Top = 205
+      Width = 60
+      Height = 20
+      Tag = 122
+      Visible = False
+      OnClick = Image_StringSwitchClick
+    end
+    object Image_StringSwitch023: TImage
+      Left = 120
+      Top = 230
+      Width = 60
+      Height = 20
+      Tag = 123
+      Visible = False
+      OnClick = Image_StringSwitchClick
+    end
+    object Image_StringSwitch024: TImage
+      Left = 120
+      Top = 255
+      Width = 60
+      Height = 20
+      Tag = 124
+      Visible = False
+      OnClick = Image_StringSwitchClick
+    end
+    object Image_StringSwitch025: TImage
+      Left = 120
+      Top = 280
+      Width = 60
+      Height = 20
+      Tag = 125
+      Visible = False
+      OnClick = Image_StringSwitchClick
+    end
+    object Image_StringSwitch026: TImage
+      Left = 120
+      Top = 305
+      Width = 60
+      Height = 20
+      Tag = 126
+      Visible = False
+      OnClick = Image_StringSwitchClick
+    end
+    object Image_StringSwitch027: TImage
+      Left = 120
+      Top = 330
+      Width = 60
+      Height = 20
+      Tag = 127
+      Visible = False
+      OnClick = Image_StringSwitchClick
+    end
+    object Image_StringSwitch028: TImage
+      Left = 120
+      Top = 355
+      Width = 60
+      Height = 20
+      Tag = 128
+      Visible = False
+      OnClick = Image_StringSwitchClick
+    end
+    object Image_StringSwitch029: TImage
+      Left = 120
+      Top = 380
+      Width = 60
+      Height = 20
+      Tag = 129
+      Visible = False
+      OnClick = Image_StringSwitchClick
+    end
+    object Image_StringSwitch030: TImage
+      Left = 120
+      Top = 405
+      Width = 60
+      Height = 20
+      Tag = 130
+      Visible = False
+      OnClick = Image_StringSwitchClick
+    end
+    object Image_StringSwitch031: TImage
+      Left = 120
+      Top = 430
+      Width = 60
+      Height = 20
+      Tag = 131
+      Visible = False
+      OnClick = Image_StringSwitchClick
+    end
+    object Image_StringSwitch032: TImage
+      Left = 120
+      Top = 455
+      Width = 60
+      Height = 20
+      Tag = 132
+      Visible = False
+      OnClick = Image_StringSwitchClick
+    end
+    object Image_StringSwitch033: TImage
+      Left = 190
+      Top = 80
+      Width = 60
+      Height = 20
+      Tag = 133
+      Visible = False
+      OnClick = Image_StringSwitchClick
+    end
+    object Image_StringSwitch034: TImage
+      Left = 190
+      Top = 105
+      Width = 60
+      Height = 20
+      Tag = 134
+      Visible = False
+      OnClick = Image_StringSwitchClick
+    end
+    object Image_StringSwitch035: TImage
+      Left = 190
+      Top = 130
+      Width = 60
+      Height = 20
+      Tag = 135
+      Visible = False
+      OnClick = Image_StringSwitchClick
+    end
+    object Image_StringSwitch036: TImage
+      Left = 190
+      Top = 155
+      Width = 60
+      Height = 20
+      Tag = 136
+      Visible = False
+      OnClick = Image_StringSwitchClick
+    end
+    object Image_StringSwitch037: TImage
+      Left = 190
+      Top = 180
+      Width = 60
+      Height = 20
+      Tag = 137
+      Visible = False
+      OnClick = Image_StringSwitchClick
+    end
+    object Image_StringSwitch038: TImage
+      Left = 190
+      Top = 205
+      Width = 60
+      Height = 20
+      Tag = 138
+      Visible = False
+      OnClick = Image_StringSwitchClick
+    end
+    object Image_StringSwitch039: TImage
+      Left = 190
+      Top = 230
+      Width = 60
+      Height = 20
+      Tag = 139
+      Visible = False
+      OnClick = Image_StringSwitchClick
+    end
+    object Image_StringSwitch040: TImage
+      Left = 190
+      Top = 255
+      Width = 60
+      Height = 20
+      Tag = 140
+      Visible = False
+      OnClick = Image_StringSwitchClick
+    end
+    object Image_StringSwitch041: TImage
+      Left = 190
+      Top = 280
+      Width = 60
+      Height = 20
+      Tag = 141
+      Visible = False
+      OnClick = Image_StringSwitchClick
+    end
+    object Image_StringSwitch042: TImage
+      Left = 190
+      Top = 305
+      Width = 60
+      Height = 20
+      Tag = 142
+      Visible = False
+      OnClick = Image_StringSwitchClick
+    end
+    object Image_StringSwitch043: TImage
+      Left = 190
+      Top = 330
+      Width = 60
+      Height = 20
+      Tag = 143
+      Visible = False
+      OnClick = Image_StringSwitchClick
+    end
+    object Image_StringSwitch044: TImage
+      Left = 190
+      Top = 355
+      Width = 60
+      Height = 20
+      Tag = 144
+      Visible = False
+      OnClick = Image_StringSwitchClick
+    end
+    object Image_StringSwitch045: TImage
+      Left = 190
+      Top = 380
+      Width = 60
+      Height = 20
+      Tag = 145
+      Visible = False
+      OnClick = Image_StringSwitchClick
+    end
+    object Image_StringSwitch046: TImage
+      Left = 190
+      Top = 405
+      Width = 60
+      Height = 20
+      Tag = 146
+      Visible = False
+      OnClick = Image_StringSwitchClick
+    end
+    object Image_StringSwitch047: TImage
+      Left = 190
+      Top = 430
+      Width = 60
+      Height = 20
+      Tag = 147
+      Visible = False
+      OnClick = Image_StringSwitchClick
+    end
+    object Image_StringSwitch048: TImage
+      Left = 190
+      Top = 455
+      Width = 60
+      Height = 20
+      Tag = 148
+      Visible = False
+      OnClick = Image_StringSwitchClick
+    end
+    object Image_StringSwitch049: TImage
+      Left = 260
+      Top = 80
+      Width = 60
+      Height = 20
+      Tag = 149
+      Visible = False
+      OnClick = Image_StringSwitchClick
+    end
+    object Image_StringSwitch050: TImage
+      Left = 260
+      Top = 105
+      Width = 60
+      Height = 20
+      Tag = 150
+      Visible = False
+      OnClick = Image_StringSwitchClick
+    end
+    object Image_StringSwitch051: TImage
+      Left = 260
+      Top = 130
+      Width = 60
+      Height = 20
+      Tag = 151
+      Visible = False
+      OnClick = Image_StringSwitchClick
+    end
+    object Image_StringSwitch052: TImage
+      Left = 260
+      Top = 155
+      Width = 60
+      Height = 20
+      Tag = 152
+      Visible = False
+      OnClick = Image_StringSwitchClick
+    end
+    object Image_StringSwitch053: TImage
+      Left = 260
+      Top = 180
+      Width = 60
+      Height = 20
+      Tag = 153
+      Visible = False
+      OnClick = Image_StringSwitchClick
+    end
+    object Image_StringSwitch054: TImage
+      Left = 260
+      Top = 205
+      Width = 60
+      Height = 20
+      Tag = 154
+      Visible = False
+      OnClick = Image_StringSwitchClick
+    end
+    object Image_StringSwitch055: TImage
+      Left = 260
+      Top = 230
+      Width = 60
+      Height = 20
+      Tag = 155
+      Visible = False
+      OnClick = Image_StringSwitchClick
+    end
+    object Image_StringSwitch056: TImage
+      Left = 260
+      Top = 255
+      Width = 60
+      Height = 20
+      Tag = 156
+      Visible = False
+      OnClick = Image_StringSwitchClick
+    end
+    object Image_StringSwitch057: TImage
+      Left = 260
+      Top = 280
+      Width = 60
+      Height = 20
+      Tag = 157
+      Visible = False
+      OnClick = Image_StringSwitchClick
+    end
+    object Image_StringSwitch058: TImage
+      Left = 260
+      Top = 305
+      Width = 60
+      Height = 20
+      Tag = 158
+      Visible = False
+      OnClick = Image_StringSwitchClick
+    end
+    object Image_StringSwitch059: TImage
+      Left = 260
+      Top = 330
+      Width = 60
+      Height = 20
+      Tag = 159
+      Visible = False
+      OnClick = Image_StringSwitchClick
+    end
+    object Image_StringSwitch060: TImage
+      Left = 260
+      Top = 355
+      Width = 60
+      Height = 20
+      Tag = 160
+      Visible = False
+      OnClick = Image_StringSwitchClick
+    end
+    object Image_StringSwitch061: TImage
+      Left = 260
+      Top = 380
+      Width = 60
+      Height = 20
+      Tag = 161
+      Visible = False
+      OnClick = Image_StringSwitchClick
+    end
+    object Image_StringSwitch062: TImage
+      Left = 260
+      Top = 405
+      Width = 60
+      Height = 20
+      Tag = 162
+      Visible = False
+      OnClick = Image_StringSwitchClick
+    end
+    object Image_StringSwitch063: TImage
+      Left = 260
+      Top = 430
+      Width = 60
+      Height = 20
+      Tag = 163
+      Visible = False
+      OnClick = Image_StringSwitchClick
+    end
+    object Image_StringSwitch064: TImage
+      Left = 260
+      Top = 455
+      Width = 60
+      Height = 20
+      Tag = 164
+      Visible = False
+      OnClick = Image_StringSwitchClick
+    end
+    // formrows end Group_PVArrayWiring
   end
   object Group_PVArrayDisplay: TPanel
     Parent = Scroll_Page1
     Left = 276
     Top = 4898
     Width = 250
-    Height = 250
-    Tag = 250
+    Height = 480
+    Tag = 480
     object Image_Title_PVArrayDisplay: TImage
       Left = 0
       Top = 0
@@ -1771,6 +2570,648 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    // formrows begin Group_PVArrayDisplay
+    object Label_PvArrayString1: TLabel
+      Left = 30
+      Top = 80
+      Width = 46
+      Height = 16
+      AutoSize = False
+      Tag = 100
+      Caption = 'F00'
+      Font.Color = clSilver
+    end
+    object Label_PvArrayString2: TLabel
+      Left = 30
+      Top = 105
+      Width = 46
+      Height = 16
+      AutoSize = False
+      Tag = 101
+      Caption = 'F01'
+      Font.Color = clSilver
+    end
+    object Label_PvArrayString3: TLabel
+      Left = 30
+      Top = 130
+      Width = 46
+      Height = 16
+      AutoSize = False
+      Tag = 102
+      Caption = 'F02'
+      Font.Color = clSilver
+    end
+    object Label_PvArrayString4: TLabel
+      Left = 30
+      Top = 155
+      Width = 46
+      Height = 16
+      AutoSize = False
+      Tag = 103
+      Caption = 'F03'
+      Font.Color = clSilver
+    end
+    object Label_PvArrayString5: TLabel
+      Left = 30
+      Top = 180
+      Width = 46
+      Height = 16
+      AutoSize = False
+      Tag = 104
+      Caption = 'F04'
+      Font.Color = clSilver
+    end
+    object Label_PvArrayString6: TLabel
+      Left = 30
+      Top = 205
+      Width = 46
+      Height = 16
+      AutoSize = False
+      Tag = 105
+      Caption = 'F05'
+      Font.Color = clSilver
+    end
+    object Label_PvArrayString7: TLabel
+      Left = 30
+      Top = 230
+      Width = 46
+      Height = 16
+      AutoSize = False
+      Tag = 106
+      Caption = 'F06'
+      Font.Color = clSilver
+    end
+    object Label_PvArrayString8: TLabel
+      Left = 30
+      Top = 255
+      Width = 46
+      Height = 16
+      AutoSize = False
+      Tag = 107
+      Caption = 'F07'
+      Font.Color = clSilver
+    end
+    object Label_PvArrayString9: TLabel
+      Left = 30
+      Top = 280
+      Width = 46
+      Height = 16
+      AutoSize = False
+      Tag = 108
+      Caption = 'F08'
+      Font.Color = clSilver
+    end
+    object Label_PvArrayString10: TLabel
+      Left = 30
+      Top = 305
+      Width = 46
+      Height = 16
+      AutoSize = False
+      Tag = 109
+      Caption = 'F09'
+      Font.Color = clSilver
+    end
+    object Label_PvArrayString11: TLabel
+      Left = 30
+      Top = 330
+      Width = 46
+      Height = 16
+      AutoSize = False
+      Tag = 110
+      Caption = 'F10'
+      Font.Color = clSilver
+    end
+    object Label_PvArrayString12: TLabel
+      Left = 30
+      Top = 355
+      Width = 46
+      Height = 16
+      AutoSize = False
+      Tag = 111
+      Caption = 'F11'
+      Font.Color = clSilver
+    end
+    object Label_PvArrayString13: TLabel
+      Left = 30
+      Top = 380
+      Width = 46
+      Height = 16
+      AutoSize = False
+      Tag = 112
+      Caption = 'F12'
+      Font.Color = clSilver
+    end
+    object Label_PvArrayString14: TLabel
+      Left = 30
+      Top = 405
+      Width = 46
+      Height = 16
+      AutoSize = False
+      Tag = 113
+      Caption = 'F13'
+      Font.Color = clSilver
+    end
+    object Label_PvArrayString15: TLabel
+      Left = 30
+      Top = 430
+      Width = 46
+      Height = 16
+      AutoSize = False
+      Tag = 114
+      Caption = 'F14'
+      Font.Color = clSilver
+    end
+    object Label_PvArrayString16: TLabel
+      Left = 30
+      Top = 455
+      Width = 46
+      Height = 16
+      AutoSize = False
+      Tag = 115
+      Caption = 'F15'
+      Font.Color = clSilver
+    end
+    object Label_PvArrayString17: TLabel
+      Left = 80
+      Top = 80
+      Width = 46
+      Height = 16
+      AutoSize = False
+      Tag = 116
+      Caption = 'F16'
+      Font.Color = clSilver
+    end
+    object Label_PvArrayString18: TLabel
+      Left = 80
+      Top = 105
+      Width = 46
+      Height = 16
+      AutoSize = False
+      Tag = 117
+      Caption = 'F17'
+      Font.Color = clSilver
+    end
+    object Label_PvArrayString19: TLabel
+      Left = 80
+      Top = 130
+      Width = 46
+      Height = 16
+      AutoSize = False
+      Tag = 118
+      Caption = 'F18'
+      Font.Color = clSilver
+    end
+    object Label_PvArrayString20: TLabel
+      Left = 80
+      Top = 155
+      Width = 46
+      Height = 16
+      AutoSize = False
+      Tag = 119
+      Caption = 'F19'
+      Font.Color = clSilver
+    end
+    object Label_PvArrayString21: TLabel
+      Left = 80
+      Top = 180
+      Width = 46
+      Height = 16
+      AutoSize = False
+      Tag = 120
+      Caption = 'F20'
+      Font.Color = clSilver
+    end
+    object Label_PvArrayString22: TLabel
+      Left = 80
+      Top = 205
+      Width = 46
+      Height = 16
+      AutoSize = False
+      Tag = 121
+      Caption = 'F21'
+      Font.Color = clSilver
+    end
+    object Label_PvArrayString23: TLabel
+      Left = 80
+      Top = 230
+      Width = 46
+      Height = 16
+      AutoSize = False
+      Tag = 122
+      Caption = 'F22'
+      Font.Color = clSilver
+    end
+    object Label_PvArrayString24: TLabel
+      Left = 80
+      Top = 255
+      Width = 46
+      Height = 16
+      AutoSize = False
+      Tag = 123
+      Caption = 'F23'
+      Font.Color = clSilver
+    end
+    object Label_PvArrayString25: TLabel
+      Left = 80
+      Top = 280
+      Width = 46
+      Height = 16
+      AutoSize = False
+      Tag = 124
+      Caption = 'F24'
+      Font.Color = clSilver
+    end
+    object Label_PvArrayString26: TLabel
+      Left = 80
+      Top = 305
+      Width = 46
+      Height = 16
+      AutoSize = False
+      Tag = 125
+      Caption = 'F25'
+      Font.Color = clSilver
+    end
+    object Label_PvArrayString27: TLabel
+      Left = 80
+      Top = 330
+      Width = 46
+      Height = 16
+      AutoSize = False
+      Tag = 126
+      Caption = 'F26'
+      Font.Color = clSilver
+    end
+    object Label_PvArrayString28: TLabel
+      Left = 80
+      Top = 355
+      Width = 46
+      Height = 16
+      AutoSize = False
+      Tag = 127
+      Caption = 'F27'
+      Font.Color = clSilver
+    end
+    object Label_PvArrayString29: TLabel
+      Left = 80
+      Top = 380
+      Width = 46
+      Height = 16
+      AutoSize = False
+      Tag = 128
+      Caption = 'F28'
+      Font.Color = clSilver
+    end
+    object Label_PvArrayString30: TLabel
+      Left = 80
+      Top = 405
+      Width = 46
+      Height = 16
+      AutoSize = False
+      Tag = 129
+      Caption = 'F29'
+      Font.Color = clSilver
+    end
+    object Label_PvArrayString31: TLabel
+      Left = 80
+      Top = 430
+      Width = 46
+      Height = 16
+      AutoSize = False
+      Tag = 130
+      Caption = 'F30'
+      Font.Color = clSilver
+    end
+    object Label_PvArrayString32: TLabel
+      Left = 80
+      Top = 455
+      Width = 46
+      Height = 16
+      AutoSize = False
+      Tag = 131
+      Caption = 'F31'
+      Font.Color = clSilver
+    end
+    object Label_PvArrayString33: TLabel
+      Left = 130
+      Top = 80
+      Width = 46
+      Height = 16
+      AutoSize = False
+      Tag = 132
+      Caption = 'F00'
+      Font.Color = clSilver
+    end
+    object Label_PvArrayString34: TLabel
+      Left = 130
+      Top = 105
+      Width = 46
+      Height = 16
+      AutoSize = False
+      Tag = 133
+      Caption = 'F01'
+      Font.Color = clSilver
+    end
+    object Label_PvArrayString35: TLabel
+      Left = 130
+      Top = 130
+      Width = 46
+      Height = 16
+      AutoSize = False
+      Tag = 134
+      Caption = 'F02'
+      Font.Color = clSilver
+    end
+    object Label_PvArrayString36: TLabel
+      Left = 130
+      Top = 155
+      Width = 46
+      Height = 16
+      AutoSize = False
+      Tag = 135
+      Caption = 'F03'
+      Font.Color = clSilver
+    end
+    object Label_PvArrayString37: TLabel
+      Left = 130
+      Top = 180
+      Width = 46
+      Height = 16
+      AutoSize = False
+      Tag = 136
+      Caption = 'F04'
+      Font.Color = clSilver
+    end
+    object Label_PvArrayString38: TLabel
+      Left = 130
+      Top = 205
+      Width = 46
+      Height = 16
+      AutoSize = False
+      Tag = 137
+      Caption = 'F05'
+      Font.Color = clSilver
+    end
+    object Label_PvArrayString39: TLabel
+      Left = 130
+      Top = 230
+      Width = 46
+      Height = 16
+      AutoSize = False
+      Tag = 138
+      Caption = 'F06'
+      Font.Color = clSilver
+    end
+    object Label_PvArrayString40: TLabel
+      Left = 130
+      Top = 255
+      Width = 46
+      Height = 16
+      AutoSize = False
+      Tag = 139
+      Caption = 'F07'
+      Font.Color = clSilver
+    end
+    object Label_PvArrayString41: TLabel
+      Left = 130
+      Top = 280
+      Width = 46
+      Height = 16
+      AutoSize = False
+      Tag = 140
+      Caption = 'F08'
+      Font.Color = clSilver
+    end
+    object Label_PvArrayString42: TLabel
+      Left = 130
+      Top = 305
+      Width = 46
+      Height = 16
+      AutoSize = False
+      Tag = 141
+      Caption = 'F09'
+      Font.Color = clSilver
+    end
+    object Label_PvArrayString43: TLabel
+      Left = 130
+      Top = 330
+      Width = 46
+      Height = 16
+      AutoSize = False
+      Tag = 142
+      Caption = 'F10'
+      Font.Color = clSilver
+    end
+    object Label_PvArrayString44: TLabel
+      Left = 130
+      Top = 355
+      Width = 46
+      Height = 16
+      AutoSize = False
+      Tag = 143
+      Caption = 'F11'
+      Font.Color = clSilver
+    end
+    object Label_PvArrayString45: TLabel
+      Left = 130
+      Top = 380
+      Width = 46
+      Height = 16
+      AutoSize = False
+      Tag = 144
+      Caption = 'F12'
+      Font.Color = clSilver
+    end
+    object Label_PvArrayString46: TLabel
+      Left = 130
+      Top = 405
+      Width = 46
+      Height = 16
+      AutoSize = False
+      Tag = 145
+      Caption = 'F13'
+      Font.Color = clSilver
+    end
+    object Label_PvArrayString47: TLabel
+      Left = 130
+      Top = 430
+      Width = 46
+      Height = 16
+      AutoSize = False
+      Tag = 146
+      Caption = 'F14'
+      Font.Color = clSilver
+    end
+    object Label_PvArrayString48: TLabel
+      Left = 130
+      Top = 455
+      Width = 46
+      Height = 16
+      AutoSize = False
+      Tag = 147
+      Caption = 'F15'
+      Font.Color = clSilver
+    end
+    object Label_PvArrayString49: TLabel
+      Left = 180
+      Top = 80
+      Width = 46
+      Height = 16
+      AutoSize = False
+      Tag = 148
+      Caption = 'F16'
+      Font.Color = clSilver
+    end
+    object Label_PvArrayString50: TLabel
+      Left = 180
+      Top = 105
+      Width = 46
+      Height = 16
+      AutoSize = False
+      Tag = 149
+      Caption = 'F17'
+      Font.Color = clSilver
+    end
+    object Label_PvArrayString51: TLabel
+      Left = 180
+      Top = 130
+      Width = 46
+      Height = 16
+      AutoSize = False
+      Tag = 150
+      Caption = 'F18'
+      Font.Color = clSilver
+    end
+    object Label_PvArrayString52: TLabel
+      Left = 180
+      Top = 155
+      Width = 46
+      Height = 16
+      AutoSize = False
+      Tag = 151
+      Caption = 'F19'
+      Font.Color = clSilver
+    end
+    object Label_PvArrayString53: TLabel
+      Left = 180
+      Top = 180
+      Width = 46
+      Height = 16
+      AutoSize = False
+      Tag = 152
+      Caption = 'F20'
+      Font.Color = clSilver
+    end
+    object Label_PvArrayString54: TLabel
+      Left = 180
+      Top = 205
+      Width = 46
+      Height = 16
+      AutoSize = False
+      Tag = 153
+      Caption = 'F21'
+      Font.Color = clSilver
+    end
+    object Label_PvArrayString55: TLabel
+      Left = 180
+      Top = 230
+      Width = 46
+      Height = 16
+      AutoSize = False
+      Tag = 154
+      Caption = 'F22'
+      Font.Color = clSilver
+    end
+    object Label_PvArrayString56: TLabel
+      Left = 180
+      Top = 255
+      Width = 46
+      Height = 16
+      AutoSize = False
+      Tag = 155
+      Caption = 'F23'
+      Font.Color = clSilver
+    end
+    object Label_PvArrayString57: TLabel
+      Left = 180
+      Top = 280
+      Width = 46
+      Height = 16
+      AutoSize = False
+      Tag = 156
+      Caption = 'F24'
+      Font.Color = clSilver
+    end
+    object Label_PvArrayString58: TLabel
+      Left = 180
+      Top = 305
+      Width = 46
+      Height = 16
+      AutoSize = False
+      Tag = 157
+      Caption = 'F25'
+      Font.Color = clSilver
+    end
+    object Label_PvArrayString59: TLabel
+      Left = 180
+      Top = 330
+      Width = 46
+      Height = 16
+      AutoSize = False
+      Tag = 158
+      Caption = 'F26'
+      Font.Color = clSilver
+    end
+    object Label_PvArrayString60: TLabel
+      Left = 180
+      Top = 355
+      Width = 46
+      Height = 16
+      AutoSize = False
+      Tag = 159
+      Caption = 'F27'
+      Font.Color = clSilver
+    end
+    object Label_PvArrayString61: TLabel
+      Left = 180
+      Top = 380
+      Width = 46
+      Height = 16
+      AutoSize = False
+      Tag = 160
+      Caption = 'F28'
+      Font.Color = clSilver
+    end
+    object Label_PvArrayString62: TLabel
+      Left = 180
+      Top = 405
+      Width = 46
+      Height = 16
+      AutoSize = False
+      Tag = 161
+      Caption = 'F29'
+      Font.Color = clSilver
+    end
+    object Label_PvArrayString63: TLabel
+      Left = 180
+      Top = 430
+      Width = 46
+      Height = 16
+      AutoSize = False
+      Tag = 162
+      Caption = 'F30'
+      Font.Color = clSilver
+    end
+    object Label_PvArrayString64: TLabel
+      Left = 180
+      Top = 455
+      Width = 46
+      Height = 16
+      AutoSize = False
+      Tag = 163
+      Caption = 'F31'
+      Font.Color = clSilver
+    end
+    // formrows end Group_PVArrayDisplay
   end
   object Group_WifiFunction: TPanel
     Parent = Scroll_Page1
@@ -1854,8 +3295,8 @@ object Form_Main: TForm_Main
     Left = 8
     Top = 5236
     Width = 330
-    Height = 210
-    Tag = 210
+    Height = 370
+    Tag = 370
     object Image_Title_StringNumSet: TImage
       Left = 0
       Top = 0
@@ -1872,6 +3313,156 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    object Label_StringNumSetTitle: TLabel
+      Left = 8
+      Top = 42
+      Width = 90
+      Height = 14
+      AutoSize = False
+      Caption = 'String Number'
+    end
+    object Label_StringNumSet: TLabel
+      Left = 104
+      Top = 42
+      Width = 40
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Combo_StringNumSet: TComboBox
+      Left = 150
+      Top = 38
+      Width = 70
+      Height = 20
+      Style = csDropDownList
+    end
+    object Label_ConnectionTypeTitle: TLabel
+      Left = 8
+      Top = 96
+      Width = 110
+      Height = 14
+      AutoSize = False
+      Caption = 'Connection Type:'
+    end
+    // Drawn on by the string-number refresh; a Tag of its own keeps it from the title-strip painting.
+    object Image_StringNumSet: TImage
+      Left = 40
+      Top = 117
+      Width = 145
+      Height = 244
+      Tag = 1
+    end
+    // formrows begin Group_StringNumSet
+    object Label_StringNumDC1: TLabel
+      Left = 8
+      Top = 120
+      Width = 30
+      Height = 14
+      AutoSize = False
+      Tag = 101
+      Caption = 'DC1'
+    end
+    object Label_StringNumDC2: TLabel
+      Left = 8
+      Top = 140
+      Width = 30
+      Height = 14
+      AutoSize = False
+      Tag = 102
+      Caption = 'DC2'
+    end
+    object Label_StringNumDC3: TLabel
+      Left = 8
+      Top = 160
+      Width = 30
+      Height = 14
+      AutoSize = False
+      Tag = 103
+      Caption = 'DC3'
+    end
+    object Label_StringNumDC4: TLabel
+      Left = 8
+      Top = 180
+      Width = 30
+      Height = 14
+      AutoSize = False
+      Tag = 104
+      Caption = 'DC4'
+    end
+    object Label_StringNumDC5: TLabel
+      Left = 8
+      Top = 200
+      Width = 30
+      Height = 14
+      AutoSize = False
+      Tag = 105
+      Caption = 'DC5'
+    end
+    object Label_StringNumDC6: TLabel
+      Left = 8
+      Top = 220
+      Width = 30
+      Height = 14
+      AutoSize = False
+      Tag = 106
+      Caption = 'DC6'
+    end
+    object Label_StringNumDC7: TLabel
+      Left = 8
+      Top = 240
+      Width = 30
+      Height = 14
+      AutoSize = False
+      Tag = 107
+      Caption = 'DC7'
+    end
+    object Label_StringNumDC8: TLabel
+      Left = 8
+      Top = 260
+      Width = 30
+      Height = 14
+      AutoSize = False
+      Tag = 108
+      Caption = 'DC8'
+    end
+    object Label_StringNumDC9: TLabel
+      Left = 8
+      Top = 280
+      Width = 30
+      Height = 14
+      AutoSize = False
+      Tag = 109
+      Caption = 'DC9'
+    end
+    object Label_StringNumDC10: TLabel
+      Left = 8
+      Top = 300
+      Width = 30
+      Height = 14
+      AutoSize = False
+      Tag = 110
+      Caption = 'DC10'
+    end
+    object Label_StringNumDC11: TLabel
+      Left = 8
+      Top = 320
+      Width = 30
+      Height = 14
+      AutoSize = False
+      Tag = 111
+      Caption = 'DC11'
+    end
+    object Label_StringNumDC12: TLabel
+      Left = 8
+      Top = 340
+      Width = 30
+      Height = 14
+      AutoSize = False
+      Tag = 112
+      Caption = 'DC12'
+    end
+    // formrows end Group_StringNumSet
   end
   object Group_ExtendedErrorEvent: TPanel
     Parent = Scroll_Page1

@@ -69,8 +69,12 @@ void TCanvas::LineTo(int x, int y) {
   const int dy = -std::abs(y - y0), sy = y0 < y ? 1 : -1;
   int err = dx + dy;
   const TColor c = ColorToRGB(Pen.Color);
+  // A wider pen covers a square of its width around each point (from w/2 before it).
+  const int w = std::max(1, Pen.Width), lo = -(w / 2), hi = lo + w;
   while (!(x0 == x && y0 == y)) {
-    if (bmp_->Contains(x0, y0)) bmp_->Data()[static_cast<size_t>(y0) * bmp_->Width() + x0] = c;
+    for (int py = y0 + lo; py < y0 + hi; ++py)
+      for (int px = x0 + lo; px < x0 + hi; ++px)
+        if (bmp_->Contains(px, py)) bmp_->Data()[static_cast<size_t>(py) * bmp_->Width() + px] = c;
     const int e2 = 2 * err;
     if (e2 >= dy) { err += dy; x0 += sx; }
     if (e2 <= dx) { err += dx; y0 += sy; }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "blocks/PassTable.h"
+#include "blocks/StringPanel.h"
 #include "blocks/WindowSimFixture.h"
 #include "common/InstallationSettings.h"
 #include "entry/CommandCodes.h"
@@ -21,6 +22,8 @@
 #include "sim/RegisterMap.h"
 #include <unistd.h>
 #include "vcl/Buttons.h"
+#include "vcl/ExtCtrls.h"
+#include "vcl/Graphics.h"
 #include "vcl/StdCtrls.h"
 
 namespace {
@@ -75,10 +78,11 @@ class FixedCommandsWindow : public polltest::WindowSimTest {
     F->Bind<vcl::TSpeedButton>("OpenPort")->Click();
   }
   // The command's requests between the two passes, with the virtual time from each to the next.
-  void ExpectCommand(const std::vector<Req>& expected) {
+  // `nextPass`: the requests of the pass after the command (more when other panels are shown).
+  void ExpectCommand(const std::vector<Req>& expected, size_t nextPass = 5) {
     const auto records = Sim.Requests();
     const std::vector<WireRequest> wire = Wire();
-    ASSERT_EQ(wire.size(), 5 + expected.size() + 5) << ::testing::PrintToString(wire);
+    ASSERT_EQ(wire.size(), 5 + expected.size() + nextPass) << ::testing::PrintToString(wire);
     for (size_t i = 0; i < expected.size(); ++i) {
       SCOPED_TRACE(i);
       const Req& r = expected[i];
@@ -328,10 +332,11 @@ TEST_F(FixedCommandsWindow, CommitWordsFromInstallationIniReachTheirRegisters) {
 
 int StringPanelRepaints = 0;
 bool WaitShownAtRepaint = false;
-int CountStringPanelRepaint(WindowContext&) {
+// The string panel's own repaint, counted, noting whether the wait form was still up when it ran.
+int CountStringPanelRepaint(WindowContext& ctx) {
   ++StringPanelRepaints;
   WaitShownAtRepaint = Form_wait && Form_wait->Visible.Get();
-  return 0;
+  return RefreshStringPanel(ctx);
 }
 
 class StringSwitchWindow : public FixedCommandsWindow {
@@ -346,6 +351,24 @@ class StringSwitchWindow : public FixedCommandsWindow {
     StringPanelRepaints = 0;
     WaitShownAtRepaint = false;
     F->Bind<vcl::TPanel>("Group_PVArrayWiring")->Visible = true;
+    // Four inputs of six strings: string 17 is the sixth picture of input 3 (Tag 118).
+    Hold(25338, 0x3107);
+    SetWords(false, 48931, {0x0606, 0x0606, 0, 0, 0, 0, 0, 0});
+    SetWords(false, 48944, {0, 0, 0, 0});
+    SetWords(true, 53305, {0, 0, 0, 0});
+    Hold(48948, 5);
+  }
+  bool ShowsOn(int tag) {
+    const vcl::TBitmap& on = *F->Bind<vcl::TImage>("Image_StringSwitchON")->Picture->Bitmap;
+    auto* group = F->Bind<vcl::TPanel>("Group_PVArrayWiring");
+    for (int i = 0; i < group->ControlCount(); ++i)
+      if (auto* p = dynamic_cast<vcl::TImage*>(group->Controls(i)); p && p->Tag == tag) {
+        for (int y = 0; y < 20; ++y)
+          for (int x = 0; x < 60; ++x)
+            if (p->Picture->Bitmap->GetPixel(x, y) != on.GetPixel(x, y)) return false;
+        return p->Visible;
+      }
+    return false;
   }
   void TearDown() override {
     Repaint.reset();
@@ -372,7 +395,10 @@ TEST_F(StringSwitchWindow, WaitFormStaysUntilThePanelIsRepaintedAndGoesOnFailure
            [this] { PostPending(F->Context, cmd::CmdStringSwitch, 0, 17); });
   PostWhen([] { return StringPanelRepaints >= 2; }, [this] { F->Bind<vcl::TSpeedButton>("ClosePort")->Click(); });
   F->Bind<vcl::TSpeedButton>("OpenPort")->Click();
-  ExpectCommand({{3, 48945, 1}, {6, 48945, 0x0003, 200}});
+  // The next pass: the identification and the string panel's five reads.
+  ExpectCommand({{3, 48945, 1}, {6, 48945, 0x0003, 200}}, 10);
+  EXPECT_TRUE(ShowsOn(118));  // string 17 switched on, as the panel shows it now
+  EXPECT_TRUE(ShowsOn(117));
   EXPECT_TRUE(shownAfterWrite);
   EXPECT_EQ(repaintsBefore, 1);  // the first pass's; the next one follows the write
   EXPECT_EQ(StringPanelRepaints, 2);

@@ -1,4 +1,5 @@
 // Pixel pictures: per-pixel access, lines, fills, copies and BMP files.
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -90,6 +91,35 @@ TEST_F(Graphics, LineToStopsBeforeItsEndPoint) {
   c.MoveTo(-5, 4);
   c.LineTo(30, 4);  // clipped, no crash
   EXPECT_EQ(bmp.GetPixel(9, 4), clRed);
+}
+
+// A pen of width w covers w pixels across the line, from w/2 before it; width 1 and below one pixel.
+TEST_F(Graphics, WiderPenCoversItsWidthAcrossTheLine) {
+  const struct {
+    int Width;
+    std::vector<int> Rows;  // the rows a horizontal line at y = 5 covers
+  } cases[] = {{0, {5}}, {1, {5}}, {2, {4, 5}}, {3, {4, 5, 6}}};
+  for (const auto& t : cases) {
+    SCOPED_TRACE(t.Width);
+    TBitmap bmp;
+    bmp.SetSize(12, 12);
+    TCanvas& c = *bmp.Canvas;
+    c.Pen.Width = t.Width;
+    c.MoveTo(2, 5);
+    c.LineTo(8, 5);
+    for (int y = 0; y < 12; ++y) {
+      const bool covered = std::find(t.Rows.begin(), t.Rows.end(), y) != t.Rows.end();
+      EXPECT_EQ(bmp.GetPixel(4, y), covered ? clBlack : clWhite) << y;
+    }
+    EXPECT_EQ(bmp.GetPixel(8, 5), t.Width >= 3 ? clBlack : clWhite);  // the end point: only a wide pen's square
+  }
+  // At the bitmap's edge the square is clipped, no crash.
+  TBitmap edge;
+  edge.SetSize(4, 4);
+  edge.Canvas->Pen.Width = 5;
+  edge.Canvas->MoveTo(0, 0);
+  edge.Canvas->LineTo(3, 3);
+  EXPECT_EQ(edge.GetPixel(0, 0), clBlack);
 }
 
 TEST_F(Graphics, TitleStripGradientAsTheWindowPaintsIt) {
