@@ -15,7 +15,9 @@
 #include "blocks/CosPhiCurves.h"
 #include "blocks/Identification.h"
 #include "blocks/QCurves.h"
+#include "blocks/RatingAcCoupling.h"
 #include "blocks/ReactiveModes.h"
+#include "blocks/RprOvgr.h"
 #include "blocks/DcInput.h"
 #include "blocks/Identification.h"
 #include "blocks/OperatingStatus.h"
@@ -290,6 +292,9 @@ std::vector<PassStep> MakeSteps() {
   bind("ReadCosphiOfU", PassBlock{&ReadCosphiOfU});
   bind("ReadCosPCtrl", PassBlock{&ReadCosPCtrl});
   bind("ReadExtendCosphiP", PassBlock{&ReadExtendCosphiP});
+  bind("ReadRPR_OVGR", PassBlock{&ReadRPR_OVGR});
+  bind("ReadMaxApparentPowerN270KQ", PassBlock{&ReadMaxApparentPowerN270KQ});
+  bind("ReadAcCouplingTest", PassBlock{&ReadAcCouplingTest});
   return steps;
 }
 
@@ -311,6 +316,8 @@ void BindAllBlocks(vcl::TForm& form) {
   BindReactiveModeBlocks(form);
   BindQCurveBlocks(form);
   BindCosPhiCurveBlocks(form);
+  BindRprOvgrBlocks(form);
+  BindRatingAcCouplingBlocks(form);
 }
 
 namespace {
