@@ -9,6 +9,7 @@
 
 #include "blocks/CtrlReadBackFixture.h"
 #include "blocks/RatingAcCoupling.h"
+#include "blocks/RprOvgr.h"
 
 namespace {
 
@@ -165,6 +166,50 @@ TEST_F(RatingAcCouplingBlock, LostLineEndsTheBlock) {
   EXPECT_EQ(ReadAcCouplingTest(F->Context, 0), 1);
   ExpectShown({{"Label_AcCoupling_DcMode", "ON"}});
   ExpectPending(std::vector<std::string>(kAcLabels.begin() + 1, kAcLabels.end()));
+}
+
+// The pass calls the three blocks at their places; the trigger block is the last of the pass.
+TEST(RatingRprSteps, TheThreeStepsAreBuilt) {
+  const std::vector<std::pair<int, std::string>> steps{
+      {36, "ReadMaxApparentPowerN270KQ"}, {69, "ReadAcCouplingTest"}, {143, "ReadRPR_OVGR"}};
+  for (const auto& [number, call] : steps) {
+    SCOPED_TRACE(call);
+    const PassStep* step = nullptr;
+    for (const PassStep& s : PassSteps())
+      if (s.Number == number) step = &s;
+    ASSERT_NE(step, nullptr);
+    EXPECT_EQ(step->Call, call);
+    EXPECT_NE(step->Block, nullptr);
+    for (const PassStep* missing : MissingPassSteps()) EXPECT_NE(missing->Call, call);
+  }
+  EXPECT_EQ(PassSteps().back().Number, 143);
+}
+
+// Through the open button: the rating's read comes at its place before the AC coupling reads, the
+// triggers' reads come last, and the labels show the pass's values.
+TEST_F(RatingAcCouplingBlock, OnePassThroughTheOpenButton) {
+  F->Link.SerialPort.Close();
+  Give({{'h', 52672, {0, 0, 0, 0, 0, 0}}, {'h', 25411, {0}}});
+  for (const char* g : {"Group_MaxApparentPowerN270KQ", "Group_AcCouplingTest", "Group_RPR_OVGR"}) ShowGroup(g);
+  PollUntilSeen(3, 25411);
+  const std::vector<WireRequest> wire = Wire();
+  std::vector<WireRequest> mine;
+  for (const WireRequest& r : wire)
+    if (r.Unit == 1 && (r.Register == 24858 || r.Register == 24594 || r.Register == 25675 || r.Register == 33597 ||
+                        r.Register == 25412 || r.Register == 52672 || r.Register == 25411))
+      mine.push_back(r);
+  std::vector<WireRequest> expected{{1, 3, 24858, 1}};
+  expected.insert(expected.end(), kAcPass.begin(), kAcPass.end());
+  expected.push_back({1, 3, 52672, 6});
+  expected.push_back({1, 3, 25411, 1});
+  EXPECT_EQ(mine, expected);
+  ExpectShown({{"Label_MaxApparentPowerN270KQ", "125KW/140KVA/135.0A"},
+               {"Label_AcCoupling_DcMode", "ON"},
+               {"Label_AcCoupling_C87152TestMode", "ON"},
+               {"Label_AcCoupling_ReleasePermanentFault", "ON"},
+               {"Label_JapanPowerRating", "VK5.1J_AC"},
+               {"Label_ExtCommProtectMode", "ON"},
+               {"Label_RPR1Status", "ノーマル"}});
 }
 
 }  // namespace
