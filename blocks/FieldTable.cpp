@@ -75,6 +75,18 @@ std::optional<std::string> TextTable::Find(uint16_t value) const {
 
 bool AfterValidRead(BlockCall& call, FieldUi&) { return call.LastReadValid; }
 
+void ShowReadBackChoice(vcl::TRadioButton& radio) {
+  if (radio.Checked) return;
+  // The handler comes back even when a sibling's own handler throws while it clears.
+  struct Held {
+    vcl::TRadioButton& Radio;
+    vcl::TNotifyEvent Handler;
+    ~Held() { Radio.OnClick = std::move(Handler); }
+  } held{radio, std::move(radio.OnClick)};
+  radio.OnClick = nullptr;
+  radio.Checked = true;
+}
+
 FieldRead PagedFields(int32_t selector, int32_t page, int32_t window, int32_t count, Echo echo, std::vector<Field> fields,
                       bool endOnInvalid) {
   FieldRead r;
@@ -167,7 +179,7 @@ void FieldUi::Fill(const BlockCall& call, size_t read) const {
   for (size_t i = 0; i < r.Radios.size(); ++i) {
     const RadioPair& p = r.Radios[i];
     const bool on = (RawValue(call, r.Function, p.Word) & p.Mask) == p.OnValue;
-    (on ? radios_[read][i].first : radios_[read][i].second)->Checked = true;
+    ShowReadBackChoice(*(on ? radios_[read][i].first : radios_[read][i].second));
   }
 }
 

@@ -103,6 +103,7 @@ struct Field {
 
 // Two radio buttons chosen by one value: (value & Mask) == OnValue checks On, anything else Off.
 // The value is word Word of the reply, or data byte Word in a coil read (a coil: the defaults).
+// The choice is shown through ShowReadBackChoice, so it never runs the radio's click handler.
 struct RadioPair {
   int Word = 0;
   std::string On{};
@@ -110,6 +111,12 @@ struct RadioPair {
   uint16_t Mask = 0xFFFF;
   uint16_t OnValue = 1;
 };
+
+// Checks a radio button to show what the inverter holds: its siblings clear as usual, but its OnClick
+// is held back for this change. A choice read back is the inverter's own state, so posting it as a
+// command would only write it back (and, under Broadcast, copy one inverter's setting to all of
+// them); only a user's click runs the handler. Every block selects radios through this.
+void ShowReadBackChoice(vcl::TRadioButton& radio);
 
 class FieldUi;
 using FieldHook = Decoded (*)(BlockCall&, FieldUi&);

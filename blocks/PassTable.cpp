@@ -20,7 +20,9 @@
 #include "blocks/CosPhiCurves.h"
 #include "blocks/Identification.h"
 #include "blocks/QCurves.h"
+#include "blocks/RatingAcCoupling.h"
 #include "blocks/ReactiveModes.h"
+#include "blocks/RprOvgr.h"
 #include "blocks/DcInput.h"
 #include "blocks/Identification.h"
 #include "blocks/OperatingStatus.h"
@@ -312,6 +314,9 @@ std::vector<PassStep> MakeSteps() {
   bind("UpdateStringWiring", PassRepaint{&UpdateStringWiring});
   bind("ReadPVArrayWiring", PassBlock{&ReadPVArrayWiring});
   bind("RefreshStringPanel", PassRepaint{&RefreshStringPanel});
+  bind("ReadRPR_OVGR", PassBlock{&ReadRPR_OVGR});
+  bind("ReadMaxApparentPowerN270KQ", PassBlock{&ReadMaxApparentPowerN270KQ});
+  bind("ReadAcCouplingTest", PassBlock{&ReadAcCouplingTest});
   return steps;
 }
 
@@ -338,6 +343,8 @@ void BindAllBlocks(vcl::TForm& form) {
   BindJapanVersionBlocks(form);
   BindPvArrayWiringBlocks(form);
   BindStringPanel(form);
+  BindRprOvgrBlocks(form);
+  BindRatingAcCouplingBlocks(form);
 }
 
 namespace {

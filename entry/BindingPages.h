@@ -16,6 +16,7 @@ void AddCtrl1RideThroughRows(std::vector<EntryRow>& rows);
 void AddConfig2JapanUserRows(std::vector<EntryRow>& rows);
 void AddConfig2Japan3PRows(std::vector<EntryRow>& rows);
 void AddConfig2ServiceRows(std::vector<EntryRow>& rows);
+void AddConfig2RprRows(std::vector<EntryRow>& rows);
 void AddCtrl2GainsRows(std::vector<EntryRow>& rows);
 void AddCtrl2FactoryRows(std::vector<EntryRow>& rows);
 void AddConfig3BatteryRows(std::vector<EntryRow>& rows);

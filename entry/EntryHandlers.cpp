@@ -17,6 +17,7 @@ const std::vector<EntryRow>& EntryPageRows() {
     AddConfig2JapanUserRows(all);
     AddConfig2Japan3PRows(all);
     AddConfig2ServiceRows(all);
+    AddConfig2RprRows(all);
     AddCtrl2GainsRows(all);
     AddCtrl2FactoryRows(all);
     AddConfig3BatteryRows(all);

@@ -1546,6 +1546,25 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    object Combo_MaxApparentPowerN270KQ: TComboBox
+      Left = 8
+      Top = 40
+      Width = 156
+      Height = 20
+      Style = csDropDownList
+      Items.Strings = (
+        '125KW/140KVA/135.0A'
+        '125KW/132KVA/127.5A'
+        '125KW/125KVA/120.0A')
+    end
+    object Label_MaxApparentPowerN270KQ: TLabel
+      Left = 170
+      Top = 42
+      Width = 154
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
   end
   object Group_InvRelayTimes: TPanel
     Parent = Scroll_Page1

@@ -3855,8 +3855,8 @@ object Form_Main: TForm_Main
     Left = 684
     Top = 12612
     Width = 330
-    Height = 210
-    Tag = 210
+    Height = 398
+    Tag = 398
     object Image_Title_RPR_OVGR: TImage
       Left = 0
       Top = 0
@@ -3872,6 +3872,268 @@ object Form_Main: TForm_Main
       Caption = 'PRP/OVGR'
       Font.Style = [fsBold]
       Transparent = True
+    end
+    object GroupBox42: TGroupBox
+      Left = 6
+      Top = 32
+      Width = 318
+      Height = 178
+      Caption = '外部誘因1（D/I V1 to K5）'
+      object Label_RPR1Status_Name: TLabel
+        Left = 8
+        Top = 20
+        Width = 104
+        Height = 14
+        AutoSize = False
+        Caption = '状態 ロック'
+      end
+      object Label_RPR1Status: TLabel
+        Left = 116
+        Top = 20
+        Width = 100
+        Height = 14
+        AutoSize = False
+        Caption = '??'
+      end
+      object Btn_RPR1TrigUnlock: TButton
+        Left = 236
+        Top = 16
+        Width = 70
+        Height = 22
+        Caption = '解除'
+        OnClick = Btn_RPR1TrigUnlockClick
+      end
+      object Label_RPR1CountdownTime_Name: TLabel
+        Left = 8
+        Top = 44
+        Width = 104
+        Height = 14
+        AutoSize = False
+        Caption = 'カウントダウン'
+      end
+      object Label_RPR1CountdownTime: TLabel
+        Left = 116
+        Top = 44
+        Width = 100
+        Height = 14
+        AutoSize = False
+        Caption = '??'
+      end
+      object Label_RPR1ReconnectTime_Name: TLabel
+        Left = 8
+        Top = 68
+        Width = 104
+        Height = 14
+        AutoSize = False
+        Caption = '再接続時間'
+      end
+      object Label_RPR1ReconnectTime: TLabel
+        Left = 116
+        Top = 68
+        Width = 100
+        Height = 14
+        AutoSize = False
+        Caption = '??'
+      end
+      object Edit_RPR1ReconnectTime: TEdit
+        Left = 236
+        Top = 64
+        Width = 70
+        Height = 20
+      end
+      object Radio_RPR1Enabled: TRadioButton
+        Left = 8
+        Top = 92
+        Width = 90
+        Height = 17
+        Caption = '有効'
+        OnClick = Radio_RPR1EnabledClick
+      end
+      object Radio_RPR1Disabled: TRadioButton
+        Left = 116
+        Top = 92
+        Width = 90
+        Height = 17
+        Caption = '無効'
+        OnClick = Radio_RPR1DisabledClick
+      end
+      object GroupBox43: TGroupBox
+        Left = 4
+        Top = 114
+        Width = 152
+        Height = 58
+        Caption = 'モード'
+        object Radio_RPR1NormalOpen: TRadioButton
+          Left = 6
+          Top = 16
+          Width = 140
+          Height = 17
+          Caption = 'ノーマルオープン'
+          OnClick = Radio_RPR1NormalOpenClick
+        end
+        object Radio_RPR1NormalClose: TRadioButton
+          Left = 6
+          Top = 36
+          Width = 140
+          Height = 17
+          Caption = 'クローズ'
+          OnClick = Radio_RPR1NormalCloseClick
+        end
+      end
+      object GroupBox44: TGroupBox
+        Left = 162
+        Top = 114
+        Width = 152
+        Height = 58
+        Caption = '再接続タイプ'
+        object Radio_RPR1ReconnectAuto: TRadioButton
+          Left = 6
+          Top = 16
+          Width = 140
+          Height = 17
+          Caption = 'オート'
+          OnClick = Radio_RPR1ReconnectAutoClick
+        end
+        object Radio_RPR1ReconnectManual: TRadioButton
+          Left = 6
+          Top = 36
+          Width = 140
+          Height = 17
+          Caption = '手動'
+          OnClick = Radio_RPR1ReconnectManualClick
+        end
+      end
+    end
+    object GroupBox45: TGroupBox
+      Left = 6
+      Top = 214
+      Width = 318
+      Height = 178
+      Caption = '外部誘因2（D/I V1 to K6）'
+      object Label_RPR2Status_Name: TLabel
+        Left = 8
+        Top = 20
+        Width = 104
+        Height = 14
+        AutoSize = False
+        Caption = '状態 ロック'
+      end
+      object Label_RPR2Status: TLabel
+        Left = 116
+        Top = 20
+        Width = 100
+        Height = 14
+        AutoSize = False
+        Caption = '??'
+      end
+      object Btn_RPR2TrigUnlock: TButton
+        Left = 236
+        Top = 16
+        Width = 70
+        Height = 22
+        Caption = '解除'
+        OnClick = Btn_RPR2TrigUnlockClick
+      end
+      object Label_RPR2CountdownTime_Name: TLabel
+        Left = 8
+        Top = 44
+        Width = 104
+        Height = 14
+        AutoSize = False
+        Caption = 'カウントダウン'
+      end
+      object Label_RPR2CountdownTime: TLabel
+        Left = 116
+        Top = 44
+        Width = 100
+        Height = 14
+        AutoSize = False
+        Caption = '??'
+      end
+      object Label_RPR2ReconnectTime_Name: TLabel
+        Left = 8
+        Top = 68
+        Width = 104
+        Height = 14
+        AutoSize = False
+        Caption = '再接続時間'
+      end
+      object Label_RPR2ReconnectTime: TLabel
+        Left = 116
+        Top = 68
+        Width = 100
+        Height = 14
+        AutoSize = False
+        Caption = '??'
+      end
+      object Edit_RPR2ReconnectTime: TEdit
+        Left = 236
+        Top = 64
+        Width = 70
+        Height = 20
+      end
+      object Radio_RPR2Enabled: TRadioButton
+        Left = 8
+        Top = 92
+        Width = 90
+        Height = 17
+        Caption = '有効'
+        OnClick = Radio_RPR2EnabledClick
+      end
+      object Radio_RPR2Disabled: TRadioButton
+        Left = 116
+        Top = 92
+        Width = 90
+        Height = 17
+        Caption = '無効'
+        OnClick = Radio_RPR2DisabledClick
+      end
+      object GroupBox46: TGroupBox
+        Left = 4
+        Top = 114
+        Width = 152
+        Height = 58
+        Caption = 'モード'
+        object Radio_RPR2NormalOpen: TRadioButton
+          Left = 6
+          Top = 16
+          Width = 140
+          Height = 17
+          Caption = 'ノーマルオープン'
+          OnClick = Radio_RPR2NormalOpenClick
+        end
+        object Radio_RPR2NormalClose: TRadioButton
+          Left = 6
+          Top = 36
+          Width = 140
+          Height = 17
+          Caption = 'クローズ'
+          OnClick = Radio_RPR2NormalCloseClick
+        end
+      end
+      object GroupBox47: TGroupBox
+        Left = 162
+        Top = 114
+        Width = 152
+        Height = 58
+        Caption = '再接続タイプ'
+        object Radio_RPR2ReconnectAuto: TRadioButton
+          Left = 6
+          Top = 16
+          Width = 140
+          Height = 17
+          Caption = 'オート'
+          OnClick = Radio_RPR2ReconnectAutoClick
+        end
+        object Radio_RPR2ReconnectManual: TRadioButton
+          Left = 6
+          Top = 36
+          Width = 140
+          Height = 17
+          Caption = '手動'
+          OnClick = Radio_RPR2ReconnectManualClick
+        end
+      end
     end
   end
   object Group_DcRelayAccTimes: TPanel
@@ -5207,8 +5469,8 @@ object Form_Main: TForm_Main
     Left = 684
     Top = 14450
     Width = 330
-    Height = 130
-    Tag = 130
+    Height = 166
+    Tag = 166
     object Image_Title_AcCouplingTest: TImage
       Left = 0
       Top = 0
@@ -5224,6 +5486,136 @@ object Form_Main: TForm_Main
       Caption = 'AC Coupling Test'
       Font.Style = [fsBold]
       Transparent = True
+    end
+    object Label_AcCoupling_DcMode_Name: TLabel
+      Left = 8
+      Top = 42
+      Width = 176
+      Height = 14
+      AutoSize = False
+      Caption = 'DC Source Mode'
+    end
+    object Combo_AcCoupling_DcMode: TComboBox
+      Left = 186
+      Top = 40
+      Width = 72
+      Height = 20
+      Style = csDropDownList
+      Items.Strings = (
+        'OFF'
+        'ON')
+    end
+    object Label_AcCoupling_DcMode: TLabel
+      Left = 262
+      Top = 42
+      Width = 64
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Label_AcCoupling_C87152TestMode_Name: TLabel
+      Left = 8
+      Top = 66
+      Width = 176
+      Height = 14
+      AutoSize = False
+      Caption = 'C8715-2 Test Mode'
+    end
+    object Combo_AcCoupling_C87152TestMode: TComboBox
+      Left = 186
+      Top = 64
+      Width = 72
+      Height = 20
+      Style = csDropDownList
+      Items.Strings = (
+        'OFF'
+        'ON')
+    end
+    object Label_AcCoupling_C87152TestMode: TLabel
+      Left = 262
+      Top = 66
+      Width = 64
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Label_AcCoupling_ReleasePermanentFault_Name: TLabel
+      Left = 8
+      Top = 90
+      Width = 176
+      Height = 14
+      AutoSize = False
+      Caption = 'Release Permanent Fault'
+    end
+    object Combo_AcCoupling_ReleasePermanentFault: TComboBox
+      Left = 186
+      Top = 88
+      Width = 72
+      Height = 20
+      Style = csDropDownList
+      Items.Strings = (
+        'OFF'
+        'ON')
+    end
+    object Label_AcCoupling_ReleasePermanentFault: TLabel
+      Left = 262
+      Top = 90
+      Width = 64
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Label_JapanPowerRating_Name: TLabel
+      Left = 8
+      Top = 114
+      Width = 176
+      Height = 14
+      AutoSize = False
+      Caption = 'Power Rating'
+    end
+    object Combo_JapanPowerRating: TComboBox
+      Left = 186
+      Top = 112
+      Width = 72
+      Height = 20
+      Style = csDropDownList
+      Items.Strings = (
+        'VK5.1J_AC'
+        'VK10.2JAC')
+    end
+    object Label_JapanPowerRating: TLabel
+      Left = 262
+      Top = 114
+      Width = 64
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Label_ExtCommProtectMode_Name: TLabel
+      Left = 8
+      Top = 138
+      Width = 176
+      Height = 14
+      AutoSize = False
+      Caption = 'Ext. Comm Protection Mode'
+    end
+    object Combo_ExtCommProtectMode: TComboBox
+      Left = 186
+      Top = 136
+      Width = 72
+      Height = 20
+      Style = csDropDownList
+      Items.Strings = (
+        'OFF'
+        'ON')
+    end
+    object Label_ExtCommProtectMode: TLabel
+      Left = 262
+      Top = 138
+      Width = 64
+      Height = 14
+      AutoSize = False
+      Caption = '??'
     end
   end
   object Group_VDE4110Rescue: TPanel
