@@ -10,6 +10,7 @@
 #include "blocks/ErrorCodes.h"
 #include "blocks/Identification.h"
 #include "blocks/OperatingStatus.h"
+#include "blocks/ProtectionLimits.h"
 #include "blocks/CosPhiCurves.h"
 #include "blocks/Identification.h"
 #include "blocks/QCurves.h"
@@ -266,6 +267,11 @@ std::vector<PassStep> MakeSteps() {
   bind("ReadCosphiOfU", PassBlock{&ReadCosphiOfU});
   bind("ReadCosPCtrl", PassBlock{&ReadCosPCtrl});
   bind("ReadExtendCosphiP", PassBlock{&ReadExtendCosphiP});
+  bind("ReadUacProtection", PassBlock{&ReadUacProtection});
+  bind("ReadFreqProtection", PassBlock{&ReadFreqProtection});
+  bind("ReadAustraliaSet", PassBlock{&ReadAustraliaSet});
+  bind("ReadCommProtection", PassBlock{&ReadCommProtection});
+  bind("ReadVDE4110Rescue", PassBlock{&ReadVDE4110Rescue});
   return steps;
 }
 
@@ -283,6 +289,7 @@ void BindAllBlocks(vcl::TForm& form) {
   BindReactiveModeBlocks(form);
   BindQCurveBlocks(form);
   BindCosPhiCurveBlocks(form);
+  BindProtectionLimitBlocks(form);
 }
 
 namespace {
