@@ -97,17 +97,10 @@ bool CountryOfThisPassWantsDefaults(const BlockCall& call) {
          CountryWantsSlowDefaults(read.Text);
 }
 
-// The reply carries `words` words of its own: beyond its end the frame buffer holds an earlier
-// reply's bytes, which are no reading of these registers.
-bool ReplyHolds(const BlockCall& call, int words) {
-  return call.Link.ReplyFrame[2] >= 2 * words && call.Link.ReplyLength >= 5 + 2 * words;
-}
-
 // Writes each default whose register read back unset (0 or 0xFFFF), in ascending order, to the
 // current ID. A write's reply is not judged: only a transport failure ends the block.
 Decoded WriteSlowDefaults(BlockCall& call, int firstWord, const SlowDefaults& defaults) {
-  if (!CountryOfThisPassWantsDefaults(call) || !ReplyHolds(call, firstWord + static_cast<int>(defaults.size())))
-    return Decoded::Next;
+  if (!CountryOfThisPassWantsDefaults(call)) return Decoded::Next;
   // Taken first: each write's reply replaces the frame the values came in.
   std::array<uint16_t, 6> read{};
   for (size_t i = 0; i < read.size(); ++i) read[i] = call.Word(firstWord + static_cast<int>(i));
