@@ -34,6 +34,7 @@ constexpr int kFreqSlowWord = 0;
 
 // ---- the labels, in word order ----
 
+// Painted blue after the defaults of its slow stage are written (UacDefaults).
 const std::vector<Field> kUacStages = {
     {0, "Label_UHighOFF", Fmt::Deci, " V"},        {1, "Label_UHighOFFTime", Fmt::Centi, " Sec"},
     {2, "Label_UHighON", Fmt::Deci, " V"},         {3, "Label_ULowOFF", Fmt::Deci, " V"},
@@ -56,6 +57,7 @@ const std::vector<Field> kFreqFastStage = {
     {4, "Label_FLowOFFTime", Fmt::Centi, " Sec", true}, {5, "Label_FLowON", Fmt::Centi, " Hz", true},
 };
 
+// Painted blue after its defaults are written (FreqDefaults).
 const std::vector<Field> kFreqSlowStage = {
     {0, "Label_FHighOFFSlow", Fmt::Centi, " Hz"},      {1, "Label_FHighOFFSlowTime", Fmt::Centi, " Sec"},
     {2, "Label_FHighONSlow", Fmt::Centi, " Hz"},       {3, "Label_FLowOFFSlow", Fmt::Centi, " Hz"},
@@ -125,9 +127,10 @@ Decoded UacDefaults(BlockCall& call, FieldUi& ui) {
 }
 
 const FieldBlock& UacProtection() {
-  static const FieldBlock b("Vac Set...", {"Group_UacProtection"},
-                            {{.Register = kUacLimits, .Count = 12, .Fields = kUacStages, .Then = UacDefaults},
-                             {.Register = kUacSlowLimits2, .Count = 6, .Fields = kUacSlowStage2, .EndOnInvalid = true}});
+  static const FieldBlock b(
+      "Vac Set...", {"Group_UacProtection"},
+      {{.Register = kUacLimits, .Count = 12, .Fields = kUacStages, .Then = UacDefaults},
+       {.Register = kUacSlowLimits2, .Count = 6, .Fields = kUacSlowStage2, .EndOnInvalid = true}});
   return b;
 }
 
@@ -140,9 +143,10 @@ Decoded FreqDefaults(BlockCall& call, FieldUi& ui) {
 }
 
 const FieldBlock& FreqProtection() {
-  static const FieldBlock b("Freq Set...", {"Group_FreqProtection"},
-                            {{.Register = kFreqLimits, .Count = 6, .Fields = kFreqFastStage},
-                             {.Register = kFreqSlowLimits, .Count = 6, .Fields = kFreqSlowStage, .Then = FreqDefaults}});
+  static const FieldBlock b(
+      "Freq Set...", {"Group_FreqProtection"},
+      {{.Register = kFreqLimits, .Count = 6, .Fields = kFreqFastStage},
+       {.Register = kFreqSlowLimits, .Count = 6, .Fields = kFreqSlowStage, .Then = FreqDefaults}});
   return b;
 }
 
