@@ -17,6 +17,7 @@
 #include "blocks/OperatingStatus.h"
 #include "blocks/PvArrayWiring.h"
 #include "blocks/StringPanel.h"
+#include "blocks/ProtectionLimits.h"
 #include "blocks/CosPhiCurves.h"
 #include "blocks/Identification.h"
 #include "blocks/QCurves.h"
@@ -317,6 +318,11 @@ std::vector<PassStep> MakeSteps() {
   bind("ReadRPR_OVGR", PassBlock{&ReadRPR_OVGR});
   bind("ReadMaxApparentPowerN270KQ", PassBlock{&ReadMaxApparentPowerN270KQ});
   bind("ReadAcCouplingTest", PassBlock{&ReadAcCouplingTest});
+  bind("ReadUacProtection", PassBlock{&ReadUacProtection});
+  bind("ReadFreqProtection", PassBlock{&ReadFreqProtection});
+  bind("ReadAustraliaSet", PassBlock{&ReadAustraliaSet});
+  bind("ReadCommProtection", PassBlock{&ReadCommProtection});
+  bind("ReadVDE4110Rescue", PassBlock{&ReadVDE4110Rescue});
   return steps;
 }
 
@@ -345,6 +351,7 @@ void BindAllBlocks(vcl::TForm& form) {
   BindStringPanel(form);
   BindRprOvgrBlocks(form);
   BindRatingAcCouplingBlocks(form);
+  BindProtectionLimitBlocks(form);
 }
 
 namespace {

@@ -327,7 +327,153 @@ object Form_Main: TForm_Main
         Tag = 1
         Caption = 'U High On Slow 2:'
       end
+      object Label_UHighOFFSlow2: TLabel
+        Left = 158
+        Top = 14
+        Width = 92
+        Height = 14
+        AutoSize = False
+        Caption = '??'
+      end
+      object Label_UHighOFFSlowTime2: TLabel
+        Left = 158
+        Top = 36
+        Width = 92
+        Height = 14
+        AutoSize = False
+        Caption = '??'
+      end
+      object Label_UHighONSlow2: TLabel
+        Left = 158
+        Top = 58
+        Width = 92
+        Height = 14
+        AutoSize = False
+        Caption = '??'
+      end
     end
+    // formrows begin Group_UacProtection
+    object Label_UHighOFF: TLabel
+      Left = 158
+      Top = 40
+      Width = 92
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Label_UHighOFFTime: TLabel
+      Left = 158
+      Top = 62
+      Width = 92
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Label_UHighON: TLabel
+      Left = 158
+      Top = 84
+      Width = 92
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Label_UHighOFFSlow: TLabel
+      Left = 158
+      Top = 106
+      Width = 92
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Label_UHighOFFSlowTime: TLabel
+      Left = 158
+      Top = 128
+      Width = 92
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Label_UHighONSlow: TLabel
+      Left = 158
+      Top = 150
+      Width = 92
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Label_ULowOFF: TLabel
+      Left = 158
+      Top = 172
+      Width = 92
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Label_ULowOFFTime: TLabel
+      Left = 158
+      Top = 194
+      Width = 92
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Label_ULowON: TLabel
+      Left = 158
+      Top = 216
+      Width = 92
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Label_ULowOFFSlow: TLabel
+      Left = 158
+      Top = 238
+      Width = 92
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Label_ULowOFFSlowTime: TLabel
+      Left = 158
+      Top = 260
+      Width = 92
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Label_ULowONSlow: TLabel
+      Left = 158
+      Top = 282
+      Width = 92
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Label_ULowOFFSlow2: TLabel
+      Left = 158
+      Top = 304
+      Width = 92
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Label_ULowOFFSlowTime2: TLabel
+      Left = 158
+      Top = 326
+      Width = 92
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Label_ULowONSlow2: TLabel
+      Left = 158
+      Top = 348
+      Width = 92
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    // formrows end Group_UacProtection
   end
   object Group_FreqProtection: TPanel
     Parent = Scroll_Page1
@@ -448,6 +594,104 @@ object Form_Main: TForm_Main
       AutoSize = False
       Caption = 'F Low On Slow:'
     end
+    // formrows begin Group_FreqProtection
+    object Label_FHighOFF: TLabel
+      Left = 158
+      Top = 40
+      Width = 92
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Label_FHighOFFTime: TLabel
+      Left = 158
+      Top = 62
+      Width = 92
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Label_FHighON: TLabel
+      Left = 158
+      Top = 84
+      Width = 92
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Label_FHighOFFSlow: TLabel
+      Left = 158
+      Top = 106
+      Width = 92
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Label_FHighOFFSlowTime: TLabel
+      Left = 158
+      Top = 128
+      Width = 92
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Label_FHighONSlow: TLabel
+      Left = 158
+      Top = 150
+      Width = 92
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Label_FLowOFF: TLabel
+      Left = 158
+      Top = 172
+      Width = 92
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Label_FLowOFFTime: TLabel
+      Left = 158
+      Top = 194
+      Width = 92
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Label_FLowON: TLabel
+      Left = 158
+      Top = 216
+      Width = 92
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Label_FLowOFFSlow: TLabel
+      Left = 158
+      Top = 238
+      Width = 92
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Label_FLowOFFSlowTime: TLabel
+      Left = 158
+      Top = 260
+      Width = 92
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Label_FLowONSlow: TLabel
+      Left = 158
+      Top = 282
+      Width = 92
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    // formrows end Group_FreqProtection
   end
   object Group_FanTest: TPanel
     Parent = Scroll_Page1
@@ -1089,6 +1333,36 @@ object Form_Main: TForm_Main
       Caption = 'Comm Protection'
       Font.Style = [fsBold]
       Transparent = True
+    end
+    object Radio_CommProtectionON: TRadioButton
+      Left = 12
+      Top = 42
+      Width = 60
+      Height = 17
+      Caption = 'ON'
+    end
+    object Radio_CommProtectionOFF: TRadioButton
+      Left = 90
+      Top = 42
+      Width = 60
+      Height = 17
+      Caption = 'OFF'
+    end
+    object Label_CommProDisTime_Name: TLabel
+      Left = 6
+      Top = 72
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'Disconnection time'
+    end
+    object Label_CommProDisTime: TLabel
+      Left = 158
+      Top = 72
+      Width = 92
+      Height = 14
+      AutoSize = False
+      Caption = '??'
     end
   end
   object Group_AcTerminal: TPanel

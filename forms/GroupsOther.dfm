@@ -3801,6 +3801,117 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    object Label_DRM_Name: TLabel
+      Left = 6
+      Top = 40
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'DRM'
+    end
+    object Label_DRM: TLabel
+      Left = 158
+      Top = 40
+      Width = 92
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object GroupBox_AustraliaUac2: TGroupBox
+      Left = 6
+      Top = 64
+      Width = 318
+      Height = 86
+      Caption = 'Uac Protection 2'
+      object Label_UHighOff2_Name: TLabel
+        Left = 6
+        Top = 18
+        Width = 150
+        Height = 14
+        AutoSize = False
+        Caption = 'U High Off:'
+      end
+      object Label_UHighOff2: TLabel
+        Left = 158
+        Top = 18
+        Width = 92
+        Height = 14
+        AutoSize = False
+        Caption = '??'
+      end
+      object Label_UHighOffTime2_Name: TLabel
+        Left = 6
+        Top = 40
+        Width = 150
+        Height = 14
+        AutoSize = False
+        Caption = 'U High Off Time:'
+      end
+      object Label_UHighOffTime2: TLabel
+        Left = 158
+        Top = 40
+        Width = 92
+        Height = 14
+        AutoSize = False
+        Caption = '??'
+      end
+      object Label_UHighOn2_Name: TLabel
+        Left = 6
+        Top = 62
+        Width = 150
+        Height = 14
+        AutoSize = False
+        Caption = 'U High On:'
+      end
+      object Label_UHighOn2: TLabel
+        Left = 158
+        Top = 62
+        Width = 92
+        Height = 14
+        AutoSize = False
+        Caption = '??'
+      end
+    end
+    object GroupBox_AustraliaPofU: TGroupBox
+      Left = 6
+      Top = 158
+      Width = 318
+      Height = 64
+      Caption = 'P of U'
+      object Label_PuStartVolt_Name: TLabel
+        Left = 6
+        Top = 18
+        Width = 150
+        Height = 14
+        AutoSize = False
+        Caption = 'Start Voltage:'
+      end
+      object Label_PuStartVolt: TLabel
+        Left = 158
+        Top = 18
+        Width = 92
+        Height = 14
+        AutoSize = False
+        Caption = '??'
+      end
+      object Label_PuStopVolt_Name: TLabel
+        Left = 6
+        Top = 40
+        Width = 150
+        Height = 14
+        AutoSize = False
+        Caption = 'Stop Voltage:'
+      end
+      object Label_PuStopVolt: TLabel
+        Left = 158
+        Top = 40
+        Width = 92
+        Height = 14
+        AutoSize = False
+        Caption = '??'
+      end
+    end
   end
   object Group_Q8NSetting: TPanel
     Parent = Scroll_Page1
@@ -5623,8 +5734,8 @@ object Form_Main: TForm_Main
     Left = 8
     Top = 14668
     Width = 330
-    Height = 150
-    Tag = 150
+    Height = 172
+    Tag = 172
     object Image_Title_VDE4110Rescue: TImage
       Left = 0
       Top = 0
@@ -5640,6 +5751,93 @@ object Form_Main: TForm_Main
       Caption = 'VDE4110 Rescue Mode'
       Font.Style = [fsBold]
       Transparent = True
+    end
+    object GroupBox20: TGroupBox
+      Left = 6
+      Top = 36
+      Width = 318
+      Height = 130
+      Caption = 'Comm Protection'
+      object Label_VDE4110RescueMode_Name: TLabel
+        Left = 6
+        Top = 18
+        Width = 100
+        Height = 14
+        AutoSize = False
+        Caption = 'Mode:'
+      end
+      object Label_VDE4110RescueMode: TLabel
+        Left = 110
+        Top = 18
+        Width = 200
+        Height = 14
+        AutoSize = False
+        Caption = '??'
+      end
+      object Label_VDE4110RescueDisConnectTime_Name: TLabel
+        Left = 6
+        Top = 40
+        Width = 100
+        Height = 14
+        AutoSize = False
+        Caption = 'Max. Idle Time'
+      end
+      object Label_VDE4110RescueDisConnectTime: TLabel
+        Left = 110
+        Top = 40
+        Width = 200
+        Height = 14
+        AutoSize = False
+        Caption = '??'
+      end
+      object Label_VDE4110RescueP_Name: TLabel
+        Left = 6
+        Top = 62
+        Width = 100
+        Height = 14
+        AutoSize = False
+        Caption = 'P(%):'
+      end
+      object Label_VDE4110RescueP: TLabel
+        Left = 110
+        Top = 62
+        Width = 200
+        Height = 14
+        AutoSize = False
+        Caption = '??'
+      end
+      object Label_VDE4110RescueQ_Name: TLabel
+        Left = 6
+        Top = 84
+        Width = 100
+        Height = 14
+        AutoSize = False
+        Caption = 'Q(%):'
+      end
+      object Label_VDE4110RescueQ: TLabel
+        Left = 110
+        Top = 84
+        Width = 200
+        Height = 14
+        AutoSize = False
+        Caption = '??'
+      end
+      object Label_VDE4110RescueCosphi_Name: TLabel
+        Left = 6
+        Top = 106
+        Width = 100
+        Height = 14
+        AutoSize = False
+        Caption = 'Cosphi:'
+      end
+      object Label_VDE4110RescueCosphi: TLabel
+        Left = 110
+        Top = 106
+        Width = 200
+        Height = 14
+        AutoSize = False
+        Caption = '??'
+      end
     end
   end
   object Group_Version_BTDD: TPanel

@@ -68,10 +68,15 @@ TEST_F(Captions, VacProtectSetWidthsLabelSetsAndGroupBox39) {
   };
   auto* box = C("GroupBox39");
   ASSERT_NE(box, nullptr);
-  // The three set points inside the box never change their captions.
-  std::vector<std::string> boxCaptions;
-  for (int i = 0; i < form->ComponentCount(); ++i)
-    if (auto* c = dynamic_cast<vcl::TControl*>(form->Components(i)); c && c->Parent.Get() == box) boxCaptions.push_back(c->Caption);
+  // The three set points' names inside the box (Tag 1; their values sit beside them) never change.
+  auto namesInBox = [&] {
+    std::vector<std::string> names;
+    for (int i = 0; i < form->ComponentCount(); ++i)
+      if (auto* c = dynamic_cast<vcl::TControl*>(form->Components(i)); c && c->Parent.Get() == box && c->Tag == 1)
+        names.push_back(c->Caption);
+    return names;
+  };
+  const std::vector<std::string> boxCaptions = namesInBox();
   ASSERT_EQ(boxCaptions, (std::vector<std::string>{"U High Off Slow 2:", "U High Off Slow Time 2:", "U High On Slow 2:"}));
 
   struct Step {
@@ -94,10 +99,7 @@ TEST_F(Captions, VacProtectSetWidthsLabelSetsAndGroupBox39) {
     EXPECT_EQ(box->Visible.Get(), s.BoxVisible) << "set " << s.Set;
     EXPECT_STREQ(VacProtectSetCaption(s.Set), s.Popup);
     for (const auto& row : volt) EXPECT_EQ(Cap(row.Label), row.ByMode[s.LabelSet]) << row.Label << " set " << s.Set;
-    std::vector<std::string> now;
-    for (int i = 0; i < form->ComponentCount(); ++i)
-      if (auto* c = dynamic_cast<vcl::TControl*>(form->Components(i)); c && c->Parent.Get() == box) now.push_back(c->Caption);
-    EXPECT_EQ(now, boxCaptions);
+    EXPECT_EQ(namesInBox(), boxCaptions);
   }
   ApplyVacProtectSet(*form, 4);
   EXPECT_EQ(C("Group_UacProtection")->Width, 520);

@@ -103,6 +103,18 @@ Value Find(const std::map<uint16_t, Value>& table, uint16_t address)
 
 }  // namespace
 
+void SimPeer::RefuseHoldingWrites(uint8_t unit, const std::vector<uint16_t>& addresses)
+{
+    std::lock_guard<std::mutex> lock(mu_);
+    UnitMap& u = map_.AddUnit(unit);
+    std::map<uint16_t, uint16_t> kept;
+    for (uint16_t a : addresses) kept[a] = Find(u.Holding, a);
+    u.OnWrite = [kept](UnitMap& m, int function, uint16_t address, uint16_t) {
+        if (function != 6 && function != 16) return;
+        if (auto it = kept.find(address); it != kept.end()) m.Holding[address] = it->second;
+    };
+}
+
 uint16_t SimPeer::Holding(uint8_t unit, uint16_t address) const
 {
     std::lock_guard<std::mutex> lock(mu_);

@@ -82,6 +82,9 @@ public:
     void ScriptWrongEcho(uint8_t unit, uint16_t selector, uint16_t page, uint16_t window, uint16_t echo, int times = 1);
     // Side effects of writes (see WriteHook); an empty function removes the hook.
     void SetWriteHook(uint8_t unit, WriteHook hook);
+    // Holding registers that do not keep a written value (a setting the inverter refuses): the write
+    // is answered, then a write hook puts back the value each held now. Replaces the unit's hook.
+    void RefuseHoldingWrites(uint8_t unit, const std::vector<uint16_t>& addresses);
     // Coil reads answer one byte per coil.
     void SetOneBytePerCoil(uint8_t unit, bool on);
     uint16_t Holding(uint8_t unit, uint16_t address) const;
