@@ -8,6 +8,7 @@
 #include "blocks/EnergyTemperature.h"
 #include "blocks/ClockHistory.h"
 #include "blocks/ErrorCodes.h"
+#include "blocks/EventLogs.h"
 #include "blocks/Identification.h"
 #include "blocks/OperatingStatus.h"
 #include "blocks/CosPhiCurves.h"
@@ -266,6 +267,10 @@ std::vector<PassStep> MakeSteps() {
   bind("ReadCosphiOfU", PassBlock{&ReadCosphiOfU});
   bind("ReadCosPCtrl", PassBlock{&ReadCosPCtrl});
   bind("ReadExtendCosphiP", PassBlock{&ReadExtendCosphiP});
+  bind("ReadWarnEvent", PassBlock{&ReadWarnEvent});
+  bind("ReadErrorEvent", PassBlock{&ReadErrorEvent});
+  bind("ReadExtendedErrorEvent", PassBlock{&ReadExtendedErrorEvent});
+  bind("ReadJapanErrorList", PassBlock{&ReadJapanErrorList});
   return steps;
 }
 
@@ -283,6 +288,7 @@ void BindAllBlocks(vcl::TForm& form) {
   BindReactiveModeBlocks(form);
   BindQCurveBlocks(form);
   BindCosPhiCurveBlocks(form);
+  BindEventLogBlocks(form);
 }
 
 namespace {
