@@ -967,7 +967,7 @@ object Form_Main: TForm_Main
       Left = 8
       Top = 54
       Width = 126
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
@@ -976,7 +976,7 @@ object Form_Main: TForm_Main
       Left = 138
       Top = 54
       Width = 276
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
@@ -985,7 +985,7 @@ object Form_Main: TForm_Main
       Left = 8
       Top = 70
       Width = 126
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
@@ -994,7 +994,7 @@ object Form_Main: TForm_Main
       Left = 138
       Top = 70
       Width = 276
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
@@ -1003,7 +1003,7 @@ object Form_Main: TForm_Main
       Left = 8
       Top = 86
       Width = 126
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
@@ -1012,7 +1012,7 @@ object Form_Main: TForm_Main
       Left = 138
       Top = 86
       Width = 276
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
@@ -1021,7 +1021,7 @@ object Form_Main: TForm_Main
       Left = 8
       Top = 102
       Width = 126
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
@@ -1030,7 +1030,7 @@ object Form_Main: TForm_Main
       Left = 138
       Top = 102
       Width = 276
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
@@ -1039,7 +1039,7 @@ object Form_Main: TForm_Main
       Left = 8
       Top = 118
       Width = 126
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
@@ -1048,7 +1048,7 @@ object Form_Main: TForm_Main
       Left = 138
       Top = 118
       Width = 276
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
@@ -1057,7 +1057,7 @@ object Form_Main: TForm_Main
       Left = 8
       Top = 134
       Width = 126
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
@@ -1066,7 +1066,7 @@ object Form_Main: TForm_Main
       Left = 138
       Top = 134
       Width = 276
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
@@ -1075,7 +1075,7 @@ object Form_Main: TForm_Main
       Left = 8
       Top = 150
       Width = 126
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
@@ -1084,7 +1084,7 @@ object Form_Main: TForm_Main
       Left = 138
       Top = 150
       Width = 276
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
@@ -1093,7 +1093,7 @@ object Form_Main: TForm_Main
       Left = 8
       Top = 166
       Width = 126
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
@@ -1102,7 +1102,7 @@ object Form_Main: TForm_Main
       Left = 138
       Top = 166
       Width = 276
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
@@ -1111,7 +1111,7 @@ object Form_Main: TForm_Main
       Left = 8
       Top = 182
       Width = 126
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
@@ -1120,7 +1120,7 @@ object Form_Main: TForm_Main
       Left = 138
       Top = 182
       Width = 276
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
@@ -1129,7 +1129,7 @@ object Form_Main: TForm_Main
       Left = 8
       Top = 198
       Width = 126
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
@@ -1138,7 +1138,7 @@ object Form_Main: TForm_Main
       Left = 138
       Top = 198
       Width = 276
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
@@ -1147,7 +1147,7 @@ object Form_Main: TForm_Main
       Left = 8
       Top = 214
       Width = 126
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
@@ -1156,7 +1156,7 @@ object Form_Main: TForm_Main
       Left = 138
       Top = 214
       Width = 276
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
@@ -1165,7 +1165,7 @@ object Form_Main: TForm_Main
       Left = 8
       Top = 230
       Width = 126
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
@@ -1174,7 +1174,7 @@ object Form_Main: TForm_Main
       Left = 138
       Top = 230
       Width = 276
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
@@ -1183,7 +1183,7 @@ object Form_Main: TForm_Main
       Left = 8
       Top = 246
       Width = 126
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
@@ -1192,7 +1192,7 @@ object Form_Main: TForm_Main
       Left = 138
       Top = 246
       Width = 276
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
@@ -1201,7 +1201,7 @@ object Form_Main: TForm_Main
       Left = 8
       Top = 262
       Width = 126
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
@@ -1210,7 +1210,7 @@ object Form_Main: TForm_Main
       Left = 138
       Top = 262
       Width = 276
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
@@ -1219,7 +1219,7 @@ object Form_Main: TForm_Main
       Left = 8
       Top = 278
       Width = 126
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
@@ -1228,7 +1228,7 @@ object Form_Main: TForm_Main
       Left = 138
       Top = 278
       Width = 276
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
@@ -1237,7 +1237,7 @@ object Form_Main: TForm_Main
       Left = 8
       Top = 294
       Width = 126
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
@@ -1246,7 +1246,7 @@ object Form_Main: TForm_Main
       Left = 138
       Top = 294
       Width = 276
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
@@ -1255,7 +1255,7 @@ object Form_Main: TForm_Main
       Left = 8
       Top = 310
       Width = 126
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
@@ -1264,7 +1264,7 @@ object Form_Main: TForm_Main
       Left = 138
       Top = 310
       Width = 276
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
@@ -1273,7 +1273,7 @@ object Form_Main: TForm_Main
       Left = 8
       Top = 326
       Width = 126
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
@@ -1282,7 +1282,7 @@ object Form_Main: TForm_Main
       Left = 138
       Top = 326
       Width = 276
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
@@ -1291,7 +1291,7 @@ object Form_Main: TForm_Main
       Left = 8
       Top = 342
       Width = 126
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
@@ -1300,7 +1300,7 @@ object Form_Main: TForm_Main
       Left = 138
       Top = 342
       Width = 276
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
@@ -1309,7 +1309,7 @@ object Form_Main: TForm_Main
       Left = 8
       Top = 358
       Width = 126
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
@@ -1318,7 +1318,7 @@ object Form_Main: TForm_Main
       Left = 138
       Top = 358
       Width = 276
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
@@ -1327,7 +1327,7 @@ object Form_Main: TForm_Main
       Left = 8
       Top = 374
       Width = 126
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
@@ -1336,7 +1336,7 @@ object Form_Main: TForm_Main
       Left = 138
       Top = 374
       Width = 276
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
@@ -1345,7 +1345,7 @@ object Form_Main: TForm_Main
       Left = 8
       Top = 390
       Width = 126
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
@@ -1354,7 +1354,7 @@ object Form_Main: TForm_Main
       Left = 138
       Top = 390
       Width = 276
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
@@ -1363,7 +1363,7 @@ object Form_Main: TForm_Main
       Left = 8
       Top = 406
       Width = 126
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
@@ -1372,7 +1372,7 @@ object Form_Main: TForm_Main
       Left = 138
       Top = 406
       Width = 276
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
@@ -1381,7 +1381,7 @@ object Form_Main: TForm_Main
       Left = 8
       Top = 422
       Width = 126
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
@@ -1390,7 +1390,7 @@ object Form_Main: TForm_Main
       Left = 138
       Top = 422
       Width = 276
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
@@ -1399,7 +1399,7 @@ object Form_Main: TForm_Main
       Left = 8
       Top = 438
       Width = 126
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
@@ -1408,7 +1408,7 @@ object Form_Main: TForm_Main
       Left = 138
       Top = 438
       Width = 276
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
@@ -1417,7 +1417,7 @@ object Form_Main: TForm_Main
       Left = 8
       Top = 454
       Width = 126
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
@@ -1426,7 +1426,7 @@ object Form_Main: TForm_Main
       Left = 138
       Top = 454
       Width = 276
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
@@ -1435,7 +1435,7 @@ object Form_Main: TForm_Main
       Left = 8
       Top = 470
       Width = 126
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
@@ -1444,7 +1444,7 @@ object Form_Main: TForm_Main
       Left = 138
       Top = 470
       Width = 276
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
@@ -1453,7 +1453,7 @@ object Form_Main: TForm_Main
       Left = 8
       Top = 486
       Width = 126
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
@@ -1462,7 +1462,7 @@ object Form_Main: TForm_Main
       Left = 138
       Top = 486
       Width = 276
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
@@ -1471,7 +1471,7 @@ object Form_Main: TForm_Main
       Left = 8
       Top = 502
       Width = 126
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
@@ -1480,7 +1480,7 @@ object Form_Main: TForm_Main
       Left = 138
       Top = 502
       Width = 276
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
@@ -1489,7 +1489,7 @@ object Form_Main: TForm_Main
       Left = 8
       Top = 518
       Width = 126
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
@@ -1498,7 +1498,7 @@ object Form_Main: TForm_Main
       Left = 138
       Top = 518
       Width = 276
-      Height = 14
+      Height = 16
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
