@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "blocks/BlockContract.h"
 #include "blocks/EventLogs.h"
 #include "blocks/PassTable.h"
 #include "blocks/WindowSimFixture.h"
@@ -365,6 +366,37 @@ TEST_F(EventLogs, OneCallCaseByCase) {
     if (c.Requests == 0) EXPECT_EQ(Panel(2), "before");
     for (const auto& [name, text] : c.Shown) EXPECT_EQ(Text(name), text) << name;
   }
+}
+
+// A coil read through the block frame: the reply carries one data byte per coil, coil k of the
+// request in data byte k, also past the eighth coil.
+struct CoilUi {
+  explicit CoilUi(vcl::TForm& f) : Shown(f.Bind<vcl::TLabel>("Label_WarnEvent01")) {}
+  vcl::TLabel* Shown;
+};
+const blocks::RegisterBlock<CoilUi>& CoilBlock() {
+  static const auto* block = new blocks::RegisterBlock<CoilUi>(
+      "Coils...", {"Group_WarnEvent"},
+      {blocks::RequestRow<CoilUi>{.Function = 1,
+                                  .Register = 30001,
+                                  .CountOrValue = 10,
+                                  .OnValid = [](blocks::BlockCall& call, CoilUi& ui, blocks::NoScratch&) {
+                                    std::string bytes;
+                                    for (int k = 0; k < 10; ++k) bytes += std::to_string(call.Byte(k));
+                                    ui.Shown->Caption = bytes;
+                                    return blocks::Decoded::Next;
+                                  }}});
+  return *block;
+}
+
+TEST_F(EventLogs, CoilRepliesCarryOneBytePerCoil) {
+  Sim.SetOneBytePerCoil(1, true);
+  for (int k = 0; k < 10; ++k) Sim.SetCoil(1, static_cast<uint16_t>(30000 + k), k == 0 || k == 2 || k == 9);
+  OpenLinkDirect();
+  Show("Group_WarnEvent");
+  ASSERT_EQ(CoilBlock().Run(F->Context, 0), 0);
+  EXPECT_EQ(Wire(), (std::vector<WireRequest>{{1, 1, 30001, 10}}));
+  EXPECT_EQ(Text("Label_WarnEvent01"), "1010000001");
 }
 
 TEST(EventLogsPass, TheFourBlocksAreBuiltSteps) {
