@@ -1705,19 +1705,19 @@ object Form_Main: TForm_Main
     Parent = Scroll_Page1
     Left = 346
     Top = 5236
-    Width = 420
+    Width = 400
     Height = 904
     Tag = 904
     object Image_Title_ExtendedErrorEvent: TImage
       Left = 0
       Top = 0
-      Width = 419
+      Width = 399
       Height = 30
     end
     object Label_Title_ExtendedErrorEvent: TLabel
       Left = 6
       Top = 8
-      Width = 408
+      Width = 388
       Height = 14
       AutoSize = False
       Caption = 'Extended Error Event'
@@ -1726,25 +1726,25 @@ object Form_Main: TForm_Main
     end
     // formrows begin Group_ExtendedErrorEvent
     object Label_EventExtendHeadTime: TLabel
-      Left = 36
+      Left = 34
       Top = 34
-      Width = 126
+      Width = 120
       Height = 14
       AutoSize = False
       Caption = 'Time'
       Font.Style = [fsBold]
     end
     object Label_EventExtendHeadCode: TLabel
-      Left = 166
+      Left = 158
       Top = 34
-      Width = 246
+      Width = 236
       Height = 14
       AutoSize = False
       Caption = 'Code'
       Font.Style = [fsBold]
     end
     object Label_EventExtendNo00: TLabel
-      Left = 8
+      Left = 6
       Top = 54
       Width = 26
       Height = 14
@@ -1752,25 +1752,25 @@ object Form_Main: TForm_Main
       Caption = '00.'
     end
     object Label_EventTimeExtend00: TLabel
-      Left = 36
+      Left = 34
       Top = 54
-      Width = 126
+      Width = 120
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtend00: TLabel
-      Left = 166
+      Left = 158
       Top = 54
-      Width = 246
+      Width = 236
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtendNo01: TLabel
-      Left = 8
+      Left = 6
       Top = 68
       Width = 26
       Height = 14
@@ -1778,25 +1778,25 @@ object Form_Main: TForm_Main
       Caption = '01.'
     end
     object Label_EventTimeExtend01: TLabel
-      Left = 36
+      Left = 34
       Top = 68
-      Width = 126
+      Width = 120
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtend01: TLabel
-      Left = 166
+      Left = 158
       Top = 68
-      Width = 246
+      Width = 236
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtendNo02: TLabel
-      Left = 8
+      Left = 6
       Top = 82
       Width = 26
       Height = 14
@@ -1804,25 +1804,25 @@ object Form_Main: TForm_Main
       Caption = '02.'
     end
     object Label_EventTimeExtend02: TLabel
-      Left = 36
+      Left = 34
       Top = 82
-      Width = 126
+      Width = 120
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtend02: TLabel
-      Left = 166
+      Left = 158
       Top = 82
-      Width = 246
+      Width = 236
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtendNo03: TLabel
-      Left = 8
+      Left = 6
       Top = 96
       Width = 26
       Height = 14
@@ -1830,25 +1830,25 @@ object Form_Main: TForm_Main
       Caption = '03.'
     end
     object Label_EventTimeExtend03: TLabel
-      Left = 36
+      Left = 34
       Top = 96
-      Width = 126
+      Width = 120
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtend03: TLabel
-      Left = 166
+      Left = 158
       Top = 96
-      Width = 246
+      Width = 236
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtendNo04: TLabel
-      Left = 8
+      Left = 6
       Top = 110
       Width = 26
       Height = 14
@@ -1856,25 +1856,25 @@ object Form_Main: TForm_Main
       Caption = '04.'
     end
     object Label_EventTimeExtend04: TLabel
-      Left = 36
+      Left = 34
       Top = 110
-      Width = 126
+      Width = 120
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtend04: TLabel
-      Left = 166
+      Left = 158
       Top = 110
-      Width = 246
+      Width = 236
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtendNo05: TLabel
-      Left = 8
+      Left = 6
       Top = 124
       Width = 26
       Height = 14
@@ -1882,25 +1882,25 @@ object Form_Main: TForm_Main
       Caption = '05.'
     end
     object Label_EventTimeExtend05: TLabel
-      Left = 36
+      Left = 34
       Top = 124
-      Width = 126
+      Width = 120
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtend05: TLabel
-      Left = 166
+      Left = 158
       Top = 124
-      Width = 246
+      Width = 236
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtendNo06: TLabel
-      Left = 8
+      Left = 6
       Top = 138
       Width = 26
       Height = 14
@@ -1908,25 +1908,25 @@ object Form_Main: TForm_Main
       Caption = '06.'
     end
     object Label_EventTimeExtend06: TLabel
-      Left = 36
+      Left = 34
       Top = 138
-      Width = 126
+      Width = 120
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtend06: TLabel
-      Left = 166
+      Left = 158
       Top = 138
-      Width = 246
+      Width = 236
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtendNo07: TLabel
-      Left = 8
+      Left = 6
       Top = 152
       Width = 26
       Height = 14
@@ -1934,25 +1934,25 @@ object Form_Main: TForm_Main
       Caption = '07.'
     end
     object Label_EventTimeExtend07: TLabel
-      Left = 36
+      Left = 34
       Top = 152
-      Width = 126
+      Width = 120
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtend07: TLabel
-      Left = 166
+      Left = 158
       Top = 152
-      Width = 246
+      Width = 236
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtendNo08: TLabel
-      Left = 8
+      Left = 6
       Top = 166
       Width = 26
       Height = 14
@@ -1960,25 +1960,25 @@ object Form_Main: TForm_Main
       Caption = '08.'
     end
     object Label_EventTimeExtend08: TLabel
-      Left = 36
+      Left = 34
       Top = 166
-      Width = 126
+      Width = 120
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtend08: TLabel
-      Left = 166
+      Left = 158
       Top = 166
-      Width = 246
+      Width = 236
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtendNo09: TLabel
-      Left = 8
+      Left = 6
       Top = 180
       Width = 26
       Height = 14
@@ -1986,25 +1986,25 @@ object Form_Main: TForm_Main
       Caption = '09.'
     end
     object Label_EventTimeExtend09: TLabel
-      Left = 36
+      Left = 34
       Top = 180
-      Width = 126
+      Width = 120
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtend09: TLabel
-      Left = 166
+      Left = 158
       Top = 180
-      Width = 246
+      Width = 236
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtendNo10: TLabel
-      Left = 8
+      Left = 6
       Top = 194
       Width = 26
       Height = 14
@@ -2012,25 +2012,25 @@ object Form_Main: TForm_Main
       Caption = '10.'
     end
     object Label_EventTimeExtend10: TLabel
-      Left = 36
+      Left = 34
       Top = 194
-      Width = 126
+      Width = 120
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtend10: TLabel
-      Left = 166
+      Left = 158
       Top = 194
-      Width = 246
+      Width = 236
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtendNo11: TLabel
-      Left = 8
+      Left = 6
       Top = 208
       Width = 26
       Height = 14
@@ -2038,25 +2038,25 @@ object Form_Main: TForm_Main
       Caption = '11.'
     end
     object Label_EventTimeExtend11: TLabel
-      Left = 36
+      Left = 34
       Top = 208
-      Width = 126
+      Width = 120
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtend11: TLabel
-      Left = 166
+      Left = 158
       Top = 208
-      Width = 246
+      Width = 236
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtendNo12: TLabel
-      Left = 8
+      Left = 6
       Top = 222
       Width = 26
       Height = 14
@@ -2064,25 +2064,25 @@ object Form_Main: TForm_Main
       Caption = '12.'
     end
     object Label_EventTimeExtend12: TLabel
-      Left = 36
+      Left = 34
       Top = 222
-      Width = 126
+      Width = 120
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtend12: TLabel
-      Left = 166
+      Left = 158
       Top = 222
-      Width = 246
+      Width = 236
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtendNo13: TLabel
-      Left = 8
+      Left = 6
       Top = 236
       Width = 26
       Height = 14
@@ -2090,25 +2090,25 @@ object Form_Main: TForm_Main
       Caption = '13.'
     end
     object Label_EventTimeExtend13: TLabel
-      Left = 36
+      Left = 34
       Top = 236
-      Width = 126
+      Width = 120
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtend13: TLabel
-      Left = 166
+      Left = 158
       Top = 236
-      Width = 246
+      Width = 236
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtendNo14: TLabel
-      Left = 8
+      Left = 6
       Top = 250
       Width = 26
       Height = 14
@@ -2116,25 +2116,25 @@ object Form_Main: TForm_Main
       Caption = '14.'
     end
     object Label_EventTimeExtend14: TLabel
-      Left = 36
+      Left = 34
       Top = 250
-      Width = 126
+      Width = 120
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtend14: TLabel
-      Left = 166
+      Left = 158
       Top = 250
-      Width = 246
+      Width = 236
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtendNo15: TLabel
-      Left = 8
+      Left = 6
       Top = 264
       Width = 26
       Height = 14
@@ -2142,25 +2142,25 @@ object Form_Main: TForm_Main
       Caption = '15.'
     end
     object Label_EventTimeExtend15: TLabel
-      Left = 36
+      Left = 34
       Top = 264
-      Width = 126
+      Width = 120
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtend15: TLabel
-      Left = 166
+      Left = 158
       Top = 264
-      Width = 246
+      Width = 236
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtendNo16: TLabel
-      Left = 8
+      Left = 6
       Top = 278
       Width = 26
       Height = 14
@@ -2168,25 +2168,25 @@ object Form_Main: TForm_Main
       Caption = '16.'
     end
     object Label_EventTimeExtend16: TLabel
-      Left = 36
+      Left = 34
       Top = 278
-      Width = 126
+      Width = 120
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtend16: TLabel
-      Left = 166
+      Left = 158
       Top = 278
-      Width = 246
+      Width = 236
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtendNo17: TLabel
-      Left = 8
+      Left = 6
       Top = 292
       Width = 26
       Height = 14
@@ -2194,25 +2194,25 @@ object Form_Main: TForm_Main
       Caption = '17.'
     end
     object Label_EventTimeExtend17: TLabel
-      Left = 36
+      Left = 34
       Top = 292
-      Width = 126
+      Width = 120
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtend17: TLabel
-      Left = 166
+      Left = 158
       Top = 292
-      Width = 246
+      Width = 236
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtendNo18: TLabel
-      Left = 8
+      Left = 6
       Top = 306
       Width = 26
       Height = 14
@@ -2220,25 +2220,25 @@ object Form_Main: TForm_Main
       Caption = '18.'
     end
     object Label_EventTimeExtend18: TLabel
-      Left = 36
+      Left = 34
       Top = 306
-      Width = 126
+      Width = 120
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtend18: TLabel
-      Left = 166
+      Left = 158
       Top = 306
-      Width = 246
+      Width = 236
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtendNo19: TLabel
-      Left = 8
+      Left = 6
       Top = 320
       Width = 26
       Height = 14
@@ -2246,25 +2246,25 @@ object Form_Main: TForm_Main
       Caption = '19.'
     end
     object Label_EventTimeExtend19: TLabel
-      Left = 36
+      Left = 34
       Top = 320
-      Width = 126
+      Width = 120
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtend19: TLabel
-      Left = 166
+      Left = 158
       Top = 320
-      Width = 246
+      Width = 236
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtendNo20: TLabel
-      Left = 8
+      Left = 6
       Top = 334
       Width = 26
       Height = 14
@@ -2272,25 +2272,25 @@ object Form_Main: TForm_Main
       Caption = '20.'
     end
     object Label_EventTimeExtend20: TLabel
-      Left = 36
+      Left = 34
       Top = 334
-      Width = 126
+      Width = 120
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtend20: TLabel
-      Left = 166
+      Left = 158
       Top = 334
-      Width = 246
+      Width = 236
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtendNo21: TLabel
-      Left = 8
+      Left = 6
       Top = 348
       Width = 26
       Height = 14
@@ -2298,25 +2298,25 @@ object Form_Main: TForm_Main
       Caption = '21.'
     end
     object Label_EventTimeExtend21: TLabel
-      Left = 36
+      Left = 34
       Top = 348
-      Width = 126
+      Width = 120
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtend21: TLabel
-      Left = 166
+      Left = 158
       Top = 348
-      Width = 246
+      Width = 236
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtendNo22: TLabel
-      Left = 8
+      Left = 6
       Top = 362
       Width = 26
       Height = 14
@@ -2324,25 +2324,25 @@ object Form_Main: TForm_Main
       Caption = '22.'
     end
     object Label_EventTimeExtend22: TLabel
-      Left = 36
+      Left = 34
       Top = 362
-      Width = 126
+      Width = 120
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtend22: TLabel
-      Left = 166
+      Left = 158
       Top = 362
-      Width = 246
+      Width = 236
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtendNo23: TLabel
-      Left = 8
+      Left = 6
       Top = 376
       Width = 26
       Height = 14
@@ -2350,25 +2350,25 @@ object Form_Main: TForm_Main
       Caption = '23.'
     end
     object Label_EventTimeExtend23: TLabel
-      Left = 36
+      Left = 34
       Top = 376
-      Width = 126
+      Width = 120
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtend23: TLabel
-      Left = 166
+      Left = 158
       Top = 376
-      Width = 246
+      Width = 236
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtendNo24: TLabel
-      Left = 8
+      Left = 6
       Top = 390
       Width = 26
       Height = 14
@@ -2376,25 +2376,25 @@ object Form_Main: TForm_Main
       Caption = '24.'
     end
     object Label_EventTimeExtend24: TLabel
-      Left = 36
+      Left = 34
       Top = 390
-      Width = 126
+      Width = 120
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtend24: TLabel
-      Left = 166
+      Left = 158
       Top = 390
-      Width = 246
+      Width = 236
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtendNo25: TLabel
-      Left = 8
+      Left = 6
       Top = 404
       Width = 26
       Height = 14
@@ -2402,25 +2402,25 @@ object Form_Main: TForm_Main
       Caption = '25.'
     end
     object Label_EventTimeExtend25: TLabel
-      Left = 36
+      Left = 34
       Top = 404
-      Width = 126
+      Width = 120
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtend25: TLabel
-      Left = 166
+      Left = 158
       Top = 404
-      Width = 246
+      Width = 236
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtendNo26: TLabel
-      Left = 8
+      Left = 6
       Top = 418
       Width = 26
       Height = 14
@@ -2428,25 +2428,25 @@ object Form_Main: TForm_Main
       Caption = '26.'
     end
     object Label_EventTimeExtend26: TLabel
-      Left = 36
+      Left = 34
       Top = 418
-      Width = 126
+      Width = 120
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtend26: TLabel
-      Left = 166
+      Left = 158
       Top = 418
-      Width = 246
+      Width = 236
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtendNo27: TLabel
-      Left = 8
+      Left = 6
       Top = 432
       Width = 26
       Height = 14
@@ -2454,25 +2454,25 @@ object Form_Main: TForm_Main
       Caption = '27.'
     end
     object Label_EventTimeExtend27: TLabel
-      Left = 36
+      Left = 34
       Top = 432
-      Width = 126
+      Width = 120
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtend27: TLabel
-      Left = 166
+      Left = 158
       Top = 432
-      Width = 246
+      Width = 236
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtendNo28: TLabel
-      Left = 8
+      Left = 6
       Top = 446
       Width = 26
       Height = 14
@@ -2480,25 +2480,25 @@ object Form_Main: TForm_Main
       Caption = '28.'
     end
     object Label_EventTimeExtend28: TLabel
-      Left = 36
+      Left = 34
       Top = 446
-      Width = 126
+      Width = 120
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtend28: TLabel
-      Left = 166
+      Left = 158
       Top = 446
-      Width = 246
+      Width = 236
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtendNo29: TLabel
-      Left = 8
+      Left = 6
       Top = 460
       Width = 26
       Height = 14
@@ -2506,25 +2506,25 @@ object Form_Main: TForm_Main
       Caption = '29.'
     end
     object Label_EventTimeExtend29: TLabel
-      Left = 36
+      Left = 34
       Top = 460
-      Width = 126
+      Width = 120
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtend29: TLabel
-      Left = 166
+      Left = 158
       Top = 460
-      Width = 246
+      Width = 236
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtendNo30: TLabel
-      Left = 8
+      Left = 6
       Top = 474
       Width = 26
       Height = 14
@@ -2532,25 +2532,25 @@ object Form_Main: TForm_Main
       Caption = '30.'
     end
     object Label_EventTimeExtend30: TLabel
-      Left = 36
+      Left = 34
       Top = 474
-      Width = 126
+      Width = 120
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtend30: TLabel
-      Left = 166
+      Left = 158
       Top = 474
-      Width = 246
+      Width = 236
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtendNo31: TLabel
-      Left = 8
+      Left = 6
       Top = 488
       Width = 26
       Height = 14
@@ -2558,25 +2558,25 @@ object Form_Main: TForm_Main
       Caption = '31.'
     end
     object Label_EventTimeExtend31: TLabel
-      Left = 36
+      Left = 34
       Top = 488
-      Width = 126
+      Width = 120
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtend31: TLabel
-      Left = 166
+      Left = 158
       Top = 488
-      Width = 246
+      Width = 236
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtendNo32: TLabel
-      Left = 8
+      Left = 6
       Top = 502
       Width = 26
       Height = 14
@@ -2584,25 +2584,25 @@ object Form_Main: TForm_Main
       Caption = '32.'
     end
     object Label_EventTimeExtend32: TLabel
-      Left = 36
+      Left = 34
       Top = 502
-      Width = 126
+      Width = 120
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtend32: TLabel
-      Left = 166
+      Left = 158
       Top = 502
-      Width = 246
+      Width = 236
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtendNo33: TLabel
-      Left = 8
+      Left = 6
       Top = 516
       Width = 26
       Height = 14
@@ -2610,25 +2610,25 @@ object Form_Main: TForm_Main
       Caption = '33.'
     end
     object Label_EventTimeExtend33: TLabel
-      Left = 36
+      Left = 34
       Top = 516
-      Width = 126
+      Width = 120
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtend33: TLabel
-      Left = 166
+      Left = 158
       Top = 516
-      Width = 246
+      Width = 236
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtendNo34: TLabel
-      Left = 8
+      Left = 6
       Top = 530
       Width = 26
       Height = 14
@@ -2636,25 +2636,25 @@ object Form_Main: TForm_Main
       Caption = '34.'
     end
     object Label_EventTimeExtend34: TLabel
-      Left = 36
+      Left = 34
       Top = 530
-      Width = 126
+      Width = 120
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtend34: TLabel
-      Left = 166
+      Left = 158
       Top = 530
-      Width = 246
+      Width = 236
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtendNo35: TLabel
-      Left = 8
+      Left = 6
       Top = 544
       Width = 26
       Height = 14
@@ -2662,25 +2662,25 @@ object Form_Main: TForm_Main
       Caption = '35.'
     end
     object Label_EventTimeExtend35: TLabel
-      Left = 36
+      Left = 34
       Top = 544
-      Width = 126
+      Width = 120
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtend35: TLabel
-      Left = 166
+      Left = 158
       Top = 544
-      Width = 246
+      Width = 236
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtendNo36: TLabel
-      Left = 8
+      Left = 6
       Top = 558
       Width = 26
       Height = 14
@@ -2688,25 +2688,25 @@ object Form_Main: TForm_Main
       Caption = '36.'
     end
     object Label_EventTimeExtend36: TLabel
-      Left = 36
+      Left = 34
       Top = 558
-      Width = 126
+      Width = 120
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtend36: TLabel
-      Left = 166
+      Left = 158
       Top = 558
-      Width = 246
+      Width = 236
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtendNo37: TLabel
-      Left = 8
+      Left = 6
       Top = 572
       Width = 26
       Height = 14
@@ -2714,25 +2714,25 @@ object Form_Main: TForm_Main
       Caption = '37.'
     end
     object Label_EventTimeExtend37: TLabel
-      Left = 36
+      Left = 34
       Top = 572
-      Width = 126
+      Width = 120
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtend37: TLabel
-      Left = 166
+      Left = 158
       Top = 572
-      Width = 246
+      Width = 236
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtendNo38: TLabel
-      Left = 8
+      Left = 6
       Top = 586
       Width = 26
       Height = 14
@@ -2740,25 +2740,25 @@ object Form_Main: TForm_Main
       Caption = '38.'
     end
     object Label_EventTimeExtend38: TLabel
-      Left = 36
+      Left = 34
       Top = 586
-      Width = 126
+      Width = 120
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtend38: TLabel
-      Left = 166
+      Left = 158
       Top = 586
-      Width = 246
+      Width = 236
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtendNo39: TLabel
-      Left = 8
+      Left = 6
       Top = 600
       Width = 26
       Height = 14
@@ -2766,25 +2766,25 @@ object Form_Main: TForm_Main
       Caption = '39.'
     end
     object Label_EventTimeExtend39: TLabel
-      Left = 36
+      Left = 34
       Top = 600
-      Width = 126
+      Width = 120
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtend39: TLabel
-      Left = 166
+      Left = 158
       Top = 600
-      Width = 246
+      Width = 236
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtendNo40: TLabel
-      Left = 8
+      Left = 6
       Top = 614
       Width = 26
       Height = 14
@@ -2792,25 +2792,25 @@ object Form_Main: TForm_Main
       Caption = '40.'
     end
     object Label_EventTimeExtend40: TLabel
-      Left = 36
+      Left = 34
       Top = 614
-      Width = 126
+      Width = 120
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtend40: TLabel
-      Left = 166
+      Left = 158
       Top = 614
-      Width = 246
+      Width = 236
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtendNo41: TLabel
-      Left = 8
+      Left = 6
       Top = 628
       Width = 26
       Height = 14
@@ -2818,25 +2818,25 @@ object Form_Main: TForm_Main
       Caption = '41.'
     end
     object Label_EventTimeExtend41: TLabel
-      Left = 36
+      Left = 34
       Top = 628
-      Width = 126
+      Width = 120
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtend41: TLabel
-      Left = 166
+      Left = 158
       Top = 628
-      Width = 246
+      Width = 236
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtendNo42: TLabel
-      Left = 8
+      Left = 6
       Top = 642
       Width = 26
       Height = 14
@@ -2844,25 +2844,25 @@ object Form_Main: TForm_Main
       Caption = '42.'
     end
     object Label_EventTimeExtend42: TLabel
-      Left = 36
+      Left = 34
       Top = 642
-      Width = 126
+      Width = 120
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtend42: TLabel
-      Left = 166
+      Left = 158
       Top = 642
-      Width = 246
+      Width = 236
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtendNo43: TLabel
-      Left = 8
+      Left = 6
       Top = 656
       Width = 26
       Height = 14
@@ -2870,25 +2870,25 @@ object Form_Main: TForm_Main
       Caption = '43.'
     end
     object Label_EventTimeExtend43: TLabel
-      Left = 36
+      Left = 34
       Top = 656
-      Width = 126
+      Width = 120
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtend43: TLabel
-      Left = 166
+      Left = 158
       Top = 656
-      Width = 246
+      Width = 236
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtendNo44: TLabel
-      Left = 8
+      Left = 6
       Top = 670
       Width = 26
       Height = 14
@@ -2896,25 +2896,25 @@ object Form_Main: TForm_Main
       Caption = '44.'
     end
     object Label_EventTimeExtend44: TLabel
-      Left = 36
+      Left = 34
       Top = 670
-      Width = 126
+      Width = 120
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtend44: TLabel
-      Left = 166
+      Left = 158
       Top = 670
-      Width = 246
+      Width = 236
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtendNo45: TLabel
-      Left = 8
+      Left = 6
       Top = 684
       Width = 26
       Height = 14
@@ -2922,25 +2922,25 @@ object Form_Main: TForm_Main
       Caption = '45.'
     end
     object Label_EventTimeExtend45: TLabel
-      Left = 36
+      Left = 34
       Top = 684
-      Width = 126
+      Width = 120
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtend45: TLabel
-      Left = 166
+      Left = 158
       Top = 684
-      Width = 246
+      Width = 236
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtendNo46: TLabel
-      Left = 8
+      Left = 6
       Top = 698
       Width = 26
       Height = 14
@@ -2948,25 +2948,25 @@ object Form_Main: TForm_Main
       Caption = '46.'
     end
     object Label_EventTimeExtend46: TLabel
-      Left = 36
+      Left = 34
       Top = 698
-      Width = 126
+      Width = 120
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtend46: TLabel
-      Left = 166
+      Left = 158
       Top = 698
-      Width = 246
+      Width = 236
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtendNo47: TLabel
-      Left = 8
+      Left = 6
       Top = 712
       Width = 26
       Height = 14
@@ -2974,25 +2974,25 @@ object Form_Main: TForm_Main
       Caption = '47.'
     end
     object Label_EventTimeExtend47: TLabel
-      Left = 36
+      Left = 34
       Top = 712
-      Width = 126
+      Width = 120
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtend47: TLabel
-      Left = 166
+      Left = 158
       Top = 712
-      Width = 246
+      Width = 236
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtendNo48: TLabel
-      Left = 8
+      Left = 6
       Top = 726
       Width = 26
       Height = 14
@@ -3000,25 +3000,25 @@ object Form_Main: TForm_Main
       Caption = '48.'
     end
     object Label_EventTimeExtend48: TLabel
-      Left = 36
+      Left = 34
       Top = 726
-      Width = 126
+      Width = 120
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtend48: TLabel
-      Left = 166
+      Left = 158
       Top = 726
-      Width = 246
+      Width = 236
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtendNo49: TLabel
-      Left = 8
+      Left = 6
       Top = 740
       Width = 26
       Height = 14
@@ -3026,25 +3026,25 @@ object Form_Main: TForm_Main
       Caption = '49.'
     end
     object Label_EventTimeExtend49: TLabel
-      Left = 36
+      Left = 34
       Top = 740
-      Width = 126
+      Width = 120
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtend49: TLabel
-      Left = 166
+      Left = 158
       Top = 740
-      Width = 246
+      Width = 236
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtendNo50: TLabel
-      Left = 8
+      Left = 6
       Top = 754
       Width = 26
       Height = 14
@@ -3052,25 +3052,25 @@ object Form_Main: TForm_Main
       Caption = '50.'
     end
     object Label_EventTimeExtend50: TLabel
-      Left = 36
+      Left = 34
       Top = 754
-      Width = 126
+      Width = 120
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtend50: TLabel
-      Left = 166
+      Left = 158
       Top = 754
-      Width = 246
+      Width = 236
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtendNo51: TLabel
-      Left = 8
+      Left = 6
       Top = 768
       Width = 26
       Height = 14
@@ -3078,25 +3078,25 @@ object Form_Main: TForm_Main
       Caption = '51.'
     end
     object Label_EventTimeExtend51: TLabel
-      Left = 36
+      Left = 34
       Top = 768
-      Width = 126
+      Width = 120
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtend51: TLabel
-      Left = 166
+      Left = 158
       Top = 768
-      Width = 246
+      Width = 236
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtendNo52: TLabel
-      Left = 8
+      Left = 6
       Top = 782
       Width = 26
       Height = 14
@@ -3104,25 +3104,25 @@ object Form_Main: TForm_Main
       Caption = '52.'
     end
     object Label_EventTimeExtend52: TLabel
-      Left = 36
+      Left = 34
       Top = 782
-      Width = 126
+      Width = 120
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtend52: TLabel
-      Left = 166
+      Left = 158
       Top = 782
-      Width = 246
+      Width = 236
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtendNo53: TLabel
-      Left = 8
+      Left = 6
       Top = 796
       Width = 26
       Height = 14
@@ -3130,25 +3130,25 @@ object Form_Main: TForm_Main
       Caption = '53.'
     end
     object Label_EventTimeExtend53: TLabel
-      Left = 36
+      Left = 34
       Top = 796
-      Width = 126
+      Width = 120
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtend53: TLabel
-      Left = 166
+      Left = 158
       Top = 796
-      Width = 246
+      Width = 236
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtendNo54: TLabel
-      Left = 8
+      Left = 6
       Top = 810
       Width = 26
       Height = 14
@@ -3156,25 +3156,25 @@ object Form_Main: TForm_Main
       Caption = '54.'
     end
     object Label_EventTimeExtend54: TLabel
-      Left = 36
+      Left = 34
       Top = 810
-      Width = 126
+      Width = 120
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtend54: TLabel
-      Left = 166
+      Left = 158
       Top = 810
-      Width = 246
+      Width = 236
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtendNo55: TLabel
-      Left = 8
+      Left = 6
       Top = 824
       Width = 26
       Height = 14
@@ -3182,25 +3182,25 @@ object Form_Main: TForm_Main
       Caption = '55.'
     end
     object Label_EventTimeExtend55: TLabel
-      Left = 36
+      Left = 34
       Top = 824
-      Width = 126
+      Width = 120
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtend55: TLabel
-      Left = 166
+      Left = 158
       Top = 824
-      Width = 246
+      Width = 236
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtendNo56: TLabel
-      Left = 8
+      Left = 6
       Top = 838
       Width = 26
       Height = 14
@@ -3208,25 +3208,25 @@ object Form_Main: TForm_Main
       Caption = '56.'
     end
     object Label_EventTimeExtend56: TLabel
-      Left = 36
+      Left = 34
       Top = 838
-      Width = 126
+      Width = 120
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtend56: TLabel
-      Left = 166
+      Left = 158
       Top = 838
-      Width = 246
+      Width = 236
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtendNo57: TLabel
-      Left = 8
+      Left = 6
       Top = 852
       Width = 26
       Height = 14
@@ -3234,25 +3234,25 @@ object Form_Main: TForm_Main
       Caption = '57.'
     end
     object Label_EventTimeExtend57: TLabel
-      Left = 36
+      Left = 34
       Top = 852
-      Width = 126
+      Width = 120
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtend57: TLabel
-      Left = 166
+      Left = 158
       Top = 852
-      Width = 246
+      Width = 236
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtendNo58: TLabel
-      Left = 8
+      Left = 6
       Top = 866
       Width = 26
       Height = 14
@@ -3260,25 +3260,25 @@ object Form_Main: TForm_Main
       Caption = '58.'
     end
     object Label_EventTimeExtend58: TLabel
-      Left = 36
+      Left = 34
       Top = 866
-      Width = 126
+      Width = 120
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtend58: TLabel
-      Left = 166
+      Left = 158
       Top = 866
-      Width = 246
+      Width = 236
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtendNo59: TLabel
-      Left = 8
+      Left = 6
       Top = 880
       Width = 26
       Height = 14
@@ -3286,18 +3286,18 @@ object Form_Main: TForm_Main
       Caption = '59.'
     end
     object Label_EventTimeExtend59: TLabel
-      Left = 36
+      Left = 34
       Top = 880
-      Width = 126
+      Width = 120
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventExtend59: TLabel
-      Left = 166
+      Left = 158
       Top = 880
-      Width = 246
+      Width = 236
       Height = 14
       AutoSize = False
       Caption = '??'

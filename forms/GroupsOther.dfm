@@ -5,19 +5,19 @@ object Form_Main: TForm_Main
     Parent = Scroll_Page1
     Left = 616
     Top = 8984
-    Width = 420
+    Width = 400
     Height = 540
     Tag = 540
     object Image_Title_ErrorEvent: TImage
       Left = 0
       Top = 0
-      Width = 419
+      Width = 399
       Height = 30
     end
     object Label_Title_ErrorEvent: TLabel
       Left = 6
       Top = 8
-      Width = 408
+      Width = 388
       Height = 14
       AutoSize = False
       Caption = 'Error Event'
@@ -26,25 +26,25 @@ object Form_Main: TForm_Main
     end
     // formrows begin Group_ErrorEvent
     object Label_EventHeadTime: TLabel
-      Left = 36
+      Left = 34
       Top = 34
-      Width = 126
+      Width = 120
       Height = 14
       AutoSize = False
       Caption = 'Time'
       Font.Style = [fsBold]
     end
     object Label_EventHeadCode: TLabel
-      Left = 166
+      Left = 158
       Top = 34
-      Width = 246
+      Width = 236
       Height = 14
       AutoSize = False
       Caption = 'Code'
       Font.Style = [fsBold]
     end
     object Label_EventNo00: TLabel
-      Left = 8
+      Left = 6
       Top = 54
       Width = 26
       Height = 14
@@ -52,25 +52,25 @@ object Form_Main: TForm_Main
       Caption = '00.'
     end
     object Label_EventTime0: TLabel
-      Left = 36
+      Left = 34
       Top = 54
-      Width = 126
+      Width = 120
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_Event0: TLabel
-      Left = 166
+      Left = 158
       Top = 54
-      Width = 246
+      Width = 236
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventNo01: TLabel
-      Left = 8
+      Left = 6
       Top = 70
       Width = 26
       Height = 14
@@ -78,25 +78,25 @@ object Form_Main: TForm_Main
       Caption = '01.'
     end
     object Label_EventTime1: TLabel
-      Left = 36
+      Left = 34
       Top = 70
-      Width = 126
+      Width = 120
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_Event1: TLabel
-      Left = 166
+      Left = 158
       Top = 70
-      Width = 246
+      Width = 236
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventNo02: TLabel
-      Left = 8
+      Left = 6
       Top = 86
       Width = 26
       Height = 14
@@ -104,25 +104,25 @@ object Form_Main: TForm_Main
       Caption = '02.'
     end
     object Label_EventTime2: TLabel
-      Left = 36
+      Left = 34
       Top = 86
-      Width = 126
+      Width = 120
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_Event2: TLabel
-      Left = 166
+      Left = 158
       Top = 86
-      Width = 246
+      Width = 236
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventNo03: TLabel
-      Left = 8
+      Left = 6
       Top = 102
       Width = 26
       Height = 14
@@ -130,25 +130,25 @@ object Form_Main: TForm_Main
       Caption = '03.'
     end
     object Label_EventTime3: TLabel
-      Left = 36
+      Left = 34
       Top = 102
-      Width = 126
+      Width = 120
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_Event3: TLabel
-      Left = 166
+      Left = 158
       Top = 102
-      Width = 246
+      Width = 236
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventNo04: TLabel
-      Left = 8
+      Left = 6
       Top = 118
       Width = 26
       Height = 14
@@ -156,25 +156,25 @@ object Form_Main: TForm_Main
       Caption = '04.'
     end
     object Label_EventTime4: TLabel
-      Left = 36
+      Left = 34
       Top = 118
-      Width = 126
+      Width = 120
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_Event4: TLabel
-      Left = 166
+      Left = 158
       Top = 118
-      Width = 246
+      Width = 236
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventNo05: TLabel
-      Left = 8
+      Left = 6
       Top = 134
       Width = 26
       Height = 14
@@ -182,25 +182,25 @@ object Form_Main: TForm_Main
       Caption = '05.'
     end
     object Label_EventTime5: TLabel
-      Left = 36
+      Left = 34
       Top = 134
-      Width = 126
+      Width = 120
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_Event5: TLabel
-      Left = 166
+      Left = 158
       Top = 134
-      Width = 246
+      Width = 236
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventNo06: TLabel
-      Left = 8
+      Left = 6
       Top = 150
       Width = 26
       Height = 14
@@ -208,25 +208,25 @@ object Form_Main: TForm_Main
       Caption = '06.'
     end
     object Label_EventTime6: TLabel
-      Left = 36
+      Left = 34
       Top = 150
-      Width = 126
+      Width = 120
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_Event6: TLabel
-      Left = 166
+      Left = 158
       Top = 150
-      Width = 246
+      Width = 236
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventNo07: TLabel
-      Left = 8
+      Left = 6
       Top = 166
       Width = 26
       Height = 14
@@ -234,25 +234,25 @@ object Form_Main: TForm_Main
       Caption = '07.'
     end
     object Label_EventTime7: TLabel
-      Left = 36
+      Left = 34
       Top = 166
-      Width = 126
+      Width = 120
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_Event7: TLabel
-      Left = 166
+      Left = 158
       Top = 166
-      Width = 246
+      Width = 236
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventNo08: TLabel
-      Left = 8
+      Left = 6
       Top = 182
       Width = 26
       Height = 14
@@ -260,25 +260,25 @@ object Form_Main: TForm_Main
       Caption = '08.'
     end
     object Label_EventTime8: TLabel
-      Left = 36
+      Left = 34
       Top = 182
-      Width = 126
+      Width = 120
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_Event8: TLabel
-      Left = 166
+      Left = 158
       Top = 182
-      Width = 246
+      Width = 236
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventNo09: TLabel
-      Left = 8
+      Left = 6
       Top = 198
       Width = 26
       Height = 14
@@ -286,25 +286,25 @@ object Form_Main: TForm_Main
       Caption = '09.'
     end
     object Label_EventTime9: TLabel
-      Left = 36
+      Left = 34
       Top = 198
-      Width = 126
+      Width = 120
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_Event9: TLabel
-      Left = 166
+      Left = 158
       Top = 198
-      Width = 246
+      Width = 236
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventNo10: TLabel
-      Left = 8
+      Left = 6
       Top = 214
       Width = 26
       Height = 14
@@ -312,25 +312,25 @@ object Form_Main: TForm_Main
       Caption = '10.'
     end
     object Label_EventTime10: TLabel
-      Left = 36
+      Left = 34
       Top = 214
-      Width = 126
+      Width = 120
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_Event10: TLabel
-      Left = 166
+      Left = 158
       Top = 214
-      Width = 246
+      Width = 236
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventNo11: TLabel
-      Left = 8
+      Left = 6
       Top = 230
       Width = 26
       Height = 14
@@ -338,25 +338,25 @@ object Form_Main: TForm_Main
       Caption = '11.'
     end
     object Label_EventTime11: TLabel
-      Left = 36
+      Left = 34
       Top = 230
-      Width = 126
+      Width = 120
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_Event11: TLabel
-      Left = 166
+      Left = 158
       Top = 230
-      Width = 246
+      Width = 236
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventNo12: TLabel
-      Left = 8
+      Left = 6
       Top = 246
       Width = 26
       Height = 14
@@ -364,25 +364,25 @@ object Form_Main: TForm_Main
       Caption = '12.'
     end
     object Label_EventTime12: TLabel
-      Left = 36
+      Left = 34
       Top = 246
-      Width = 126
+      Width = 120
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_Event12: TLabel
-      Left = 166
+      Left = 158
       Top = 246
-      Width = 246
+      Width = 236
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventNo13: TLabel
-      Left = 8
+      Left = 6
       Top = 262
       Width = 26
       Height = 14
@@ -390,25 +390,25 @@ object Form_Main: TForm_Main
       Caption = '13.'
     end
     object Label_EventTime13: TLabel
-      Left = 36
+      Left = 34
       Top = 262
-      Width = 126
+      Width = 120
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_Event13: TLabel
-      Left = 166
+      Left = 158
       Top = 262
-      Width = 246
+      Width = 236
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventNo14: TLabel
-      Left = 8
+      Left = 6
       Top = 278
       Width = 26
       Height = 14
@@ -416,25 +416,25 @@ object Form_Main: TForm_Main
       Caption = '14.'
     end
     object Label_EventTime14: TLabel
-      Left = 36
+      Left = 34
       Top = 278
-      Width = 126
+      Width = 120
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_Event14: TLabel
-      Left = 166
+      Left = 158
       Top = 278
-      Width = 246
+      Width = 236
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventNo15: TLabel
-      Left = 8
+      Left = 6
       Top = 294
       Width = 26
       Height = 14
@@ -442,25 +442,25 @@ object Form_Main: TForm_Main
       Caption = '15.'
     end
     object Label_EventTime15: TLabel
-      Left = 36
+      Left = 34
       Top = 294
-      Width = 126
+      Width = 120
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_Event15: TLabel
-      Left = 166
+      Left = 158
       Top = 294
-      Width = 246
+      Width = 236
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventNo16: TLabel
-      Left = 8
+      Left = 6
       Top = 310
       Width = 26
       Height = 14
@@ -468,25 +468,25 @@ object Form_Main: TForm_Main
       Caption = '16.'
     end
     object Label_EventTime16: TLabel
-      Left = 36
+      Left = 34
       Top = 310
-      Width = 126
+      Width = 120
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_Event16: TLabel
-      Left = 166
+      Left = 158
       Top = 310
-      Width = 246
+      Width = 236
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventNo17: TLabel
-      Left = 8
+      Left = 6
       Top = 326
       Width = 26
       Height = 14
@@ -494,25 +494,25 @@ object Form_Main: TForm_Main
       Caption = '17.'
     end
     object Label_EventTime17: TLabel
-      Left = 36
+      Left = 34
       Top = 326
-      Width = 126
+      Width = 120
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_Event17: TLabel
-      Left = 166
+      Left = 158
       Top = 326
-      Width = 246
+      Width = 236
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventNo18: TLabel
-      Left = 8
+      Left = 6
       Top = 342
       Width = 26
       Height = 14
@@ -520,25 +520,25 @@ object Form_Main: TForm_Main
       Caption = '18.'
     end
     object Label_EventTime18: TLabel
-      Left = 36
+      Left = 34
       Top = 342
-      Width = 126
+      Width = 120
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_Event18: TLabel
-      Left = 166
+      Left = 158
       Top = 342
-      Width = 246
+      Width = 236
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventNo19: TLabel
-      Left = 8
+      Left = 6
       Top = 358
       Width = 26
       Height = 14
@@ -546,25 +546,25 @@ object Form_Main: TForm_Main
       Caption = '19.'
     end
     object Label_EventTime19: TLabel
-      Left = 36
+      Left = 34
       Top = 358
-      Width = 126
+      Width = 120
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_Event19: TLabel
-      Left = 166
+      Left = 158
       Top = 358
-      Width = 246
+      Width = 236
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventNo20: TLabel
-      Left = 8
+      Left = 6
       Top = 374
       Width = 26
       Height = 14
@@ -572,25 +572,25 @@ object Form_Main: TForm_Main
       Caption = '20.'
     end
     object Label_EventTime20: TLabel
-      Left = 36
+      Left = 34
       Top = 374
-      Width = 126
+      Width = 120
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_Event20: TLabel
-      Left = 166
+      Left = 158
       Top = 374
-      Width = 246
+      Width = 236
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventNo21: TLabel
-      Left = 8
+      Left = 6
       Top = 390
       Width = 26
       Height = 14
@@ -598,25 +598,25 @@ object Form_Main: TForm_Main
       Caption = '21.'
     end
     object Label_EventTime21: TLabel
-      Left = 36
+      Left = 34
       Top = 390
-      Width = 126
+      Width = 120
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_Event21: TLabel
-      Left = 166
+      Left = 158
       Top = 390
-      Width = 246
+      Width = 236
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventNo22: TLabel
-      Left = 8
+      Left = 6
       Top = 406
       Width = 26
       Height = 14
@@ -624,25 +624,25 @@ object Form_Main: TForm_Main
       Caption = '22.'
     end
     object Label_EventTime22: TLabel
-      Left = 36
+      Left = 34
       Top = 406
-      Width = 126
+      Width = 120
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_Event22: TLabel
-      Left = 166
+      Left = 158
       Top = 406
-      Width = 246
+      Width = 236
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventNo23: TLabel
-      Left = 8
+      Left = 6
       Top = 422
       Width = 26
       Height = 14
@@ -650,25 +650,25 @@ object Form_Main: TForm_Main
       Caption = '23.'
     end
     object Label_EventTime23: TLabel
-      Left = 36
+      Left = 34
       Top = 422
-      Width = 126
+      Width = 120
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_Event23: TLabel
-      Left = 166
+      Left = 158
       Top = 422
-      Width = 246
+      Width = 236
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventNo24: TLabel
-      Left = 8
+      Left = 6
       Top = 438
       Width = 26
       Height = 14
@@ -676,25 +676,25 @@ object Form_Main: TForm_Main
       Caption = '24.'
     end
     object Label_EventTime24: TLabel
-      Left = 36
+      Left = 34
       Top = 438
-      Width = 126
+      Width = 120
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_Event24: TLabel
-      Left = 166
+      Left = 158
       Top = 438
-      Width = 246
+      Width = 236
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventNo25: TLabel
-      Left = 8
+      Left = 6
       Top = 454
       Width = 26
       Height = 14
@@ -702,25 +702,25 @@ object Form_Main: TForm_Main
       Caption = '25.'
     end
     object Label_EventTime25: TLabel
-      Left = 36
+      Left = 34
       Top = 454
-      Width = 126
+      Width = 120
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_Event25: TLabel
-      Left = 166
+      Left = 158
       Top = 454
-      Width = 246
+      Width = 236
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventNo26: TLabel
-      Left = 8
+      Left = 6
       Top = 470
       Width = 26
       Height = 14
@@ -728,25 +728,25 @@ object Form_Main: TForm_Main
       Caption = '26.'
     end
     object Label_EventTime26: TLabel
-      Left = 36
+      Left = 34
       Top = 470
-      Width = 126
+      Width = 120
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_Event26: TLabel
-      Left = 166
+      Left = 158
       Top = 470
-      Width = 246
+      Width = 236
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventNo27: TLabel
-      Left = 8
+      Left = 6
       Top = 486
       Width = 26
       Height = 14
@@ -754,25 +754,25 @@ object Form_Main: TForm_Main
       Caption = '27.'
     end
     object Label_EventTime27: TLabel
-      Left = 36
+      Left = 34
       Top = 486
-      Width = 126
+      Width = 120
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_Event27: TLabel
-      Left = 166
+      Left = 158
       Top = 486
-      Width = 246
+      Width = 236
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventNo28: TLabel
-      Left = 8
+      Left = 6
       Top = 502
       Width = 26
       Height = 14
@@ -780,25 +780,25 @@ object Form_Main: TForm_Main
       Caption = '28.'
     end
     object Label_EventTime28: TLabel
-      Left = 36
+      Left = 34
       Top = 502
-      Width = 126
+      Width = 120
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_Event28: TLabel
-      Left = 166
+      Left = 158
       Top = 502
-      Width = 246
+      Width = 236
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_EventNo29: TLabel
-      Left = 8
+      Left = 6
       Top = 518
       Width = 26
       Height = 14
@@ -806,18 +806,18 @@ object Form_Main: TForm_Main
       Caption = '29.'
     end
     object Label_EventTime29: TLabel
-      Left = 36
+      Left = 34
       Top = 518
-      Width = 126
+      Width = 120
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_Event29: TLabel
-      Left = 166
+      Left = 158
       Top = 518
-      Width = 246
+      Width = 236
       Height = 14
       AutoSize = False
       Caption = '??'
@@ -925,19 +925,19 @@ object Form_Main: TForm_Main
     Parent = Scroll_Page1
     Left = 346
     Top = 9580
-    Width = 420
+    Width = 400
     Height = 540
     Tag = 540
     object Image_Title_JapanErrorList: TImage
       Left = 0
       Top = 0
-      Width = 419
+      Width = 399
       Height = 30
     end
     object Label_Title_JapanErrorList: TLabel
       Left = 6
       Top = 8
-      Width = 408
+      Width = 388
       Height = 14
       AutoSize = False
       Caption = 'Error List (Japan)'
@@ -948,16 +948,16 @@ object Form_Main: TForm_Main
     object Label_JapanHeadDate: TLabel
       Left = 8
       Top = 34
-      Width = 126
+      Width = 120
       Height = 14
       AutoSize = False
       Caption = '発生日時'
       Font.Style = [fsBold]
     end
     object Label_JapanHeadCode: TLabel
-      Left = 138
+      Left = 132
       Top = 34
-      Width = 276
+      Width = 262
       Height = 14
       AutoSize = False
       Caption = 'コード・内容'
@@ -966,16 +966,16 @@ object Form_Main: TForm_Main
     object Label_ET00: TLabel
       Left = 8
       Top = 54
-      Width = 126
+      Width = 120
       Height = 16
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_Japan_E00: TLabel
-      Left = 138
+      Left = 132
       Top = 54
-      Width = 276
+      Width = 262
       Height = 16
       AutoSize = False
       Caption = '??'
@@ -984,16 +984,16 @@ object Form_Main: TForm_Main
     object Label_ET01: TLabel
       Left = 8
       Top = 70
-      Width = 126
+      Width = 120
       Height = 16
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_Japan_E01: TLabel
-      Left = 138
+      Left = 132
       Top = 70
-      Width = 276
+      Width = 262
       Height = 16
       AutoSize = False
       Caption = '??'
@@ -1002,16 +1002,16 @@ object Form_Main: TForm_Main
     object Label_ET02: TLabel
       Left = 8
       Top = 86
-      Width = 126
+      Width = 120
       Height = 16
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_Japan_E02: TLabel
-      Left = 138
+      Left = 132
       Top = 86
-      Width = 276
+      Width = 262
       Height = 16
       AutoSize = False
       Caption = '??'
@@ -1020,16 +1020,16 @@ object Form_Main: TForm_Main
     object Label_ET03: TLabel
       Left = 8
       Top = 102
-      Width = 126
+      Width = 120
       Height = 16
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_Japan_E03: TLabel
-      Left = 138
+      Left = 132
       Top = 102
-      Width = 276
+      Width = 262
       Height = 16
       AutoSize = False
       Caption = '??'
@@ -1038,16 +1038,16 @@ object Form_Main: TForm_Main
     object Label_ET04: TLabel
       Left = 8
       Top = 118
-      Width = 126
+      Width = 120
       Height = 16
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_Japan_E04: TLabel
-      Left = 138
+      Left = 132
       Top = 118
-      Width = 276
+      Width = 262
       Height = 16
       AutoSize = False
       Caption = '??'
@@ -1056,16 +1056,16 @@ object Form_Main: TForm_Main
     object Label_ET05: TLabel
       Left = 8
       Top = 134
-      Width = 126
+      Width = 120
       Height = 16
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_Japan_E05: TLabel
-      Left = 138
+      Left = 132
       Top = 134
-      Width = 276
+      Width = 262
       Height = 16
       AutoSize = False
       Caption = '??'
@@ -1074,16 +1074,16 @@ object Form_Main: TForm_Main
     object Label_ET06: TLabel
       Left = 8
       Top = 150
-      Width = 126
+      Width = 120
       Height = 16
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_Japan_E06: TLabel
-      Left = 138
+      Left = 132
       Top = 150
-      Width = 276
+      Width = 262
       Height = 16
       AutoSize = False
       Caption = '??'
@@ -1092,16 +1092,16 @@ object Form_Main: TForm_Main
     object Label_ET07: TLabel
       Left = 8
       Top = 166
-      Width = 126
+      Width = 120
       Height = 16
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_Japan_E07: TLabel
-      Left = 138
+      Left = 132
       Top = 166
-      Width = 276
+      Width = 262
       Height = 16
       AutoSize = False
       Caption = '??'
@@ -1110,16 +1110,16 @@ object Form_Main: TForm_Main
     object Label_ET08: TLabel
       Left = 8
       Top = 182
-      Width = 126
+      Width = 120
       Height = 16
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_Japan_E08: TLabel
-      Left = 138
+      Left = 132
       Top = 182
-      Width = 276
+      Width = 262
       Height = 16
       AutoSize = False
       Caption = '??'
@@ -1128,16 +1128,16 @@ object Form_Main: TForm_Main
     object Label_ET09: TLabel
       Left = 8
       Top = 198
-      Width = 126
+      Width = 120
       Height = 16
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_Japan_E09: TLabel
-      Left = 138
+      Left = 132
       Top = 198
-      Width = 276
+      Width = 262
       Height = 16
       AutoSize = False
       Caption = '??'
@@ -1146,16 +1146,16 @@ object Form_Main: TForm_Main
     object Label_ET10: TLabel
       Left = 8
       Top = 214
-      Width = 126
+      Width = 120
       Height = 16
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_Japan_E10: TLabel
-      Left = 138
+      Left = 132
       Top = 214
-      Width = 276
+      Width = 262
       Height = 16
       AutoSize = False
       Caption = '??'
@@ -1164,16 +1164,16 @@ object Form_Main: TForm_Main
     object Label_ET11: TLabel
       Left = 8
       Top = 230
-      Width = 126
+      Width = 120
       Height = 16
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_Japan_E11: TLabel
-      Left = 138
+      Left = 132
       Top = 230
-      Width = 276
+      Width = 262
       Height = 16
       AutoSize = False
       Caption = '??'
@@ -1182,16 +1182,16 @@ object Form_Main: TForm_Main
     object Label_ET12: TLabel
       Left = 8
       Top = 246
-      Width = 126
+      Width = 120
       Height = 16
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_Japan_E12: TLabel
-      Left = 138
+      Left = 132
       Top = 246
-      Width = 276
+      Width = 262
       Height = 16
       AutoSize = False
       Caption = '??'
@@ -1200,16 +1200,16 @@ object Form_Main: TForm_Main
     object Label_ET13: TLabel
       Left = 8
       Top = 262
-      Width = 126
+      Width = 120
       Height = 16
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_Japan_E13: TLabel
-      Left = 138
+      Left = 132
       Top = 262
-      Width = 276
+      Width = 262
       Height = 16
       AutoSize = False
       Caption = '??'
@@ -1218,16 +1218,16 @@ object Form_Main: TForm_Main
     object Label_ET14: TLabel
       Left = 8
       Top = 278
-      Width = 126
+      Width = 120
       Height = 16
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_Japan_E14: TLabel
-      Left = 138
+      Left = 132
       Top = 278
-      Width = 276
+      Width = 262
       Height = 16
       AutoSize = False
       Caption = '??'
@@ -1236,16 +1236,16 @@ object Form_Main: TForm_Main
     object Label_ET15: TLabel
       Left = 8
       Top = 294
-      Width = 126
+      Width = 120
       Height = 16
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_Japan_E15: TLabel
-      Left = 138
+      Left = 132
       Top = 294
-      Width = 276
+      Width = 262
       Height = 16
       AutoSize = False
       Caption = '??'
@@ -1254,16 +1254,16 @@ object Form_Main: TForm_Main
     object Label_ET16: TLabel
       Left = 8
       Top = 310
-      Width = 126
+      Width = 120
       Height = 16
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_Japan_E16: TLabel
-      Left = 138
+      Left = 132
       Top = 310
-      Width = 276
+      Width = 262
       Height = 16
       AutoSize = False
       Caption = '??'
@@ -1272,16 +1272,16 @@ object Form_Main: TForm_Main
     object Label_ET17: TLabel
       Left = 8
       Top = 326
-      Width = 126
+      Width = 120
       Height = 16
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_Japan_E17: TLabel
-      Left = 138
+      Left = 132
       Top = 326
-      Width = 276
+      Width = 262
       Height = 16
       AutoSize = False
       Caption = '??'
@@ -1290,16 +1290,16 @@ object Form_Main: TForm_Main
     object Label_ET18: TLabel
       Left = 8
       Top = 342
-      Width = 126
+      Width = 120
       Height = 16
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_Japan_E18: TLabel
-      Left = 138
+      Left = 132
       Top = 342
-      Width = 276
+      Width = 262
       Height = 16
       AutoSize = False
       Caption = '??'
@@ -1308,16 +1308,16 @@ object Form_Main: TForm_Main
     object Label_ET19: TLabel
       Left = 8
       Top = 358
-      Width = 126
+      Width = 120
       Height = 16
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_Japan_E19: TLabel
-      Left = 138
+      Left = 132
       Top = 358
-      Width = 276
+      Width = 262
       Height = 16
       AutoSize = False
       Caption = '??'
@@ -1326,16 +1326,16 @@ object Form_Main: TForm_Main
     object Label_ET20: TLabel
       Left = 8
       Top = 374
-      Width = 126
+      Width = 120
       Height = 16
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_Japan_E20: TLabel
-      Left = 138
+      Left = 132
       Top = 374
-      Width = 276
+      Width = 262
       Height = 16
       AutoSize = False
       Caption = '??'
@@ -1344,16 +1344,16 @@ object Form_Main: TForm_Main
     object Label_ET21: TLabel
       Left = 8
       Top = 390
-      Width = 126
+      Width = 120
       Height = 16
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_Japan_E21: TLabel
-      Left = 138
+      Left = 132
       Top = 390
-      Width = 276
+      Width = 262
       Height = 16
       AutoSize = False
       Caption = '??'
@@ -1362,16 +1362,16 @@ object Form_Main: TForm_Main
     object Label_ET22: TLabel
       Left = 8
       Top = 406
-      Width = 126
+      Width = 120
       Height = 16
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_Japan_E22: TLabel
-      Left = 138
+      Left = 132
       Top = 406
-      Width = 276
+      Width = 262
       Height = 16
       AutoSize = False
       Caption = '??'
@@ -1380,16 +1380,16 @@ object Form_Main: TForm_Main
     object Label_ET23: TLabel
       Left = 8
       Top = 422
-      Width = 126
+      Width = 120
       Height = 16
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_Japan_E23: TLabel
-      Left = 138
+      Left = 132
       Top = 422
-      Width = 276
+      Width = 262
       Height = 16
       AutoSize = False
       Caption = '??'
@@ -1398,16 +1398,16 @@ object Form_Main: TForm_Main
     object Label_ET24: TLabel
       Left = 8
       Top = 438
-      Width = 126
+      Width = 120
       Height = 16
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_Japan_E24: TLabel
-      Left = 138
+      Left = 132
       Top = 438
-      Width = 276
+      Width = 262
       Height = 16
       AutoSize = False
       Caption = '??'
@@ -1416,16 +1416,16 @@ object Form_Main: TForm_Main
     object Label_ET25: TLabel
       Left = 8
       Top = 454
-      Width = 126
+      Width = 120
       Height = 16
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_Japan_E25: TLabel
-      Left = 138
+      Left = 132
       Top = 454
-      Width = 276
+      Width = 262
       Height = 16
       AutoSize = False
       Caption = '??'
@@ -1434,16 +1434,16 @@ object Form_Main: TForm_Main
     object Label_ET26: TLabel
       Left = 8
       Top = 470
-      Width = 126
+      Width = 120
       Height = 16
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_Japan_E26: TLabel
-      Left = 138
+      Left = 132
       Top = 470
-      Width = 276
+      Width = 262
       Height = 16
       AutoSize = False
       Caption = '??'
@@ -1452,16 +1452,16 @@ object Form_Main: TForm_Main
     object Label_ET27: TLabel
       Left = 8
       Top = 486
-      Width = 126
+      Width = 120
       Height = 16
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_Japan_E27: TLabel
-      Left = 138
+      Left = 132
       Top = 486
-      Width = 276
+      Width = 262
       Height = 16
       AutoSize = False
       Caption = '??'
@@ -1470,16 +1470,16 @@ object Form_Main: TForm_Main
     object Label_ET28: TLabel
       Left = 8
       Top = 502
-      Width = 126
+      Width = 120
       Height = 16
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_Japan_E28: TLabel
-      Left = 138
+      Left = 132
       Top = 502
-      Width = 276
+      Width = 262
       Height = 16
       AutoSize = False
       Caption = '??'
@@ -1488,16 +1488,16 @@ object Form_Main: TForm_Main
     object Label_ET29: TLabel
       Left = 8
       Top = 518
-      Width = 126
+      Width = 120
       Height = 16
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_Japan_E29: TLabel
-      Left = 138
+      Left = 132
       Top = 518
-      Width = 276
+      Width = 262
       Height = 16
       AutoSize = False
       Caption = '??'

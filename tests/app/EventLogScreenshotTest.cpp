@@ -41,14 +41,14 @@ class EventLogScreenshot : public polltest::WindowSimTest {
     SavedAddress = Installation().WifiModuleAddress;
     Installation().WifiModuleAddress = "127.0.0.1";  // no test dials the WiFi module's own address
     F->WindowState = vcl::wsNormal;
-    F->Width = 1330;
+    F->Width = 1300;
     F->Height = 820;
     F->Show();
     F->TabSheet2->TabVisible = true;
     F->PageControl->ActivePage = F->TabSheet2;
     Place("Group_ErrorEvent", 8, 8);
-    Place("Group_JapanErrorList", 436, 8);
-    Place("Group_WarnEvent", 864, 8);
+    Place("Group_JapanErrorList", 416, 8);
+    Place("Group_WarnEvent", 824, 8);
     vcl::Application->ProcessMessages();
   }
   void TearDown() override {
