@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "blocks/EventLogSim.h"
 #include "blocks/WindowSimFixture.h"
 #include "common/InstallationSettings.h"
 #include "vcl/Buttons.h"
@@ -78,21 +79,12 @@ class EventLogScreenshot : public polltest::WindowSimTest {
 };
 
 TEST_F(EventLogScreenshot, FilledEventLogJapaneseListAndWarnings) {
-  Sim.SetHolding(1, 800, 0);
   // Codes with the longest English and Japanese texts among ordinary ones; times late in the century
-  // so every digit is wide.
+  // so every digit is wide (from 2100/01/01 down).
   const uint16_t codes[] = {0xFF66, 0x0066, 55, 0xFF37, 21, 0x008F, 0xFF70, 1, 0, 113};
-  for (uint16_t page = 0; page < 3; ++page) {
-    std::vector<uint16_t> c{page}, t;
-    for (int j = 0; j < 10; ++j) {
-      c.push_back(codes[(j + page) % 10]);
-      const uint32_t s = 4102444800u - static_cast<uint32_t>(10 * page + j) * 7777777u;  // from 2099/12/31 down
-      t.push_back(static_cast<uint16_t>(s));
-      t.push_back(static_cast<uint16_t>(s >> 16));
-    }
-    Sim.SetPagedWindow(1, 800, page, 1087, c);
-    Sim.SetPagedWindow(1, 800, page, 1183, t);
-  }
+  eventsim::ServeEventPages(
+      Sim, 0, 3, [&codes](int e) { return codes[(e % 10 + e / 10) % 10]; },
+      [](int e) { return 4102444800u - static_cast<uint32_t>(e) * 7777777u; });
   SetWords(true, 53282, {0x8886, 0x0006});
 
   ReadyToOpen();

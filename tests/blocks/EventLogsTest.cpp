@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "blocks/BlockContract.h"
+#include "blocks/EventLogSim.h"
 #include "blocks/EventLogs.h"
 #include "blocks/PassTable.h"
 #include "blocks/WindowSimFixture.h"
@@ -28,9 +29,10 @@ namespace {
 using polltest::PostWhen;
 using polltest::WireRequest;
 
-constexpr uint16_t kSelector = 800;  // wire addresses of registers 801, 1088, 1184
-constexpr uint16_t kCodeWindow = 1087;
-constexpr uint16_t kTimeWindow = 1183;
+using eventsim::kEventCodeWindowWire;
+using eventsim::kEventSelectorWire;
+constexpr uint16_t kSelector = kEventSelectorWire;
+constexpr uint16_t kCodeWindow = kEventCodeWindowWire;
 
 constexpr uint32_t kBaseTime = 1614953229;  // 2021/03/05 14:07:09 UTC
 uint32_t TimeOf(int e) { return kBaseTime + static_cast<uint32_t>(e) * 86461u; }
@@ -117,21 +119,9 @@ class EventLogs : public polltest::WindowSimTest {
     WindowSimTest::TearDown();
   }
 
-  // Entry e of the pages from `first` gets code(e) and time(e); word 0 echoes the page.
   void ServePages(int first, int pages, const std::function<uint16_t(int)>& code,
                   const std::function<uint32_t(int)>& time) {
-    for (int q = 0; q < pages; ++q) {
-      const auto page = static_cast<uint16_t>(first + q);
-      std::vector<uint16_t> codes{page}, times;
-      for (int j = 0; j < 10; ++j) {
-        const int e = 10 * q + j;
-        codes.push_back(code(e));
-        times.push_back(static_cast<uint16_t>(time(e)));
-        times.push_back(static_cast<uint16_t>(time(e) >> 16));
-      }
-      Sim.SetPagedWindow(1, kSelector, page, kCodeWindow, codes);
-      Sim.SetPagedWindow(1, kSelector, page, kTimeWindow, times);
-    }
+    eventsim::ServeEventPages(Sim, first, pages, code, time);
   }
   // Both logs: entry e has grid fault e + 1 (a known text in both languages) at TimeOf(e).
   void ServeBothLogs() {
