@@ -11,6 +11,7 @@
 #include "blocks/ErrorCodes.h"
 #include "blocks/ActivePower.h"
 #include "blocks/GridSupport.h"
+#include "blocks/EventLogs.h"
 #include "blocks/Identification.h"
 #include "blocks/JapanSet.h"
 #include "blocks/JapanVersions.h"
@@ -323,6 +324,10 @@ std::vector<PassStep> MakeSteps() {
   bind("ReadAustraliaSet", PassBlock{&ReadAustraliaSet});
   bind("ReadCommProtection", PassBlock{&ReadCommProtection});
   bind("ReadVDE4110Rescue", PassBlock{&ReadVDE4110Rescue});
+  bind("ReadWarnEvent", PassBlock{&ReadWarnEvent});
+  bind("ReadErrorEvent", PassBlock{&ReadErrorEvent});
+  bind("ReadExtendedErrorEvent", PassBlock{&ReadExtendedErrorEvent});
+  bind("ReadJapanErrorList", PassBlock{&ReadJapanErrorList});
   return steps;
 }
 
@@ -352,6 +357,7 @@ void BindAllBlocks(vcl::TForm& form) {
   BindRprOvgrBlocks(form);
   BindRatingAcCouplingBlocks(form);
   BindProtectionLimitBlocks(form);
+  BindEventLogBlocks(form);
 }
 
 namespace {

@@ -1740,8 +1740,8 @@ object Form_Main: TForm_Main
     Left = 8
     Top = 4044
     Width = 330
-    Height = 330
-    Tag = 330
+    Height = 150
+    Tag = 150
     object Image_Title_WarnEvent: TImage
       Left = 0
       Top = 0
@@ -1758,6 +1758,53 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    // formrows begin Group_WarnEvent
+    object Label_WarnEvent01: TLabel
+      Left = 8
+      Top = 40
+      Width = 314
+      Height = 14
+      AutoSize = False
+      Caption = ''
+      Font.Color = clBlack
+    end
+    object Label_WarnEvent02: TLabel
+      Left = 8
+      Top = 60
+      Width = 314
+      Height = 14
+      AutoSize = False
+      Caption = ''
+      Font.Color = clBlack
+    end
+    object Label_WarnEvent03: TLabel
+      Left = 8
+      Top = 80
+      Width = 314
+      Height = 14
+      AutoSize = False
+      Caption = ''
+      Font.Color = clBlack
+    end
+    object Label_WarnEvent04: TLabel
+      Left = 8
+      Top = 100
+      Width = 314
+      Height = 14
+      AutoSize = False
+      Caption = ''
+      Font.Color = clBlack
+    end
+    object Label_WarnEvent05: TLabel
+      Left = 8
+      Top = 120
+      Width = 314
+      Height = 14
+      AutoSize = False
+      Caption = ''
+      Font.Color = clBlack
+    end
+    // formrows end Group_WarnEvent
   end
   object Group_NightMode: TPanel
     Parent = Scroll_Page1
@@ -3761,25 +3808,1605 @@ object Form_Main: TForm_Main
     Parent = Scroll_Page1
     Left = 346
     Top = 5236
-    Width = 330
-    Height = 330
-    Tag = 330
+    Width = 400
+    Height = 904
+    Tag = 904
     object Image_Title_ExtendedErrorEvent: TImage
       Left = 0
       Top = 0
-      Width = 329
+      Width = 399
       Height = 30
     end
     object Label_Title_ExtendedErrorEvent: TLabel
       Left = 6
       Top = 8
-      Width = 318
+      Width = 388
       Height = 14
       AutoSize = False
       Caption = 'Extended Error Event'
       Font.Style = [fsBold]
       Transparent = True
     end
+    // formrows begin Group_ExtendedErrorEvent
+    object Label_EventExtendHeadTime: TLabel
+      Left = 34
+      Top = 34
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = 'Time'
+      Font.Style = [fsBold]
+    end
+    object Label_EventExtendHeadCode: TLabel
+      Left = 158
+      Top = 34
+      Width = 236
+      Height = 14
+      AutoSize = False
+      Caption = 'Code'
+      Font.Style = [fsBold]
+    end
+    object Label_EventExtendNo00: TLabel
+      Left = 6
+      Top = 54
+      Width = 26
+      Height = 14
+      AutoSize = False
+      Caption = '00.'
+    end
+    object Label_EventTimeExtend00: TLabel
+      Left = 34
+      Top = 54
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtend00: TLabel
+      Left = 158
+      Top = 54
+      Width = 236
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtendNo01: TLabel
+      Left = 6
+      Top = 68
+      Width = 26
+      Height = 14
+      AutoSize = False
+      Caption = '01.'
+    end
+    object Label_EventTimeExtend01: TLabel
+      Left = 34
+      Top = 68
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtend01: TLabel
+      Left = 158
+      Top = 68
+      Width = 236
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtendNo02: TLabel
+      Left = 6
+      Top = 82
+      Width = 26
+      Height = 14
+      AutoSize = False
+      Caption = '02.'
+    end
+    object Label_EventTimeExtend02: TLabel
+      Left = 34
+      Top = 82
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtend02: TLabel
+      Left = 158
+      Top = 82
+      Width = 236
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtendNo03: TLabel
+      Left = 6
+      Top = 96
+      Width = 26
+      Height = 14
+      AutoSize = False
+      Caption = '03.'
+    end
+    object Label_EventTimeExtend03: TLabel
+      Left = 34
+      Top = 96
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtend03: TLabel
+      Left = 158
+      Top = 96
+      Width = 236
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtendNo04: TLabel
+      Left = 6
+      Top = 110
+      Width = 26
+      Height = 14
+      AutoSize = False
+      Caption = '04.'
+    end
+    object Label_EventTimeExtend04: TLabel
+      Left = 34
+      Top = 110
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtend04: TLabel
+      Left = 158
+      Top = 110
+      Width = 236
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtendNo05: TLabel
+      Left = 6
+      Top = 124
+      Width = 26
+      Height = 14
+      AutoSize = False
+      Caption = '05.'
+    end
+    object Label_EventTimeExtend05: TLabel
+      Left = 34
+      Top = 124
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtend05: TLabel
+      Left = 158
+      Top = 124
+      Width = 236
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtendNo06: TLabel
+      Left = 6
+      Top = 138
+      Width = 26
+      Height = 14
+      AutoSize = False
+      Caption = '06.'
+    end
+    object Label_EventTimeExtend06: TLabel
+      Left = 34
+      Top = 138
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtend06: TLabel
+      Left = 158
+      Top = 138
+      Width = 236
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtendNo07: TLabel
+      Left = 6
+      Top = 152
+      Width = 26
+      Height = 14
+      AutoSize = False
+      Caption = '07.'
+    end
+    object Label_EventTimeExtend07: TLabel
+      Left = 34
+      Top = 152
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtend07: TLabel
+      Left = 158
+      Top = 152
+      Width = 236
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtendNo08: TLabel
+      Left = 6
+      Top = 166
+      Width = 26
+      Height = 14
+      AutoSize = False
+      Caption = '08.'
+    end
+    object Label_EventTimeExtend08: TLabel
+      Left = 34
+      Top = 166
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtend08: TLabel
+      Left = 158
+      Top = 166
+      Width = 236
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtendNo09: TLabel
+      Left = 6
+      Top = 180
+      Width = 26
+      Height = 14
+      AutoSize = False
+      Caption = '09.'
+    end
+    object Label_EventTimeExtend09: TLabel
+      Left = 34
+      Top = 180
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtend09: TLabel
+      Left = 158
+      Top = 180
+      Width = 236
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtendNo10: TLabel
+      Left = 6
+      Top = 194
+      Width = 26
+      Height = 14
+      AutoSize = False
+      Caption = '10.'
+    end
+    object Label_EventTimeExtend10: TLabel
+      Left = 34
+      Top = 194
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtend10: TLabel
+      Left = 158
+      Top = 194
+      Width = 236
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtendNo11: TLabel
+      Left = 6
+      Top = 208
+      Width = 26
+      Height = 14
+      AutoSize = False
+      Caption = '11.'
+    end
+    object Label_EventTimeExtend11: TLabel
+      Left = 34
+      Top = 208
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtend11: TLabel
+      Left = 158
+      Top = 208
+      Width = 236
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtendNo12: TLabel
+      Left = 6
+      Top = 222
+      Width = 26
+      Height = 14
+      AutoSize = False
+      Caption = '12.'
+    end
+    object Label_EventTimeExtend12: TLabel
+      Left = 34
+      Top = 222
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtend12: TLabel
+      Left = 158
+      Top = 222
+      Width = 236
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtendNo13: TLabel
+      Left = 6
+      Top = 236
+      Width = 26
+      Height = 14
+      AutoSize = False
+      Caption = '13.'
+    end
+    object Label_EventTimeExtend13: TLabel
+      Left = 34
+      Top = 236
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtend13: TLabel
+      Left = 158
+      Top = 236
+      Width = 236
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtendNo14: TLabel
+      Left = 6
+      Top = 250
+      Width = 26
+      Height = 14
+      AutoSize = False
+      Caption = '14.'
+    end
+    object Label_EventTimeExtend14: TLabel
+      Left = 34
+      Top = 250
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtend14: TLabel
+      Left = 158
+      Top = 250
+      Width = 236
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtendNo15: TLabel
+      Left = 6
+      Top = 264
+      Width = 26
+      Height = 14
+      AutoSize = False
+      Caption = '15.'
+    end
+    object Label_EventTimeExtend15: TLabel
+      Left = 34
+      Top = 264
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtend15: TLabel
+      Left = 158
+      Top = 264
+      Width = 236
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtendNo16: TLabel
+      Left = 6
+      Top = 278
+      Width = 26
+      Height = 14
+      AutoSize = False
+      Caption = '16.'
+    end
+    object Label_EventTimeExtend16: TLabel
+      Left = 34
+      Top = 278
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtend16: TLabel
+      Left = 158
+      Top = 278
+      Width = 236
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtendNo17: TLabel
+      Left = 6
+      Top = 292
+      Width = 26
+      Height = 14
+      AutoSize = False
+      Caption = '17.'
+    end
+    object Label_EventTimeExtend17: TLabel
+      Left = 34
+      Top = 292
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtend17: TLabel
+      Left = 158
+      Top = 292
+      Width = 236
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtendNo18: TLabel
+      Left = 6
+      Top = 306
+      Width = 26
+      Height = 14
+      AutoSize = False
+      Caption = '18.'
+    end
+    object Label_EventTimeExtend18: TLabel
+      Left = 34
+      Top = 306
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtend18: TLabel
+      Left = 158
+      Top = 306
+      Width = 236
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtendNo19: TLabel
+      Left = 6
+      Top = 320
+      Width = 26
+      Height = 14
+      AutoSize = False
+      Caption = '19.'
+    end
+    object Label_EventTimeExtend19: TLabel
+      Left = 34
+      Top = 320
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtend19: TLabel
+      Left = 158
+      Top = 320
+      Width = 236
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtendNo20: TLabel
+      Left = 6
+      Top = 334
+      Width = 26
+      Height = 14
+      AutoSize = False
+      Caption = '20.'
+    end
+    object Label_EventTimeExtend20: TLabel
+      Left = 34
+      Top = 334
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtend20: TLabel
+      Left = 158
+      Top = 334
+      Width = 236
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtendNo21: TLabel
+      Left = 6
+      Top = 348
+      Width = 26
+      Height = 14
+      AutoSize = False
+      Caption = '21.'
+    end
+    object Label_EventTimeExtend21: TLabel
+      Left = 34
+      Top = 348
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtend21: TLabel
+      Left = 158
+      Top = 348
+      Width = 236
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtendNo22: TLabel
+      Left = 6
+      Top = 362
+      Width = 26
+      Height = 14
+      AutoSize = False
+      Caption = '22.'
+    end
+    object Label_EventTimeExtend22: TLabel
+      Left = 34
+      Top = 362
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtend22: TLabel
+      Left = 158
+      Top = 362
+      Width = 236
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtendNo23: TLabel
+      Left = 6
+      Top = 376
+      Width = 26
+      Height = 14
+      AutoSize = False
+      Caption = '23.'
+    end
+    object Label_EventTimeExtend23: TLabel
+      Left = 34
+      Top = 376
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtend23: TLabel
+      Left = 158
+      Top = 376
+      Width = 236
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtendNo24: TLabel
+      Left = 6
+      Top = 390
+      Width = 26
+      Height = 14
+      AutoSize = False
+      Caption = '24.'
+    end
+    object Label_EventTimeExtend24: TLabel
+      Left = 34
+      Top = 390
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtend24: TLabel
+      Left = 158
+      Top = 390
+      Width = 236
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtendNo25: TLabel
+      Left = 6
+      Top = 404
+      Width = 26
+      Height = 14
+      AutoSize = False
+      Caption = '25.'
+    end
+    object Label_EventTimeExtend25: TLabel
+      Left = 34
+      Top = 404
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtend25: TLabel
+      Left = 158
+      Top = 404
+      Width = 236
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtendNo26: TLabel
+      Left = 6
+      Top = 418
+      Width = 26
+      Height = 14
+      AutoSize = False
+      Caption = '26.'
+    end
+    object Label_EventTimeExtend26: TLabel
+      Left = 34
+      Top = 418
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtend26: TLabel
+      Left = 158
+      Top = 418
+      Width = 236
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtendNo27: TLabel
+      Left = 6
+      Top = 432
+      Width = 26
+      Height = 14
+      AutoSize = False
+      Caption = '27.'
+    end
+    object Label_EventTimeExtend27: TLabel
+      Left = 34
+      Top = 432
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtend27: TLabel
+      Left = 158
+      Top = 432
+      Width = 236
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtendNo28: TLabel
+      Left = 6
+      Top = 446
+      Width = 26
+      Height = 14
+      AutoSize = False
+      Caption = '28.'
+    end
+    object Label_EventTimeExtend28: TLabel
+      Left = 34
+      Top = 446
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtend28: TLabel
+      Left = 158
+      Top = 446
+      Width = 236
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtendNo29: TLabel
+      Left = 6
+      Top = 460
+      Width = 26
+      Height = 14
+      AutoSize = False
+      Caption = '29.'
+    end
+    object Label_EventTimeExtend29: TLabel
+      Left = 34
+      Top = 460
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtend29: TLabel
+      Left = 158
+      Top = 460
+      Width = 236
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtendNo30: TLabel
+      Left = 6
+      Top = 474
+      Width = 26
+      Height = 14
+      AutoSize = False
+      Caption = '30.'
+    end
+    object Label_EventTimeExtend30: TLabel
+      Left = 34
+      Top = 474
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtend30: TLabel
+      Left = 158
+      Top = 474
+      Width = 236
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtendNo31: TLabel
+      Left = 6
+      Top = 488
+      Width = 26
+      Height = 14
+      AutoSize = False
+      Caption = '31.'
+    end
+    object Label_EventTimeExtend31: TLabel
+      Left = 34
+      Top = 488
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtend31: TLabel
+      Left = 158
+      Top = 488
+      Width = 236
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtendNo32: TLabel
+      Left = 6
+      Top = 502
+      Width = 26
+      Height = 14
+      AutoSize = False
+      Caption = '32.'
+    end
+    object Label_EventTimeExtend32: TLabel
+      Left = 34
+      Top = 502
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtend32: TLabel
+      Left = 158
+      Top = 502
+      Width = 236
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtendNo33: TLabel
+      Left = 6
+      Top = 516
+      Width = 26
+      Height = 14
+      AutoSize = False
+      Caption = '33.'
+    end
+    object Label_EventTimeExtend33: TLabel
+      Left = 34
+      Top = 516
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtend33: TLabel
+      Left = 158
+      Top = 516
+      Width = 236
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtendNo34: TLabel
+      Left = 6
+      Top = 530
+      Width = 26
+      Height = 14
+      AutoSize = False
+      Caption = '34.'
+    end
+    object Label_EventTimeExtend34: TLabel
+      Left = 34
+      Top = 530
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtend34: TLabel
+      Left = 158
+      Top = 530
+      Width = 236
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtendNo35: TLabel
+      Left = 6
+      Top = 544
+      Width = 26
+      Height = 14
+      AutoSize = False
+      Caption = '35.'
+    end
+    object Label_EventTimeExtend35: TLabel
+      Left = 34
+      Top = 544
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtend35: TLabel
+      Left = 158
+      Top = 544
+      Width = 236
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtendNo36: TLabel
+      Left = 6
+      Top = 558
+      Width = 26
+      Height = 14
+      AutoSize = False
+      Caption = '36.'
+    end
+    object Label_EventTimeExtend36: TLabel
+      Left = 34
+      Top = 558
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtend36: TLabel
+      Left = 158
+      Top = 558
+      Width = 236
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtendNo37: TLabel
+      Left = 6
+      Top = 572
+      Width = 26
+      Height = 14
+      AutoSize = False
+      Caption = '37.'
+    end
+    object Label_EventTimeExtend37: TLabel
+      Left = 34
+      Top = 572
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtend37: TLabel
+      Left = 158
+      Top = 572
+      Width = 236
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtendNo38: TLabel
+      Left = 6
+      Top = 586
+      Width = 26
+      Height = 14
+      AutoSize = False
+      Caption = '38.'
+    end
+    object Label_EventTimeExtend38: TLabel
+      Left = 34
+      Top = 586
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtend38: TLabel
+      Left = 158
+      Top = 586
+      Width = 236
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtendNo39: TLabel
+      Left = 6
+      Top = 600
+      Width = 26
+      Height = 14
+      AutoSize = False
+      Caption = '39.'
+    end
+    object Label_EventTimeExtend39: TLabel
+      Left = 34
+      Top = 600
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtend39: TLabel
+      Left = 158
+      Top = 600
+      Width = 236
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtendNo40: TLabel
+      Left = 6
+      Top = 614
+      Width = 26
+      Height = 14
+      AutoSize = False
+      Caption = '40.'
+    end
+    object Label_EventTimeExtend40: TLabel
+      Left = 34
+      Top = 614
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtend40: TLabel
+      Left = 158
+      Top = 614
+      Width = 236
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtendNo41: TLabel
+      Left = 6
+      Top = 628
+      Width = 26
+      Height = 14
+      AutoSize = False
+      Caption = '41.'
+    end
+    object Label_EventTimeExtend41: TLabel
+      Left = 34
+      Top = 628
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtend41: TLabel
+      Left = 158
+      Top = 628
+      Width = 236
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtendNo42: TLabel
+      Left = 6
+      Top = 642
+      Width = 26
+      Height = 14
+      AutoSize = False
+      Caption = '42.'
+    end
+    object Label_EventTimeExtend42: TLabel
+      Left = 34
+      Top = 642
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtend42: TLabel
+      Left = 158
+      Top = 642
+      Width = 236
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtendNo43: TLabel
+      Left = 6
+      Top = 656
+      Width = 26
+      Height = 14
+      AutoSize = False
+      Caption = '43.'
+    end
+    object Label_EventTimeExtend43: TLabel
+      Left = 34
+      Top = 656
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtend43: TLabel
+      Left = 158
+      Top = 656
+      Width = 236
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtendNo44: TLabel
+      Left = 6
+      Top = 670
+      Width = 26
+      Height = 14
+      AutoSize = False
+      Caption = '44.'
+    end
+    object Label_EventTimeExtend44: TLabel
+      Left = 34
+      Top = 670
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtend44: TLabel
+      Left = 158
+      Top = 670
+      Width = 236
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtendNo45: TLabel
+      Left = 6
+      Top = 684
+      Width = 26
+      Height = 14
+      AutoSize = False
+      Caption = '45.'
+    end
+    object Label_EventTimeExtend45: TLabel
+      Left = 34
+      Top = 684
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtend45: TLabel
+      Left = 158
+      Top = 684
+      Width = 236
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtendNo46: TLabel
+      Left = 6
+      Top = 698
+      Width = 26
+      Height = 14
+      AutoSize = False
+      Caption = '46.'
+    end
+    object Label_EventTimeExtend46: TLabel
+      Left = 34
+      Top = 698
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtend46: TLabel
+      Left = 158
+      Top = 698
+      Width = 236
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtendNo47: TLabel
+      Left = 6
+      Top = 712
+      Width = 26
+      Height = 14
+      AutoSize = False
+      Caption = '47.'
+    end
+    object Label_EventTimeExtend47: TLabel
+      Left = 34
+      Top = 712
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtend47: TLabel
+      Left = 158
+      Top = 712
+      Width = 236
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtendNo48: TLabel
+      Left = 6
+      Top = 726
+      Width = 26
+      Height = 14
+      AutoSize = False
+      Caption = '48.'
+    end
+    object Label_EventTimeExtend48: TLabel
+      Left = 34
+      Top = 726
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtend48: TLabel
+      Left = 158
+      Top = 726
+      Width = 236
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtendNo49: TLabel
+      Left = 6
+      Top = 740
+      Width = 26
+      Height = 14
+      AutoSize = False
+      Caption = '49.'
+    end
+    object Label_EventTimeExtend49: TLabel
+      Left = 34
+      Top = 740
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtend49: TLabel
+      Left = 158
+      Top = 740
+      Width = 236
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtendNo50: TLabel
+      Left = 6
+      Top = 754
+      Width = 26
+      Height = 14
+      AutoSize = False
+      Caption = '50.'
+    end
+    object Label_EventTimeExtend50: TLabel
+      Left = 34
+      Top = 754
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtend50: TLabel
+      Left = 158
+      Top = 754
+      Width = 236
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtendNo51: TLabel
+      Left = 6
+      Top = 768
+      Width = 26
+      Height = 14
+      AutoSize = False
+      Caption = '51.'
+    end
+    object Label_EventTimeExtend51: TLabel
+      Left = 34
+      Top = 768
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtend51: TLabel
+      Left = 158
+      Top = 768
+      Width = 236
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtendNo52: TLabel
+      Left = 6
+      Top = 782
+      Width = 26
+      Height = 14
+      AutoSize = False
+      Caption = '52.'
+    end
+    object Label_EventTimeExtend52: TLabel
+      Left = 34
+      Top = 782
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtend52: TLabel
+      Left = 158
+      Top = 782
+      Width = 236
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtendNo53: TLabel
+      Left = 6
+      Top = 796
+      Width = 26
+      Height = 14
+      AutoSize = False
+      Caption = '53.'
+    end
+    object Label_EventTimeExtend53: TLabel
+      Left = 34
+      Top = 796
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtend53: TLabel
+      Left = 158
+      Top = 796
+      Width = 236
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtendNo54: TLabel
+      Left = 6
+      Top = 810
+      Width = 26
+      Height = 14
+      AutoSize = False
+      Caption = '54.'
+    end
+    object Label_EventTimeExtend54: TLabel
+      Left = 34
+      Top = 810
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtend54: TLabel
+      Left = 158
+      Top = 810
+      Width = 236
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtendNo55: TLabel
+      Left = 6
+      Top = 824
+      Width = 26
+      Height = 14
+      AutoSize = False
+      Caption = '55.'
+    end
+    object Label_EventTimeExtend55: TLabel
+      Left = 34
+      Top = 824
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtend55: TLabel
+      Left = 158
+      Top = 824
+      Width = 236
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtendNo56: TLabel
+      Left = 6
+      Top = 838
+      Width = 26
+      Height = 14
+      AutoSize = False
+      Caption = '56.'
+    end
+    object Label_EventTimeExtend56: TLabel
+      Left = 34
+      Top = 838
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtend56: TLabel
+      Left = 158
+      Top = 838
+      Width = 236
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtendNo57: TLabel
+      Left = 6
+      Top = 852
+      Width = 26
+      Height = 14
+      AutoSize = False
+      Caption = '57.'
+    end
+    object Label_EventTimeExtend57: TLabel
+      Left = 34
+      Top = 852
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtend57: TLabel
+      Left = 158
+      Top = 852
+      Width = 236
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtendNo58: TLabel
+      Left = 6
+      Top = 866
+      Width = 26
+      Height = 14
+      AutoSize = False
+      Caption = '58.'
+    end
+    object Label_EventTimeExtend58: TLabel
+      Left = 34
+      Top = 866
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtend58: TLabel
+      Left = 158
+      Top = 866
+      Width = 236
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtendNo59: TLabel
+      Left = 6
+      Top = 880
+      Width = 26
+      Height = 14
+      AutoSize = False
+      Caption = '59.'
+    end
+    object Label_EventTimeExtend59: TLabel
+      Left = 34
+      Top = 880
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventExtend59: TLabel
+      Left = 158
+      Top = 880
+      Width = 236
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    // formrows end Group_ExtendedErrorEvent
   end
   object Group_FanOperate: TPanel
     Parent = Scroll_Page1

@@ -5,25 +5,825 @@ object Form_Main: TForm_Main
     Parent = Scroll_Page1
     Left = 616
     Top = 8984
-    Width = 330
-    Height = 330
-    Tag = 330
+    Width = 400
+    Height = 540
+    Tag = 540
     object Image_Title_ErrorEvent: TImage
       Left = 0
       Top = 0
-      Width = 329
+      Width = 399
       Height = 30
     end
     object Label_Title_ErrorEvent: TLabel
       Left = 6
       Top = 8
-      Width = 318
+      Width = 388
       Height = 14
       AutoSize = False
       Caption = 'Error Event'
       Font.Style = [fsBold]
       Transparent = True
     end
+    // formrows begin Group_ErrorEvent
+    object Label_EventHeadTime: TLabel
+      Left = 34
+      Top = 34
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = 'Time'
+      Font.Style = [fsBold]
+    end
+    object Label_EventHeadCode: TLabel
+      Left = 158
+      Top = 34
+      Width = 236
+      Height = 14
+      AutoSize = False
+      Caption = 'Code'
+      Font.Style = [fsBold]
+    end
+    object Label_EventNo00: TLabel
+      Left = 6
+      Top = 54
+      Width = 26
+      Height = 14
+      AutoSize = False
+      Caption = '00.'
+    end
+    object Label_EventTime0: TLabel
+      Left = 34
+      Top = 54
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Event0: TLabel
+      Left = 158
+      Top = 54
+      Width = 236
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventNo01: TLabel
+      Left = 6
+      Top = 70
+      Width = 26
+      Height = 14
+      AutoSize = False
+      Caption = '01.'
+    end
+    object Label_EventTime1: TLabel
+      Left = 34
+      Top = 70
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Event1: TLabel
+      Left = 158
+      Top = 70
+      Width = 236
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventNo02: TLabel
+      Left = 6
+      Top = 86
+      Width = 26
+      Height = 14
+      AutoSize = False
+      Caption = '02.'
+    end
+    object Label_EventTime2: TLabel
+      Left = 34
+      Top = 86
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Event2: TLabel
+      Left = 158
+      Top = 86
+      Width = 236
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventNo03: TLabel
+      Left = 6
+      Top = 102
+      Width = 26
+      Height = 14
+      AutoSize = False
+      Caption = '03.'
+    end
+    object Label_EventTime3: TLabel
+      Left = 34
+      Top = 102
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Event3: TLabel
+      Left = 158
+      Top = 102
+      Width = 236
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventNo04: TLabel
+      Left = 6
+      Top = 118
+      Width = 26
+      Height = 14
+      AutoSize = False
+      Caption = '04.'
+    end
+    object Label_EventTime4: TLabel
+      Left = 34
+      Top = 118
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Event4: TLabel
+      Left = 158
+      Top = 118
+      Width = 236
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventNo05: TLabel
+      Left = 6
+      Top = 134
+      Width = 26
+      Height = 14
+      AutoSize = False
+      Caption = '05.'
+    end
+    object Label_EventTime5: TLabel
+      Left = 34
+      Top = 134
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Event5: TLabel
+      Left = 158
+      Top = 134
+      Width = 236
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventNo06: TLabel
+      Left = 6
+      Top = 150
+      Width = 26
+      Height = 14
+      AutoSize = False
+      Caption = '06.'
+    end
+    object Label_EventTime6: TLabel
+      Left = 34
+      Top = 150
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Event6: TLabel
+      Left = 158
+      Top = 150
+      Width = 236
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventNo07: TLabel
+      Left = 6
+      Top = 166
+      Width = 26
+      Height = 14
+      AutoSize = False
+      Caption = '07.'
+    end
+    object Label_EventTime7: TLabel
+      Left = 34
+      Top = 166
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Event7: TLabel
+      Left = 158
+      Top = 166
+      Width = 236
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventNo08: TLabel
+      Left = 6
+      Top = 182
+      Width = 26
+      Height = 14
+      AutoSize = False
+      Caption = '08.'
+    end
+    object Label_EventTime8: TLabel
+      Left = 34
+      Top = 182
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Event8: TLabel
+      Left = 158
+      Top = 182
+      Width = 236
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventNo09: TLabel
+      Left = 6
+      Top = 198
+      Width = 26
+      Height = 14
+      AutoSize = False
+      Caption = '09.'
+    end
+    object Label_EventTime9: TLabel
+      Left = 34
+      Top = 198
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Event9: TLabel
+      Left = 158
+      Top = 198
+      Width = 236
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventNo10: TLabel
+      Left = 6
+      Top = 214
+      Width = 26
+      Height = 14
+      AutoSize = False
+      Caption = '10.'
+    end
+    object Label_EventTime10: TLabel
+      Left = 34
+      Top = 214
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Event10: TLabel
+      Left = 158
+      Top = 214
+      Width = 236
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventNo11: TLabel
+      Left = 6
+      Top = 230
+      Width = 26
+      Height = 14
+      AutoSize = False
+      Caption = '11.'
+    end
+    object Label_EventTime11: TLabel
+      Left = 34
+      Top = 230
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Event11: TLabel
+      Left = 158
+      Top = 230
+      Width = 236
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventNo12: TLabel
+      Left = 6
+      Top = 246
+      Width = 26
+      Height = 14
+      AutoSize = False
+      Caption = '12.'
+    end
+    object Label_EventTime12: TLabel
+      Left = 34
+      Top = 246
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Event12: TLabel
+      Left = 158
+      Top = 246
+      Width = 236
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventNo13: TLabel
+      Left = 6
+      Top = 262
+      Width = 26
+      Height = 14
+      AutoSize = False
+      Caption = '13.'
+    end
+    object Label_EventTime13: TLabel
+      Left = 34
+      Top = 262
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Event13: TLabel
+      Left = 158
+      Top = 262
+      Width = 236
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventNo14: TLabel
+      Left = 6
+      Top = 278
+      Width = 26
+      Height = 14
+      AutoSize = False
+      Caption = '14.'
+    end
+    object Label_EventTime14: TLabel
+      Left = 34
+      Top = 278
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Event14: TLabel
+      Left = 158
+      Top = 278
+      Width = 236
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventNo15: TLabel
+      Left = 6
+      Top = 294
+      Width = 26
+      Height = 14
+      AutoSize = False
+      Caption = '15.'
+    end
+    object Label_EventTime15: TLabel
+      Left = 34
+      Top = 294
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Event15: TLabel
+      Left = 158
+      Top = 294
+      Width = 236
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventNo16: TLabel
+      Left = 6
+      Top = 310
+      Width = 26
+      Height = 14
+      AutoSize = False
+      Caption = '16.'
+    end
+    object Label_EventTime16: TLabel
+      Left = 34
+      Top = 310
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Event16: TLabel
+      Left = 158
+      Top = 310
+      Width = 236
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventNo17: TLabel
+      Left = 6
+      Top = 326
+      Width = 26
+      Height = 14
+      AutoSize = False
+      Caption = '17.'
+    end
+    object Label_EventTime17: TLabel
+      Left = 34
+      Top = 326
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Event17: TLabel
+      Left = 158
+      Top = 326
+      Width = 236
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventNo18: TLabel
+      Left = 6
+      Top = 342
+      Width = 26
+      Height = 14
+      AutoSize = False
+      Caption = '18.'
+    end
+    object Label_EventTime18: TLabel
+      Left = 34
+      Top = 342
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Event18: TLabel
+      Left = 158
+      Top = 342
+      Width = 236
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventNo19: TLabel
+      Left = 6
+      Top = 358
+      Width = 26
+      Height = 14
+      AutoSize = False
+      Caption = '19.'
+    end
+    object Label_EventTime19: TLabel
+      Left = 34
+      Top = 358
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Event19: TLabel
+      Left = 158
+      Top = 358
+      Width = 236
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventNo20: TLabel
+      Left = 6
+      Top = 374
+      Width = 26
+      Height = 14
+      AutoSize = False
+      Caption = '20.'
+    end
+    object Label_EventTime20: TLabel
+      Left = 34
+      Top = 374
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Event20: TLabel
+      Left = 158
+      Top = 374
+      Width = 236
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventNo21: TLabel
+      Left = 6
+      Top = 390
+      Width = 26
+      Height = 14
+      AutoSize = False
+      Caption = '21.'
+    end
+    object Label_EventTime21: TLabel
+      Left = 34
+      Top = 390
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Event21: TLabel
+      Left = 158
+      Top = 390
+      Width = 236
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventNo22: TLabel
+      Left = 6
+      Top = 406
+      Width = 26
+      Height = 14
+      AutoSize = False
+      Caption = '22.'
+    end
+    object Label_EventTime22: TLabel
+      Left = 34
+      Top = 406
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Event22: TLabel
+      Left = 158
+      Top = 406
+      Width = 236
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventNo23: TLabel
+      Left = 6
+      Top = 422
+      Width = 26
+      Height = 14
+      AutoSize = False
+      Caption = '23.'
+    end
+    object Label_EventTime23: TLabel
+      Left = 34
+      Top = 422
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Event23: TLabel
+      Left = 158
+      Top = 422
+      Width = 236
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventNo24: TLabel
+      Left = 6
+      Top = 438
+      Width = 26
+      Height = 14
+      AutoSize = False
+      Caption = '24.'
+    end
+    object Label_EventTime24: TLabel
+      Left = 34
+      Top = 438
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Event24: TLabel
+      Left = 158
+      Top = 438
+      Width = 236
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventNo25: TLabel
+      Left = 6
+      Top = 454
+      Width = 26
+      Height = 14
+      AutoSize = False
+      Caption = '25.'
+    end
+    object Label_EventTime25: TLabel
+      Left = 34
+      Top = 454
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Event25: TLabel
+      Left = 158
+      Top = 454
+      Width = 236
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventNo26: TLabel
+      Left = 6
+      Top = 470
+      Width = 26
+      Height = 14
+      AutoSize = False
+      Caption = '26.'
+    end
+    object Label_EventTime26: TLabel
+      Left = 34
+      Top = 470
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Event26: TLabel
+      Left = 158
+      Top = 470
+      Width = 236
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventNo27: TLabel
+      Left = 6
+      Top = 486
+      Width = 26
+      Height = 14
+      AutoSize = False
+      Caption = '27.'
+    end
+    object Label_EventTime27: TLabel
+      Left = 34
+      Top = 486
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Event27: TLabel
+      Left = 158
+      Top = 486
+      Width = 236
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventNo28: TLabel
+      Left = 6
+      Top = 502
+      Width = 26
+      Height = 14
+      AutoSize = False
+      Caption = '28.'
+    end
+    object Label_EventTime28: TLabel
+      Left = 34
+      Top = 502
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Event28: TLabel
+      Left = 158
+      Top = 502
+      Width = 236
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EventNo29: TLabel
+      Left = 6
+      Top = 518
+      Width = 26
+      Height = 14
+      AutoSize = False
+      Caption = '29.'
+    end
+    object Label_EventTime29: TLabel
+      Left = 34
+      Top = 518
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Event29: TLabel
+      Left = 158
+      Top = 518
+      Width = 236
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    // formrows end Group_ErrorEvent
   end
   object Group_DeratingRecordsOPV: TPanel
     Parent = Scroll_Page1
@@ -125,25 +925,585 @@ object Form_Main: TForm_Main
     Parent = Scroll_Page1
     Left = 346
     Top = 9580
-    Width = 330
-    Height = 330
-    Tag = 330
+    Width = 400
+    Height = 540
+    Tag = 540
     object Image_Title_JapanErrorList: TImage
       Left = 0
       Top = 0
-      Width = 329
+      Width = 399
       Height = 30
     end
     object Label_Title_JapanErrorList: TLabel
       Left = 6
       Top = 8
-      Width = 318
+      Width = 388
       Height = 14
       AutoSize = False
       Caption = 'Error List (Japan)'
       Font.Style = [fsBold]
       Transparent = True
     end
+    // formrows begin Group_JapanErrorList
+    object Label_JapanHeadDate: TLabel
+      Left = 8
+      Top = 34
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '発生日時'
+      Font.Style = [fsBold]
+    end
+    object Label_JapanHeadCode: TLabel
+      Left = 132
+      Top = 34
+      Width = 262
+      Height = 14
+      AutoSize = False
+      Caption = 'コード・内容'
+      Font.Style = [fsBold]
+    end
+    object Label_ET00: TLabel
+      Left = 8
+      Top = 54
+      Width = 120
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Japan_E00: TLabel
+      Left = 132
+      Top = 54
+      Width = 262
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_ET01: TLabel
+      Left = 8
+      Top = 70
+      Width = 120
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Japan_E01: TLabel
+      Left = 132
+      Top = 70
+      Width = 262
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_ET02: TLabel
+      Left = 8
+      Top = 86
+      Width = 120
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Japan_E02: TLabel
+      Left = 132
+      Top = 86
+      Width = 262
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_ET03: TLabel
+      Left = 8
+      Top = 102
+      Width = 120
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Japan_E03: TLabel
+      Left = 132
+      Top = 102
+      Width = 262
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_ET04: TLabel
+      Left = 8
+      Top = 118
+      Width = 120
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Japan_E04: TLabel
+      Left = 132
+      Top = 118
+      Width = 262
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_ET05: TLabel
+      Left = 8
+      Top = 134
+      Width = 120
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Japan_E05: TLabel
+      Left = 132
+      Top = 134
+      Width = 262
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_ET06: TLabel
+      Left = 8
+      Top = 150
+      Width = 120
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Japan_E06: TLabel
+      Left = 132
+      Top = 150
+      Width = 262
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_ET07: TLabel
+      Left = 8
+      Top = 166
+      Width = 120
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Japan_E07: TLabel
+      Left = 132
+      Top = 166
+      Width = 262
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_ET08: TLabel
+      Left = 8
+      Top = 182
+      Width = 120
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Japan_E08: TLabel
+      Left = 132
+      Top = 182
+      Width = 262
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_ET09: TLabel
+      Left = 8
+      Top = 198
+      Width = 120
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Japan_E09: TLabel
+      Left = 132
+      Top = 198
+      Width = 262
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_ET10: TLabel
+      Left = 8
+      Top = 214
+      Width = 120
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Japan_E10: TLabel
+      Left = 132
+      Top = 214
+      Width = 262
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_ET11: TLabel
+      Left = 8
+      Top = 230
+      Width = 120
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Japan_E11: TLabel
+      Left = 132
+      Top = 230
+      Width = 262
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_ET12: TLabel
+      Left = 8
+      Top = 246
+      Width = 120
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Japan_E12: TLabel
+      Left = 132
+      Top = 246
+      Width = 262
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_ET13: TLabel
+      Left = 8
+      Top = 262
+      Width = 120
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Japan_E13: TLabel
+      Left = 132
+      Top = 262
+      Width = 262
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_ET14: TLabel
+      Left = 8
+      Top = 278
+      Width = 120
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Japan_E14: TLabel
+      Left = 132
+      Top = 278
+      Width = 262
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_ET15: TLabel
+      Left = 8
+      Top = 294
+      Width = 120
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Japan_E15: TLabel
+      Left = 132
+      Top = 294
+      Width = 262
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_ET16: TLabel
+      Left = 8
+      Top = 310
+      Width = 120
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Japan_E16: TLabel
+      Left = 132
+      Top = 310
+      Width = 262
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_ET17: TLabel
+      Left = 8
+      Top = 326
+      Width = 120
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Japan_E17: TLabel
+      Left = 132
+      Top = 326
+      Width = 262
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_ET18: TLabel
+      Left = 8
+      Top = 342
+      Width = 120
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Japan_E18: TLabel
+      Left = 132
+      Top = 342
+      Width = 262
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_ET19: TLabel
+      Left = 8
+      Top = 358
+      Width = 120
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Japan_E19: TLabel
+      Left = 132
+      Top = 358
+      Width = 262
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_ET20: TLabel
+      Left = 8
+      Top = 374
+      Width = 120
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Japan_E20: TLabel
+      Left = 132
+      Top = 374
+      Width = 262
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_ET21: TLabel
+      Left = 8
+      Top = 390
+      Width = 120
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Japan_E21: TLabel
+      Left = 132
+      Top = 390
+      Width = 262
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_ET22: TLabel
+      Left = 8
+      Top = 406
+      Width = 120
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Japan_E22: TLabel
+      Left = 132
+      Top = 406
+      Width = 262
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_ET23: TLabel
+      Left = 8
+      Top = 422
+      Width = 120
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Japan_E23: TLabel
+      Left = 132
+      Top = 422
+      Width = 262
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_ET24: TLabel
+      Left = 8
+      Top = 438
+      Width = 120
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Japan_E24: TLabel
+      Left = 132
+      Top = 438
+      Width = 262
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_ET25: TLabel
+      Left = 8
+      Top = 454
+      Width = 120
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Japan_E25: TLabel
+      Left = 132
+      Top = 454
+      Width = 262
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_ET26: TLabel
+      Left = 8
+      Top = 470
+      Width = 120
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Japan_E26: TLabel
+      Left = 132
+      Top = 470
+      Width = 262
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_ET27: TLabel
+      Left = 8
+      Top = 486
+      Width = 120
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Japan_E27: TLabel
+      Left = 132
+      Top = 486
+      Width = 262
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_ET28: TLabel
+      Left = 8
+      Top = 502
+      Width = 120
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Japan_E28: TLabel
+      Left = 132
+      Top = 502
+      Width = 262
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_ET29: TLabel
+      Left = 8
+      Top = 518
+      Width = 120
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Japan_E29: TLabel
+      Left = 132
+      Top = 518
+      Width = 262
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    // formrows end Group_JapanErrorList
   end
   object Group_JapanSet: TPanel
     Parent = Scroll_Page1

@@ -105,7 +105,8 @@ bool AnswersRequest(const uint8_t* request, int32_t requestLength, const uint8_t
     switch (fc) {
     case 1:
     case 2:
-        return length == 5 + (count + 7) / 8 && frame[2] == length - 5;
+        // The inverters answer one data byte per coil; a standard slave packs eight to a byte.
+        return (length == 5 + count || length == 5 + (count + 7) / 8) && frame[2] == length - 5;
     case 3:
     case 4:
         return length == 5 + 2 * count && frame[2] == length - 5;

@@ -44,6 +44,8 @@ TEST(ReplyMatch, AnswersTheRequestSent)
         {"another function's exception", kRead1, WithCrc({0x01, 0x86, 0x02}), false},
         {"ten coils in two bytes", kCoils10, WithCrc({0x01, 0x01, 0x02, 0x55, 0x01}), true},
         {"ten coils in one byte", kCoils10, WithCrc({0x01, 0x01, 0x01, 0x55}), false},
+        {"ten coils one byte each", kCoils10, WithCrc({0x01, 0x01, 0x0A, 1, 0, 1, 0, 0, 0, 0, 0, 0, 1}), true},
+        {"ten coils in nine bytes", kCoils10, WithCrc({0x01, 0x01, 0x09, 1, 0, 1, 0, 0, 0, 0, 0, 0}), false},
         {"a write's echo", kWrite, kWrite, true},
         {"an echo with the value stored", kWrite, WithCrc({0x01, 0x06, 0x00, 0x09, 0x00, 0x10}), true},
         {"an echo of another register", kWrite, WithCrc({0x01, 0x06, 0x00, 0x0A, 0x12, 0x34}), false},
