@@ -127,6 +127,25 @@ int BuildProgress(upgradeTool& engine, int32_t id)
     return BuildFrameRaw(engine, static_cast<uint16_t>(id), 1, CmdProgress, &d, 1);
 }
 
+int BuildProgramFrame10(upgradeTool& engine, uint32_t address, const uint8_t* data, int32_t n)
+{
+    if (n < 0 || n > kMaxBlock || (n > 0 && !data)) return 1;
+    uint8_t d[4 + kMaxBlock];
+    Put32(d, address);
+    if (n > 0) std::memcpy(d + 4, data, static_cast<size_t>(n));
+    return BuildFrame(engine, kGroupAddress, CmdProgram10, d, 4 + n);
+}
+
+int BuildProgramFrame20(upgradeTool& engine, uint32_t address, uint32_t nextAddress, const uint8_t* data, int32_t n)
+{
+    if (n < 0 || n > kMaxBlock || (n > 0 && !data)) return 1;
+    uint8_t d[8 + kMaxBlock];
+    Put32(d, address);
+    Put32(d + 4, nextAddress);
+    if (n > 0) std::memcpy(d + 8, data, static_cast<size_t>(n));
+    return BuildFrame(engine, kGroupAddress, CmdProgram20, d, 8 + n);
+}
+
 int Retarget(upgradeTool& engine, int32_t id)
 {
     if (engine.FrameLength < 8) return 1;
@@ -210,6 +229,12 @@ void SetEngineBaudShift(upgradeTool& engine, int32_t shift)
 }
 
 }  // namespace
+
+void AttachEnginePort(upgradeTool& engine, Modbus& link)
+{
+    engine.EngineLink = &link;
+    engine.EnginePort = link.SerialPort;
+}
 
 int ReadAndLog(upgradeTool& engine, vcl::TRichEdit* log)
 {
@@ -373,22 +398,13 @@ int CheckDoneReply(upgradeTool& engine, int32_t id, vcl::TRichEdit* log)
 
 int SendProgramFrame10(upgradeTool& engine, uint32_t address, const uint8_t* data, int32_t n)
 {
-    if (n < 0 || n > kMaxBlock || (n > 0 && !data)) return 1;
-    uint8_t d[4 + kMaxBlock];
-    Put32(d, address);
-    if (n > 0) std::memcpy(d + 4, data, static_cast<size_t>(n));
-    if (BuildFrame(engine, kGroupAddress, CmdProgram10, d, 4 + n) != 0) return 1;
+    if (BuildProgramFrame10(engine, address, data, n) != 0) return 1;
     return engine.EnginePort.WriteBuffer(engine.FrameBuffer, engine.FrameLength) != 0 ? 1 : 0;
 }
 
 int SendProgramFrame20(upgradeTool& engine, uint32_t address, uint32_t nextAddress, const uint8_t* data, int32_t n)
 {
-    if (n < 0 || n > kMaxBlock || (n > 0 && !data)) return 1;
-    uint8_t d[8 + kMaxBlock];
-    Put32(d, address);
-    Put32(d + 4, nextAddress);
-    if (n > 0) std::memcpy(d + 8, data, static_cast<size_t>(n));
-    if (BuildFrame(engine, kGroupAddress, CmdProgram20, d, 8 + n) != 0) return 1;
+    if (BuildProgramFrame20(engine, address, nextAddress, data, n) != 0) return 1;
     return engine.EnginePort.WriteBuffer(engine.FrameBuffer, engine.FrameLength) != 0 ? 1 : 0;
 }
 

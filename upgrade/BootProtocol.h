@@ -101,6 +101,11 @@ int BuildCloseBank(upgradeTool& engine, uint16_t destination, uint32_t imageLeng
 int BuildDone(upgradeTool& engine, uint16_t destination);
 // Nine bytes: the 0x00 after the command is not counted by the length byte.
 int BuildProgress(upgradeTool& engine, int32_t id);
+// Programming frames to the group address: block address (and next address), then n bytes;
+// 1 when n is outside 0..512.
+int BuildProgramFrame10(upgradeTool& engine, uint32_t address, const uint8_t* data, int32_t n);
+int BuildProgramFrame20(upgradeTool& engine, uint32_t address, uint32_t nextAddress, const uint8_t* data,
+                        int32_t n);
 // The frame built for the group, sent to one device: destination replaced, CRC recomputed.
 int Retarget(upgradeTool& engine, int32_t id);
 // Writes the built frame on the engine's port and hands it to LogTxHex. 1 when the write fails.
@@ -114,6 +119,10 @@ int32_t AnnouncedFrameLength(const uint8_t* bytes, int32_t count);
 }  // namespace boot
 
 // ---- exchanges over the engine's serial port ----
+
+// The engine works on a copy of the link's serial port: the same descriptor (so a rate set by
+// either applies to both), buffers of its own. Only the link closes it.
+void AttachEnginePort(upgradeTool& engine, Modbus& link);
 
 // Reads everything waiting into EnginePort's RxBuffer and logs it as hexadecimal. 1 on failure.
 int ReadAndLog(upgradeTool& engine, vcl::TRichEdit* log);

@@ -8,8 +8,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
+#include "sim/BootMarkers.h"
 #include "sim/RegisterMap.h"
+#include "sim/SimPeer.h"
 #include "sim/SimCrc.h"
 
 namespace sim {
@@ -64,6 +68,49 @@ std::vector<uint8_t> BootRetryRequest(uint8_t id, uint32_t address, uint8_t comm
     std::vector<uint8_t> d;
     Put32(d, address);
     return BootAnswer(id, command, d);
+}
+
+void AddBootDevice(SimPeer& peer, BootloaderHandler& handler, const BootDevice& device)
+{
+    handler.AddDevice(device);
+    if (device.InBootloader) {
+        peer.RemoveUnit(device.Id);
+    } else {
+        peer.AddUnit(device.Id);
+        peer.SetHolding(device.Id, kRegister802, device.Register802);
+    }
+}
+
+bool ParseBootDevice(const std::string& text, int baud, BootDevice& device)
+{
+    const size_t colon = text.find(':');
+    if (colon == std::string::npos) return false;
+    const std::string idText = text.substr(0, colon);
+    std::string rest = text.substr(colon + 1);
+    bool boot = false;
+    if (const size_t second = rest.find(':'); second != std::string::npos) {
+        if (rest.substr(second + 1) != "boot") return false;
+        boot = true;
+        rest = rest.substr(0, second);
+    }
+    char* end = nullptr;
+    const long id = std::strtol(idText.c_str(), &end, 10);
+    if (idText.empty() || *end != '\0' || id < 1 || id > 253) return false;
+    const long version = std::strtol(rest.c_str(), &end, 10);
+    if (rest.empty() || *end != '\0' || (version != 2 && version != 3)) return false;
+    device = BootDevice{};
+    device.Id = static_cast<uint8_t>(id);
+    device.ProtocolVersion = static_cast<int>(version);
+    device.InBootloader = boot;
+    device.Bauds = {baud};
+    device.Unlock1 = kMetaStartMarker;
+    device.Unlock2 = kMetaEndMarker;
+    char serial[17];
+    std::snprintf(serial, sizeof serial, "SIM-BOOT-%03ld", id);
+    device.Serial = serial;
+    device.Hardware = {{9, {1, 0}}};
+    device.Software = {{9, {1, 0}}};
+    return true;
 }
 
 BootloaderHandler::BootloaderHandler(const std::string& linePath)

@@ -137,6 +137,14 @@ private:
     int64_t now_ = 0;
 };
 
+class SimPeer;
+// Puts a device on the bus: into the handler, and in normal mode also as a Modbus unit that
+// answers register 802 (a device in its bootloader has none).
+void AddBootDevice(SimPeer& peer, BootloaderHandler& handler, const BootDevice& device);
+// "ID:VERSION" or "ID:VERSION:boot" (starts in its bootloader) into a device that answers at
+// `baud`, with the test inverter's unlock payloads; false when the text is not one.
+bool ParseBootDevice(const std::string& text, int baud, BootDevice& device);
+
 // Answers [FF FF][id 00][length][command][data][CRC].
 std::vector<uint8_t> BootAnswer(uint8_t id, uint8_t command, const std::vector<uint8_t>& data,
                                 int uncounted = 0);
