@@ -706,6 +706,33 @@ TEST_F(BootWire, DiscardReadAndVersionCheckAcrossRates)
     EXPECT_EQ(firstRead, sim::BootAnswer(5, 0x14, {1}));
 }
 
+// Modbus is answered by the normal firmware only; the bootloader is silent to it until the device
+// restarts after its internal process.
+TEST_F(BootWire, RegisterReadAnsweredOnlyInNormalFirmware)
+{
+    using namespace boot;
+    sim::BootDevice normal = Device(5, 3);
+    normal.Register802 = 0x0203;
+    Add(normal);
+    Add(Device(6, 2, true));
+    auto read802 = [&](int id) {
+        Link->CurrentSlaveId = id;
+        EXPECT_EQ(SendRequest(*Link, 802, 1, 3), 0);
+        return Link->ReplyOk == 1 && Link->ReplyFrame[1] == 3;
+    };
+    EXPECT_TRUE(read802(5));
+    EXPECT_EQ(Link->ReplyFrame[3], 0x02);
+    EXPECT_EQ(Link->ReplyFrame[4], 0x03);
+    EXPECT_FALSE(read802(6));
+    ASSERT_EQ(EnterBootMode1(*E, 5, Log), 0);
+    ASSERT_EQ(EnterBootMode2(*E, 5, Log), 0);
+    EXPECT_FALSE(read802(5));
+    // The bootloader still answers its own protocol.
+    ASSERT_EQ(BuildQuery(*E, 5, CmdVersion), 0);
+    ASSERT_EQ(Transact(*E, 2, 200, Log), 0);
+    EXPECT_EQ(BootVersionAnswer(*E, 5), 3);
+}
+
 TEST_F(BootWire, ForeignMasterTrafficIsNotAnAnswer)
 {
     using namespace boot;
