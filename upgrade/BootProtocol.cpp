@@ -47,6 +47,29 @@ void Put32(uint8_t* at, uint32_t v)
 
 }  // namespace
 
+bool PortUsable(const upgradeTool& engine)
+{
+    // The copy shares the link's descriptor: once the link has closed it, the number may already
+    // belong to another file.
+    return engine.EnginePort.IsOpen() &&
+           (!engine.EngineLink || engine.EngineLink->SerialPort.PortHandle == engine.EnginePort.PortHandle);
+}
+
+int WritePort(upgradeTool& engine)
+{
+    if (!PortUsable(engine)) return 1;
+    return engine.EnginePort.WriteBuffer(engine.FrameBuffer, engine.FrameLength) != 0 ? 1 : 0;
+}
+
+int ReadPort(upgradeTool& engine)
+{
+    if (!PortUsable(engine)) {
+        engine.EnginePort.RxCount = 0;
+        return 1;
+    }
+    return engine.EnginePort.ReadNow() != 0 ? 1 : 0;
+}
+
 const Timing& TimingOf(Exchange row)
 {
     return kTimings[static_cast<int>(row)];
@@ -159,7 +182,7 @@ int WriteFrame(upgradeTool& engine, vcl::TRichEdit* log)
 {
     if (engine.FrameLength <= 0 || engine.FrameLength > kMaxFrame) return 1;
     LogTxHex(log, engine.FrameBuffer, engine.FrameLength);
-    return engine.EnginePort.WriteBuffer(engine.FrameBuffer, engine.FrameLength) != 0 ? 1 : 0;
+    return WritePort(engine);
 }
 
 int32_t AnnouncedFrameLength(const uint8_t* bytes, int32_t count)
@@ -238,7 +261,7 @@ void AttachEnginePort(upgradeTool& engine, Modbus& link)
 
 int ReadAndLog(upgradeTool& engine, vcl::TRichEdit* log)
 {
-    if (engine.EnginePort.ReadNow() != 0) return 1;
+    if (ReadPort(engine) != 0) return 1;
     LogRxHex(log, Rx(engine), engine.EnginePort.RxCount);
     return 0;
 }
@@ -399,13 +422,13 @@ int CheckDoneReply(upgradeTool& engine, int32_t id, vcl::TRichEdit* log)
 int SendProgramFrame10(upgradeTool& engine, uint32_t address, const uint8_t* data, int32_t n)
 {
     if (BuildProgramFrame10(engine, address, data, n) != 0) return 1;
-    return engine.EnginePort.WriteBuffer(engine.FrameBuffer, engine.FrameLength) != 0 ? 1 : 0;
+    return WritePort(engine);
 }
 
 int SendProgramFrame20(upgradeTool& engine, uint32_t address, uint32_t nextAddress, const uint8_t* data, int32_t n)
 {
     if (BuildProgramFrame20(engine, address, nextAddress, data, n) != 0) return 1;
-    return engine.EnginePort.WriteBuffer(engine.FrameBuffer, engine.FrameLength) != 0 ? 1 : 0;
+    return WritePort(engine);
 }
 
 int CheckRetryRequest(upgradeTool& engine, int variant, vcl::TStringGrid* grid, vcl::TRichEdit* log)
@@ -455,7 +478,7 @@ int RunExchange(upgradeTool& engine, Exchange row, vcl::TRichEdit* log, const st
                 const std::function<void(int attempt)>& missed)
 {
     const Timing& t = TimingOf(row);
-    if (t.DiscardFirst && engine.EnginePort.ReadNow() != 0) return 1;
+    if (t.DiscardFirst && ReadPort(engine) != 0) return 1;
     for (int attempt = 0; attempt < t.Attempts; ++attempt) {
         if (row == Exchange::VersionCheck) SetEngineBaudShift(engine, attempt % 4);
         DelayMs(t.BeforeWriteMs);

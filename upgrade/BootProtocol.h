@@ -108,6 +108,13 @@ int BuildProgramFrame20(upgradeTool& engine, uint32_t address, uint32_t nextAddr
                         int32_t n);
 // The frame built for the group, sent to one device: destination replaced, CRC recomputed.
 int Retarget(upgradeTool& engine, int32_t id);
+// False when the engine's port is closed or the link it was copied from has closed (or replaced)
+// its port since: the shared descriptor is not the engine's to use then.
+bool PortUsable(const upgradeTool& engine);
+// The built frame written, the waiting bytes read (into EnginePort); 1 when the port is not usable
+// or the system call fails.
+int WritePort(upgradeTool& engine);
+int ReadPort(upgradeTool& engine);
 // Writes the built frame on the engine's port and hands it to LogTxHex. 1 when the write fails.
 int WriteFrame(upgradeTool& engine, vcl::TRichEdit* log);
 

@@ -3,6 +3,8 @@
 // exchange on the virtual clock, and the same frames over TCP on 127.0.0.1.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -731,6 +733,28 @@ TEST_F(BootWire, RegisterReadAnsweredOnlyInNormalFirmware)
     ASSERT_EQ(BuildQuery(*E, 5, CmdVersion), 0);
     ASSERT_EQ(Transact(*E, 2, 200, Log), 0);
     EXPECT_EQ(BootVersionAnswer(*E, 5), 3);
+}
+
+TEST_F(BootWire, PortClosedByTheLinkIsNotUsedThroughTheCopy)
+{
+    using namespace boot;
+    Add(Device(5));
+    ASSERT_EQ(EnterBootMode1(*E, 5, Log), 0);
+    Link->SerialPort.Close();
+    // Something else gets the descriptor number the port had.
+    const int reused = ::dup(0);
+    Sim.ClearRequests();
+    EXPECT_FALSE(PortUsable(*E));
+    EXPECT_EQ(EnterBootMode2(*E, 5, Log), 1);
+    ASSERT_EQ(BuildQuery(*E, 5, CmdVersion), 0);
+    EXPECT_EQ(Transact(*E, 5, 200, Log), 1);
+    EXPECT_EQ(E->Tries, 1);
+    const std::vector<uint8_t> block = Pattern(16, 1);
+    EXPECT_EQ(SendProgramFrame10(*E, 0, block.data(), 16), 1);
+    EXPECT_EQ(Run(Exchange::Done, [] { return 0; }), 1);
+    DelayMs(100);
+    EXPECT_EQ(Sim.RequestCount(), 0u);
+    if (reused >= 0) ::close(reused);
 }
 
 TEST_F(BootWire, ForeignMasterTrafficIsNotAnAnswer)
