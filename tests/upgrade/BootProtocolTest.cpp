@@ -514,6 +514,39 @@ TEST_F(BootWire, WholeUpgradeAgainstTheSimulatedBootloader)
     }
 }
 
+// Several devices on one bus: each step addressed to each by its ID, the blocks to the group.
+TEST_F(BootWire, GroupFramesReachEveryDeviceInItsBootloader)
+{
+    using namespace boot;
+    for (uint8_t id : {5, 6}) Add(Device(id, 3, true));
+    Add(Device(7, 3));  // normal firmware: takes no blocks
+    for (int id : {5, 6}) {
+        SCOPED_TRACE(id);
+        ASSERT_EQ(BuildProcessorRequest(*E, kGroupAddress, CmdSelectProcessor, 9), 0);
+        ASSERT_EQ(Retarget(*E, id), 0);
+        ASSERT_EQ(Run(Exchange::SelectEach, [&] { return CheckSelectProcessorReply(*E, id); }), 0);
+        ASSERT_EQ(BuildBankSelect(*E, kGroupAddress, 0x80000000), 0);
+        ASSERT_EQ(Retarget(*E, id), 0);
+        ASSERT_EQ(Run(Exchange::BankSelectEach, [&] { return CheckBankSelectReply(*E, id, Log); }), 0);
+    }
+    const std::vector<uint8_t> block = Pattern(512, 6);
+    ASSERT_EQ(SendProgramFrame20(*E, 0x80000000, 0x80000200, block.data(), 512), 0);
+    DelayMs(700);
+    for (uint8_t id : {5, 6}) {
+        const auto flash = Boot->Flash(id);
+        ASSERT_EQ(flash.size(), 1u) << int(id);
+        EXPECT_EQ(flash.at(0x80000000), block);
+    }
+    EXPECT_TRUE(Boot->Flash(7).empty());
+    // The checksum of each, asked by its ID.
+    const uint16_t expected = Crc16Modbus(block.data(), 512);
+    for (int id : {5, 6}) {
+        ASSERT_EQ(BuildCloseBank(*E, kGroupAddress, 512), 0);
+        ASSERT_EQ(Retarget(*E, id), 0);
+        EXPECT_EQ(Run(Exchange::CloseBank, [&] { return CheckCloseBankReply(*E, id, expected, Log); }), 0);
+    }
+}
+
 TEST_F(BootWire, ChecksumMismatchAndRefusalAreNotAccepted)
 {
     using namespace boot;
