@@ -76,6 +76,10 @@ class upgradeTool {
   HexInfo ImageInfo;
   Modbus* EngineLink = nullptr;
   Tcomm EnginePort;  // a copy of the link's port: the same descriptor, buffers of its own
+  // Bootloader frames are built here, not in EnginePort's TxFrame: the longest (a 0x20 frame of a
+  // 512-byte block) is 528 bytes, more than the port's frame holds.
+  static constexpr int32_t kFrameBufferSize = 528;
+  uint8_t FrameBuffer[kFrameBufferSize] = {};
   std::array<uint8_t, kUpgradeIds> DevListed{};
   std::array<int32_t, kUpgradeIds> DevGridRow{};
   std::array<uint8_t, kUpgradeIds> DevSelected{};

@@ -36,6 +36,8 @@ public:
         std::vector<uint8_t> Bytes;
     };
     virtual std::vector<Later> TakeLater() { return {}; }
+    // The simulator's time (virtual or real ms) when a request is taken, just before Answer.
+    virtual void SetTime(int64_t /*nowMs*/) {}
 };
 
 }  // namespace sim

@@ -217,6 +217,7 @@ void Simulator::TakeFrameLocked(FrameHandler& handler, size_t length, int64_t no
     std::vector<uint8_t> frame(rx_.begin(), rx_.begin() + static_cast<std::ptrdiff_t>(length));
     rx_.erase(rx_.begin(), rx_.begin() + static_cast<std::ptrdiff_t>(length));
     RequestInfo info;
+    handler.SetTime(now);
     std::vector<uint8_t> answer = handler.Answer(frame.data(), frame.size(), map_, info);
     int delayMs = 0;
     answer = ApplyFaultLocked(info, std::move(answer), delayMs);

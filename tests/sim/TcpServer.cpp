@@ -252,6 +252,7 @@ TcpServer::Delivery TcpServer::AnswerLocked(FrameHandler& handler, const std::ve
 {
     RequestInfo info;
     Delivery d;
+    handler.SetTime(now);
     d.Bytes = handler.Answer(frame.data(), frame.size(), map_, info);
     if (!faults_.empty()) {
         d.Fault = faults_.front();

@@ -134,6 +134,12 @@ std::string SetUpTestInverter(Simulator& sim, const std::string& portPath, const
     }
     auto probe = std::make_unique<IdProbeHandler>(portPath);
     probe->AnswerEveryUnit(options.ProductId, {options.ProbeBaud});
+    for (const std::string& text : options.BootDevices) {
+        BootDevice device;
+        if (!ParseBootDevice(text, options.ProbeBaud, device)) return "bad --boot " + text;
+        device.ProductId = options.ProductId;
+        AddBootDevice(sim, *probe, device);
+    }
     sim.AddHandler(std::move(probe));
     return "";
 }

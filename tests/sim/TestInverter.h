@@ -19,6 +19,8 @@ struct TestInverterOptions {
     // What the units answer to the product-ID probe, and the line rate they answer it at.
     uint32_t ProductId = 1;
     int ProbeBaud = 9600;
+    // Devices with a bootloader ("ID:VERSION" or "ID:VERSION:boot"), at ProbeBaud.
+    std::vector<std::string> BootDevices;
 };
 
 // The input registers of the 320-flag logic-country mask (1-based, as the tool names them).

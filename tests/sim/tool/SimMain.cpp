@@ -1,7 +1,8 @@
 // helvion-sim: a test inverter on a pty, to try the tool without hardware.
 //
 //   helvion-sim [--units 1,2,3] [--link /tmp/ttyHV0] [--set UNIT:KIND:REG=VALUE]...
-//               [--serials SN1,SN2,...] [--product ID] [--late MS] [--quiet]
+//               [--serials SN1,SN2,...] [--product ID] [--boot ID:VERSION[:boot]]...
+//               [--late MS] [--quiet]
 //
 // Prints the pty's path (give it to the tool as its port), answers Modbus RTU requests for the
 // listed unit IDs and prints each request until interrupted. --link also makes a symbolic link
@@ -12,6 +13,9 @@
 // registers --set gives the first unit. Every unit answers a bus scan's product-ID probe at 9600 baud
 // (with --product as its product ID, 1 by default), has an identity (model "HV-SIM-10K", serial
 // "SIM-001" for unit 1) and supports every country of the tool's list.
+// --boot ID:VERSION[:boot] (repeatable) puts a device with a bootloader of protocol VERSION (2 or 3)
+// at that ID, in its normal firmware or, with ":boot", already in its bootloader; it takes the
+// tool's firmware upgrade (unlock payloads as the test inverter's meta-block markers, processor 9).
 // --late sends every answer MS milliseconds late (an inverter that answers after the tool gave up
 // on its request).
 #include <poll.h>
@@ -41,8 +45,10 @@ int Usage()
 {
     std::fprintf(stderr,
                  "usage: helvion-sim [--units 1,2,3] [--link PATH] [--set UNIT:KIND:REG=VALUE]...\n"
-                 "                   [--serials SN1,SN2,...] [--product ID] [--late MS] [--quiet]\n"
-                 "  KIND: h holding register, i input register, c coil; REG is 1-based\n");
+                 "                   [--serials SN1,SN2,...] [--product ID] [--boot ID:VERSION[:boot]]...\n"
+                 "                   [--late MS] [--quiet]\n"
+                 "  KIND: h holding register, i input register, c coil; REG is 1-based\n"
+                 "  --boot: a device with a bootloader of protocol VERSION (2 or 3); :boot starts it there\n");
     return 2;
 }
 
@@ -88,6 +94,8 @@ int main(int argc, char** argv)
         } else if (a == "--product" && hasValue) {
             if (!ParseNumber(argv[++i], 0, 0xFFFFFFFFL, number)) return Usage();
             options.ProductId = static_cast<uint32_t>(number);
+        } else if (a == "--boot" && hasValue) {
+            options.BootDevices.push_back(argv[++i]);
         } else if (a == "--late" && hasValue) {
             if (!ParseNumber(argv[++i], 0, 60000, lateMs)) return Usage();
         } else if (a == "--quiet") {

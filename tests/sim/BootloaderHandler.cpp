@@ -1,0 +1,464 @@
+#include "sim/BootloaderHandler.h"
+
+// termios2 reads any rate (the link sets its rate as a plain number); it cannot share a file
+// with <termios.h>.
+#include <asm/termbits.h>
+#include <fcntl.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "sim/BootMarkers.h"
+#include "sim/RegisterMap.h"
+#include "sim/SimPeer.h"
+#include "sim/SimCrc.h"
+
+namespace sim {
+
+namespace {
+
+constexpr size_t kLongestFrame = 528;
+constexpr uint16_t kGroup = 0xE000;
+constexpr uint16_t kRegister802 = 801;  // wire address of register 802
+
+uint32_t Get32(const uint8_t* b)
+{
+    return static_cast<uint32_t>(b[0]) | static_cast<uint32_t>(b[1]) << 8 | static_cast<uint32_t>(b[2]) << 16 |
+           static_cast<uint32_t>(b[3]) << 24;
+}
+
+void Put32(std::vector<uint8_t>& out, uint32_t v)
+{
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
+}
+
+// CRC-16/MODBUS bit by bit from a given register state.
+uint16_t CrcFrom(uint16_t state, const uint8_t* data, size_t size)
+{
+    for (size_t i = 0; i < size; ++i) {
+        state ^= data[i];
+        for (int bit = 0; bit < 8; ++bit) state = (state & 1) ? static_cast<uint16_t>((state >> 1) ^ 0xA001) : state >> 1;
+    }
+    return state;
+}
+
+std::string Text16(const std::string& s)
+{
+    std::string t = s.substr(0, 16);
+    t.resize(16, ' ');
+    return t;
+}
+
+}  // namespace
+
+std::vector<uint8_t> BootAnswer(uint8_t id, uint8_t command, const std::vector<uint8_t>& data, int uncounted)
+{
+    std::vector<uint8_t> f = {0xFF, 0xFF, id, 0x00,
+                              static_cast<uint8_t>(1 + static_cast<int>(data.size()) - uncounted), command};
+    f.insert(f.end(), data.begin(), data.end());
+    AppendCrc(f);
+    return f;
+}
+
+std::vector<uint8_t> BootRetryRequest(uint8_t id, uint32_t address, uint8_t command)
+{
+    std::vector<uint8_t> d;
+    Put32(d, address);
+    return BootAnswer(id, command, d);
+}
+
+void AddBootDevice(SimPeer& peer, BootloaderHandler& handler, const BootDevice& device)
+{
+    handler.AddDevice(device);
+    if (device.InBootloader) {
+        peer.RemoveUnit(device.Id);
+    } else {
+        peer.AddUnit(device.Id);
+        peer.SetHolding(device.Id, kRegister802, device.Register802);
+    }
+}
+
+bool ParseBootDevice(const std::string& text, int baud, BootDevice& device)
+{
+    const size_t colon = text.find(':');
+    if (colon == std::string::npos) return false;
+    const std::string idText = text.substr(0, colon);
+    std::string rest = text.substr(colon + 1);
+    bool boot = false;
+    if (const size_t second = rest.find(':'); second != std::string::npos) {
+        if (rest.substr(second + 1) != "boot") return false;
+        boot = true;
+        rest = rest.substr(0, second);
+    }
+    char* end = nullptr;
+    const long id = std::strtol(idText.c_str(), &end, 10);
+    if (idText.empty() || *end != '\0' || id < 1 || id > 253) return false;
+    const long version = std::strtol(rest.c_str(), &end, 10);
+    if (rest.empty() || *end != '\0' || (version != 2 && version != 3)) return false;
+    device = BootDevice{};
+    device.Id = static_cast<uint8_t>(id);
+    device.ProtocolVersion = static_cast<int>(version);
+    device.InBootloader = boot;
+    device.Bauds = {baud};
+    device.Unlock1 = kMetaStartMarker;
+    device.Unlock2 = kMetaEndMarker;
+    char serial[17];
+    std::snprintf(serial, sizeof serial, "SIM-BOOT-%03ld", id);
+    device.Serial = serial;
+    device.Hardware = {{9, {1, 0}}};
+    device.Software = {{9, {1, 0}}};
+    return true;
+}
+
+BootloaderHandler::BootloaderHandler(const std::string& linePath)
+{
+    if (!linePath.empty()) fd_ = ::open(linePath.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+}
+
+BootloaderHandler::~BootloaderHandler()
+{
+    if (fd_ >= 0) ::close(fd_);
+}
+
+void BootloaderHandler::AddDevice(const BootDevice& device)
+{
+    std::lock_guard<std::mutex> lock(mu_);
+    State s;
+    s.Config = device;
+    devices_[device.Id] = std::move(s);
+}
+
+void BootloaderHandler::RemoveDevice(uint8_t id)
+{
+    std::lock_guard<std::mutex> lock(mu_);
+    devices_.erase(id);
+}
+
+BootDevice BootloaderHandler::Device(uint8_t id) const
+{
+    std::lock_guard<std::mutex> lock(mu_);
+    auto it = devices_.find(id);
+    return it == devices_.end() ? BootDevice{} : it->second.Config;
+}
+
+bool BootloaderHandler::InBootloader(uint8_t id) const
+{
+    std::lock_guard<std::mutex> lock(mu_);
+    auto it = devices_.find(id);
+    return it != devices_.end() && it->second.Config.InBootloader;
+}
+
+std::map<uint32_t, std::vector<uint8_t>> BootloaderHandler::Flash(uint8_t id) const
+{
+    std::lock_guard<std::mutex> lock(mu_);
+    auto it = devices_.find(id);
+    return it == devices_.end() ? std::map<uint32_t, std::vector<uint8_t>>{} : it->second.Flash;
+}
+
+uint16_t BootloaderHandler::FlashChecksum(uint8_t id, uint32_t length) const
+{
+    std::lock_guard<std::mutex> lock(mu_);
+    auto it = devices_.find(id);
+    return it == devices_.end() ? 0 : ChecksumLocked(it->second, length);
+}
+
+int BootloaderHandler::ProcessorSelected(uint8_t id) const
+{
+    std::lock_guard<std::mutex> lock(mu_);
+    auto it = devices_.find(id);
+    return it == devices_.end() ? -1 : it->second.Processor;
+}
+
+void BootloaderHandler::AddInverter(uint8_t id, uint32_t productId, std::set<int> bauds)
+{
+    std::lock_guard<std::mutex> lock(mu_);
+    probes_[id] = Probe{productId, std::move(bauds)};
+}
+
+void BootloaderHandler::RemoveInverter(uint8_t id)
+{
+    std::lock_guard<std::mutex> lock(mu_);
+    probes_.erase(id);
+}
+
+void BootloaderHandler::AnswerEveryUnit(uint32_t productId, std::set<int> bauds)
+{
+    std::lock_guard<std::mutex> lock(mu_);
+    everyUnit_ = true;
+    unitDefault_ = Probe{productId, std::move(bauds)};
+}
+
+int BootloaderHandler::LineBaud() const
+{
+    if (fd_ < 0) return -1;
+    struct termios2 tio;
+    if (::ioctl(fd_, TCGETS2, &tio) != 0) return -1;
+    return static_cast<int>(tio.c_ospeed);
+}
+
+void BootloaderHandler::PushFault(BootFault fault)
+{
+    std::lock_guard<std::mutex> lock(mu_);
+    faults_.push_back(std::move(fault));
+}
+
+void BootloaderHandler::ClearFaults()
+{
+    std::lock_guard<std::mutex> lock(mu_);
+    faults_.clear();
+}
+
+void BootloaderHandler::SetTime(int64_t nowMs)
+{
+    std::lock_guard<std::mutex> lock(mu_);
+    now_ = nowMs;
+}
+
+std::vector<FrameHandler::Later> BootloaderHandler::TakeLater()
+{
+    std::lock_guard<std::mutex> lock(mu_);
+    std::vector<Later> out;
+    out.swap(later_);
+    return out;
+}
+
+FrameHandler::Scan BootloaderHandler::Inspect(const uint8_t* data, size_t size, size_t& length) const
+{
+    if ((size > 2 && data[2] != 0xFF) || (size > 3 && data[3] != 0xFF)) return Scan::NotMine;
+    if (size < 6) return Scan::NeedMore;
+    const uint8_t len = data[4];
+    const uint8_t command = data[5];
+    if (len == 0) return Scan::NotMine;
+    if (command == 0x10 || command == 0x20) {
+        // A long block's length byte is truncated: the frame ends where a CRC fits.
+        for (size_t total = static_cast<size_t>(len) + 7; total <= kLongestFrame; total += 256) {
+            if (size < total) return Scan::NeedMore;
+            if (CrcOk(data, total)) {
+                length = total;
+                return Scan::Frame;
+            }
+        }
+        return Scan::NotMine;
+    }
+    size_t total = static_cast<size_t>(len) + 7;
+    if (command == 0x90 && len == 1) ++total;  // the 0x00 after the command is not counted
+    if (size < total) return Scan::NeedMore;
+    length = total;
+    return Scan::Frame;
+}
+
+bool BootloaderHandler::RateOk(const State& s, int baud) const
+{
+    if (fd_ < 0) return true;
+    const std::set<int>& rates =
+        s.Config.InBootloader && !s.Config.BootBauds.empty() ? s.Config.BootBauds : s.Config.Bauds;
+    return rates.empty() || rates.count(baud) > 0;
+}
+
+std::vector<uint8_t> BootloaderHandler::Answer(const uint8_t* frame, size_t length, RegisterMap& map,
+                                               RequestInfo& info)
+{
+    const uint16_t destination = static_cast<uint16_t>(frame[0] | frame[1] << 8);
+    info.Unit = destination;
+    info.Function = frame[5];
+    info.CrcOk = CrcOk(frame, length);
+    if (!info.CrcOk) return {};
+    const int baud = LineBaud();
+    std::lock_guard<std::mutex> lock(mu_);
+    const uint8_t command = frame[5];
+    if (destination == kGroup) {
+        // Every device on the bus obeys; none answers but the first in its bootloader at this rate.
+        std::vector<uint8_t> answer;
+        for (auto& [id, s] : devices_) {
+            if (!RateOk(s, baud)) continue;
+            std::vector<uint8_t> a = AnswerLocked(s, frame, length, map);
+            a = ApplyFaultLocked(id, command, frame, length, std::move(a));
+            if (answer.empty()) answer = std::move(a);
+        }
+        return answer;
+    }
+    if (destination > 0 && destination < 254) {
+        const uint8_t id = static_cast<uint8_t>(destination);
+        if (auto it = devices_.find(id); it != devices_.end()) {
+            if (!RateOk(it->second, baud)) return {};
+            std::vector<uint8_t> answer = AnswerLocked(it->second, frame, length, map);
+            return ApplyFaultLocked(id, command, frame, length, std::move(answer));
+        }
+        // The older probe: product ID only.
+        if (command != 0x00 || length != 8) return {};
+        const Probe* probe = nullptr;
+        if (auto it = probes_.find(id); it != probes_.end()) probe = &it->second;
+        else if (everyUnit_ && map.Unit(id)) probe = &unitDefault_;
+        if (!probe || (fd_ >= 0 && probe->Bauds.count(baud) == 0)) return {};
+        std::vector<uint8_t> d;
+        Put32(d, probe->ProductId);
+        return ApplyFaultLocked(id, command, frame, length, BootAnswer(id, 0x00, d));
+    }
+    return {};
+}
+
+std::vector<uint8_t> BootloaderHandler::AnswerLocked(State& s, const uint8_t* frame, size_t length, RegisterMap& map)
+{
+    BootDevice& c = s.Config;
+    const uint8_t id = c.Id;
+    const uint8_t command = frame[5];
+    const uint8_t* data = frame + 6;
+    const size_t n = length - 8;
+    auto version = [&](const std::map<int, std::pair<int, int>>& table, uint8_t cmd) -> std::vector<uint8_t> {
+        if (n < 1) return {};
+        const uint8_t p = data[0];
+        if (c.Refuse.count(cmd)) return BootAnswer(id, static_cast<uint8_t>(cmd | 0x80), {p}, 1);
+        auto it = table.find(p);
+        const std::pair<int, int> v = it == table.end() ? std::pair<int, int>{0, 0} : it->second;
+        return BootAnswer(id, cmd, {p, static_cast<uint8_t>(v.second), static_cast<uint8_t>(v.first)});
+    };
+    auto refusable = [&](uint8_t cmd, std::vector<uint8_t> d) {
+        if (c.Refuse.count(cmd)) return BootAnswer(id, static_cast<uint8_t>(cmd | 0x80), {});
+        return BootAnswer(id, cmd, d);
+    };
+    switch (command) {
+    case 0x16:
+        return BootAnswer(id, 0x16, {static_cast<uint8_t>(c.ProtocolVersion), 0, 0, 0, 0});
+    case 0x00: {
+        std::vector<uint8_t> d;
+        Put32(d, c.ProductId);
+        return refusable(0x00, d);
+    }
+    case 0x01:
+    case 0x02: {
+        const std::string t = Text16(command == 0x01 ? c.Serial : c.ModelName);
+        return refusable(command, std::vector<uint8_t>(t.begin(), t.end()));
+    }
+    case 0x03:
+        return version(c.Hardware, 0x03);
+    case 0x04:
+        return version(c.Software, 0x04);
+    case 0x05:
+        if (n != 7 || std::vector<uint8_t>(data, data + 7) != c.Unlock1) {
+            s.Mode1 = false;
+            return BootAnswer(id, 0x85, {});
+        }
+        s.Mode1 = true;
+        return BootAnswer(id, 0x05, {});
+    case 0x06:
+        if (n != 7 || (!s.Mode1 && !c.InBootloader) || std::vector<uint8_t>(data, data + 7) != c.Unlock2)
+            return BootAnswer(id, 0x86, {});
+        s.Mode1 = false;
+        if (!c.InBootloader) {
+            c.InBootloader = true;
+            map.RemoveUnit(id);  // no Modbus from the bootloader
+        }
+        s.Finished = false;
+        return BootAnswer(id, 0x06, {});
+    default:
+        break;
+    }
+    if (!c.InBootloader) return {};
+    switch (command) {
+    case 0x11:
+        if (n != 1) return {};
+        s.Processor = data[0];
+        return BootAnswer(id, 0x11, {0x00});
+    case 0x12: {
+        if (n != 5 || s.Processor < 0) return {};
+        s.BankOpen = true;
+        s.Flash.clear();
+        std::vector<uint8_t> d = {c.Bank};
+        Put32(d, c.StartAddress ? c.StartAddress : Get32(data + 1));
+        return BootAnswer(id, 0x12, d);
+    }
+    case 0x10:
+    case 0x20: {
+        const size_t head = command == 0x10 ? 4 : 8;
+        if (!s.BankOpen || n < head) return {};
+        s.Flash[Get32(data)] = std::vector<uint8_t>(data + head, data + n);
+        if (fd_ >= 0 || command == 0x10) return {};  // over RS-485 blocks are not answered
+        std::vector<uint8_t> d;
+        Put32(d, Get32(data));
+        return BootAnswer(id, 0xA0, d);
+    }
+    case 0x13: {
+        if (n != 5) return {};
+        const uint16_t sum = ChecksumLocked(s, Get32(data + 1));
+        s.BankOpen = false;
+        return BootAnswer(id, 0x13, {0x00, static_cast<uint8_t>(sum), static_cast<uint8_t>(sum >> 8)});
+    }
+    case 0x14:
+        if (n != 1) return {};
+        s.Finished = true;
+        s.DoneAtMs = now_;
+        return BootAnswer(id, 0x14, {c.Bank});
+    case 0x90: {
+        if (!s.Finished) return {};
+        const int64_t pct = c.ProgressMsPerPercent > 0 ? (now_ - s.DoneAtMs) / c.ProgressMsPerPercent : 100;
+        const int percent = static_cast<int>(std::min<int64_t>(100, std::max<int64_t>(0, pct)));
+        if (percent >= 100 && c.InBootloader) {
+            // The process is over: the device restarts in its new firmware.
+            c.InBootloader = false;
+            map.AddUnit(id).Holding[kRegister802] = c.Register802;
+        }
+        return BootAnswer(id, 0x90, {static_cast<uint8_t>(percent)}, 1);
+    }
+    default:
+        return {};
+    }
+}
+
+std::vector<uint8_t> BootloaderHandler::ApplyFaultLocked(int device, int command, const uint8_t* frame,
+                                                         size_t length, std::vector<uint8_t> answer)
+{
+    auto it = std::find_if(faults_.begin(), faults_.end(), [&](const BootFault& f) {
+        return (f.Command < 0 || f.Command == command) && (f.Device == 0 || f.Device == device);
+    });
+    if (it == faults_.end()) return answer;
+    const BootFault f = *it;
+    if (f.Times > 0 && --it->Times == 0) faults_.erase(it);
+    std::vector<uint8_t> out;
+    switch (f.Kind) {
+    case BootFaultKind::Silence:
+        return {};
+    case BootFaultKind::BadCrc:
+        if (!answer.empty()) answer.back() ^= 0x5A;
+        return answer;
+    case BootFaultKind::Short:
+        if (f.Value >= 0 && static_cast<size_t>(f.Value) < answer.size()) answer.resize(static_cast<size_t>(f.Value));
+        return answer;
+    case BootFaultKind::Echo:
+        out.assign(frame, frame + length);
+        out.insert(out.end(), answer.begin(), answer.end());
+        return out;
+    case BootFaultKind::OtherFirst:
+        out = f.Bytes;
+        out.insert(out.end(), answer.begin(), answer.end());
+        return out;
+    case BootFaultKind::After:
+        answer.insert(answer.end(), f.Bytes.begin(), f.Bytes.end());
+        return answer;
+    case BootFaultKind::Replace:
+        return f.Bytes;
+    case BootFaultKind::RetryRequest:
+        return BootRetryRequest(static_cast<uint8_t>(device), static_cast<uint32_t>(f.Value),
+                                f.Bytes.empty() ? 0x90 : f.Bytes[0]);
+    }
+    return answer;
+}
+
+uint16_t BootloaderHandler::ChecksumLocked(const State& s, uint32_t length) const
+{
+    std::vector<uint8_t> bytes;
+    for (const auto& [address, block] : s.Flash) bytes.insert(bytes.end(), block.begin(), block.end());
+    if (bytes.size() > length) bytes.resize(length);
+    if (s.Config.Checksum == BootChecksum::Concatenated) return CrcFrom(0xFFFF, bytes.data(), bytes.size());
+    uint16_t crc = 0xFFFF;
+    for (size_t at = 0; at < bytes.size(); at += 512) {
+        const size_t n = std::min<size_t>(512, bytes.size() - at);
+        const uint16_t state = static_cast<uint16_t>((crc >> 8) | (crc << 8));
+        crc = CrcFrom(state, bytes.data() + at, n);
+    }
+    return crc;
+}
+
+}  // namespace sim
