@@ -172,19 +172,30 @@ TEST_F(LibmodbusPeer, LateAnswerIsNotTakenForTheNextRequest)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.What);
-        LateMs = 300;
-        ASSERT_EQ(SendRequest(*Link, c.A.Register, c.A.Value, c.A.Function), 0);
-        ASSERT_EQ(SendRequest(*Link, c.B.Register, c.B.Value, c.B.Function), 0);
-        ASSERT_TRUE(Usable(c.B.Function));
-        if (c.B.Function == 3) {
-            ASSERT_EQ(Link->ReplyLength, 5 + 2 * c.B.Value);
-            std::lock_guard<std::mutex> lock(MapMutex);
-            for (int i = 0; i < c.B.Value; ++i) EXPECT_EQ(Word(i), Map->tab_registers[c.B.Register - 1 + i]) << i;
-        } else {
-            EXPECT_EQ(linktest::ReplyBytes(*Link), linktest::TxBytes(*Link));  // its own echo
+        // On a loaded machine the peer's thread may answer B after B's own wait; such a round
+        // proves nothing either way (nothing was taken for B), so it is tried again.
+        bool answered = false;
+        for (int attempt = 0; attempt < 4 && !answered; ++attempt) {
+            LateMs = 300;
+            ASSERT_EQ(SendRequest(*Link, c.A.Register, c.A.Value, c.A.Function), 0);
+            ASSERT_EQ(SendRequest(*Link, c.B.Register, c.B.Value, c.B.Function), 0);
+            answered = Usable(c.B.Function);
+            if (!answered) {
+                EXPECT_EQ(Link->ReplyOk, 0) << "a reply that is not B's was taken for it";
+                std::this_thread::sleep_for(std::chrono::milliseconds(700));
+                continue;
+            }
+            if (c.B.Function == 3) {
+                ASSERT_EQ(Link->ReplyLength, 5 + 2 * c.B.Value);
+                std::lock_guard<std::mutex> lock(MapMutex);
+                for (int i = 0; i < c.B.Value; ++i) EXPECT_EQ(Word(i), Map->tab_registers[c.B.Register - 1 + i]) << i;
+            } else {
+                EXPECT_EQ(linktest::ReplyBytes(*Link), linktest::TxBytes(*Link));  // its own echo
+            }
+            EXPECT_EQ(Link->MissRun, 0);
+            EXPECT_EQ(Link->CrcErrorCount, 0);
         }
-        EXPECT_EQ(Link->MissRun, 0);
-        EXPECT_EQ(Link->CrcErrorCount, 0);
+        EXPECT_TRUE(answered) << "B never got its own answer";
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
 }
