@@ -12,6 +12,7 @@
 #include "blocks/ActivePower.h"
 #include "blocks/GridSupport.h"
 #include "blocks/Identification.h"
+#include "blocks/JapanProtect.h"
 #include "blocks/OperatingStatus.h"
 #include "blocks/CosPhiCurves.h"
 #include "blocks/Identification.h"
@@ -299,6 +300,7 @@ std::vector<PassStep> MakeSteps() {
   bind("ReadDarkCurrent", PassBlock{&ReadDarkCurrent});
   bind("ReadAntiPid", PassBlock{&ReadAntiPid});
   bind("ReadFanTest", PassBlock{&ReadFanTest});
+  bind("ReadJapanProtectSet", PassBlock{&ReadJapanProtectSet});
   return steps;
 }
 
@@ -321,6 +323,7 @@ void BindAllBlocks(vcl::TForm& form) {
   BindQCurveBlocks(form);
   BindCosPhiCurveBlocks(form);
   BindConfigSwitchBlocks(form);
+  BindJapanProtectBlocks(form);
 }
 
 namespace {

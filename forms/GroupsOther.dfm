@@ -3901,8 +3901,8 @@ object Form_Main: TForm_Main
     Left = 346
     Top = 14152
     Width = 330
-    Height = 290
-    Tag = 290
+    Height = 644
+    Tag = 644
     object Image_Title_JapanProtectSet: TImage
       Left = 0
       Top = 0
@@ -3918,6 +3918,480 @@ object Form_Main: TForm_Main
       Caption = '各保護機能のマスク設定'
       Font.Style = [fsBold]
       Transparent = True
+    end
+    object GroupBox70: TGroupBox
+      Left = 8
+      Top = 36
+      Width = 154
+      Height = 40
+      Caption = '能動的'
+      object Radio_JapanAntiActiveON: TRadioButton
+        Left = 10
+        Top = 17
+        Width = 60
+        Height = 17
+        Caption = 'ON'
+        OnMouseDown = Radio_JapanAntiActiveONMouseDown
+      end
+      object Radio_JapanAntiActiveOFF: TRadioButton
+        Left = 80
+        Top = 17
+        Width = 60
+        Height = 17
+        Caption = 'OFF'
+        OnMouseDown = Radio_JapanAntiActiveOFFMouseDown
+      end
+    end
+    object GroupBox77: TGroupBox
+      Left = 168
+      Top = 36
+      Width = 154
+      Height = 40
+      Caption = '受動的'
+      object Radio_JapanAntiPassiveON: TRadioButton
+        Left = 10
+        Top = 17
+        Width = 60
+        Height = 17
+        Caption = 'ON'
+        OnMouseDown = Radio_JapanAntiPassiveONMouseDown
+      end
+      object Radio_JapanAntiPassiveOFF: TRadioButton
+        Left = 80
+        Top = 17
+        Width = 60
+        Height = 17
+        Caption = 'OFF'
+        OnMouseDown = Radio_JapanAntiPassiveOFFMouseDown
+      end
+    end
+    object GroupBox71: TGroupBox
+      Left = 8
+      Top = 80
+      Width = 314
+      Height = 40
+      Caption = '周波数フィードバーク機能'
+      object Radio_JapanInherentON: TRadioButton
+        Left = 10
+        Top = 17
+        Width = 60
+        Height = 17
+        Caption = 'ON'
+        OnMouseDown = Radio_JapanInherentONMouseDown
+      end
+      object Radio_JapanInherentOFF: TRadioButton
+        Left = 80
+        Top = 17
+        Width = 60
+        Height = 17
+        Caption = 'OFF'
+        OnMouseDown = Radio_JapanInherentOFFMouseDown
+      end
+    end
+    object GroupBox72: TGroupBox
+      Left = 8
+      Top = 124
+      Width = 314
+      Height = 40
+      Caption = 'ステップ注入機能'
+      object Radio_JapanAdditionalON: TRadioButton
+        Left = 10
+        Top = 17
+        Width = 60
+        Height = 17
+        Caption = 'ON'
+        OnMouseDown = Radio_JapanAdditionalONMouseDown
+      end
+      object Radio_JapanAdditionalOFF: TRadioButton
+        Left = 80
+        Top = 17
+        Width = 60
+        Height = 17
+        Caption = 'OFF'
+        OnMouseDown = Radio_JapanAdditionalOFFMouseDown
+      end
+    end
+    object Group_L1_L2: TGroupBox
+      Left = 8
+      Top = 168
+      Width = 314
+      Height = 108
+      Caption = 'ＵＷ相間の保護機能'
+      object GroupBox79: TGroupBox
+        Left = 8
+        Top = 18
+        Width = 145
+        Height = 40
+        Caption = 'OVR'
+        object Radio_JapanL1L2OVRON: TRadioButton
+          Left = 10
+          Top = 17
+          Width = 60
+          Height = 17
+          Caption = 'ON'
+          OnMouseDown = Radio_JapanL1L2OVRONMouseDown
+        end
+        object Radio_JapanL1L2OVROFF: TRadioButton
+          Left = 80
+          Top = 17
+          Width = 60
+          Height = 17
+          Caption = 'OFF'
+          OnMouseDown = Radio_JapanL1L2OVROFFMouseDown
+        end
+      end
+      object Radio_L1L2UVRON: TGroupBox
+        Left = 161
+        Top = 18
+        Width = 145
+        Height = 40
+        Caption = 'UVR'
+        object Radio_JapanL1L2UVRON: TRadioButton
+          Left = 10
+          Top = 17
+          Width = 60
+          Height = 17
+          Caption = 'ON'
+          OnMouseDown = Radio_JapanL1L2UVRONMouseDown
+        end
+        object Radio_JapanL1L2UVROFF: TRadioButton
+          Left = 80
+          Top = 17
+          Width = 60
+          Height = 17
+          Caption = 'OFF'
+          OnMouseDown = Radio_JapanL1L2UVROFFMouseDown
+        end
+      end
+      object GroupBox80: TGroupBox
+        Left = 8
+        Top = 62
+        Width = 145
+        Height = 40
+        Caption = 'OFR'
+        object Radio_JapanL1L2OFRON: TRadioButton
+          Left = 10
+          Top = 17
+          Width = 60
+          Height = 17
+          Caption = 'ON'
+          OnMouseDown = Radio_JapanL1L2OFRONMouseDown
+        end
+        object Radio_JapanL1L2OFROFF: TRadioButton
+          Left = 80
+          Top = 17
+          Width = 60
+          Height = 17
+          Caption = 'OFF'
+          OnMouseDown = Radio_JapanL1L2OFROFFMouseDown
+        end
+      end
+      object GroupBox81: TGroupBox
+        Left = 161
+        Top = 62
+        Width = 145
+        Height = 40
+        Caption = 'UFR'
+        object Radio_JapanL1L2UFRON: TRadioButton
+          Left = 10
+          Top = 17
+          Width = 60
+          Height = 17
+          Caption = 'ON'
+          OnMouseDown = Radio_JapanL1L2UFRONMouseDown
+        end
+        object Radio_JapanL1L2UFROFF: TRadioButton
+          Left = 80
+          Top = 17
+          Width = 60
+          Height = 17
+          Caption = 'OFF'
+          OnMouseDown = Radio_JapanL1L2UFROFFMouseDown
+        end
+      end
+    end
+    object Group_L1N_L2N: TGroupBox
+      Left = 8
+      Top = 280
+      Width = 314
+      Height = 64
+      Caption = 'ＵＯ／ＷＯ間の保護機能'
+      object GroupBox82: TGroupBox
+        Left = 8
+        Top = 18
+        Width = 145
+        Height = 40
+        Caption = 'OVR'
+        object Radio_JapanLNOVRON: TRadioButton
+          Left = 10
+          Top = 17
+          Width = 60
+          Height = 17
+          Caption = 'ON'
+          OnMouseDown = Radio_JapanLNOVRONMouseDown
+        end
+        object Radio_JapanLNOVROFF: TRadioButton
+          Left = 80
+          Top = 17
+          Width = 60
+          Height = 17
+          Caption = 'OFF'
+          OnMouseDown = Radio_JapanLNOVROFFMouseDown
+        end
+      end
+    end
+    object GroupBox89: TGroupBox
+      Left = 8
+      Top = 348
+      Width = 314
+      Height = 64
+      Caption = 'TARVO_JET'
+      object GroupBox90: TGroupBox
+        Left = 8
+        Top = 18
+        Width = 145
+        Height = 40
+        Caption = '蓄電池待機'
+        object Radio_TarvoBatteryStandyON: TRadioButton
+          Left = 10
+          Top = 17
+          Width = 60
+          Height = 17
+          Caption = 'ON'
+          OnMouseDown = Radio_TarvoBatteryStandyONMouseDown
+        end
+        object Radio_TarvoBatteryStandyOFF: TRadioButton
+          Left = 80
+          Top = 17
+          Width = 60
+          Height = 17
+          Caption = 'OFF'
+          OnMouseDown = Radio_TarvoBatteryStandyOFFMouseDown
+        end
+      end
+      object GroupBox91: TGroupBox
+        Left = 161
+        Top = 18
+        Width = 145
+        Height = 40
+        Caption = '逆潮流検出'
+        object Radio_TarvoReverseDetectON: TRadioButton
+          Left = 10
+          Top = 17
+          Width = 60
+          Height = 17
+          Caption = 'ON'
+          OnMouseDown = Radio_TarvoReverseDetectONMouseDown
+        end
+        object Radio_TarvoReverseDetectOFF: TRadioButton
+          Left = 80
+          Top = 17
+          Width = 60
+          Height = 17
+          Caption = 'OFF'
+          OnMouseDown = Radio_TarvoReverseDetectOFFMouseDown
+        end
+      end
+    end
+    object GroupBox74: TGroupBox
+      Left = 8
+      Top = 416
+      Width = 314
+      Height = 40
+      Caption = '高感度停電検出以外による待機状態から通常状態への復帰処理'
+      object Radio_JapanEnaBackToNormalModeON: TRadioButton
+        Left = 10
+        Top = 17
+        Width = 60
+        Height = 17
+        Caption = 'ON'
+        OnMouseDown = Radio_JapanEnaBackToNormalModeONMouseDown
+      end
+      object Radio_JapanEnaBackToNormalModeOFF: TRadioButton
+        Left = 80
+        Top = 17
+        Width = 60
+        Height = 17
+        Caption = 'OFF'
+        OnMouseDown = Radio_JapanEnaBackToNormalModeOFFMouseDown
+      end
+    end
+    object GroupBox75: TGroupBox
+      Left = 8
+      Top = 460
+      Width = 154
+      Height = 40
+      Caption = '外乱検知1'
+      object Radio_JapanFlicker1_SWON: TRadioButton
+        Left = 10
+        Top = 17
+        Width = 60
+        Height = 17
+        Caption = 'ON'
+        OnMouseDown = Radio_JapanFlicker1_SWONMouseDown
+      end
+      object Radio_JapanFlicker1_SWOFF: TRadioButton
+        Left = 80
+        Top = 17
+        Width = 60
+        Height = 17
+        Caption = 'OFF'
+        OnMouseDown = Radio_JapanFlicker1_SWOFFMouseDown
+      end
+    end
+    object GroupBox76: TGroupBox
+      Left = 168
+      Top = 460
+      Width = 154
+      Height = 40
+      Caption = '外乱検知2'
+      object Radio_JapanFlicker2_SWON: TRadioButton
+        Left = 10
+        Top = 17
+        Width = 60
+        Height = 17
+        Caption = 'ON'
+        OnMouseDown = Radio_JapanFlicker2_SWONMouseDown
+      end
+      object Radio_JapanFlicker2_SWOFF: TRadioButton
+        Left = 80
+        Top = 17
+        Width = 60
+        Height = 17
+        Caption = 'OFF'
+        OnMouseDown = Radio_JapanFlicker2_SWOFFMouseDown
+      end
+    end
+    object GroupBox73: TGroupBox
+      Left = 8
+      Top = 504
+      Width = 314
+      Height = 40
+      Caption = '初期動作状態を「通常状態」/「待機状態」に切替る機能'
+      object Radio_JapanInitAction1: TRadioButton
+        Left = 10
+        Top = 17
+        Width = 90
+        Height = 17
+        Caption = '強制待機'
+        OnMouseDown = Radio_JapanInitAction1MouseDown
+      end
+      object Radio_JapanInitAction2: TRadioButton
+        Left = 110
+        Top = 17
+        Width = 90
+        Height = 17
+        Caption = '強制通常'
+        OnMouseDown = Radio_JapanInitAction2MouseDown
+      end
+      object Radio_JapanInitAction3: TRadioButton
+        Left = 210
+        Top = 17
+        Width = 90
+        Height = 17
+        Caption = '通常運転'
+        OnMouseDown = Radio_JapanInitAction3MouseDown
+      end
+    end
+    object GroupBox85: TGroupBox
+      Left = 8
+      Top = 548
+      Width = 314
+      Height = 88
+      Caption = ''
+      object Panel_JapanGroundFault: TPanel
+        Left = 6
+        Top = 12
+        Width = 300
+        Height = 22
+        BevelOuter = bvNone
+        object Label_JapanGroundFaultCaption: TLabel
+          Left = 4
+          Top = 3
+          Width = 150
+          Height = 14
+          AutoSize = False
+          Caption = 'Ground-Fault '
+        end
+        object Radio_JapanGroundFaultOn: TRadioButton
+          Left = 160
+          Top = 2
+          Width = 60
+          Height = 17
+          Caption = 'ON'
+          OnMouseDown = Radio_JapanGroundFaultOnMouseDown
+        end
+        object Radio_JapanGroundFaultOff: TRadioButton
+          Left = 230
+          Top = 2
+          Width = 60
+          Height = 17
+          Caption = 'OFF'
+          OnMouseDown = Radio_JapanGroundFaultOffMouseDown
+        end
+      end
+      object Panel_JapanRCMU: TPanel
+        Left = 6
+        Top = 36
+        Width = 300
+        Height = 22
+        BevelOuter = bvNone
+        object Label_JapanRCMUCaption: TLabel
+          Left = 4
+          Top = 3
+          Width = 150
+          Height = 14
+          AutoSize = False
+          Caption = 'RCMU'
+        end
+        object Radio_JapanRCMUOn: TRadioButton
+          Left = 160
+          Top = 2
+          Width = 60
+          Height = 17
+          Caption = 'ON'
+          OnMouseDown = Radio_JapanRCMUOnMouseDown
+        end
+        object Radio_JapanRCMUOff: TRadioButton
+          Left = 230
+          Top = 2
+          Width = 60
+          Height = 17
+          Caption = 'OFF'
+          OnMouseDown = Radio_JapanRCMUOffMouseDown
+        end
+      end
+      object Panel_JapanThermalProtect: TPanel
+        Left = 6
+        Top = 60
+        Width = 300
+        Height = 22
+        BevelOuter = bvNone
+        object Label_JapanThermalProtectCaption: TLabel
+          Left = 4
+          Top = 3
+          Width = 150
+          Height = 14
+          AutoSize = False
+          Caption = 'Disable Thermal Protect'
+        end
+        object Radio_JapanThermalProtectOn: TRadioButton
+          Left = 160
+          Top = 2
+          Width = 60
+          Height = 17
+          Caption = 'ON'
+          OnMouseDown = Radio_JapanThermalProtectOnMouseDown
+        end
+        object Radio_JapanThermalProtectOff: TRadioButton
+          Left = 230
+          Top = 2
+          Width = 60
+          Height = 17
+          Caption = 'OFF'
+          OnMouseDown = Radio_JapanThermalProtectOffMouseDown
+        end
+      end
     end
   end
   object Group_JapanVersion: TPanel
