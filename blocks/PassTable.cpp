@@ -13,6 +13,7 @@
 #include "blocks/GridSupport.h"
 #include "blocks/Identification.h"
 #include "blocks/JapanProtect.h"
+#include "blocks/JapanSetPoints.h"
 #include "blocks/OperatingStatus.h"
 #include "blocks/CosPhiCurves.h"
 #include "blocks/Identification.h"
@@ -301,6 +302,9 @@ std::vector<PassStep> MakeSteps() {
   bind("ReadAntiPid", PassBlock{&ReadAntiPid});
   bind("ReadFanTest", PassBlock{&ReadFanTest});
   bind("ReadJapanProtectSet", PassBlock{&ReadJapanProtectSet});
+  bind("ReadJapUserSet", PassBlockArg{&ReadJapUserSet});
+  bind("ReadJapUserSet_Old", PassBlock{&ReadJapUserSet_Old});
+  bind("ReadAntiIslandingSetting", PassBlock{&ReadAntiIslandingSetting});
   return steps;
 }
 
@@ -324,6 +328,7 @@ void BindAllBlocks(vcl::TForm& form) {
   BindCosPhiCurveBlocks(form);
   BindConfigSwitchBlocks(form);
   BindJapanProtectBlocks(form);
+  BindJapanSetPointBlocks(form);
 }
 
 namespace {

@@ -92,6 +92,8 @@ struct MainState {
   std::string BaseFolder;
   // Poll passes begun in this run (counted before the first step of each).
   uint32_t PassNumber = 0;
+  // The pass in which the identification read a valid protocol word (register 802), 0 for none.
+  uint32_t ProtocolReadPass = 0;
   CountryReadBack CountryRead;
 
 };

@@ -987,6 +987,24 @@ object Form_Main: TForm_Main
       Height = 20
       Style = csDropDownList
     end
+    // formrows begin Group_JapUserSet_ActiveIslanding
+    object Label_JapActiveIslandingCaption: TLabel
+      Left = 6
+      Top = 1900
+      Width = 230
+      Height = 14
+      AutoSize = False
+      Caption = 'Active Islanding'
+    end
+    object Label_JapActiveIslanding: TLabel
+      Left = 240
+      Top = 1900
+      Width = 56
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    // formrows end Group_JapUserSet_ActiveIslanding
   end
   object Group_JapUserSet_Old: TPanel
     Parent = Scroll_Page1
@@ -1011,6 +1029,344 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    // formrows begin Group_JapUserSet_Old
+    object Label_JapOVR_Old_Name: TLabel
+      Left = 6
+      Top = 42
+      Width = 300
+      Height = 14
+      AutoSize = False
+      Caption = '系統過電圧 OVR'
+    end
+    object Label_JapOVR_Old: TLabel
+      Left = 310
+      Top = 42
+      Width = 94
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Label_JapUVR_Old_Name: TLabel
+      Left = 6
+      Top = 68
+      Width = 300
+      Height = 14
+      AutoSize = False
+      Caption = '系統不足電圧 UVR'
+    end
+    object Label_JapUVR_Old: TLabel
+      Left = 310
+      Top = 68
+      Width = 94
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Label_JapVST_Old_Name: TLabel
+      Left = 6
+      Top = 94
+      Width = 300
+      Height = 14
+      AutoSize = False
+      Caption = 'OVR・UVR 整定時間'
+    end
+    object Label_JapVST_Old: TLabel
+      Left = 310
+      Top = 94
+      Width = 94
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Label_JapOFR60_Old_Name: TLabel
+      Left = 6
+      Top = 120
+      Width = 300
+      Height = 14
+      AutoSize = False
+      Caption = '系統過周波数 OFR (60Hz)'
+    end
+    object Label_JapOFR60_Old: TLabel
+      Left = 310
+      Top = 120
+      Width = 94
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Label_JapUFR60_Old_Name: TLabel
+      Left = 6
+      Top = 146
+      Width = 300
+      Height = 14
+      AutoSize = False
+      Caption = '系統不足周波数 UFR  (60Hz)'
+    end
+    object Label_JapUFR60_Old: TLabel
+      Left = 310
+      Top = 146
+      Width = 94
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Label_JapFST_Old_Name: TLabel
+      Left = 6
+      Top = 172
+      Width = 300
+      Height = 14
+      AutoSize = False
+      Caption = 'OFR・UFR 整定時間'
+    end
+    object Label_JapFST_Old: TLabel
+      Left = 310
+      Top = 172
+      Width = 94
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Label_JapRT_Old_Name: TLabel
+      Left = 6
+      Top = 198
+      Width = 300
+      Height = 14
+      AutoSize = False
+      Caption = '連系保護リレー復帰時間'
+    end
+    object Label_JapRT_Old: TLabel
+      Left = 310
+      Top = 198
+      Width = 94
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Label_JapSuppVolt_Old_Name: TLabel
+      Left = 6
+      Top = 224
+      Width = 300
+      Height = 14
+      AutoSize = False
+      Caption = '系統電圧上昇抑制(有効電力制御)'
+    end
+    object Label_JapSuppVolt_Old: TLabel
+      Left = 310
+      Top = 224
+      Width = 94
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Label_JapIslandPass_Old_Name: TLabel
+      Left = 6
+      Top = 250
+      Width = 300
+      Height = 14
+      AutoSize = False
+      Caption = '単独運転検出機能(受動方式)'
+    end
+    object Label_JapIslandPass_Old: TLabel
+      Left = 310
+      Top = 250
+      Width = 94
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Label_JapSupLevel_Old_Name: TLabel
+      Left = 6
+      Top = 276
+      Width = 300
+      Height = 14
+      AutoSize = False
+      Caption = '出力制御レベル'
+    end
+    object Label_JapSupLevel_Old: TLabel
+      Left = 310
+      Top = 276
+      Width = 94
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Label_JapOFR50_Old_Name: TLabel
+      Left = 6
+      Top = 302
+      Width = 300
+      Height = 14
+      AutoSize = False
+      Caption = '系統過周波数 OFR (50Hz)'
+    end
+    object Label_JapOFR50_Old: TLabel
+      Left = 310
+      Top = 302
+      Width = 94
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Label_JapUFR50_Old_Name: TLabel
+      Left = 6
+      Top = 328
+      Width = 300
+      Height = 14
+      AutoSize = False
+      Caption = '系統不足周波数 UFR (50Hz)'
+    end
+    object Label_JapUFR50_Old: TLabel
+      Left = 310
+      Top = 328
+      Width = 94
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Label_JapRCMU_Old_Name: TLabel
+      Left = 6
+      Top = 354
+      Width = 300
+      Height = 14
+      AutoSize = False
+      Caption = '地絡電流検出'
+    end
+    object Label_JapRCMU_Old: TLabel
+      Left = 310
+      Top = 354
+      Width = 94
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Label_JapInOutDoor_Old_Name: TLabel
+      Left = 6
+      Top = 380
+      Width = 300
+      Height = 14
+      AutoSize = False
+      Caption = '表示設定（屋内用・屋外用）'
+    end
+    object Label_JapInOutDoor_Old: TLabel
+      Left = 310
+      Top = 380
+      Width = 94
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Label_JapConstPF_Old_Name: TLabel
+      Left = 6
+      Top = 406
+      Width = 300
+      Height = 14
+      AutoSize = False
+      Caption = '力率一定制御'
+    end
+    object Label_JapConstPF_Old: TLabel
+      Left = 310
+      Top = 406
+      Width = 94
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Label_JapQU_PU_Old_Name: TLabel
+      Left = 6
+      Top = 432
+      Width = 300
+      Height = 14
+      AutoSize = False
+      Caption = '系統電圧上昇抑制(進相無効電力制御、有効電力制御)'
+    end
+    object Label_JapQU_PU_Old: TLabel
+      Left = 310
+      Top = 432
+      Width = 94
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Label_JapQU_PF_Old_Name: TLabel
+      Left = 6
+      Top = 458
+      Width = 300
+      Height = 14
+      AutoSize = False
+      Caption = '進相無効電力制御の運転力率整定値'
+    end
+    object Label_JapQU_PF_Old: TLabel
+      Left = 310
+      Top = 458
+      Width = 94
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Label_JapPMM_Old_Name: TLabel
+      Left = 6
+      Top = 484
+      Width = 300
+      Height = 14
+      AutoSize = False
+      Caption = '出力制御機能'
+    end
+    object Label_JapPMM_Old: TLabel
+      Left = 310
+      Top = 484
+      Width = 94
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Label_JapAPP_Old_Name: TLabel
+      Left = 6
+      Top = 510
+      Width = 300
+      Height = 14
+      AutoSize = False
+      Caption = '出力制御の調整'
+    end
+    object Label_JapAPP_Old: TLabel
+      Left = 310
+      Top = 510
+      Width = 94
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Label_JapAPS_Old_Name: TLabel
+      Left = 6
+      Top = 536
+      Width = 300
+      Height = 14
+      AutoSize = False
+      Caption = '出力制御の時間'
+    end
+    object Label_JapAPS_Old: TLabel
+      Left = 310
+      Top = 536
+      Width = 94
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Label_JapIDsetting_Old_Name: TLabel
+      Left = 6
+      Top = 562
+      Width = 300
+      Height = 14
+      AutoSize = False
+      Caption = '機器 ID 設定'
+    end
+    object Label_JapIDsetting_Old: TLabel
+      Left = 310
+      Top = 562
+      Width = 94
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    // formrows end Group_JapUserSet_Old
   end
   object Group_BT_Info: TPanel
     Parent = Scroll_Page1
@@ -4681,6 +5037,40 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    // formrows begin Group_AntiIslandingSetting
+    object Label_JapanFreqFBGain1_Name: TLabel
+      Left = 8
+      Top = 42
+      Width = 200
+      Height = 14
+      AutoSize = False
+      Caption = '周波数フィードバックゲイン'
+    end
+    object Label_JapanFreqFBGain1: TLabel
+      Left = 214
+      Top = 42
+      Width = 100
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Label_JapanMaxInjReactivePow1_Name: TLabel
+      Left = 8
+      Top = 68
+      Width = 200
+      Height = 14
+      AutoSize = False
+      Caption = '最大注入無効電力'
+    end
+    object Label_JapanMaxInjReactivePow1: TLabel
+      Left = 214
+      Top = 68
+      Width = 100
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    // formrows end Group_AntiIslandingSetting
   end
   object Group_JapanActivePower: TPanel
     Parent = Scroll_Page1
