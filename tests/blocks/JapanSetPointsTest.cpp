@@ -10,10 +10,12 @@
 #include <vector>
 
 #include "blocks/JapanSetPoints.h"
+#include "blocks/PassTable.h"
 #include "blocks/WindowSimFixture.h"
 #include "common/Format.h"
 #include "common/InstallationSettings.h"
 #include "profiles/JapanVariants.h"
+#include "vcl/Buttons.h"
 #include "vcl/Graphics.h"
 #include "vcl/StdCtrls.h"
 
@@ -312,6 +314,61 @@ TEST_F(JapanSetPointsWindow, FrequencyReadBackMatchesTheVariantListsItemByItem) 
       }
     }
   }
+}
+
+// ---------------- the poll cycle ----------------
+
+class JapanSetPointsPoll : public JapanSetPointsWindow {
+ protected:
+  void SetUp() override {
+    JapanSetPointsWindow::SetUp();
+    F->Link.SerialPort.Close();
+    ReadyToOpen();
+    auto* version = F->Bind<vcl::TPanel>("Group_Version");
+    version->Height = version->Tag;
+    version->Visible = true;
+    SetWords(true, 40963, polltest::IdentificationWords());
+  }
+  size_t Reads(int reg) const {
+    size_t n = 0;
+    for (const WireRequest& r : Wire()) n += r.Function == 3 && r.Register == reg;
+    return n;
+  }
+  // Opens the port and closes it once the pass has read the stand-alone setting, the current
+  // layout's last request.
+  void OnePass() {
+    const size_t before = Reads(25374);
+    polltest::PostWhen([this, before] { return Reads(25374) > before; },
+                       [this] { F->Bind<vcl::TSpeedButton>("ClosePort")->Click(); });
+    F->Bind<vcl::TSpeedButton>("OpenPort")->Click();
+  }
+};
+
+// The identification runs first in the pass: what it read from register 802 stays on the label.
+TEST_F(JapanSetPointsPoll, ProtocolLabelAgreesWithRegister802) {
+  LoadAll({});
+  struct Case {
+    const char* Name;
+    std::optional<uint16_t> Protocol;  // none: register 802 unanswered
+    const char* Shown;
+  };
+  // Unit 1 answers only registers set, so register 802 goes unanswered until the second case.
+  const Case cases[] = {{"no protocol word", {}, "Zantor"}, {"SunSpec inverter", 5, "SunSpec"}, {"Zantor inverter", 0, "Zantor"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Sim.ClearRequests();
+    if (c.Protocol) SetWords(false, 802, {*c.Protocol});
+    F->Bind<vcl::TLabel>("Label_InvProtocol")->Caption = std::string("before");
+    OnePass();
+    EXPECT_EQ(Text("Label_InvProtocol"), c.Shown);
+    EXPECT_EQ(Text("Label_JapUFRDelayTime"), "1.0 sec");
+  }
+}
+
+TEST_F(JapanSetPointsPoll, NoLongerReportedMissing) {
+  for (const PassStep* s : MissingPassSteps())
+    for (const char* name : {"ReadJapUserSet", "ReadJapUserSet_Old", "ReadAntiIslandingSetting"})
+      EXPECT_STRNE(s->Call, name);
 }
 
 }  // namespace
