@@ -584,15 +584,15 @@ object Form_Main: TForm_Main
     object Label_JapQU_PU: TLabel
       Left = 240
       Top = 418
-      Width = 56
+      Width = 78
       Height = 14
       AutoSize = False
       Caption = '??'
     end
     object Combo_JapQU_PU: TComboBox
-      Left = 300
+      Left = 322
       Top = 416
-      Width = 100
+      Width = 80
       Height = 20
       Style = csDropDownList
     end

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QWidget>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "blocks/JapanProtect.h"
+#include "blocks/JapanSetPoints.h"
 #include "blocks/WindowSimFixture.h"
 #include "common/InstallationSettings.h"
 #include "vcl/Buttons.h"
@@ -62,8 +64,8 @@ class JapanProtectScreenshot : public polltest::WindowSimTest {
     F->TabSheet1->TabVisible = true;
     F->PageControl->ActivePage = F->TabSheet1;
     F->WindowState = vcl::wsNormal;
-    F->Width = 1120;
-    F->Height = 900;
+    F->Width = 1400;
+    F->Height = 1100;
     vcl::Application->ProcessMessages();
   }
   void TearDown() override {
@@ -84,12 +86,30 @@ class JapanProtectScreenshot : public polltest::WindowSimTest {
   std::string savedAddress_;
 };
 
-TEST_F(JapanProtectScreenshot, ProtectionPanelFilledByOnePass) {
-  auto* panel = F->Bind<vcl::TPanel>("Group_JapanProtectSet");
-  panel->Left = 8;
-  panel->Top = 8;
-  panel->Height = panel->Tag;
-  panel->Visible = true;
+TEST_F(JapanProtectScreenshot, ProtectionAndSetPointPanelsFilledByOnePass) {
+  struct Placed {
+    const char* Panel;
+    int Left, Top;
+  };
+  const Placed panels[] = {{"Group_JapanProtectSet", 8, 8},
+                           {"Group_AntiIslandingSetting", 8, 660},
+                           {"Group_JapUserSet", 346, 8},
+                           {"Group_JapUserSet_Old", 764, 8}};
+  for (const Placed& p : panels) {
+    auto* panel = F->Bind<vcl::TPanel>(p.Panel);
+    panel->Left = p.Left;
+    panel->Top = p.Top;
+    panel->Height = panel->Tag;
+    panel->Visible = true;
+  }
+  std::vector<uint16_t> points = {10, 12, 3, 13, 25, 1, 2, 11, 1, 1, 10, 20, 1, 1, 21, 11, 15, 1, 100, 60, 2, 5, 1, 1};
+  SetWords(false, 25344, points);
+  SetWords(false, 48147, {150});
+  SetWords(false, 44040, {65535});
+  SetWords(false, 25368, {1, 1});
+  SetWords(false, 48235, {65535, 65535});
+  SetWords(false, 25374, {2});
+  F->JapanUserSettingMode = 3;
   SetWords(false, kJapanProtectMask1, {0x3003});
   SetWords(false, kJapanProtectMask2, {0x0005});
   SetWords(false, kJapanInitialState, {1});
@@ -98,8 +118,8 @@ TEST_F(JapanProtectScreenshot, ProtectionPanelFilledByOnePass) {
   Sim.SetCoil(1, kJapanThermalDisableCoil - 1, true);
 
   ReadyToOpen();
-  // The thermal coil is the block's last read.
-  PostWhen([this] { return F->Bind<vcl::TRadioButton>("Radio_JapanThermalProtectOn")->Checked.Get(); },
+  // The anti-islanding pair is read last of these blocks in a pass.
+  PostWhen([this] { return F->Bind<vcl::TLabel>("Label_JapanFreqFBGain1")->Caption.Get() != "??"; },
            [this] { F->Bind<vcl::TSpeedButton>("ClosePort")->Click(); });
   F->Bind<vcl::TSpeedButton>("OpenPort")->Click();
   for (int i = 0; i < 3; ++i) vcl::Application->ProcessMessages();
@@ -117,13 +137,33 @@ TEST_F(JapanProtectScreenshot, ProtectionPanelFilledByOnePass) {
   EXPECT_FALSE(Checked("Radio_JapanGroundFaultOff"));
   EXPECT_FALSE(Checked("Radio_JapanRCMUOn"));
 
+  const std::pair<const char*, const char*> shown[] = {
+      {"Label_JapUFR60", "58.1 Hz"},          {"Label_JapQU_PU", "109.0/112.0V"}, {"Label_JapUFRDelayTime", "1.5 sec"},
+      {"Label_JapIDsetting", "65535"},        {"Label_JapUFR50_Old", "50.5 Hz"},  {"Label_JapQU_PU_Old", "Index11"},
+      {"Label_JapanFreqFBGain1", "65535 %"}, {"Label_JapanStandaloneOperation", "外部發電機"}};
+  for (const auto& [label, text] : shown) {
+    auto* l = qobject_cast<QLabel*>(Widget(label));
+    ASSERT_NE(l, nullptr) << label;
+    EXPECT_EQ(l->text().toStdString(), text) << label;
+  }
+
+  std::vector<QWidget*> variantCaptions;
+  for (int i = 0; i < F->ComponentCount(); ++i) {
+    const std::string name = F->Components(i)->Name.Get();
+    if (name.starts_with("Label_Jap") && name.ends_with("_Name") && name.find("_Old") == std::string::npos)
+      variantCaptions.push_back(Widget(name));
+  }
   std::vector<std::string> problems;
-  QWidget* top = Widget("Group_JapanProtectSet");
-  ASSERT_NE(top, nullptr);
-  for (QWidget* w : top->findChildren<QWidget*>()) {
-    if (!w->isVisible()) continue;
-    const std::string why = Problem(w);
-    if (!why.empty()) problems.push_back(why);
+  for (const Placed& p : panels) {
+    QWidget* top = Widget(p.Panel);
+    ASSERT_NE(top, nullptr);
+    for (QWidget* w : top->findChildren<QWidget*>()) {
+      if (!w->isVisible()) continue;
+      // The current layout's row captions belong to the page variants' layout, not to these values.
+      if (std::find(variantCaptions.begin(), variantCaptions.end(), w) != variantCaptions.end()) continue;
+      const std::string why = Problem(w);
+      if (!why.empty()) problems.push_back(std::string(p.Panel) + ": " + why);
+    }
   }
   EXPECT_TRUE(problems.empty()) << testing::PrintToString(problems);
 
