@@ -431,6 +431,34 @@ TEST_F(JapanProtectPoll, APressWritesTheCurrentInverterOnlyAndWaitsForTheOtherOn
   EXPECT_EQ(Sim.Holding(2, kJapanProtectMask1 - 1), 0x0110);
 }
 
+// With the broadcast option chosen the rows still queue, and the end of the pass drops what they
+// queued without a write.
+TEST_F(JapanProtectPoll, BroadcastWritesNothing) {
+  Load({.Mask1 = 0x0003}, 1);
+  Load({.Mask1 = 0x0003}, 2);
+  Sim.ClearRequests();
+  bool pressed = false;
+  int32_t queued = 0;
+  std::function<void()> loop;
+  loop = [&] {
+    if (!pressed && F->JapanProtectWordId1 == 1) {
+      F->Bind<vcl::TRadioButton>("Radio_CmdBroadcast")->UserClick();
+      Press("Radio_JapanL1L2OVRON");
+      queued = F->Link.PendingCommand;
+      pressed = true;
+    } else if (pressed && F->Link.PendingCommand == 0) {
+      F->Bind<vcl::TSpeedButton>("ClosePort")->Click();
+      return;
+    }
+    vcl::Application->Post(loop);
+  };
+  vcl::Application->Post(loop);
+  F->Bind<vcl::TSpeedButton>("OpenPort")->Click();
+  EXPECT_EQ(queued, 6500);
+  EXPECT_TRUE(Writes().empty()) << testing::PrintToString(Writes());
+  EXPECT_EQ(Sim.Holding(1, kJapanProtectMask1 - 1), 0x0003);
+}
+
 TEST_F(JapanProtectPoll, NoLongerReportedMissing) {
   for (const PassStep* s : MissingPassSteps()) EXPECT_STRNE(s->Call, "ReadJapanProtectSet");
 }
