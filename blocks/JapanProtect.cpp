@@ -1,5 +1,7 @@
 #include "blocks/JapanProtect.h"
 
+#include <iterator>
+
 #include "blocks/BlockContract.h"
 #include "blocks/FieldTable.h"
 #include "vcl/Forms.h"

@@ -2,7 +2,7 @@
 
 #include <array>
 #include <cstdio>
-#include <iterator>
+#include <initializer_list>
 
 #include "blocks/BlockContract.h"
 #include "blocks/FieldTable.h"
@@ -13,7 +13,6 @@
 
 using blocks::BlockCall;
 using blocks::Decoded;
-using blocks::Field;
 using blocks::FieldBlock;
 using blocks::FieldRead;
 using blocks::FieldUi;
