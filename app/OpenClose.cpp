@@ -93,6 +93,9 @@ void OpenPortClick(TForm_Main& form, vcl::TObject*) {
   ui.ClosePort->Enabled = true;
   for (int p = 0; p < 4; ++p) ShowLinkStatus(form.Link, p, "");
   ResetLink(form.Link);
+  // The protection masks read so far may belong to an inverter behind another port.
+  form.JapanProtectWordId1 = 0;
+  form.JapanProtectWordId2 = 0;
   try {
     OpenAndPoll(form, ui);
   } catch (const std::exception& e) {

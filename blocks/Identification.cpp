@@ -102,6 +102,8 @@ Decoded DecodeProtocol(BlockCall& call, VersionUi& ui, VersionScratch&) {
       break;
   }
   ui.InvProtocol->Font->Color = vcl::clGreen;
+  // Later blocks of this pass must not label the inverter against what it just said.
+  call.State.ProtocolReadPass = call.State.PassNumber;
   return Decoded::Next;
 }
 

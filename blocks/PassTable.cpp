@@ -15,6 +15,8 @@
 #include "blocks/Identification.h"
 #include "blocks/JapanSet.h"
 #include "blocks/JapanVersions.h"
+#include "blocks/JapanProtect.h"
+#include "blocks/JapanSetPoints.h"
 #include "blocks/OperatingStatus.h"
 #include "blocks/PvArrayWiring.h"
 #include "blocks/StringPanel.h"
@@ -328,6 +330,10 @@ std::vector<PassStep> MakeSteps() {
   bind("ReadErrorEvent", PassBlock{&ReadErrorEvent});
   bind("ReadExtendedErrorEvent", PassBlock{&ReadExtendedErrorEvent});
   bind("ReadJapanErrorList", PassBlock{&ReadJapanErrorList});
+  bind("ReadJapanProtectSet", PassBlock{&ReadJapanProtectSet});
+  bind("ReadJapUserSet", PassBlockArg{&ReadJapUserSet});
+  bind("ReadJapUserSet_Old", PassBlock{&ReadJapUserSet_Old});
+  bind("ReadAntiIslandingSetting", PassBlock{&ReadAntiIslandingSetting});
   return steps;
 }
 
@@ -358,6 +364,8 @@ void BindAllBlocks(vcl::TForm& form) {
   BindRatingAcCouplingBlocks(form);
   BindProtectionLimitBlocks(form);
   BindEventLogBlocks(form);
+  BindJapanProtectBlocks(form);
+  BindJapanSetPointBlocks(form);
 }
 
 namespace {

@@ -67,6 +67,10 @@ struct MainState {
   uint8_t CommandLocked = 0;
   int32_t JapanProtectWord1 = 0;
   int32_t JapanProtectWord2 = 0;
+  // The inverter ID whose valid reply filled each word, 0 for none: a toggle may build on the word
+  // only while that inverter is the current one.
+  uint8_t JapanProtectWordId1 = 0;
+  uint8_t JapanProtectWordId2 = 0;
   int32_t LanguageIndex = 0;
   std::string EnteredAccessCode;
   // Colours of Image_AutoID and Image_QuarterLog, [column][row], for their hover highlight.
@@ -91,6 +95,8 @@ struct MainState {
   std::string BaseFolder;
   // Poll passes begun in this run (counted before the first step of each).
   uint32_t PassNumber = 0;
+  // The pass in which the identification read a valid protocol word (register 802), 0 for none.
+  uint32_t ProtocolReadPass = 0;
   CountryReadBack CountryRead;
 
 };

@@ -110,7 +110,12 @@ std::optional<int64_t> RuleValue(WindowContext& ctx, const EntryRow& row, vcl::T
     case ValueRule::CoilOff: return 0;
     case ValueRule::Const: return row.Value;
     case ValueRule::ToggleBit: {
-      const int32_t word = row.CachedWord ? row.CachedWord(ctx) : 0;
+      const std::optional<int32_t> cached = row.CachedWord ? row.CachedWord(ctx) : std::nullopt;
+      if (!cached) {
+        vcl::ShowMessage(kProtectionMaskNotRead);
+        return std::nullopt;
+      }
+      const int32_t word = *cached;
       const int32_t bit = 1 << row.Bit;
       return row.On ? (word | bit) & 0xFFFF : (word & ~bit) & 0xFFFF;
     }
@@ -283,6 +288,7 @@ bool RunEntryRow(WindowContext& ctx, const EntryRow& row, vcl::TObject* sender) 
   }
   PostPending(ctx, command, reg > 0 ? std::optional<int32_t>(reg) : std::nullopt,
               usesValue ? std::optional<int32_t>(static_cast<int32_t>(value)) : std::nullopt, value2);
+  if (row.Rule == ValueRule::ToggleBit && row.ForgetCachedWord) row.ForgetCachedWord(ctx);
   PaintPending(ctx.Form, EntryLabelName(row));
   PaintPending(ctx.Form, row.Label2);
   return true;

@@ -98,7 +98,11 @@ struct EntryRow {
   // "" paints the label named after the control for Enter and Change rows and nothing for the
   // others; "-" paints nothing; any other text names the label.
   std::string Label{};
-  std::function<int32_t(WindowContext&)> CachedWord{};  // ToggleBit
+  // ToggleBit: the cached word, no value while it does not describe the current inverter (the row
+  // then posts nothing and says so); ForgetCachedWord runs once the toggle is posted, since the
+  // word no longer describes the inverter until it is read again.
+  std::function<std::optional<int32_t>(WindowContext&)> CachedWord{};
+  std::function<void(WindowContext&)> ForgetCachedWord{};
   std::function<std::optional<EntryValue>(WindowContext&, vcl::TObject* sender)> Compute{};  // Custom
   // Asks for the access code first (EntryServices().RequestAccessCode); a refusal posts nothing.
   bool AccessCheck = false;
@@ -166,3 +170,5 @@ std::optional<int32_t> TypedInt(const std::string& text);
 std::optional<int32_t> TypedReal(const std::string& text, int32_t scale);
 // The message for a value outside what a register holds, in the units typed.
 std::string RegisterRangeText(int32_t scale);
+// What a bit toggle shows when its cached word was not read from the current inverter.
+inline constexpr const char* kProtectionMaskNotRead = "Protection mask not read from this inverter yet";

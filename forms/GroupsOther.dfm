@@ -2302,15 +2302,15 @@ object Form_Main: TForm_Main
     object Label_JapQU_PU: TLabel
       Left = 240
       Top = 418
-      Width = 56
+      Width = 78
       Height = 14
       AutoSize = False
       Caption = '??'
     end
     object Combo_JapQU_PU: TComboBox
-      Left = 300
+      Left = 322
       Top = 416
-      Width = 100
+      Width = 80
       Height = 20
       Style = csDropDownList
     end
@@ -2705,6 +2705,24 @@ object Form_Main: TForm_Main
       Height = 20
       Style = csDropDownList
     end
+    // formrows begin Group_JapUserSet_ActiveIslanding
+    object Label_JapActiveIslandingCaption: TLabel
+      Left = 6
+      Top = 1900
+      Width = 230
+      Height = 14
+      AutoSize = False
+      Caption = 'Active Islanding'
+    end
+    object Label_JapActiveIslanding: TLabel
+      Left = 240
+      Top = 1900
+      Width = 56
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    // formrows end Group_JapUserSet_ActiveIslanding
   end
   object Group_JapUserSet_Old: TPanel
     Parent = Scroll_Page1
@@ -2729,6 +2747,344 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    // formrows begin Group_JapUserSet_Old
+    object Label_JapOVR_Old_Name: TLabel
+      Left = 6
+      Top = 42
+      Width = 300
+      Height = 14
+      AutoSize = False
+      Caption = '系統過電圧 OVR'
+    end
+    object Label_JapOVR_Old: TLabel
+      Left = 310
+      Top = 42
+      Width = 94
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Label_JapUVR_Old_Name: TLabel
+      Left = 6
+      Top = 68
+      Width = 300
+      Height = 14
+      AutoSize = False
+      Caption = '系統不足電圧 UVR'
+    end
+    object Label_JapUVR_Old: TLabel
+      Left = 310
+      Top = 68
+      Width = 94
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Label_JapVST_Old_Name: TLabel
+      Left = 6
+      Top = 94
+      Width = 300
+      Height = 14
+      AutoSize = False
+      Caption = 'OVR・UVR 整定時間'
+    end
+    object Label_JapVST_Old: TLabel
+      Left = 310
+      Top = 94
+      Width = 94
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Label_JapOFR60_Old_Name: TLabel
+      Left = 6
+      Top = 120
+      Width = 300
+      Height = 14
+      AutoSize = False
+      Caption = '系統過周波数 OFR (60Hz)'
+    end
+    object Label_JapOFR60_Old: TLabel
+      Left = 310
+      Top = 120
+      Width = 94
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Label_JapUFR60_Old_Name: TLabel
+      Left = 6
+      Top = 146
+      Width = 300
+      Height = 14
+      AutoSize = False
+      Caption = '系統不足周波数 UFR  (60Hz)'
+    end
+    object Label_JapUFR60_Old: TLabel
+      Left = 310
+      Top = 146
+      Width = 94
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Label_JapFST_Old_Name: TLabel
+      Left = 6
+      Top = 172
+      Width = 300
+      Height = 14
+      AutoSize = False
+      Caption = 'OFR・UFR 整定時間'
+    end
+    object Label_JapFST_Old: TLabel
+      Left = 310
+      Top = 172
+      Width = 94
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Label_JapRT_Old_Name: TLabel
+      Left = 6
+      Top = 198
+      Width = 300
+      Height = 14
+      AutoSize = False
+      Caption = '連系保護リレー復帰時間'
+    end
+    object Label_JapRT_Old: TLabel
+      Left = 310
+      Top = 198
+      Width = 94
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Label_JapSuppVolt_Old_Name: TLabel
+      Left = 6
+      Top = 224
+      Width = 300
+      Height = 14
+      AutoSize = False
+      Caption = '系統電圧上昇抑制(有効電力制御)'
+    end
+    object Label_JapSuppVolt_Old: TLabel
+      Left = 310
+      Top = 224
+      Width = 94
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Label_JapIslandPass_Old_Name: TLabel
+      Left = 6
+      Top = 250
+      Width = 300
+      Height = 14
+      AutoSize = False
+      Caption = '単独運転検出機能(受動方式)'
+    end
+    object Label_JapIslandPass_Old: TLabel
+      Left = 310
+      Top = 250
+      Width = 94
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Label_JapSupLevel_Old_Name: TLabel
+      Left = 6
+      Top = 276
+      Width = 300
+      Height = 14
+      AutoSize = False
+      Caption = '出力制御レベル'
+    end
+    object Label_JapSupLevel_Old: TLabel
+      Left = 310
+      Top = 276
+      Width = 94
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Label_JapOFR50_Old_Name: TLabel
+      Left = 6
+      Top = 302
+      Width = 300
+      Height = 14
+      AutoSize = False
+      Caption = '系統過周波数 OFR (50Hz)'
+    end
+    object Label_JapOFR50_Old: TLabel
+      Left = 310
+      Top = 302
+      Width = 94
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Label_JapUFR50_Old_Name: TLabel
+      Left = 6
+      Top = 328
+      Width = 300
+      Height = 14
+      AutoSize = False
+      Caption = '系統不足周波数 UFR (50Hz)'
+    end
+    object Label_JapUFR50_Old: TLabel
+      Left = 310
+      Top = 328
+      Width = 94
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Label_JapRCMU_Old_Name: TLabel
+      Left = 6
+      Top = 354
+      Width = 300
+      Height = 14
+      AutoSize = False
+      Caption = '地絡電流検出'
+    end
+    object Label_JapRCMU_Old: TLabel
+      Left = 310
+      Top = 354
+      Width = 94
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Label_JapInOutDoor_Old_Name: TLabel
+      Left = 6
+      Top = 380
+      Width = 300
+      Height = 14
+      AutoSize = False
+      Caption = '表示設定（屋内用・屋外用）'
+    end
+    object Label_JapInOutDoor_Old: TLabel
+      Left = 310
+      Top = 380
+      Width = 94
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Label_JapConstPF_Old_Name: TLabel
+      Left = 6
+      Top = 406
+      Width = 300
+      Height = 14
+      AutoSize = False
+      Caption = '力率一定制御'
+    end
+    object Label_JapConstPF_Old: TLabel
+      Left = 310
+      Top = 406
+      Width = 94
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Label_JapQU_PU_Old_Name: TLabel
+      Left = 6
+      Top = 432
+      Width = 300
+      Height = 14
+      AutoSize = False
+      Caption = '系統電圧上昇抑制(進相無効電力制御、有効電力制御)'
+    end
+    object Label_JapQU_PU_Old: TLabel
+      Left = 310
+      Top = 432
+      Width = 94
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Label_JapQU_PF_Old_Name: TLabel
+      Left = 6
+      Top = 458
+      Width = 300
+      Height = 14
+      AutoSize = False
+      Caption = '進相無効電力制御の運転力率整定値'
+    end
+    object Label_JapQU_PF_Old: TLabel
+      Left = 310
+      Top = 458
+      Width = 94
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Label_JapPMM_Old_Name: TLabel
+      Left = 6
+      Top = 484
+      Width = 300
+      Height = 14
+      AutoSize = False
+      Caption = '出力制御機能'
+    end
+    object Label_JapPMM_Old: TLabel
+      Left = 310
+      Top = 484
+      Width = 94
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Label_JapAPP_Old_Name: TLabel
+      Left = 6
+      Top = 510
+      Width = 300
+      Height = 14
+      AutoSize = False
+      Caption = '出力制御の調整'
+    end
+    object Label_JapAPP_Old: TLabel
+      Left = 310
+      Top = 510
+      Width = 94
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Label_JapAPS_Old_Name: TLabel
+      Left = 6
+      Top = 536
+      Width = 300
+      Height = 14
+      AutoSize = False
+      Caption = '出力制御の時間'
+    end
+    object Label_JapAPS_Old: TLabel
+      Left = 310
+      Top = 536
+      Width = 94
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Label_JapIDsetting_Old_Name: TLabel
+      Left = 6
+      Top = 562
+      Width = 300
+      Height = 14
+      AutoSize = False
+      Caption = '機器 ID 設定'
+    end
+    object Label_JapIDsetting_Old: TLabel
+      Left = 310
+      Top = 562
+      Width = 94
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    // formrows end Group_JapUserSet_Old
   end
   object Group_BT_Info: TPanel
     Parent = Scroll_Page1
@@ -6674,8 +7030,8 @@ object Form_Main: TForm_Main
     Left = 346
     Top = 14152
     Width = 330
-    Height = 290
-    Tag = 290
+    Height = 644
+    Tag = 644
     object Image_Title_JapanProtectSet: TImage
       Left = 0
       Top = 0
@@ -6691,6 +7047,480 @@ object Form_Main: TForm_Main
       Caption = '各保護機能のマスク設定'
       Font.Style = [fsBold]
       Transparent = True
+    end
+    object GroupBox70: TGroupBox
+      Left = 8
+      Top = 36
+      Width = 154
+      Height = 40
+      Caption = '能動的'
+      object Radio_JapanAntiActiveON: TRadioButton
+        Left = 10
+        Top = 17
+        Width = 60
+        Height = 17
+        Caption = 'ON'
+        OnMouseDown = Radio_JapanAntiActiveONMouseDown
+      end
+      object Radio_JapanAntiActiveOFF: TRadioButton
+        Left = 80
+        Top = 17
+        Width = 60
+        Height = 17
+        Caption = 'OFF'
+        OnMouseDown = Radio_JapanAntiActiveOFFMouseDown
+      end
+    end
+    object GroupBox77: TGroupBox
+      Left = 168
+      Top = 36
+      Width = 154
+      Height = 40
+      Caption = '受動的'
+      object Radio_JapanAntiPassiveON: TRadioButton
+        Left = 10
+        Top = 17
+        Width = 60
+        Height = 17
+        Caption = 'ON'
+        OnMouseDown = Radio_JapanAntiPassiveONMouseDown
+      end
+      object Radio_JapanAntiPassiveOFF: TRadioButton
+        Left = 80
+        Top = 17
+        Width = 60
+        Height = 17
+        Caption = 'OFF'
+        OnMouseDown = Radio_JapanAntiPassiveOFFMouseDown
+      end
+    end
+    object GroupBox71: TGroupBox
+      Left = 8
+      Top = 80
+      Width = 314
+      Height = 40
+      Caption = '周波数フィードバーク機能'
+      object Radio_JapanInherentON: TRadioButton
+        Left = 10
+        Top = 17
+        Width = 60
+        Height = 17
+        Caption = 'ON'
+        OnMouseDown = Radio_JapanInherentONMouseDown
+      end
+      object Radio_JapanInherentOFF: TRadioButton
+        Left = 80
+        Top = 17
+        Width = 60
+        Height = 17
+        Caption = 'OFF'
+        OnMouseDown = Radio_JapanInherentOFFMouseDown
+      end
+    end
+    object GroupBox72: TGroupBox
+      Left = 8
+      Top = 124
+      Width = 314
+      Height = 40
+      Caption = 'ステップ注入機能'
+      object Radio_JapanAdditionalON: TRadioButton
+        Left = 10
+        Top = 17
+        Width = 60
+        Height = 17
+        Caption = 'ON'
+        OnMouseDown = Radio_JapanAdditionalONMouseDown
+      end
+      object Radio_JapanAdditionalOFF: TRadioButton
+        Left = 80
+        Top = 17
+        Width = 60
+        Height = 17
+        Caption = 'OFF'
+        OnMouseDown = Radio_JapanAdditionalOFFMouseDown
+      end
+    end
+    object Group_L1_L2: TGroupBox
+      Left = 8
+      Top = 168
+      Width = 314
+      Height = 108
+      Caption = 'ＵＷ相間の保護機能'
+      object GroupBox79: TGroupBox
+        Left = 8
+        Top = 18
+        Width = 145
+        Height = 40
+        Caption = 'OVR'
+        object Radio_JapanL1L2OVRON: TRadioButton
+          Left = 10
+          Top = 17
+          Width = 60
+          Height = 17
+          Caption = 'ON'
+          OnMouseDown = Radio_JapanL1L2OVRONMouseDown
+        end
+        object Radio_JapanL1L2OVROFF: TRadioButton
+          Left = 80
+          Top = 17
+          Width = 60
+          Height = 17
+          Caption = 'OFF'
+          OnMouseDown = Radio_JapanL1L2OVROFFMouseDown
+        end
+      end
+      object Radio_L1L2UVRON: TGroupBox
+        Left = 161
+        Top = 18
+        Width = 145
+        Height = 40
+        Caption = 'UVR'
+        object Radio_JapanL1L2UVRON: TRadioButton
+          Left = 10
+          Top = 17
+          Width = 60
+          Height = 17
+          Caption = 'ON'
+          OnMouseDown = Radio_JapanL1L2UVRONMouseDown
+        end
+        object Radio_JapanL1L2UVROFF: TRadioButton
+          Left = 80
+          Top = 17
+          Width = 60
+          Height = 17
+          Caption = 'OFF'
+          OnMouseDown = Radio_JapanL1L2UVROFFMouseDown
+        end
+      end
+      object GroupBox80: TGroupBox
+        Left = 8
+        Top = 62
+        Width = 145
+        Height = 40
+        Caption = 'OFR'
+        object Radio_JapanL1L2OFRON: TRadioButton
+          Left = 10
+          Top = 17
+          Width = 60
+          Height = 17
+          Caption = 'ON'
+          OnMouseDown = Radio_JapanL1L2OFRONMouseDown
+        end
+        object Radio_JapanL1L2OFROFF: TRadioButton
+          Left = 80
+          Top = 17
+          Width = 60
+          Height = 17
+          Caption = 'OFF'
+          OnMouseDown = Radio_JapanL1L2OFROFFMouseDown
+        end
+      end
+      object GroupBox81: TGroupBox
+        Left = 161
+        Top = 62
+        Width = 145
+        Height = 40
+        Caption = 'UFR'
+        object Radio_JapanL1L2UFRON: TRadioButton
+          Left = 10
+          Top = 17
+          Width = 60
+          Height = 17
+          Caption = 'ON'
+          OnMouseDown = Radio_JapanL1L2UFRONMouseDown
+        end
+        object Radio_JapanL1L2UFROFF: TRadioButton
+          Left = 80
+          Top = 17
+          Width = 60
+          Height = 17
+          Caption = 'OFF'
+          OnMouseDown = Radio_JapanL1L2UFROFFMouseDown
+        end
+      end
+    end
+    object Group_L1N_L2N: TGroupBox
+      Left = 8
+      Top = 280
+      Width = 314
+      Height = 64
+      Caption = 'ＵＯ／ＷＯ間の保護機能'
+      object GroupBox82: TGroupBox
+        Left = 8
+        Top = 18
+        Width = 145
+        Height = 40
+        Caption = 'OVR'
+        object Radio_JapanLNOVRON: TRadioButton
+          Left = 10
+          Top = 17
+          Width = 60
+          Height = 17
+          Caption = 'ON'
+          OnMouseDown = Radio_JapanLNOVRONMouseDown
+        end
+        object Radio_JapanLNOVROFF: TRadioButton
+          Left = 80
+          Top = 17
+          Width = 60
+          Height = 17
+          Caption = 'OFF'
+          OnMouseDown = Radio_JapanLNOVROFFMouseDown
+        end
+      end
+    end
+    object GroupBox89: TGroupBox
+      Left = 8
+      Top = 348
+      Width = 314
+      Height = 64
+      Caption = 'TARVO_JET'
+      object GroupBox90: TGroupBox
+        Left = 8
+        Top = 18
+        Width = 145
+        Height = 40
+        Caption = '蓄電池待機'
+        object Radio_TarvoBatteryStandyON: TRadioButton
+          Left = 10
+          Top = 17
+          Width = 60
+          Height = 17
+          Caption = 'ON'
+          OnMouseDown = Radio_TarvoBatteryStandyONMouseDown
+        end
+        object Radio_TarvoBatteryStandyOFF: TRadioButton
+          Left = 80
+          Top = 17
+          Width = 60
+          Height = 17
+          Caption = 'OFF'
+          OnMouseDown = Radio_TarvoBatteryStandyOFFMouseDown
+        end
+      end
+      object GroupBox91: TGroupBox
+        Left = 161
+        Top = 18
+        Width = 145
+        Height = 40
+        Caption = '逆潮流検出'
+        object Radio_TarvoReverseDetectON: TRadioButton
+          Left = 10
+          Top = 17
+          Width = 60
+          Height = 17
+          Caption = 'ON'
+          OnMouseDown = Radio_TarvoReverseDetectONMouseDown
+        end
+        object Radio_TarvoReverseDetectOFF: TRadioButton
+          Left = 80
+          Top = 17
+          Width = 60
+          Height = 17
+          Caption = 'OFF'
+          OnMouseDown = Radio_TarvoReverseDetectOFFMouseDown
+        end
+      end
+    end
+    object GroupBox74: TGroupBox
+      Left = 8
+      Top = 416
+      Width = 314
+      Height = 40
+      Caption = '高感度停電検出以外による待機状態から通常状態への復帰処理'
+      object Radio_JapanEnaBackToNormalModeON: TRadioButton
+        Left = 10
+        Top = 17
+        Width = 60
+        Height = 17
+        Caption = 'ON'
+        OnMouseDown = Radio_JapanEnaBackToNormalModeONMouseDown
+      end
+      object Radio_JapanEnaBackToNormalModeOFF: TRadioButton
+        Left = 80
+        Top = 17
+        Width = 60
+        Height = 17
+        Caption = 'OFF'
+        OnMouseDown = Radio_JapanEnaBackToNormalModeOFFMouseDown
+      end
+    end
+    object GroupBox75: TGroupBox
+      Left = 8
+      Top = 460
+      Width = 154
+      Height = 40
+      Caption = '外乱検知1'
+      object Radio_JapanFlicker1_SWON: TRadioButton
+        Left = 10
+        Top = 17
+        Width = 60
+        Height = 17
+        Caption = 'ON'
+        OnMouseDown = Radio_JapanFlicker1_SWONMouseDown
+      end
+      object Radio_JapanFlicker1_SWOFF: TRadioButton
+        Left = 80
+        Top = 17
+        Width = 60
+        Height = 17
+        Caption = 'OFF'
+        OnMouseDown = Radio_JapanFlicker1_SWOFFMouseDown
+      end
+    end
+    object GroupBox76: TGroupBox
+      Left = 168
+      Top = 460
+      Width = 154
+      Height = 40
+      Caption = '外乱検知2'
+      object Radio_JapanFlicker2_SWON: TRadioButton
+        Left = 10
+        Top = 17
+        Width = 60
+        Height = 17
+        Caption = 'ON'
+        OnMouseDown = Radio_JapanFlicker2_SWONMouseDown
+      end
+      object Radio_JapanFlicker2_SWOFF: TRadioButton
+        Left = 80
+        Top = 17
+        Width = 60
+        Height = 17
+        Caption = 'OFF'
+        OnMouseDown = Radio_JapanFlicker2_SWOFFMouseDown
+      end
+    end
+    object GroupBox73: TGroupBox
+      Left = 8
+      Top = 504
+      Width = 314
+      Height = 40
+      Caption = '初期動作状態を「通常状態」/「待機状態」に切替る機能'
+      object Radio_JapanInitAction1: TRadioButton
+        Left = 10
+        Top = 17
+        Width = 90
+        Height = 17
+        Caption = '強制待機'
+        OnMouseDown = Radio_JapanInitAction1MouseDown
+      end
+      object Radio_JapanInitAction2: TRadioButton
+        Left = 110
+        Top = 17
+        Width = 90
+        Height = 17
+        Caption = '強制通常'
+        OnMouseDown = Radio_JapanInitAction2MouseDown
+      end
+      object Radio_JapanInitAction3: TRadioButton
+        Left = 210
+        Top = 17
+        Width = 90
+        Height = 17
+        Caption = '通常運転'
+        OnMouseDown = Radio_JapanInitAction3MouseDown
+      end
+    end
+    object GroupBox85: TGroupBox
+      Left = 8
+      Top = 548
+      Width = 314
+      Height = 88
+      Caption = ''
+      object Panel_JapanGroundFault: TPanel
+        Left = 6
+        Top = 12
+        Width = 300
+        Height = 22
+        BevelOuter = bvNone
+        object Label_JapanGroundFaultCaption: TLabel
+          Left = 4
+          Top = 3
+          Width = 150
+          Height = 14
+          AutoSize = False
+          Caption = 'Ground-Fault '
+        end
+        object Radio_JapanGroundFaultOn: TRadioButton
+          Left = 160
+          Top = 2
+          Width = 60
+          Height = 17
+          Caption = 'ON'
+          OnMouseDown = Radio_JapanGroundFaultOnMouseDown
+        end
+        object Radio_JapanGroundFaultOff: TRadioButton
+          Left = 230
+          Top = 2
+          Width = 60
+          Height = 17
+          Caption = 'OFF'
+          OnMouseDown = Radio_JapanGroundFaultOffMouseDown
+        end
+      end
+      object Panel_JapanRCMU: TPanel
+        Left = 6
+        Top = 36
+        Width = 300
+        Height = 22
+        BevelOuter = bvNone
+        object Label_JapanRCMUCaption: TLabel
+          Left = 4
+          Top = 3
+          Width = 150
+          Height = 14
+          AutoSize = False
+          Caption = 'RCMU'
+        end
+        object Radio_JapanRCMUOn: TRadioButton
+          Left = 160
+          Top = 2
+          Width = 60
+          Height = 17
+          Caption = 'ON'
+          OnMouseDown = Radio_JapanRCMUOnMouseDown
+        end
+        object Radio_JapanRCMUOff: TRadioButton
+          Left = 230
+          Top = 2
+          Width = 60
+          Height = 17
+          Caption = 'OFF'
+          OnMouseDown = Radio_JapanRCMUOffMouseDown
+        end
+      end
+      object Panel_JapanThermalProtect: TPanel
+        Left = 6
+        Top = 60
+        Width = 300
+        Height = 22
+        BevelOuter = bvNone
+        object Label_JapanThermalProtectCaption: TLabel
+          Left = 4
+          Top = 3
+          Width = 150
+          Height = 14
+          AutoSize = False
+          Caption = 'Disable Thermal Protect'
+        end
+        object Radio_JapanThermalProtectOn: TRadioButton
+          Left = 160
+          Top = 2
+          Width = 60
+          Height = 17
+          Caption = 'ON'
+          OnMouseDown = Radio_JapanThermalProtectOnMouseDown
+        end
+        object Radio_JapanThermalProtectOff: TRadioButton
+          Left = 230
+          Top = 2
+          Width = 60
+          Height = 17
+          Caption = 'OFF'
+          OnMouseDown = Radio_JapanThermalProtectOffMouseDown
+        end
+      end
     end
   end
   object Group_JapanVersion: TPanel
@@ -7295,6 +8125,40 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    // formrows begin Group_AntiIslandingSetting
+    object Label_JapanFreqFBGain1_Name: TLabel
+      Left = 8
+      Top = 42
+      Width = 200
+      Height = 14
+      AutoSize = False
+      Caption = '周波数フィードバックゲイン'
+    end
+    object Label_JapanFreqFBGain1: TLabel
+      Left = 214
+      Top = 42
+      Width = 100
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Label_JapanMaxInjReactivePow1_Name: TLabel
+      Left = 8
+      Top = 68
+      Width = 200
+      Height = 14
+      AutoSize = False
+      Caption = '最大注入無効電力'
+    end
+    object Label_JapanMaxInjReactivePow1: TLabel
+      Left = 214
+      Top = 68
+      Width = 100
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    // formrows end Group_AntiIslandingSetting
   end
   object Group_JapanActivePower: TPanel
     Parent = Scroll_Page1
