@@ -89,5 +89,8 @@ struct MainState {
   // Poll passes begun in this run (counted before the first step of each).
   uint32_t PassNumber = 0;
   CountryReadBack CountryRead;
+  // Power limits that a failed test-set selection left at a selector value, by inverter ID: written
+  // back first in the next pass that polls that ID.
+  std::map<uint8_t, uint16_t> OwedPowerLimit;
 
 };
