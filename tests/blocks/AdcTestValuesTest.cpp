@@ -118,10 +118,12 @@ class AdcTestValueBlocks : public polltest::WindowSimTest {
     return !w.empty() && w.back() == r;
   }
   // Polls through the open button; the close button is clicked at the first pump at which `done`
-  // holds (a condition on these blocks' own requests).
+  // holds (a condition on these blocks' own requests), or once far more requests came than any case
+  // here needs (the case's checks then report it).
   void PollUntil(std::function<bool()> done) {
     ReadyToOpen();
-    PostWhen(std::move(done), [this] { F->Bind<vcl::TSpeedButton>("ClosePort")->Click(); });
+    PostWhen([this, done] { return done() || Sim.RequestCount() > 400; },
+             [this] { F->Bind<vcl::TSpeedButton>("ClosePort")->Click(); });
     F->Bind<vcl::TSpeedButton>("OpenPort")->Click();
     vcl::Application->ProcessMessages();
   }
