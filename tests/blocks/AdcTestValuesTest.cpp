@@ -394,6 +394,34 @@ TEST_F(AdcTestValueBlocks, PowerLimitRestoredAfterATransportFailure) {
   }
 }
 
+// The line fails after the first selector and comes back before the one attempt right after the
+// failure: the limit is written back at once and nothing is owed.
+TEST_F(AdcTestValueBlocks, PowerLimitWrittenBackAtOnceWhenTheLineRecovers) {
+  HideAllGroups();
+  Show("Group_TestValueSpecify");
+  SetLimit(5000);
+  // The program's own end of the line goes during the first wait ...
+  PostWhen([this] { return LastIs({1, 6, 33595, 4947}); }, [this] { F->Link.SerialPort.Close(); });
+  // ... and is open again while the restore request waits to go out.
+  PostWhen(
+      [this] {
+        const uint8_t* tx = F->Link.SerialPort.TxFrame;
+        return !F->Link.SerialPort.IsOpen() && tx[1] == 6 && ((tx[2] << 8) | tx[3]) == kLimitWire &&
+               ((tx[4] << 8) | tx[5]) == 5000;
+      },
+      [this] {
+        ASSERT_EQ(OpenSerialPort(F->Link, Path, F->StatusBar), 0);
+        SetBaudShift(F->Link, 3);
+      });
+  PollUntil([] { return false; });  // the failure ends the cycle by itself
+
+  const std::vector<WireRequest> expected = {{1, 3, 33595, 1}, {1, 6, 33595, 4947}, {1, 6, 33595, 5000}};
+  EXPECT_EQ(Wire(), expected);
+  EXPECT_EQ(Sim.Holding(1, kLimitWire), 5000);
+  EXPECT_TRUE(F->OwedPowerLimit.empty());
+  EXPECT_EQ(EventLog().find("Power limit not restored"), std::string::npos) << EventLog();
+}
+
 // A debt for another inverter waits for a pass that polls that inverter.
 TEST_F(AdcTestValueBlocks, OwedLimitOfAnotherInverterIsNotWritten) {
   HideAllGroups();
