@@ -6,6 +6,7 @@
 
 #include "app/FormMain.h"
 #include "app/FormWait.h"
+#include "blocks/AdcTestValues.h"
 #include "blocks/BlockContract.h"
 #include "blocks/PassTable.h"
 #include "common/Convert.h"
@@ -112,9 +113,15 @@ int RunPollPass(TForm_Main& form) {
   const std::vector<PassStep>& steps = PassSteps();
   PassUi& ui = BoundPassUi(form);
   ++form.PassNumber;
+  bool owedChecked = false;
   for (size_t i = 0; i < steps.size(); ++i) {
     const PassStep& step = steps[i];
     if (!step.Built() || !ConditionHolds(form, step, ui.ConditionPanels[i])) continue;
+    if (step.Kind != StepKind::KeepAlive && !owedChecked) {
+      owedChecked = true;
+      // A power limit left at a test selector by an earlier pass goes back before any block reads.
+      if (form.StopRequested == 0 && RestoreOwedPowerLimit(form.Context) != 0) return 1;
+    }
     switch (step.Kind) {
       case StepKind::KeepAlive:
         if (link.TransportMode == 2 && SendRequest(link, WifiKeepAliveRegister, WifiKeepAliveWord(), 6) != 0)

@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "blocks/AcOutput.h"
+#include "blocks/AdcTestValues.h"
 #include "blocks/ConfigStatus.h"
 #include "blocks/ConfigSwitches.h"
 #include "blocks/EnergyTemperature.h"
@@ -252,6 +253,8 @@ std::vector<PassStep> MakeSteps() {
   bind("ReadLN_ST", PassBlock{&ReadLN_ST});
   bind("ReadMaxOutputValue", PassBlock{&ReadMaxOutputValue});
   bind("ReadTotalPower", PassBlock{&ReadTotalPower});
+  bind("ReadTestValue", PassBlock{&ReadTestValue});
+  bind("ReadTestValueSpecify", PassBlock{&ReadTestValueSpecify});
   bind("ReadMaxMinFreqRecord", PassBlock{&ReadMaxMinFreqRecord});
   bind("ReadTemper1", PassBlock{&ReadTemper1});
   bind("ReadTemper2", PassBlock{&ReadTemper2});
@@ -268,6 +271,7 @@ std::vector<PassStep> MakeSteps() {
   bind("ReadTotalBus", PassBlock{&ReadTotalBus});
   bind("ReadStringCurr", PassBlock{&ReadStringCurr});
   bind("ReadStringCurr2", PassBlock{&ReadStringCurr2});
+  bind("ReadADC", PassBlock{&ReadADC});
   bind("ReadFSM", PassBlock{&ReadFSM});
   bind("ReadROCOF", PassBlock{&ReadROCOF});
   bind("ReadActivePower", PassBlock{&ReadActivePower});
@@ -346,6 +350,7 @@ void BindAllBlocks(vcl::TForm& form) {
   BindEnergyTemperatureBlocks(form);
   BindDcInputBlocks(form);
   BindStringCurrentBlocks(form);
+  BindAdcTestValueBlocks(form);
   BindActivePowerBlocks(form);
   BindGridSupportBlocks(form);
   BindUserPollBlocks(form);

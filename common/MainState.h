@@ -98,5 +98,8 @@ struct MainState {
   // The pass in which the identification read a valid protocol word (register 802), 0 for none.
   uint32_t ProtocolReadPass = 0;
   CountryReadBack CountryRead;
+  // Power limits that a failed test-set selection left at a selector value, by inverter ID: written
+  // back first in the next pass that polls that ID.
+  std::map<uint8_t, uint16_t> OwedPowerLimit;
 
 };

@@ -1521,37 +1521,710 @@ object Form_Main: TForm_Main
       Width = 388
       Height = 14
       AutoSize = False
-      Caption = 'ADC Count'
+      Caption = 'ADC count'
       Font.Style = [fsBold]
       Transparent = True
     end
     // formrows begin Group_ADC_PbusVoltage
     object Label_PbusAdc_Cap: TLabel
       Left = 8
-      Top = 420
-      Width = 80
+      Top = 340
+      Width = 96
       Height = 14
       AutoSize = False
       Caption = 'Pbus'
     end
-    object Label_PbusAdcVolt_Cap: TLabel
-      Left = 8
-      Top = 436
-      Width = 80
-      Height = 14
-      AutoSize = False
-      Caption = 'Voltage:'
-    end
     object Label_PbusAdcVolt: TLabel
-      Left = 8
-      Top = 452
-      Width = 80
+      Left = 108
+      Top = 340
+      Width = 64
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     // formrows end Group_ADC_PbusVoltage
+    // formrows begin Group_ADC
+    object Label_AdcColumnVolt: TLabel
+      Left = 108
+      Top = 36
+      Width = 64
+      Height = 14
+      AutoSize = False
+      Caption = 'Voltage:'
+    end
+    object Label_AdcColumnCurr: TLabel
+      Left = 176
+      Top = 36
+      Width = 64
+      Height = 14
+      AutoSize = False
+      Caption = 'Current:'
+    end
+    object Label_AdcColumnPower: TLabel
+      Left = 244
+      Top = 36
+      Width = 64
+      Height = 14
+      AutoSize = False
+      Caption = 'Power:'
+    end
+    object Label_AdcColumnVRed: TLabel
+      Left = 312
+      Top = 36
+      Width = 64
+      Height = 14
+      AutoSize = False
+      Caption = 'Volt(Red)'
+    end
+    object Label_AdcRow_Output1Grid: TLabel
+      Left = 8
+      Top = 52
+      Width = 96
+      Height = 14
+      AutoSize = False
+      Caption = 'Output1(Grid)'
+    end
+    object Label_Output1AdcVolt: TLabel
+      Left = 108
+      Top = 52
+      Width = 64
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Output1AdcCurr: TLabel
+      Left = 176
+      Top = 52
+      Width = 64
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Output1AdcPower: TLabel
+      Left = 244
+      Top = 52
+      Width = 64
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Output1AdcVRed: TLabel
+      Left = 312
+      Top = 52
+      Width = 64
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_AdcRow_Output2Grid: TLabel
+      Left = 8
+      Top = 68
+      Width = 96
+      Height = 14
+      AutoSize = False
+      Caption = 'Output2(Grid)'
+    end
+    object Label_Output2AdcVolt: TLabel
+      Left = 108
+      Top = 68
+      Width = 64
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Output2AdcCurr: TLabel
+      Left = 176
+      Top = 68
+      Width = 64
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Output2AdcPower: TLabel
+      Left = 244
+      Top = 68
+      Width = 64
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Output2AdcVRed: TLabel
+      Left = 312
+      Top = 68
+      Width = 64
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_AdcRow_Output3Grid: TLabel
+      Left = 8
+      Top = 84
+      Width = 96
+      Height = 14
+      AutoSize = False
+      Caption = 'Output3(Grid)'
+    end
+    object Label_Output3AdcVolt: TLabel
+      Left = 108
+      Top = 84
+      Width = 64
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Output3AdcCurr: TLabel
+      Left = 176
+      Top = 84
+      Width = 64
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Output3AdcPower: TLabel
+      Left = 244
+      Top = 84
+      Width = 64
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Output3AdcVRed: TLabel
+      Left = 312
+      Top = 84
+      Width = 64
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_AdcRow_Output1Out: TLabel
+      Left = 8
+      Top = 100
+      Width = 96
+      Height = 14
+      AutoSize = False
+      Caption = 'Output1(Out)'
+    end
+    object Label_Output1AdcVout: TLabel
+      Left = 108
+      Top = 100
+      Width = 64
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Output1AdcVoutRed: TLabel
+      Left = 312
+      Top = 100
+      Width = 64
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_AdcRow_Output2Out: TLabel
+      Left = 8
+      Top = 116
+      Width = 96
+      Height = 14
+      AutoSize = False
+      Caption = 'Output2(Out)'
+    end
+    object Label_Output2AdcVout: TLabel
+      Left = 108
+      Top = 116
+      Width = 64
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Output2AdcVoutRed: TLabel
+      Left = 312
+      Top = 116
+      Width = 64
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_AdcRow_Output3Out: TLabel
+      Left = 8
+      Top = 132
+      Width = 96
+      Height = 14
+      AutoSize = False
+      Caption = 'Output3(Out)'
+    end
+    object Label_Output3AdcVout: TLabel
+      Left = 108
+      Top = 132
+      Width = 64
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Output3AdcVoutRed: TLabel
+      Left = 312
+      Top = 132
+      Width = 64
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_AdcRow_Input1: TLabel
+      Left = 8
+      Top = 148
+      Width = 96
+      Height = 14
+      AutoSize = False
+      Caption = 'Input1'
+    end
+    object Label_Input1AdcVolt: TLabel
+      Left = 108
+      Top = 148
+      Width = 64
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Input1AdcCurr: TLabel
+      Left = 176
+      Top = 148
+      Width = 64
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Input1AdcPower: TLabel
+      Left = 244
+      Top = 148
+      Width = 64
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_AdcRow_Input2: TLabel
+      Left = 8
+      Top = 164
+      Width = 96
+      Height = 14
+      AutoSize = False
+      Caption = 'Input2'
+    end
+    object Label_Input2AdcVolt: TLabel
+      Left = 108
+      Top = 164
+      Width = 64
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Input2AdcCurr: TLabel
+      Left = 176
+      Top = 164
+      Width = 64
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Input2AdcPower: TLabel
+      Left = 244
+      Top = 164
+      Width = 64
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_AdcRow_Input3: TLabel
+      Left = 8
+      Top = 180
+      Width = 96
+      Height = 14
+      AutoSize = False
+      Caption = 'Input3'
+    end
+    object Label_Input3AdcVolt: TLabel
+      Left = 108
+      Top = 180
+      Width = 64
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Input3AdcCurr: TLabel
+      Left = 176
+      Top = 180
+      Width = 64
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Input3AdcPower: TLabel
+      Left = 244
+      Top = 180
+      Width = 64
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_AdcRow_Input4: TLabel
+      Left = 8
+      Top = 196
+      Width = 96
+      Height = 14
+      AutoSize = False
+      Caption = 'Input4'
+    end
+    object Label_Input4AdcVolt: TLabel
+      Left = 108
+      Top = 196
+      Width = 64
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Input4AdcCurr: TLabel
+      Left = 176
+      Top = 196
+      Width = 64
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Input4AdcPower: TLabel
+      Left = 244
+      Top = 196
+      Width = 64
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_AdcRow_Input5: TLabel
+      Left = 8
+      Top = 212
+      Width = 96
+      Height = 14
+      AutoSize = False
+      Caption = 'Input5'
+    end
+    object Label_Input5AdcVolt: TLabel
+      Left = 108
+      Top = 212
+      Width = 64
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Input5AdcCurr: TLabel
+      Left = 176
+      Top = 212
+      Width = 64
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Input5AdcPower: TLabel
+      Left = 244
+      Top = 212
+      Width = 64
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_AdcRow_Input6: TLabel
+      Left = 8
+      Top = 228
+      Width = 96
+      Height = 14
+      AutoSize = False
+      Caption = 'Input6'
+    end
+    object Label_Input6AdcVolt: TLabel
+      Left = 108
+      Top = 228
+      Width = 64
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Input6AdcCurr: TLabel
+      Left = 176
+      Top = 228
+      Width = 64
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Input6AdcPower: TLabel
+      Left = 244
+      Top = 228
+      Width = 64
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_AdcRow_Input7: TLabel
+      Left = 8
+      Top = 244
+      Width = 96
+      Height = 14
+      AutoSize = False
+      Caption = 'Input7'
+    end
+    object Label_Input7AdcVolt: TLabel
+      Left = 108
+      Top = 244
+      Width = 64
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Input7AdcCurr: TLabel
+      Left = 176
+      Top = 244
+      Width = 64
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Input7AdcPower: TLabel
+      Left = 244
+      Top = 244
+      Width = 64
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_AdcRow_Input8: TLabel
+      Left = 8
+      Top = 260
+      Width = 96
+      Height = 14
+      AutoSize = False
+      Caption = 'Input8'
+    end
+    object Label_Input8AdcVolt: TLabel
+      Left = 108
+      Top = 260
+      Width = 64
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Input8AdcCurr: TLabel
+      Left = 176
+      Top = 260
+      Width = 64
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Input8AdcPower: TLabel
+      Left = 244
+      Top = 260
+      Width = 64
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_AdcRow_Input9: TLabel
+      Left = 8
+      Top = 276
+      Width = 96
+      Height = 14
+      AutoSize = False
+      Caption = 'Input9'
+    end
+    object Label_Input9AdcVolt: TLabel
+      Left = 108
+      Top = 276
+      Width = 64
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Input9AdcCurr: TLabel
+      Left = 176
+      Top = 276
+      Width = 64
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Input9AdcPower: TLabel
+      Left = 244
+      Top = 276
+      Width = 64
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_AdcRow_Input10: TLabel
+      Left = 8
+      Top = 292
+      Width = 96
+      Height = 14
+      AutoSize = False
+      Caption = 'Input10'
+    end
+    object Label_Input10AdcVolt: TLabel
+      Left = 108
+      Top = 292
+      Width = 64
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Input10AdcCurr: TLabel
+      Left = 176
+      Top = 292
+      Width = 64
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Input10AdcPower: TLabel
+      Left = 244
+      Top = 292
+      Width = 64
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_AdcRow_Input11: TLabel
+      Left = 8
+      Top = 308
+      Width = 96
+      Height = 14
+      AutoSize = False
+      Caption = 'Input11'
+    end
+    object Label_Input11AdcVolt: TLabel
+      Left = 108
+      Top = 308
+      Width = 64
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Input11AdcCurr: TLabel
+      Left = 176
+      Top = 308
+      Width = 64
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Input11AdcPower: TLabel
+      Left = 244
+      Top = 308
+      Width = 64
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_AdcRow_Input12: TLabel
+      Left = 8
+      Top = 324
+      Width = 96
+      Height = 14
+      AutoSize = False
+      Caption = 'Input12'
+    end
+    object Label_Input12AdcVolt: TLabel
+      Left = 108
+      Top = 324
+      Width = 64
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Input12AdcCurr: TLabel
+      Left = 176
+      Top = 324
+      Width = 64
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Input12AdcPower: TLabel
+      Left = 244
+      Top = 324
+      Width = 64
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_AdcRow_Nbus: TLabel
+      Left = 8
+      Top = 356
+      Width = 96
+      Height = 14
+      AutoSize = False
+      Caption = 'Nbus'
+    end
+    object Label_NbusAdcVolt: TLabel
+      Left = 108
+      Top = 356
+      Width = 64
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    // formrows end Group_ADC
   end
   object Group_LVFR: TPanel
     Parent = Scroll_Page1

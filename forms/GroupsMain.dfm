@@ -2546,6 +2546,320 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    // formrows begin Group_TestValue
+    object Label_TestValCap00: TLabel
+      Left = 8
+      Top = 40
+      Width = 40
+      Height = 14
+      AutoSize = False
+      Caption = 'T00:'
+    end
+    object Label_TestValN0: TLabel
+      Left = 56
+      Top = 40
+      Width = 100
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_TestVal0: TLabel
+      Left = 170
+      Top = 40
+      Width = 100
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_TestValCap01: TLabel
+      Left = 8
+      Top = 60
+      Width = 40
+      Height = 14
+      AutoSize = False
+      Caption = 'T01:'
+    end
+    object Label_TestValN1: TLabel
+      Left = 56
+      Top = 60
+      Width = 100
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_TestVal1: TLabel
+      Left = 170
+      Top = 60
+      Width = 100
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_TestValCap02: TLabel
+      Left = 8
+      Top = 80
+      Width = 40
+      Height = 14
+      AutoSize = False
+      Caption = 'T02:'
+    end
+    object Label_TestValN2: TLabel
+      Left = 56
+      Top = 80
+      Width = 100
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_TestVal2: TLabel
+      Left = 170
+      Top = 80
+      Width = 100
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_TestValCap03: TLabel
+      Left = 8
+      Top = 100
+      Width = 40
+      Height = 14
+      AutoSize = False
+      Caption = 'T03:'
+    end
+    object Label_TestValN3: TLabel
+      Left = 56
+      Top = 100
+      Width = 100
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_TestVal3: TLabel
+      Left = 170
+      Top = 100
+      Width = 100
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_TestValCap04: TLabel
+      Left = 8
+      Top = 120
+      Width = 40
+      Height = 14
+      AutoSize = False
+      Caption = 'T04:'
+    end
+    object Label_TestValN4: TLabel
+      Left = 56
+      Top = 120
+      Width = 100
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_TestVal4: TLabel
+      Left = 170
+      Top = 120
+      Width = 100
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_TestValCap05: TLabel
+      Left = 8
+      Top = 140
+      Width = 40
+      Height = 14
+      AutoSize = False
+      Caption = 'T05:'
+    end
+    object Label_TestValN5: TLabel
+      Left = 56
+      Top = 140
+      Width = 100
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_TestVal5: TLabel
+      Left = 170
+      Top = 140
+      Width = 100
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_TestValCap06: TLabel
+      Left = 8
+      Top = 160
+      Width = 40
+      Height = 14
+      AutoSize = False
+      Caption = 'T06:'
+    end
+    object Label_TestValN6: TLabel
+      Left = 56
+      Top = 160
+      Width = 100
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_TestVal6: TLabel
+      Left = 170
+      Top = 160
+      Width = 100
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_TestValCap07: TLabel
+      Left = 8
+      Top = 180
+      Width = 40
+      Height = 14
+      AutoSize = False
+      Caption = 'T07:'
+    end
+    object Label_TestValN7: TLabel
+      Left = 56
+      Top = 180
+      Width = 100
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_TestVal7: TLabel
+      Left = 170
+      Top = 180
+      Width = 100
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_TestValCap08: TLabel
+      Left = 8
+      Top = 200
+      Width = 40
+      Height = 14
+      AutoSize = False
+      Caption = 'T08:'
+    end
+    object Label_TestValN8: TLabel
+      Left = 56
+      Top = 200
+      Width = 100
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_TestVal8: TLabel
+      Left = 170
+      Top = 200
+      Width = 100
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_TestValCap09: TLabel
+      Left = 8
+      Top = 220
+      Width = 40
+      Height = 14
+      AutoSize = False
+      Caption = 'T09:'
+    end
+    object Label_TestValN9: TLabel
+      Left = 56
+      Top = 220
+      Width = 100
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_TestVal9: TLabel
+      Left = 170
+      Top = 220
+      Width = 100
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_TestValCap10: TLabel
+      Left = 8
+      Top = 240
+      Width = 40
+      Height = 14
+      AutoSize = False
+      Caption = 'T10:'
+    end
+    object Label_TestValN10: TLabel
+      Left = 56
+      Top = 240
+      Width = 100
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_TestVal10: TLabel
+      Left = 170
+      Top = 240
+      Width = 100
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_TestValCap11: TLabel
+      Left = 8
+      Top = 260
+      Width = 40
+      Height = 14
+      AutoSize = False
+      Caption = 'T11:'
+    end
+    object Label_TestValN11: TLabel
+      Left = 56
+      Top = 260
+      Width = 100
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_TestVal11: TLabel
+      Left = 170
+      Top = 260
+      Width = 100
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    // formrows end Group_TestValue
   end
   object Group_OutputPower: TPanel
     Parent = Scroll_Page1
@@ -5768,6 +6082,416 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    // formrows begin Group_TestValueSpecify
+    object Label_TestValFixCap00: TLabel
+      Left = 8
+      Top = 40
+      Width = 40
+      Height = 14
+      AutoSize = False
+      Caption = 'T00:'
+    end
+    object Label_TestValFix00: TLabel
+      Left = 56
+      Top = 40
+      Width = 100
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_TestValFixCap12: TLabel
+      Left = 170
+      Top = 40
+      Width = 40
+      Height = 14
+      AutoSize = False
+      Caption = 'T12:'
+    end
+    object Label_TestValFix12: TLabel
+      Left = 218
+      Top = 40
+      Width = 100
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_TestValFixCap01: TLabel
+      Left = 8
+      Top = 60
+      Width = 40
+      Height = 14
+      AutoSize = False
+      Caption = 'T01:'
+    end
+    object Label_TestValFix01: TLabel
+      Left = 56
+      Top = 60
+      Width = 100
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_TestValFixCap13: TLabel
+      Left = 170
+      Top = 60
+      Width = 40
+      Height = 14
+      AutoSize = False
+      Caption = 'T13:'
+    end
+    object Label_TestValFix13: TLabel
+      Left = 218
+      Top = 60
+      Width = 100
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_TestValFixCap02: TLabel
+      Left = 8
+      Top = 80
+      Width = 40
+      Height = 14
+      AutoSize = False
+      Caption = 'T02:'
+    end
+    object Label_TestValFix02: TLabel
+      Left = 56
+      Top = 80
+      Width = 100
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_TestValFixCap14: TLabel
+      Left = 170
+      Top = 80
+      Width = 40
+      Height = 14
+      AutoSize = False
+      Caption = 'T14:'
+    end
+    object Label_TestValFix14: TLabel
+      Left = 218
+      Top = 80
+      Width = 100
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_TestValFixCap03: TLabel
+      Left = 8
+      Top = 100
+      Width = 40
+      Height = 14
+      AutoSize = False
+      Caption = 'T03:'
+    end
+    object Label_TestValFix03: TLabel
+      Left = 56
+      Top = 100
+      Width = 100
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_TestValFixCap15: TLabel
+      Left = 170
+      Top = 100
+      Width = 40
+      Height = 14
+      AutoSize = False
+      Caption = 'T15:'
+    end
+    object Label_TestValFix15: TLabel
+      Left = 218
+      Top = 100
+      Width = 100
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_TestValFixCap04: TLabel
+      Left = 8
+      Top = 120
+      Width = 40
+      Height = 14
+      AutoSize = False
+      Caption = 'T04:'
+    end
+    object Label_TestValFix04: TLabel
+      Left = 56
+      Top = 120
+      Width = 100
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_TestValFixCap16: TLabel
+      Left = 170
+      Top = 120
+      Width = 40
+      Height = 14
+      AutoSize = False
+      Caption = 'T16:'
+    end
+    object Label_TestValFix16: TLabel
+      Left = 218
+      Top = 120
+      Width = 100
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_TestValFixCap05: TLabel
+      Left = 8
+      Top = 140
+      Width = 40
+      Height = 14
+      AutoSize = False
+      Caption = 'T05:'
+    end
+    object Label_TestValFix05: TLabel
+      Left = 56
+      Top = 140
+      Width = 100
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_TestValFixCap17: TLabel
+      Left = 170
+      Top = 140
+      Width = 40
+      Height = 14
+      AutoSize = False
+      Caption = 'T17:'
+    end
+    object Label_TestValFix17: TLabel
+      Left = 218
+      Top = 140
+      Width = 100
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_TestValFixCap06: TLabel
+      Left = 8
+      Top = 160
+      Width = 40
+      Height = 14
+      AutoSize = False
+      Caption = 'T06:'
+    end
+    object Label_TestValFix06: TLabel
+      Left = 56
+      Top = 160
+      Width = 100
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_TestValFixCap18: TLabel
+      Left = 170
+      Top = 160
+      Width = 40
+      Height = 14
+      AutoSize = False
+      Caption = 'T18:'
+    end
+    object Label_TestValFix18: TLabel
+      Left = 218
+      Top = 160
+      Width = 100
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_TestValFixCap07: TLabel
+      Left = 8
+      Top = 180
+      Width = 40
+      Height = 14
+      AutoSize = False
+      Caption = 'T07:'
+    end
+    object Label_TestValFix07: TLabel
+      Left = 56
+      Top = 180
+      Width = 100
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_TestValFixCap19: TLabel
+      Left = 170
+      Top = 180
+      Width = 40
+      Height = 14
+      AutoSize = False
+      Caption = 'T19:'
+    end
+    object Label_TestValFix19: TLabel
+      Left = 218
+      Top = 180
+      Width = 100
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_TestValFixCap08: TLabel
+      Left = 8
+      Top = 200
+      Width = 40
+      Height = 14
+      AutoSize = False
+      Caption = 'T08:'
+    end
+    object Label_TestValFix08: TLabel
+      Left = 56
+      Top = 200
+      Width = 100
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_TestValFixCap20: TLabel
+      Left = 170
+      Top = 200
+      Width = 40
+      Height = 14
+      AutoSize = False
+      Caption = 'T20:'
+    end
+    object Label_TestValFix20: TLabel
+      Left = 218
+      Top = 200
+      Width = 100
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_TestValFixCap09: TLabel
+      Left = 8
+      Top = 220
+      Width = 40
+      Height = 14
+      AutoSize = False
+      Caption = 'T09:'
+    end
+    object Label_TestValFix09: TLabel
+      Left = 56
+      Top = 220
+      Width = 100
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_TestValFixCap21: TLabel
+      Left = 170
+      Top = 220
+      Width = 40
+      Height = 14
+      AutoSize = False
+      Caption = 'T21:'
+    end
+    object Label_TestValFix21: TLabel
+      Left = 218
+      Top = 220
+      Width = 100
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_TestValFixCap10: TLabel
+      Left = 8
+      Top = 240
+      Width = 40
+      Height = 14
+      AutoSize = False
+      Caption = 'T10:'
+    end
+    object Label_TestValFix10: TLabel
+      Left = 56
+      Top = 240
+      Width = 100
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_TestValFixCap22: TLabel
+      Left = 170
+      Top = 240
+      Width = 40
+      Height = 14
+      AutoSize = False
+      Caption = 'T22:'
+    end
+    object Label_TestValFix22: TLabel
+      Left = 218
+      Top = 240
+      Width = 100
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_TestValFixCap11: TLabel
+      Left = 8
+      Top = 260
+      Width = 40
+      Height = 14
+      AutoSize = False
+      Caption = 'T11:'
+    end
+    object Label_TestValFix11: TLabel
+      Left = 56
+      Top = 260
+      Width = 100
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_TestValFixCap23: TLabel
+      Left = 170
+      Top = 260
+      Width = 40
+      Height = 14
+      AutoSize = False
+      Caption = 'T23:'
+    end
+    object Label_TestValFix23: TLabel
+      Left = 218
+      Top = 260
+      Width = 100
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    // formrows end Group_TestValueSpecify
   end
   object Group_MaxOutputOccurTime: TPanel
     Parent = Scroll_Page1

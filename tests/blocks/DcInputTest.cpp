@@ -360,6 +360,13 @@ TEST_F(DcInput, BusPagesInAPollWithTheirEchoes) {
   std::vector<WireRequest> pass = Page(64, 2);
   for (const WireRequest& r : Page(65, 2)) pass.push_back(r);
   for (const WireRequest& r : Page(66, 14)) pass.push_back(r);
+  // With Group_ADC visible the raw-count block runs first: the repair coil read (no coil here, so no
+  // write) and its twenty pages of the raw window.
+  std::vector<WireRequest> adcPass{{1, 1, 24609, 1}};
+  for (int p : {0, 1, 2, 16, 17, 18}) adcPass.insert(adcPass.end(), {{1, 6, 800, p}, {1, 4, 1068, 4}});
+  for (int p = 48; p <= 59; ++p) adcPass.insert(adcPass.end(), {{1, 6, 800, p}, {1, 4, 1068, 3}});
+  for (int p : {64, 65}) adcPass.insert(adcPass.end(), {{1, 6, 800, p}, {1, 4, 1068, 1}});
+  adcPass.insert(adcPass.end(), pass.begin(), pass.end());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.What);
     HideAllGroups();
@@ -375,7 +382,7 @@ TEST_F(DcInput, BusPagesInAPollWithTheirEchoes) {
          [&](const WireRequest& r) {
            if (r == WireRequest{1, 6, 800, 65}) statusAtPage65 = Panel(2);
          });
-    EXPECT_EQ(Wire(), pass);
+    EXPECT_EQ(Wire(), c.AdcGroup ? adcPass : pass);
     EXPECT_EQ(statusAtPage65, "BUS...");
     EXPECT_EQ(Panel(2), "Total BUS...");
     ExpectCaptions({{"Label_PBus", c.PBus}, {"Label_NBus", c.NBus}, {"Label_TotalBus", c.TotalBus},
