@@ -24,6 +24,15 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    object Btn_ClearLog: TButton
+      Left = 6
+      Top = 36
+      Width = 80
+      Height = 22
+      Caption = 'Clear Log'
+      Visible = False
+      OnClick = Btn_ClearLogClick
+    end
   end
   object Group_DeratingRecordsOPV: TPanel
     Parent = Scroll_Page1
@@ -3840,6 +3849,15 @@ object Form_Main: TForm_Main
         AutoSize = False
         Caption = '??'
       end
+      object Edit_UHighOff2: TEdit
+        Left = 252
+        Top = 15
+        Width = 60
+        Height = 21
+        Hint = 'Max: 276V'
+        ShowHint = True
+        OnKeyDown = Edit_UHighOff2KeyDown
+      end
       object Label_UHighOffTime2_Name: TLabel
         Left = 6
         Top = 40
@@ -3856,6 +3874,15 @@ object Form_Main: TForm_Main
         AutoSize = False
         Caption = '??'
       end
+      object Edit_UHighOffTime2: TEdit
+        Left = 252
+        Top = 37
+        Width = 60
+        Height = 21
+        Hint = 'Max: 5 sec'
+        ShowHint = True
+        OnKeyDown = Edit_UHighOffTime2KeyDown
+      end
       object Label_UHighOn2_Name: TLabel
         Left = 6
         Top = 62
@@ -3871,6 +3898,15 @@ object Form_Main: TForm_Main
         Height = 14
         AutoSize = False
         Caption = '??'
+      end
+      object Edit_UHighOn2: TEdit
+        Left = 252
+        Top = 59
+        Width = 60
+        Height = 21
+        Hint = 'Max: 276V'
+        ShowHint = True
+        OnKeyDown = Edit_UHighOn2KeyDown
       end
     end
     object GroupBox_AustraliaPofU: TGroupBox
@@ -3895,6 +3931,15 @@ object Form_Main: TForm_Main
         AutoSize = False
         Caption = '??'
       end
+      object Edit_PuStartVolt: TEdit
+        Left = 252
+        Top = 15
+        Width = 60
+        Height = 21
+        Hint = 'Max: 276V'
+        ShowHint = True
+        OnKeyDown = Edit_PuStartVoltKeyDown
+      end
       object Label_PuStopVolt_Name: TLabel
         Left = 6
         Top = 40
@@ -3910,6 +3955,15 @@ object Form_Main: TForm_Main
         Height = 14
         AutoSize = False
         Caption = '??'
+      end
+      object Edit_PuStopVolt: TEdit
+        Left = 252
+        Top = 37
+        Width = 60
+        Height = 21
+        Hint = 'Max: 276V'
+        ShowHint = True
+        OnKeyDown = Edit_PuStopVoltKeyDown
       end
     end
   end
@@ -5615,6 +5669,7 @@ object Form_Main: TForm_Main
       Items.Strings = (
         'OFF'
         'ON')
+      OnChange = Combo_AcCoupling_DcModeChange
     end
     object Label_AcCoupling_DcMode: TLabel
       Left = 262
@@ -5641,6 +5696,7 @@ object Form_Main: TForm_Main
       Items.Strings = (
         'OFF'
         'ON')
+      OnChange = Combo_AcCoupling_C87152TestModeChange
     end
     object Label_AcCoupling_C87152TestMode: TLabel
       Left = 262
@@ -5667,6 +5723,7 @@ object Form_Main: TForm_Main
       Items.Strings = (
         'OFF'
         'ON')
+      OnChange = Combo_AcCoupling_ReleasePermanentFaultChange
     end
     object Label_AcCoupling_ReleasePermanentFault: TLabel
       Left = 262
@@ -5693,6 +5750,7 @@ object Form_Main: TForm_Main
       Items.Strings = (
         'VK5.1J_AC'
         'VK10.2JAC')
+      OnChange = Combo_JapanPowerRatingChange
     end
     object Label_JapanPowerRating: TLabel
       Left = 262
@@ -5719,6 +5777,7 @@ object Form_Main: TForm_Main
       Items.Strings = (
         'OFF'
         'ON')
+      OnChange = Combo_ExtCommProtectModeChange
     end
     object Label_ExtCommProtectMode: TLabel
       Left = 262
