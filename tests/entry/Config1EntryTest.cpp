@@ -304,7 +304,9 @@ TEST_F(Config1Entry, EntriesReachTheInverterWhilePolling) {
       {"Combo_StringNumSet", "6", 822, 2},         {"Radio_NightModeON", "", 48158, 0x8040},
   };
   // The posts below may outlive a failed run, so they share their state by value.
-  auto landed = [this](const Step& s) { return Sim.Holding(1, s.Register - 1) == s.Value && F->Link.PendingCommand == 0; };
+  auto landed = [this](const Step& s) {
+    return Sim.Holding(1, s.Register - 1) == s.Value && F->Link.PendingCommand == 0;
+  };
   auto reads = [this](int reg) {
     int n = 0;
     for (const WireRequest& r : Wire()) n += r.Function == 3 && r.Register == reg;
