@@ -38,6 +38,9 @@ object Form_Main: TForm_Main
       Width = 200
       Height = 20
       Style = csDropDownList
+      Hint = 'When changing country setting, previously made settings will automatically return to default values.'
+      ShowHint = True
+      OnChange = Combo_CountryChange
     end
     object Button3: TButton
       Left = 212
@@ -46,6 +49,7 @@ object Form_Main: TForm_Main
       Height = 20
       Caption = 'Refresh'
       Visible = False
+      OnClick = Btn_RefreshLogicIDClick
     end
     object Label_ShowLang: TLabel
       Left = 6
@@ -78,6 +82,7 @@ object Form_Main: TForm_Main
         'Italian'
         'Spanish'
         'Nederlands')
+      OnChange = Combo_LanguageSelectChange
     end
     object Label_CaptionReclosure: TLabel
       Left = 6
@@ -100,6 +105,7 @@ object Form_Main: TForm_Main
       Top = 106
       Width = 80
       Height = 20
+      OnKeyDown = Edit_ReclosureSetKeyDown
     end
     object Label_CaptionInverterID: TLabel
       Left = 6
@@ -122,6 +128,7 @@ object Form_Main: TForm_Main
       Top = 130
       Width = 80
       Height = 20
+      OnKeyDown = Edit_InverterIDKeyDown
     end
     object Label_CaptionBaudrate: TLabel
       Left = 6
@@ -149,6 +156,7 @@ object Form_Main: TForm_Main
         '9600'
         '19200'
         '38400')
+      OnChange = Combo_BaudrateChange
     end
   end
   object Group_UacProtection: TPanel
@@ -294,16 +302,17 @@ object Form_Main: TForm_Main
       AutoSize = False
       Caption = 'U Low On Slow 2:'
     end
+    // The high side of the second slow stage: each name above its value and entry edit.
     object GroupBox39: TGroupBox
-      Left = 255
+      Left = 316
       Top = 36
-      Width = 260
-      Height = 90
+      Width = 198
+      Height = 150
       Caption = ''
       object Label_UHighOffSlow2_Name: TLabel
         Left = 6
         Top = 14
-        Width = 150
+        Width = 186
         Height = 14
         AutoSize = False
         Tag = 1
@@ -311,8 +320,8 @@ object Form_Main: TForm_Main
       end
       object Label_UHighOffSlowTime2_Name: TLabel
         Left = 6
-        Top = 36
-        Width = 150
+        Top = 58
+        Width = 186
         Height = 14
         AutoSize = False
         Tag = 1
@@ -320,36 +329,57 @@ object Form_Main: TForm_Main
       end
       object Label_UHighOnSlow2_Name: TLabel
         Left = 6
-        Top = 58
-        Width = 150
+        Top = 102
+        Width = 186
         Height = 14
         AutoSize = False
         Tag = 1
         Caption = 'U High On Slow 2:'
       end
       object Label_UHighOFFSlow2: TLabel
-        Left = 158
-        Top = 14
-        Width = 92
-        Height = 14
-        AutoSize = False
-        Caption = '??'
-      end
-      object Label_UHighOFFSlowTime2: TLabel
-        Left = 158
+        Left = 6
         Top = 36
         Width = 92
         Height = 14
         AutoSize = False
         Caption = '??'
       end
-      object Label_UHighONSlow2: TLabel
-        Left = 158
-        Top = 58
+      object Edit_UHighOFFSlow2: TEdit
+        Left = 102
+        Top = 33
+        Width = 60
+        Height = 21
+        OnKeyDown = Edit_UHighOFFSlow2KeyDown
+      end
+      object Label_UHighOFFSlowTime2: TLabel
+        Left = 6
+        Top = 80
         Width = 92
         Height = 14
         AutoSize = False
         Caption = '??'
+      end
+      object Edit_UHighOFFSlowTime2: TEdit
+        Left = 102
+        Top = 77
+        Width = 60
+        Height = 21
+        OnKeyDown = Edit_UHighOFFSlowTime2KeyDown
+      end
+      object Label_UHighONSlow2: TLabel
+        Left = 6
+        Top = 124
+        Width = 92
+        Height = 14
+        AutoSize = False
+        Caption = '??'
+      end
+      object Edit_UHighONSlow2: TEdit
+        Left = 102
+        Top = 121
+        Width = 60
+        Height = 21
+        OnKeyDown = Edit_UHighONSlow2KeyDown
       end
     end
     // formrows begin Group_UacProtection
@@ -361,6 +391,13 @@ object Form_Main: TForm_Main
       AutoSize = False
       Caption = '??'
     end
+    object Edit_UHighOFF: TEdit
+      Left = 252
+      Top = 37
+      Width = 60
+      Height = 21
+      OnKeyDown = Edit_UHighOFFKeyDown
+    end
     object Label_UHighOFFTime: TLabel
       Left = 158
       Top = 62
@@ -368,6 +405,13 @@ object Form_Main: TForm_Main
       Height = 14
       AutoSize = False
       Caption = '??'
+    end
+    object Edit_UHighOFFTime: TEdit
+      Left = 252
+      Top = 59
+      Width = 60
+      Height = 21
+      OnKeyDown = Edit_UHighOFFTimeKeyDown
     end
     object Label_UHighON: TLabel
       Left = 158
@@ -377,6 +421,13 @@ object Form_Main: TForm_Main
       AutoSize = False
       Caption = '??'
     end
+    object Edit_UHighON: TEdit
+      Left = 252
+      Top = 81
+      Width = 60
+      Height = 21
+      OnKeyDown = Edit_UHighONKeyDown
+    end
     object Label_UHighOFFSlow: TLabel
       Left = 158
       Top = 106
@@ -384,6 +435,13 @@ object Form_Main: TForm_Main
       Height = 14
       AutoSize = False
       Caption = '??'
+    end
+    object Edit_UHighOFFSlow: TEdit
+      Left = 252
+      Top = 103
+      Width = 60
+      Height = 21
+      OnKeyDown = Edit_UHighOFFSlowKeyDown
     end
     object Label_UHighOFFSlowTime: TLabel
       Left = 158
@@ -393,6 +451,13 @@ object Form_Main: TForm_Main
       AutoSize = False
       Caption = '??'
     end
+    object Edit_UHighOFFSlowTime: TEdit
+      Left = 252
+      Top = 125
+      Width = 60
+      Height = 21
+      OnKeyDown = Edit_UHighOFFSlowTimeKeyDown
+    end
     object Label_UHighONSlow: TLabel
       Left = 158
       Top = 150
@@ -400,6 +465,13 @@ object Form_Main: TForm_Main
       Height = 14
       AutoSize = False
       Caption = '??'
+    end
+    object Edit_UHighONSlow: TEdit
+      Left = 252
+      Top = 147
+      Width = 60
+      Height = 21
+      OnKeyDown = Edit_UHighONSlowKeyDown
     end
     object Label_ULowOFF: TLabel
       Left = 158
@@ -409,6 +481,13 @@ object Form_Main: TForm_Main
       AutoSize = False
       Caption = '??'
     end
+    object Edit_ULowOFF: TEdit
+      Left = 252
+      Top = 169
+      Width = 60
+      Height = 21
+      OnKeyDown = Edit_ULowOFFKeyDown
+    end
     object Label_ULowOFFTime: TLabel
       Left = 158
       Top = 194
@@ -416,6 +495,13 @@ object Form_Main: TForm_Main
       Height = 14
       AutoSize = False
       Caption = '??'
+    end
+    object Edit_ULowOFFTime: TEdit
+      Left = 252
+      Top = 191
+      Width = 60
+      Height = 21
+      OnKeyDown = Edit_ULowOFFTimeKeyDown
     end
     object Label_ULowON: TLabel
       Left = 158
@@ -425,6 +511,13 @@ object Form_Main: TForm_Main
       AutoSize = False
       Caption = '??'
     end
+    object Edit_ULowON: TEdit
+      Left = 252
+      Top = 213
+      Width = 60
+      Height = 21
+      OnKeyDown = Edit_ULowONKeyDown
+    end
     object Label_ULowOFFSlow: TLabel
       Left = 158
       Top = 238
@@ -432,6 +525,13 @@ object Form_Main: TForm_Main
       Height = 14
       AutoSize = False
       Caption = '??'
+    end
+    object Edit_ULowOFFSlow: TEdit
+      Left = 252
+      Top = 235
+      Width = 60
+      Height = 21
+      OnKeyDown = Edit_ULowOFFSlowKeyDown
     end
     object Label_ULowOFFSlowTime: TLabel
       Left = 158
@@ -441,6 +541,13 @@ object Form_Main: TForm_Main
       AutoSize = False
       Caption = '??'
     end
+    object Edit_ULowOFFSlowTime: TEdit
+      Left = 252
+      Top = 257
+      Width = 60
+      Height = 21
+      OnKeyDown = Edit_ULowOFFSlowTimeKeyDown
+    end
     object Label_ULowONSlow: TLabel
       Left = 158
       Top = 282
@@ -448,6 +555,13 @@ object Form_Main: TForm_Main
       Height = 14
       AutoSize = False
       Caption = '??'
+    end
+    object Edit_ULowONSlow: TEdit
+      Left = 252
+      Top = 279
+      Width = 60
+      Height = 21
+      OnKeyDown = Edit_ULowONSlowKeyDown
     end
     object Label_ULowOFFSlow2: TLabel
       Left = 158
@@ -457,6 +571,13 @@ object Form_Main: TForm_Main
       AutoSize = False
       Caption = '??'
     end
+    object Edit_ULowOFFSlow2: TEdit
+      Left = 252
+      Top = 301
+      Width = 60
+      Height = 21
+      OnKeyDown = Edit_ULowOFFSlow2KeyDown
+    end
     object Label_ULowOFFSlowTime2: TLabel
       Left = 158
       Top = 326
@@ -465,6 +586,13 @@ object Form_Main: TForm_Main
       AutoSize = False
       Caption = '??'
     end
+    object Edit_ULowOFFSlowTime2: TEdit
+      Left = 252
+      Top = 323
+      Width = 60
+      Height = 21
+      OnKeyDown = Edit_ULowOFFSlowTime2KeyDown
+    end
     object Label_ULowONSlow2: TLabel
       Left = 158
       Top = 348
@@ -472,6 +600,13 @@ object Form_Main: TForm_Main
       Height = 14
       AutoSize = False
       Caption = '??'
+    end
+    object Edit_ULowONSlow2: TEdit
+      Left = 252
+      Top = 345
+      Width = 60
+      Height = 21
+      OnKeyDown = Edit_ULowONSlow2KeyDown
     end
     // formrows end Group_UacProtection
   end
@@ -603,6 +738,13 @@ object Form_Main: TForm_Main
       AutoSize = False
       Caption = '??'
     end
+    object Edit_FHighOFF: TEdit
+      Left = 252
+      Top = 37
+      Width = 60
+      Height = 21
+      OnKeyDown = Edit_FHighOFFKeyDown
+    end
     object Label_FHighOFFTime: TLabel
       Left = 158
       Top = 62
@@ -610,6 +752,13 @@ object Form_Main: TForm_Main
       Height = 14
       AutoSize = False
       Caption = '??'
+    end
+    object Edit_FHighOFFTime: TEdit
+      Left = 252
+      Top = 59
+      Width = 60
+      Height = 21
+      OnKeyDown = Edit_FHighOFFTimeKeyDown
     end
     object Label_FHighON: TLabel
       Left = 158
@@ -619,6 +768,13 @@ object Form_Main: TForm_Main
       AutoSize = False
       Caption = '??'
     end
+    object Edit_FHighON: TEdit
+      Left = 252
+      Top = 81
+      Width = 60
+      Height = 21
+      OnKeyDown = Edit_FHighONKeyDown
+    end
     object Label_FHighOFFSlow: TLabel
       Left = 158
       Top = 106
@@ -626,6 +782,13 @@ object Form_Main: TForm_Main
       Height = 14
       AutoSize = False
       Caption = '??'
+    end
+    object Edit_FHighOFFSlow: TEdit
+      Left = 252
+      Top = 103
+      Width = 60
+      Height = 21
+      OnKeyDown = Edit_FHighOFFSlowKeyDown
     end
     object Label_FHighOFFSlowTime: TLabel
       Left = 158
@@ -635,6 +798,13 @@ object Form_Main: TForm_Main
       AutoSize = False
       Caption = '??'
     end
+    object Edit_FHighOFFSlowTime: TEdit
+      Left = 252
+      Top = 125
+      Width = 60
+      Height = 21
+      OnKeyDown = Edit_FHighOFFSlowTimeKeyDown
+    end
     object Label_FHighONSlow: TLabel
       Left = 158
       Top = 150
@@ -642,6 +812,13 @@ object Form_Main: TForm_Main
       Height = 14
       AutoSize = False
       Caption = '??'
+    end
+    object Edit_FHighONSlow: TEdit
+      Left = 252
+      Top = 147
+      Width = 60
+      Height = 21
+      OnKeyDown = Edit_FHighONSlowKeyDown
     end
     object Label_FLowOFF: TLabel
       Left = 158
@@ -651,6 +828,13 @@ object Form_Main: TForm_Main
       AutoSize = False
       Caption = '??'
     end
+    object Edit_FLowOFF: TEdit
+      Left = 252
+      Top = 169
+      Width = 60
+      Height = 21
+      OnKeyDown = Edit_FLowOFFKeyDown
+    end
     object Label_FLowOFFTime: TLabel
       Left = 158
       Top = 194
@@ -658,6 +842,13 @@ object Form_Main: TForm_Main
       Height = 14
       AutoSize = False
       Caption = '??'
+    end
+    object Edit_FLowOFFTime: TEdit
+      Left = 252
+      Top = 191
+      Width = 60
+      Height = 21
+      OnKeyDown = Edit_FLowOFFTimeKeyDown
     end
     object Label_FLowON: TLabel
       Left = 158
@@ -667,6 +858,13 @@ object Form_Main: TForm_Main
       AutoSize = False
       Caption = '??'
     end
+    object Edit_FLowON: TEdit
+      Left = 252
+      Top = 213
+      Width = 60
+      Height = 21
+      OnKeyDown = Edit_FLowONKeyDown
+    end
     object Label_FLowOFFSlow: TLabel
       Left = 158
       Top = 238
@@ -674,6 +872,13 @@ object Form_Main: TForm_Main
       Height = 14
       AutoSize = False
       Caption = '??'
+    end
+    object Edit_FLowOFFSlow: TEdit
+      Left = 252
+      Top = 235
+      Width = 60
+      Height = 21
+      OnKeyDown = Edit_FLowOFFSlowKeyDown
     end
     object Label_FLowOFFSlowTime: TLabel
       Left = 158
@@ -683,6 +888,13 @@ object Form_Main: TForm_Main
       AutoSize = False
       Caption = '??'
     end
+    object Edit_FLowOFFSlowTime: TEdit
+      Left = 252
+      Top = 257
+      Width = 60
+      Height = 21
+      OnKeyDown = Edit_FLowOFFSlowTimeKeyDown
+    end
     object Label_FLowONSlow: TLabel
       Left = 158
       Top = 282
@@ -690,6 +902,13 @@ object Form_Main: TForm_Main
       Height = 14
       AutoSize = False
       Caption = '??'
+    end
+    object Edit_FLowONSlow: TEdit
+      Left = 252
+      Top = 279
+      Width = 60
+      Height = 21
+      OnKeyDown = Edit_FLowONSlowKeyDown
     end
     // formrows end Group_FreqProtection
   end
@@ -1340,6 +1559,7 @@ object Form_Main: TForm_Main
       Width = 60
       Height = 17
       Caption = 'ON'
+      OnMouseDown = Radio_CommProtectionONMouseDown
     end
     object Radio_CommProtectionOFF: TRadioButton
       Left = 90
@@ -1347,6 +1567,7 @@ object Form_Main: TForm_Main
       Width = 60
       Height = 17
       Caption = 'OFF'
+      OnMouseDown = Radio_CommProtectionOFFMouseDown
     end
     object Label_CommProDisTime_Name: TLabel
       Left = 6
@@ -1363,6 +1584,13 @@ object Form_Main: TForm_Main
       Height = 14
       AutoSize = False
       Caption = '??'
+    end
+    object Edit_CommProDisTime: TEdit
+      Left = 252
+      Top = 69
+      Width = 60
+      Height = 21
+      OnKeyDown = Edit_CommProDisTimeKeyDown
     end
   end
   object Group_AcTerminal: TPanel
@@ -1394,6 +1622,7 @@ object Form_Main: TForm_Main
       Width = 80
       Height = 17
       Caption = '3P3W'
+      OnMouseDown = Radio_3P3WMouseDown
     end
     object Radio_3P4W: TRadioButton
       Left = 100
@@ -1401,6 +1630,7 @@ object Form_Main: TForm_Main
       Width = 80
       Height = 17
       Caption = '3P4W'
+      OnMouseDown = Radio_3P4WMouseDown
     end
   end
   object Group_Islanding: TPanel
@@ -1549,6 +1779,7 @@ object Form_Main: TForm_Main
       Items.Strings = (
         'Normal Close'
         'Normal Open')
+      OnChange = Combo_EPO1_ModeChange
     end
     object Label_CaptionEPO2: TLabel
       Left = 6
@@ -1575,6 +1806,7 @@ object Form_Main: TForm_Main
       Items.Strings = (
         'Normal Close'
         'Normal Open')
+      OnChange = Combo_EPO2_ModeChange
     end
   end
   object Group_DeratingRecords: TPanel
@@ -1835,6 +2067,7 @@ object Form_Main: TForm_Main
       Width = 80
       Height = 17
       Caption = 'Enable'
+      OnMouseDown = Radio_NightModeONMouseDown
     end
     object Radio_NightModeOFF: TRadioButton
       Left = 100
@@ -1842,6 +2075,7 @@ object Form_Main: TForm_Main
       Width = 80
       Height = 17
       Caption = 'Disable'
+      OnMouseDown = Radio_NightModeOFFMouseDown
     end
   end
   object Group_MaxApparentPowerN270KQ: TPanel
@@ -1877,6 +2111,7 @@ object Form_Main: TForm_Main
         '125KW/140KVA/135.0A'
         '125KW/132KVA/127.5A'
         '125KW/125KVA/120.0A')
+      OnChange = Combo_MaxApparentPowerN270KQChange
     end
     object Label_MaxApparentPowerN270KQ: TLabel
       Left = 170
@@ -2090,19 +2325,34 @@ object Form_Main: TForm_Main
     object Label_PVArrayTripTimeTitle: TLabel
       Left = 8
       Top = 38
-      Width = 76
+      Width = 56
       Height = 14
       AutoSize = False
       Caption = 'Trip Time'
     end
     object Label_PVArray_TripTime: TLabel
-      Left = 90
+      Left = 66
       Top = 38
-      Width = 80
+      Width = 54
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
+    end
+    object Edit_PVArray_TripTime: TEdit
+      Left = 122
+      Top = 35
+      Width = 44
+      Height = 21
+      OnKeyDown = Edit_PVArray_TripTimeKeyDown
+    end
+    object Btn_Wiring_T44G390: TButton
+      Left = 172
+      Top = 35
+      Width = 80
+      Height = 22
+      Caption = 'T44G_390'
+      OnClick = Btn_Wiring_T44G390Click
     end
     object Label_PvArrayWiringPos1: TLabel
       Left = 50
@@ -3614,6 +3864,7 @@ object Form_Main: TForm_Main
       Width = 96
       Height = 24
       Caption = 'Wi-Fi Reset'
+      OnClick = Btn_WifiResetClick
     end
     object Btn_WifiReturnDefault: TButton
       Left = 110
@@ -3621,6 +3872,7 @@ object Form_Main: TForm_Main
       Width = 120
       Height = 24
       Caption = 'Default password'
+      OnClick = Btn_WifiReturnDefaultClick
     end
     object Btn_WifiEnabled: TButton
       Left = 236
@@ -3628,6 +3880,7 @@ object Form_Main: TForm_Main
       Width = 86
       Height = 24
       Caption = 'ON / OFF'
+      OnClick = Btn_WifiEnabledClick
     end
   end
   object Group_StringNumSet: TPanel
@@ -3676,6 +3929,7 @@ object Form_Main: TForm_Main
       Width = 70
       Height = 20
       Style = csDropDownList
+      OnChange = Combo_StringNumSetChange
     end
     object Label_ConnectionTypeTitle: TLabel
       Left = 8

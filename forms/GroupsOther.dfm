@@ -824,6 +824,15 @@ object Form_Main: TForm_Main
       Font.Color = clBlue
     end
     // formrows end Group_ErrorEvent
+    object Btn_ClearLog: TButton
+      Left = 6
+      Top = 36
+      Width = 80
+      Height = 22
+      Caption = 'Clear Log'
+      Visible = False
+      OnClick = Btn_ClearLogClick
+    end
   end
   object Group_DeratingRecordsOPV: TPanel
     Parent = Scroll_Page1
@@ -5556,6 +5565,15 @@ object Form_Main: TForm_Main
         AutoSize = False
         Caption = '??'
       end
+      object Edit_UHighOff2: TEdit
+        Left = 252
+        Top = 15
+        Width = 60
+        Height = 21
+        Hint = 'Max: 276V'
+        ShowHint = True
+        OnKeyDown = Edit_UHighOff2KeyDown
+      end
       object Label_UHighOffTime2_Name: TLabel
         Left = 6
         Top = 40
@@ -5572,6 +5590,15 @@ object Form_Main: TForm_Main
         AutoSize = False
         Caption = '??'
       end
+      object Edit_UHighOffTime2: TEdit
+        Left = 252
+        Top = 37
+        Width = 60
+        Height = 21
+        Hint = 'Max: 5 sec'
+        ShowHint = True
+        OnKeyDown = Edit_UHighOffTime2KeyDown
+      end
       object Label_UHighOn2_Name: TLabel
         Left = 6
         Top = 62
@@ -5587,6 +5614,15 @@ object Form_Main: TForm_Main
         Height = 14
         AutoSize = False
         Caption = '??'
+      end
+      object Edit_UHighOn2: TEdit
+        Left = 252
+        Top = 59
+        Width = 60
+        Height = 21
+        Hint = 'Max: 276V'
+        ShowHint = True
+        OnKeyDown = Edit_UHighOn2KeyDown
       end
     end
     object GroupBox_AustraliaPofU: TGroupBox
@@ -5611,6 +5647,15 @@ object Form_Main: TForm_Main
         AutoSize = False
         Caption = '??'
       end
+      object Edit_PuStartVolt: TEdit
+        Left = 252
+        Top = 15
+        Width = 60
+        Height = 21
+        Hint = 'Max: 276V'
+        ShowHint = True
+        OnKeyDown = Edit_PuStartVoltKeyDown
+      end
       object Label_PuStopVolt_Name: TLabel
         Left = 6
         Top = 40
@@ -5626,6 +5671,15 @@ object Form_Main: TForm_Main
         Height = 14
         AutoSize = False
         Caption = '??'
+      end
+      object Edit_PuStopVolt: TEdit
+        Left = 252
+        Top = 37
+        Width = 60
+        Height = 21
+        Hint = 'Max: 276V'
+        ShowHint = True
+        OnKeyDown = Edit_PuStopVoltKeyDown
       end
     end
   end
@@ -7805,6 +7859,7 @@ object Form_Main: TForm_Main
       Items.Strings = (
         'OFF'
         'ON')
+      OnChange = Combo_AcCoupling_DcModeChange
     end
     object Label_AcCoupling_DcMode: TLabel
       Left = 262
@@ -7831,6 +7886,7 @@ object Form_Main: TForm_Main
       Items.Strings = (
         'OFF'
         'ON')
+      OnChange = Combo_AcCoupling_C87152TestModeChange
     end
     object Label_AcCoupling_C87152TestMode: TLabel
       Left = 262
@@ -7857,6 +7913,7 @@ object Form_Main: TForm_Main
       Items.Strings = (
         'OFF'
         'ON')
+      OnChange = Combo_AcCoupling_ReleasePermanentFaultChange
     end
     object Label_AcCoupling_ReleasePermanentFault: TLabel
       Left = 262
@@ -7883,6 +7940,7 @@ object Form_Main: TForm_Main
       Items.Strings = (
         'VK5.1J_AC'
         'VK10.2JAC')
+      OnChange = Combo_JapanPowerRatingChange
     end
     object Label_JapanPowerRating: TLabel
       Left = 262
@@ -7909,6 +7967,7 @@ object Form_Main: TForm_Main
       Items.Strings = (
         'OFF'
         'ON')
+      OnChange = Combo_ExtCommProtectModeChange
     end
     object Label_ExtCommProtectMode: TLabel
       Left = 262
