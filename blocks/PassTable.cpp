@@ -11,6 +11,7 @@
 #include "blocks/ErrorCodes.h"
 #include "blocks/ActivePower.h"
 #include "blocks/GridSupport.h"
+#include "blocks/GridLoadBattery.h"
 #include "blocks/Identification.h"
 #include "blocks/JapanSet.h"
 #include "blocks/JapanVersions.h"
@@ -323,6 +324,14 @@ std::vector<PassStep> MakeSteps() {
   bind("ReadAustraliaSet", PassBlock{&ReadAustraliaSet});
   bind("ReadCommProtection", PassBlock{&ReadCommProtection});
   bind("ReadVDE4110Rescue", PassBlock{&ReadVDE4110Rescue});
+  bind("ReadQ8NSetting", PassBlock{&ReadQ8NSetting});
+  bind("ReadLoadPower1", PassBlock{&ReadLoadPower1});
+  bind("ReadLoadPower2", PassBlock{&ReadLoadPower2});
+  bind("ReadLoadPower3", PassBlock{&ReadLoadPower3});
+  bind("ReadSubsidy", PassBlock{&ReadSubsidy});
+  bind("ReadBT_CTRL", PassBlock{&ReadBT_CTRL});
+  bind("ReadBT_Info", PassBlock{&ReadBT_Info});
+  bind("ReadRelayFunction1", PassBlockArg{&ReadRelayFunction1});
   return steps;
 }
 
@@ -352,6 +361,7 @@ void BindAllBlocks(vcl::TForm& form) {
   BindRprOvgrBlocks(form);
   BindRatingAcCouplingBlocks(form);
   BindProtectionLimitBlocks(form);
+  BindGridLoadBatteryBlocks(form);
 }
 
 namespace {
