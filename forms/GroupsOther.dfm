@@ -1804,16 +1804,16 @@ object Form_Main: TForm_Main
     object Label_BT_Charge_T1Start: TLabel
       Left = 36
       Top = 146
-      Width = 40
+      Width = 54
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_BT_Charge_T1Stop: TLabel
-      Left = 96
+      Left = 94
       Top = 146
-      Width = 40
+      Width = 54
       Height = 14
       AutoSize = False
       Caption = '??'
@@ -1822,16 +1822,16 @@ object Form_Main: TForm_Main
     object Label_BT_DCHG_T1Start: TLabel
       Left = 176
       Top = 146
-      Width = 40
+      Width = 54
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_BT_DCHG_T1Stop: TLabel
-      Left = 236
+      Left = 234
       Top = 146
-      Width = 40
+      Width = 54
       Height = 14
       AutoSize = False
       Caption = '??'
@@ -1848,16 +1848,16 @@ object Form_Main: TForm_Main
     object Label_BT_Charge_T2Start: TLabel
       Left = 36
       Top = 166
-      Width = 40
+      Width = 54
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_BT_Charge_T2Stop: TLabel
-      Left = 96
+      Left = 94
       Top = 166
-      Width = 40
+      Width = 54
       Height = 14
       AutoSize = False
       Caption = '??'
@@ -1866,16 +1866,16 @@ object Form_Main: TForm_Main
     object Label_BT_DCHG_T2Start: TLabel
       Left = 176
       Top = 166
-      Width = 40
+      Width = 54
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_BT_DCHG_T2Stop: TLabel
-      Left = 236
+      Left = 234
       Top = 166
-      Width = 40
+      Width = 54
       Height = 14
       AutoSize = False
       Caption = '??'
@@ -1892,16 +1892,16 @@ object Form_Main: TForm_Main
     object Label_BT_Charge_T3Start: TLabel
       Left = 36
       Top = 186
-      Width = 40
+      Width = 54
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_BT_Charge_T3Stop: TLabel
-      Left = 96
+      Left = 94
       Top = 186
-      Width = 40
+      Width = 54
       Height = 14
       AutoSize = False
       Caption = '??'
@@ -1910,16 +1910,16 @@ object Form_Main: TForm_Main
     object Label_BT_DCHG_T3Start: TLabel
       Left = 176
       Top = 186
-      Width = 40
+      Width = 54
       Height = 14
       AutoSize = False
       Caption = '??'
       Font.Color = clBlue
     end
     object Label_BT_DCHG_T3Stop: TLabel
-      Left = 236
+      Left = 234
       Top = 186
-      Width = 40
+      Width = 54
       Height = 14
       AutoSize = False
       Caption = '??'
