@@ -67,6 +67,15 @@ class GridLoadBattery : public ctrltest::CtrlReadBack {
   }
   vcl::TComboBox* RelayCombo() const { return F->Bind<vcl::TComboBox>("Combo_SelectRelay"); }
   bool Ticked(const char* name) const { return F->Bind<vcl::TCheckBox>(name)->Checked.Get(); }
+  // The request after the one to `reg` meets `fault`.
+  void FailRequestAfterWith(int function, int reg, sim::Fault fault) {
+    polltest::PostWhen(
+        [this, function, reg] {
+          const std::vector<WireRequest> w = Wire();
+          return !w.empty() && w.back().Function == function && w.back().Register == reg;
+        },
+        [this, fault] { Sim.PushFault(fault); });
+  }
 };
 
 using Block = int (*)(WindowContext&, uint8_t);
@@ -249,6 +258,30 @@ TEST_F(GridLoadBattery, LoadPagesTakeTheirOwnEchoOnly) {
       ExpectPending(labels);
     }
     EXPECT_EQ(L("Label_PFload" + n)->Caption.Get(), "??");
+  }
+}
+
+// The load window's reply is judged by its echo alone: one whose CRC is damaged still shows when its
+// page matches; an exception reply carries no echo and leaves the labels.
+TEST_F(GridLoadBattery, LoadReplyJudgedByItsEchoAlone) {
+  struct Case {
+    const char* What;
+    sim::FaultKind Kind;
+    bool Shown;
+  };
+  const Case cases[] = {
+      {"good reply", sim::FaultKind::None, true},
+      {"damaged CRC, right echo", sim::FaultKind::WrongCrc, true},
+      {"exception", sim::FaultKind::Exception, false},
+  };
+  ShowGroup("Group_LoadPower1");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    PendingAll({"Label_Vload1", "Label_Fload1"});
+    if (c.Kind != sim::FaultKind::None) FailRequestAfterWith(6, 800, sim::Fault::Of(c.Kind, 2));
+    ASSERT_EQ(ReadLoadPower1(F->Context, 0), 0);
+    EXPECT_EQ(Caption("Label_Vload1"), c.Shown ? "230.1 V" : "pending");
+    EXPECT_EQ(Caption("Label_Fload1"), c.Shown ? "50.01 Hz" : "pending");
   }
 }
 
