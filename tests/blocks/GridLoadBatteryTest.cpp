@@ -296,6 +296,7 @@ TEST_F(GridLoadBattery, UnusableRepliesLeavePendingLabelsRed) {
     std::vector<std::string> Kept;
     std::vector<std::string> Filled;  // painted blue all the same
     std::vector<WireRequest> Wire;
+    std::vector<std::string> FilledRed{};  // new text, but only the failed read would paint them
   };
   const std::vector<std::string> relayFirst{"Label_MultiRelay1", "Label_Relay1_FEW1", "Label_Relay1_FEW2",
                                             "Label_Relay1_FEW3"};
@@ -314,7 +315,8 @@ TEST_F(GridLoadBattery, UnusableRepliesLeavePendingLabelsRed) {
        {{1, 3, 25617, 5}, {1, 3, 25627, 1}, {1, 3, 25635, 12}}},
       {"battery windows", &ReadBT_CTRL, "Group_BT_CTRL", 3, 25635,
        {"Label_BT_Charge_T1Start", "Label_BT_DCHG_T3Stop"},
-       {"Label_ExtAcBreakerCap", "Label_BT_CtrlMode"}, {{1, 3, 25617, 5}, {1, 3, 25627, 1}, {1, 3, 25635, 12}}},
+       {"Label_ExtAcBreakerCap", "Label_BT_CtrlMode"}, {{1, 3, 25617, 5}, {1, 3, 25627, 1}, {1, 3, 25635, 12}},
+       {"Label_SOC_Limit", "Label_Peak_Cut_Power"}},
       {"arc counter", &ReadQ8NSetting, "Group_Q8NSetting", 4, 1128, {"Label_AFCICount"},
        {"Label_AFCIREV", "Label_EUShadowMode"},
        {{1, 1, 24649, 1}, {1, 1, 24619, 1}, {1, 6, 832, kAccess}, {1, 4, 1128, 1}, {1, 4, 1046, 1}, {1, 3, 48432, 2}}},
@@ -331,6 +333,7 @@ TEST_F(GridLoadBattery, UnusableRepliesLeavePendingLabelsRed) {
     RelayCombo()->ItemIndex = 0;
     PendingAll(c.Kept);
     PendingAll(c.Filled);
+    PendingAll(c.FilledRed);
     Sim.ClearRequests();
     const std::vector<WireRequest>& wire = c.Wire;
     const auto before = std::find_if(wire.begin(), wire.end(), [&c](const WireRequest& r) {
@@ -345,6 +348,10 @@ TEST_F(GridLoadBattery, UnusableRepliesLeavePendingLabelsRed) {
     for (const std::string& l : c.Filled) {
       EXPECT_NE(L(l)->Caption.Get(), "pending") << l;
       EXPECT_EQ(Colour(l), vcl::clBlue) << l;
+    }
+    for (const std::string& l : c.FilledRed) {
+      EXPECT_NE(L(l)->Caption.Get(), "pending") << l;
+      EXPECT_EQ(Colour(l), vcl::clRed) << l;
     }
   }
 }
