@@ -200,6 +200,7 @@ FieldBlock::FieldBlock(const char* statusText, std::vector<const char*> gates, s
       select.CountOrValue = r.Page;
       select.Param = r.Page;
       if (r.When) select.When = WriteGoes;
+      select.ValueFrom = r.SelectorValue;
       rows.emplace_back(select);
       table->ReadOfRow.push_back(-1);
     }
@@ -213,6 +214,7 @@ FieldBlock::FieldBlock(const char* statusText, std::vector<const char*> gates, s
     row.Accept = r.Accept;
     if (r.When) row.When = ReadGoes;
     if (r.Always) row.Always = ReadDone;
+    row.ValueFrom = r.RegisterFrom;
     rows.emplace_back(row);
     table->ReadOfRow.push_back(static_cast<int>(i));
   }

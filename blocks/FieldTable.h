@@ -137,6 +137,10 @@ struct FieldRead {
   int32_t Selector = 0;        // nonzero: write Selector := Page just before the read
   int32_t Page = 0;            // also the row's Param, the echo Accept tests
   Echo Accept = Echo::None;
+  // Made at send time: the selector write's value (a setting read when the write goes out), and the
+  // read's request (a register chosen by the pass's argument).
+  RequestRow<FieldUi>::Compute SelectorValue = nullptr;
+  RequestRow<FieldUi>::Compute RegisterFrom = nullptr;
 };
 
 // A When for a read that goes out only after a valid reply to the read before it (the time window

@@ -13,6 +13,7 @@
 #include "blocks/ActivePower.h"
 #include "blocks/GridSupport.h"
 #include "blocks/EventLogs.h"
+#include "blocks/GridLoadBattery.h"
 #include "blocks/Identification.h"
 #include "blocks/JapanSet.h"
 #include "blocks/JapanVersions.h"
@@ -338,6 +339,14 @@ std::vector<PassStep> MakeSteps() {
   bind("ReadJapUserSet", PassBlockArg{&ReadJapUserSet});
   bind("ReadJapUserSet_Old", PassBlock{&ReadJapUserSet_Old});
   bind("ReadAntiIslandingSetting", PassBlock{&ReadAntiIslandingSetting});
+  bind("ReadQ8NSetting", PassBlock{&ReadQ8NSetting});
+  bind("ReadLoadPower1", PassBlock{&ReadLoadPower1});
+  bind("ReadLoadPower2", PassBlock{&ReadLoadPower2});
+  bind("ReadLoadPower3", PassBlock{&ReadLoadPower3});
+  bind("ReadSubsidy", PassBlock{&ReadSubsidy});
+  bind("ReadBT_CTRL", PassBlock{&ReadBT_CTRL});
+  bind("ReadBT_Info", PassBlock{&ReadBT_Info});
+  bind("ReadRelayFunction1", PassBlockArg{&ReadRelayFunction1});
   return steps;
 }
 
@@ -371,6 +380,7 @@ void BindAllBlocks(vcl::TForm& form) {
   BindEventLogBlocks(form);
   BindJapanProtectBlocks(form);
   BindJapanSetPointBlocks(form);
+  BindGridLoadBatteryBlocks(form);
 }
 
 namespace {

@@ -118,6 +118,7 @@ std::vector<std::string> InstallationSettings::Load(const std::string& iniPath) 
                      std::to_string(ini.DamagedLine()) + "; settings it lacks keep their defaults");
   ReadWord(ini, "CommitWord", CommitWord, errors);
   ReadWord(ini, "KeySerialCommitWord", KeySerialCommitWord, errors);
+  ReadWord(ini, "ArcFaultAccessWord", ArcFaultAccessWord, errors);
   ReadWord(ini, "DayHistoryOpenWord", DayHistoryOpenWord, errors);
   ReadWord(ini, "DayHistoryCloseWord", DayHistoryCloseWord, errors);
   ReadWord(ini, "MonthHistoryOpenWord", MonthHistoryOpenWord, errors);

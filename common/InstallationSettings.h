@@ -10,6 +10,8 @@ struct InstallationSettings {
   // as the WiFi keep-alive and as the save guard word of the energy history.
   uint16_t CommitWord = 0xA55A;
   uint16_t KeySerialCommitWord = 0x5AA5;
+  // Written to the arc-fault access register before the arc-fault counter is read.
+  uint16_t ArcFaultAccessWord = 0x5AC0;
   uint16_t DayHistoryOpenWord = 0x5A01;
   uint16_t DayHistoryCloseWord = 0x5A02;
   uint16_t MonthHistoryOpenWord = 0x5A03;

@@ -32,6 +32,10 @@ struct MainState {
   int32_t CurrentPage = 0;
   uint8_t ShowActiveSlope = 0;
   int32_t RelayErrorMask = 0;
+  // Where RelayErrorMask was read: the inverter ID and relay index (0 relay 1, 1 relay 2); -1 before
+  // the first read.
+  int32_t RelayErrorMaskSlaveId = -1;
+  int32_t RelayErrorMaskRelay = -1;
   // Relay 1's function as read when the dry-contact test went on, by inverter ID; dropped when the
   // test goes off again.
   std::map<uint8_t, int32_t> SavedRelayFunctions;

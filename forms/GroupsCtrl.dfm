@@ -2597,8 +2597,8 @@ object Form_Main: TForm_Main
     Left = 8
     Top = 7176
     Width = 330
-    Height = 250
-    Tag = 250
+    Height = 274
+    Tag = 274
     object Image_Title_RelayFunction1: TImage
       Left = 0
       Top = 0
@@ -2615,6 +2615,218 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    object Combo_SelectRelay: TComboBox
+      Left = 122
+      Top = 36
+      Width = 90
+      Height = 20
+      Style = csDropDownList
+      Items.Strings = (
+        'Relay 1'
+        'Relay 2')
+    end
+    object Label_SelectRelay_Cap: TLabel
+      Left = 8
+      Top = 39
+      Width = 110
+      Height = 14
+      AutoSize = False
+      Caption = 'Relay'
+    end
+    object Label_SelectRelay: TLabel
+      Left = 218
+      Top = 39
+      Width = 100
+      Height = 14
+      AutoSize = False
+      Caption = ''
+    end
+    object Label_Relay1Temp2: TLabel
+      Left = 300
+      Top = 222
+      Width = 60
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+      Visible = False
+    end
+    object Check_Relay1AllError: TCheckBox
+      Left = 8
+      Top = 246
+      Width = 90
+      Height = 17
+      Caption = 'All Error'
+    end
+    object Check_Relay1AllFault: TCheckBox
+      Left = 110
+      Top = 246
+      Width = 90
+      Height = 17
+      Caption = 'All Fault'
+    end
+    object Check_Relay1AllWarning: TCheckBox
+      Left = 212
+      Top = 246
+      Width = 100
+      Height = 17
+      Caption = 'All Warning'
+    end
+    // formrows begin Group_RelayFunction1
+    object Label_MultiRelay1_Cap: TLabel
+      Left = 8
+      Top = 62
+      Width = 110
+      Height = 14
+      AutoSize = False
+      Caption = 'Function'
+    end
+    object Label_MultiRelay1: TLabel
+      Left = 122
+      Top = 62
+      Width = 170
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Relay1_FEW1_Cap: TLabel
+      Left = 8
+      Top = 82
+      Width = 110
+      Height = 14
+      AutoSize = False
+      Caption = 'Event Code 1'
+    end
+    object Label_Relay1_FEW1: TLabel
+      Left = 122
+      Top = 82
+      Width = 170
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Relay1_FEW2_Cap: TLabel
+      Left = 8
+      Top = 102
+      Width = 110
+      Height = 14
+      AutoSize = False
+      Caption = 'Event Code 2'
+    end
+    object Label_Relay1_FEW2: TLabel
+      Left = 122
+      Top = 102
+      Width = 170
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Relay1_FEW3_Cap: TLabel
+      Left = 8
+      Top = 122
+      Width = 110
+      Height = 14
+      AutoSize = False
+      Caption = 'Event Code 3'
+    end
+    object Label_Relay1_FEW3: TLabel
+      Left = 122
+      Top = 122
+      Width = 170
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_PowerPro1_Cap: TLabel
+      Left = 8
+      Top = 142
+      Width = 110
+      Height = 14
+      AutoSize = False
+      Caption = 'Power Production'
+    end
+    object Label_PowerPro1: TLabel
+      Left = 122
+      Top = 142
+      Width = 170
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RelayOP1_Cap: TLabel
+      Left = 8
+      Top = 162
+      Width = 110
+      Height = 14
+      AutoSize = False
+      Caption = 'Output Power'
+    end
+    object Label_RelayOP1: TLabel
+      Left = 122
+      Top = 162
+      Width = 170
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RelayDuration1_Cap: TLabel
+      Left = 8
+      Top = 182
+      Width = 110
+      Height = 14
+      AutoSize = False
+      Caption = 'ON Delay'
+    end
+    object Label_RelayDuration1: TLabel
+      Left = 122
+      Top = 182
+      Width = 170
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RelayMD1_Cap: TLabel
+      Left = 8
+      Top = 202
+      Width = 110
+      Height = 14
+      AutoSize = False
+      Caption = 'OFF Delay'
+    end
+    object Label_RelayMD1: TLabel
+      Left = 122
+      Top = 202
+      Width = 170
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Relay1Temp1_Cap: TLabel
+      Left = 8
+      Top = 222
+      Width = 110
+      Height = 14
+      AutoSize = False
+      Caption = 'Temperature'
+    end
+    object Label_Relay1Temp1: TLabel
+      Left = 122
+      Top = 222
+      Width = 170
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    // formrows end Group_RelayFunction1
   end
   object Group_QbyNight: TPanel
     Parent = Scroll_Page1

@@ -3100,8 +3100,8 @@ object Form_Main: TForm_Main
     Left = 8
     Top = 10846
     Width = 330
-    Height = 290
-    Tag = 290
+    Height = 270
+    Tag = 270
     object Image_Title_BT_Info: TImage
       Left = 0
       Top = 0
@@ -3118,14 +3118,305 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    // formrows begin Group_BT_Info
+    object Label_BT_Status_Cap: TLabel
+      Left = 8
+      Top = 40
+      Width = 76
+      Height = 14
+      AutoSize = False
+      Caption = 'Status'
+    end
+    object Label_BT_Status: TLabel
+      Left = 86
+      Top = 40
+      Width = 76
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_BT_SOC_Cap: TLabel
+      Left = 8
+      Top = 60
+      Width = 76
+      Height = 14
+      AutoSize = False
+      Caption = 'SOC'
+    end
+    object Label_BT_SOC: TLabel
+      Left = 86
+      Top = 60
+      Width = 76
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_BT_SOH_Cap: TLabel
+      Left = 8
+      Top = 80
+      Width = 76
+      Height = 14
+      AutoSize = False
+      Caption = 'SOH'
+    end
+    object Label_BT_SOH: TLabel
+      Left = 86
+      Top = 80
+      Width = 76
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_BT_Event_Cap: TLabel
+      Left = 8
+      Top = 100
+      Width = 76
+      Height = 14
+      AutoSize = False
+      Caption = 'Event'
+    end
+    object Label_BT_Event: TLabel
+      Left = 86
+      Top = 100
+      Width = 76
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_BT_MaxVolt_Cap: TLabel
+      Left = 8
+      Top = 120
+      Width = 76
+      Height = 14
+      AutoSize = False
+      Caption = 'Max. Cell V'
+    end
+    object Label_BT_MaxVolt: TLabel
+      Left = 86
+      Top = 120
+      Width = 76
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_BT_MinVolt_Cap: TLabel
+      Left = 8
+      Top = 140
+      Width = 76
+      Height = 14
+      AutoSize = False
+      Caption = 'Min. Cell V'
+    end
+    object Label_BT_MinVolt: TLabel
+      Left = 86
+      Top = 140
+      Width = 76
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_BT_MaxT_Cap: TLabel
+      Left = 8
+      Top = 160
+      Width = 76
+      Height = 14
+      AutoSize = False
+      Caption = 'Max. Temp.'
+    end
+    object Label_BT_MaxT: TLabel
+      Left = 86
+      Top = 160
+      Width = 76
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_BT_MinT_Cap: TLabel
+      Left = 8
+      Top = 180
+      Width = 76
+      Height = 14
+      AutoSize = False
+      Caption = 'Min. Temp.'
+    end
+    object Label_BT_MinT: TLabel
+      Left = 86
+      Top = 180
+      Width = 76
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_BT_Capacity_Cap: TLabel
+      Left = 8
+      Top = 200
+      Width = 76
+      Height = 14
+      AutoSize = False
+      Caption = 'Capacity'
+    end
+    object Label_BT_Capacity: TLabel
+      Left = 86
+      Top = 200
+      Width = 76
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_BT_Mode_Cap: TLabel
+      Left = 8
+      Top = 220
+      Width = 76
+      Height = 14
+      AutoSize = False
+      Caption = 'Mode'
+    end
+    object Label_BT_Mode: TLabel
+      Left = 86
+      Top = 220
+      Width = 76
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_BT_RealSOC_Cap: TLabel
+      Left = 8
+      Top = 240
+      Width = 76
+      Height = 14
+      AutoSize = False
+      Caption = 'Real SOC'
+    end
+    object Label_BT_RealSOC: TLabel
+      Left = 86
+      Top = 240
+      Width = 76
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_BT_RPRPwr_Cap: TLabel
+      Left = 168
+      Top = 40
+      Width = 76
+      Height = 14
+      AutoSize = False
+      Caption = 'RPR Power'
+    end
+    object Label_BT_RPRPwr: TLabel
+      Left = 246
+      Top = 40
+      Width = 78
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_BT_Voltage_Cap: TLabel
+      Left = 168
+      Top = 60
+      Width = 76
+      Height = 14
+      AutoSize = False
+      Caption = 'Voltage'
+    end
+    object Label_BT_Voltage: TLabel
+      Left = 246
+      Top = 60
+      Width = 78
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_BT_Current_Cap: TLabel
+      Left = 168
+      Top = 80
+      Width = 76
+      Height = 14
+      AutoSize = False
+      Caption = 'Current'
+    end
+    object Label_BT_Current: TLabel
+      Left = 246
+      Top = 80
+      Width = 78
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_BT_Power_Cap: TLabel
+      Left = 168
+      Top = 100
+      Width = 76
+      Height = 14
+      AutoSize = False
+      Caption = 'Power'
+    end
+    object Label_BT_Power: TLabel
+      Left = 246
+      Top = 100
+      Width = 78
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_BT_MCCL_Cap: TLabel
+      Left = 168
+      Top = 120
+      Width = 76
+      Height = 14
+      AutoSize = False
+      Caption = 'Max. Charge'
+    end
+    object Label_BT_MCCL: TLabel
+      Left = 246
+      Top = 120
+      Width = 78
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_BT_MDCL_Cap: TLabel
+      Left = 168
+      Top = 140
+      Width = 76
+      Height = 14
+      AutoSize = False
+      Caption = 'Max. Disch.'
+    end
+    object Label_BT_MDCL: TLabel
+      Left = 246
+      Top = 140
+      Width = 78
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    // formrows end Group_BT_Info
   end
   object Group_BT_CTRL: TPanel
     Parent = Scroll_Page1
     Left = 346
     Top = 10846
     Width = 330
-    Height = 250
-    Tag = 250
+    Height = 214
+    Tag = 214
     object Image_Title_BT_CTRL: TImage
       Left = 0
       Top = 0
@@ -3142,6 +3433,224 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    object Label_BT_Charge_Cap: TLabel
+      Left = 36
+      Top = 126
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = 'Charge'
+    end
+    object Label_BT_DCHG_Cap: TLabel
+      Left = 176
+      Top = 126
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = 'Discharge'
+    end
+    // formrows begin Group_BT_CTRL
+    object Label_SOC_Limit_Cap: TLabel
+      Left = 8
+      Top = 40
+      Width = 190
+      Height = 14
+      AutoSize = False
+      Caption = 'SOC Limit'
+    end
+    object Label_SOC_Limit: TLabel
+      Left = 202
+      Top = 40
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Peak_Cut_Power_Cap: TLabel
+      Left = 8
+      Top = 60
+      Width = 190
+      Height = 14
+      AutoSize = False
+      Caption = 'Peak Cut Power'
+    end
+    object Label_Peak_Cut_Power: TLabel
+      Left = 202
+      Top = 60
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_ExtAcBreakerCap_Cap: TLabel
+      Left = 8
+      Top = 80
+      Width = 190
+      Height = 14
+      AutoSize = False
+      Caption = 'External AC breaker Capacity'
+    end
+    object Label_ExtAcBreakerCap: TLabel
+      Left = 202
+      Top = 80
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_BT_CtrlMode_Cap: TLabel
+      Left = 8
+      Top = 100
+      Width = 190
+      Height = 14
+      AutoSize = False
+      Caption = 'Operation Mode'
+    end
+    object Label_BT_CtrlMode: TLabel
+      Left = 202
+      Top = 100
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_BT_Window_T1: TLabel
+      Left = 8
+      Top = 146
+      Width = 24
+      Height = 14
+      AutoSize = False
+      Caption = 'T1'
+    end
+    object Label_BT_Charge_T1Start: TLabel
+      Left = 36
+      Top = 146
+      Width = 54
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_BT_Charge_T1Stop: TLabel
+      Left = 94
+      Top = 146
+      Width = 54
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_BT_DCHG_T1Start: TLabel
+      Left = 176
+      Top = 146
+      Width = 54
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_BT_DCHG_T1Stop: TLabel
+      Left = 234
+      Top = 146
+      Width = 54
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_BT_Window_T2: TLabel
+      Left = 8
+      Top = 166
+      Width = 24
+      Height = 14
+      AutoSize = False
+      Caption = 'T2'
+    end
+    object Label_BT_Charge_T2Start: TLabel
+      Left = 36
+      Top = 166
+      Width = 54
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_BT_Charge_T2Stop: TLabel
+      Left = 94
+      Top = 166
+      Width = 54
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_BT_DCHG_T2Start: TLabel
+      Left = 176
+      Top = 166
+      Width = 54
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_BT_DCHG_T2Stop: TLabel
+      Left = 234
+      Top = 166
+      Width = 54
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_BT_Window_T3: TLabel
+      Left = 8
+      Top = 186
+      Width = 24
+      Height = 14
+      AutoSize = False
+      Caption = 'T3'
+    end
+    object Label_BT_Charge_T3Start: TLabel
+      Left = 36
+      Top = 186
+      Width = 54
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_BT_Charge_T3Stop: TLabel
+      Left = 94
+      Top = 186
+      Width = 54
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_BT_DCHG_T3Start: TLabel
+      Left = 176
+      Top = 186
+      Width = 54
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_BT_DCHG_T3Stop: TLabel
+      Left = 234
+      Top = 186
+      Width = 54
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    // formrows end Group_BT_CTRL
   end
   object Group_Subsidy: TPanel
     Parent = Scroll_Page1
@@ -3166,6 +3675,59 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    // formrows begin Group_Subsidy
+    object Label_Subsidy_Mode_Cap: TLabel
+      Left = 8
+      Top = 40
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = 'Mode'
+    end
+    object Label_Subsidy_Mode: TLabel
+      Left = 132
+      Top = 40
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_PV_Capacity_Cap: TLabel
+      Left = 8
+      Top = 62
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = 'PV Capacity'
+    end
+    object Label_PV_Capacity: TLabel
+      Left = 132
+      Top = 62
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Feedin_Percent_Cap: TLabel
+      Left = 8
+      Top = 84
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = 'Feed-in Percent'
+    end
+    object Label_Feedin_Percent: TLabel
+      Left = 132
+      Top = 84
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    // formrows end Group_Subsidy
   end
   object Group_LoadPower1: TPanel
     Parent = Scroll_Page1
@@ -3190,6 +3752,93 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    // formrows begin Group_LoadPower1
+    object Label_Vload1_Cap: TLabel
+      Left = 8
+      Top = 40
+      Width = 90
+      Height = 14
+      AutoSize = False
+      Caption = 'Voltage'
+    end
+    object Label_Vload1: TLabel
+      Left = 102
+      Top = 40
+      Width = 140
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Iload1_Cap: TLabel
+      Left = 8
+      Top = 62
+      Width = 90
+      Height = 14
+      AutoSize = False
+      Caption = 'Current'
+    end
+    object Label_Iload1: TLabel
+      Left = 102
+      Top = 62
+      Width = 140
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Pload1_Cap: TLabel
+      Left = 8
+      Top = 84
+      Width = 90
+      Height = 14
+      AutoSize = False
+      Caption = 'Power'
+    end
+    object Label_Pload1: TLabel
+      Left = 102
+      Top = 84
+      Width = 140
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Fload1_Cap: TLabel
+      Left = 8
+      Top = 106
+      Width = 90
+      Height = 14
+      AutoSize = False
+      Caption = 'Frequency'
+    end
+    object Label_Fload1: TLabel
+      Left = 102
+      Top = 106
+      Width = 140
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_PFload1_Cap: TLabel
+      Left = 8
+      Top = 128
+      Width = 90
+      Height = 14
+      AutoSize = False
+      Caption = 'Power Factor'
+    end
+    object Label_PFload1: TLabel
+      Left = 102
+      Top = 128
+      Width = 140
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    // formrows end Group_LoadPower1
   end
   object Group_LoadPower2: TPanel
     Parent = Scroll_Page1
@@ -3214,6 +3863,93 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    // formrows begin Group_LoadPower2
+    object Label_Vload2_Cap: TLabel
+      Left = 8
+      Top = 40
+      Width = 90
+      Height = 14
+      AutoSize = False
+      Caption = 'Voltage'
+    end
+    object Label_Vload2: TLabel
+      Left = 102
+      Top = 40
+      Width = 140
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Iload2_Cap: TLabel
+      Left = 8
+      Top = 62
+      Width = 90
+      Height = 14
+      AutoSize = False
+      Caption = 'Current'
+    end
+    object Label_Iload2: TLabel
+      Left = 102
+      Top = 62
+      Width = 140
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Pload2_Cap: TLabel
+      Left = 8
+      Top = 84
+      Width = 90
+      Height = 14
+      AutoSize = False
+      Caption = 'Power'
+    end
+    object Label_Pload2: TLabel
+      Left = 102
+      Top = 84
+      Width = 140
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Fload2_Cap: TLabel
+      Left = 8
+      Top = 106
+      Width = 90
+      Height = 14
+      AutoSize = False
+      Caption = 'Frequency'
+    end
+    object Label_Fload2: TLabel
+      Left = 102
+      Top = 106
+      Width = 140
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_PFload2_Cap: TLabel
+      Left = 8
+      Top = 128
+      Width = 90
+      Height = 14
+      AutoSize = False
+      Caption = 'Power Factor'
+    end
+    object Label_PFload2: TLabel
+      Left = 102
+      Top = 128
+      Width = 140
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    // formrows end Group_LoadPower2
   end
   object Group_LoadPower3: TPanel
     Parent = Scroll_Page1
@@ -3238,6 +3974,93 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    // formrows begin Group_LoadPower3
+    object Label_Vload3_Cap: TLabel
+      Left = 8
+      Top = 40
+      Width = 90
+      Height = 14
+      AutoSize = False
+      Caption = 'Voltage'
+    end
+    object Label_Vload3: TLabel
+      Left = 102
+      Top = 40
+      Width = 140
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Iload3_Cap: TLabel
+      Left = 8
+      Top = 62
+      Width = 90
+      Height = 14
+      AutoSize = False
+      Caption = 'Current'
+    end
+    object Label_Iload3: TLabel
+      Left = 102
+      Top = 62
+      Width = 140
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Pload3_Cap: TLabel
+      Left = 8
+      Top = 84
+      Width = 90
+      Height = 14
+      AutoSize = False
+      Caption = 'Power'
+    end
+    object Label_Pload3: TLabel
+      Left = 102
+      Top = 84
+      Width = 140
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Fload3_Cap: TLabel
+      Left = 8
+      Top = 106
+      Width = 90
+      Height = 14
+      AutoSize = False
+      Caption = 'Frequency'
+    end
+    object Label_Fload3: TLabel
+      Left = 102
+      Top = 106
+      Width = 140
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_PFload3_Cap: TLabel
+      Left = 8
+      Top = 128
+      Width = 90
+      Height = 14
+      AutoSize = False
+      Caption = 'Power Factor'
+    end
+    object Label_PFload3: TLabel
+      Left = 102
+      Top = 128
+      Width = 140
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    // formrows end Group_LoadPower3
   end
   object Group_Poll01: TPanel
     Parent = Scroll_Page1
@@ -5688,8 +6511,8 @@ object Form_Main: TForm_Main
     Left = 8
     Top = 12612
     Width = 330
-    Height = 170
-    Tag = 170
+    Height = 180
+    Tag = 180
     object Image_Title_Q8NSetting: TImage
       Left = 0
       Top = 0
@@ -5706,6 +6529,131 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    object GroupBox_EUParallel: TGroupBox
+      Left = 6
+      Top = 36
+      Width = 156
+      Height = 42
+      Caption = 'Parallel Mode'
+      object Radio_EUParallelON: TRadioButton
+        Left = 8
+        Top = 18
+        Width = 50
+        Height = 17
+        Caption = 'ON'
+      end
+      object Radio_EUParallelOFF: TRadioButton
+        Left = 70
+        Top = 18
+        Width = 50
+        Height = 17
+        Caption = 'OFF'
+      end
+    end
+    object GroupBox_EUEff: TGroupBox
+      Left = 168
+      Top = 36
+      Width = 156
+      Height = 42
+      Caption = 'Efficiency Mode'
+      object Radio_EUEffON: TRadioButton
+        Left = 8
+        Top = 18
+        Width = 50
+        Height = 17
+        Caption = 'ON'
+      end
+      object Radio_EUEffOFF: TRadioButton
+        Left = 70
+        Top = 18
+        Width = 50
+        Height = 17
+        Caption = 'OFF'
+      end
+    end
+    object GroupBox_AFCI: TGroupBox
+      Left = 6
+      Top = 84
+      Width = 318
+      Height = 44
+      Caption = 'Arc Fault'
+      object Radio_AFCION: TRadioButton
+        Left = 8
+        Top = 18
+        Width = 50
+        Height = 17
+        Caption = 'ON'
+      end
+      object Radio_AFCIOFF: TRadioButton
+        Left = 60
+        Top = 18
+        Width = 50
+        Height = 17
+        Caption = 'OFF'
+      end
+      object Label_AFCICount_Cap: TLabel
+        Left = 116
+        Top = 20
+        Width = 40
+        Height = 14
+        AutoSize = False
+        Caption = 'Count'
+      end
+      object Label_AFCICount: TLabel
+        Left = 158
+        Top = 20
+        Width = 60
+        Height = 14
+        AutoSize = False
+        Caption = '??'
+        Font.Color = clBlue
+      end
+      object Label_AFCIREV: TLabel
+        Left = 222
+        Top = 20
+        Width = 90
+        Height = 14
+        AutoSize = False
+        Caption = 'REV:'
+        Font.Color = clBlue
+      end
+    end
+    // formrows begin Group_Q8NSetting
+    object Label_EUShadowMode_Cap: TLabel
+      Left = 8
+      Top = 136
+      Width = 110
+      Height = 14
+      AutoSize = False
+      Caption = 'Shadow Mode'
+    end
+    object Label_EUShadowMode: TLabel
+      Left = 122
+      Top = 136
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EUShadowInterval_Cap: TLabel
+      Left = 8
+      Top = 156
+      Width = 110
+      Height = 14
+      AutoSize = False
+      Caption = 'Intervals(min)'
+    end
+    object Label_EUShadowInterval: TLabel
+      Left = 122
+      Top = 156
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    // formrows end Group_Q8NSetting
   end
   object Group_OnSiteRepair: TPanel
     Parent = Scroll_Page1

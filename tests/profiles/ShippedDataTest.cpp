@@ -121,6 +121,7 @@ TEST(ShippedInstallation, EverySettingIsDocumentedWithItsDefaultAndNoAccessCode)
   const std::pair<const char*, std::string> settings[] = {
       {"CommitWord", hex(d.CommitWord)},
       {"KeySerialCommitWord", hex(d.KeySerialCommitWord)},
+      {"ArcFaultAccessWord", hex(d.ArcFaultAccessWord)},
       {"DayHistoryOpenWord", hex(d.DayHistoryOpenWord)},
       {"DayHistoryCloseWord", hex(d.DayHistoryCloseWord)},
       {"MonthHistoryOpenWord", hex(d.MonthHistoryOpenWord)},
