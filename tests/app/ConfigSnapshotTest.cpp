@@ -253,21 +253,29 @@ TEST_F(ConfigSnapshotWindow, SnapshotFailuresAreReportedPerInverter) {
     const char* Name;
     bool RemoveModel;
     bool BlockSnapshot2;  // a folder where unit 2's file would go
+    int32_t Listed;
     std::vector<std::string> Messages;
   };
   const std::vector<Case> cases = {
-      {"no model", true, false,
+      {"no model", true, false, 2,
        {"Error-No Config Model", "Error - ID1", "Please Close Config File", "Error-No Config Model", "Error - ID2",
         "Please Close Config File", "Done"}},
-      {"file cannot be made", false, true, {"Error - ID2", "Please Close Config File", "Done"}},
+      {"file cannot be made", false, true, 2, {"Error - ID2", "Please Close Config File", "Done"}},
+      {"no inverter listed", false, false, 0, {"Done"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
+    std::filesystem::remove_all(Folder.Path() + "/ConfigLog");
     const std::string model = ReadFile(ModelPath);
     if (c.RemoveModel) std::filesystem::remove(ModelPath);
     if (c.BlockSnapshot2) std::filesystem::create_directories(Snapshot(2));
+    F->FoundIds.Count = c.Listed;
     ClickDuringPolling("Image_SaveGridSet", {});
     EXPECT_EQ(Dialogs.Messages(), c.Messages);
+    if (c.Listed == 0) {
+      EXPECT_TRUE(Wire().empty());
+      EXPECT_FALSE(std::filesystem::exists(Snapshot(1)));
+    }
     if (c.RemoveModel) WriteFile(ModelPath, model);
     if (c.BlockSnapshot2) std::filesystem::remove(Snapshot(2));
   }
