@@ -386,7 +386,8 @@ TEST_F(ConfigSnapshotWindow, UploadChecksTheFileAndTheReads) {
             "\"Night Mode\",48158,Error\r\n"
             "PM,799,\r\n"
             "Far,70000,beyond\r\n"
-            "Big,800,70000\r\n");
+            "Big,800,70000\r\n"
+            "\"Gr\xF6\xDF" "e\",801,x\r\n");  // a name in the installation's 8-bit code page
   Sim.ClearRequests();
   Dialogs.ClearRecords();
   EXPECT_EQ(UploadSettingsFile(F->Link, F->FoundIds, upload), 1);
@@ -398,7 +399,9 @@ TEST_F(ConfigSnapshotWindow, UploadChecksTheFileAndTheReads) {
                                       "not read this register"
                                       "\nLine 4 \u201CPM\u201D, value \u201C\u201D: the value is empty"
                                       "\nLine 6 \u201CBig\u201D, value \u201C70000\u201D: the value is outside "
-                                      "-32768 to 65535"}));
+                                      "-32768 to 65535"
+                                      "\nLine 7 \u201CGr\u00F6\u00DFe\u201D, value \u201Cx\u201D: the value is "
+                                      "not a number"}));
 
   // Unit 2's compare read, or its read-back, comes back invalid: the upload stops there.
   WriteFile(upload, "\"Grid Voltage\",33552,2530\r\nPM,799,90\r\n");
