@@ -268,9 +268,11 @@ int UploadSettingsFile(Modbus& link, const FoundIdList& ids, const std::string& 
       if (!ReadHolding(link, s.Register, valid, word)) return report(n, id, noAnswer);
       if (!valid) return report(n, id, "the register could not be read to compare");
       if (Matches(s, word)) continue;
-      if (SendRequest(link, s.Register, s.Word, 6) != 0) return report(n, id, noAnswer);
+      // From here the new value may have reached the inverter, so a stop says so.
+      const std::string afterWrite = noAnswer + " after the new value was sent";
+      if (SendRequest(link, s.Register, s.Word, 6) != 0) return report(n, id, afterWrite);
       vcl::GetClock().SleepMs(kReadBackDelayMs);
-      if (!ReadHolding(link, s.Register, valid, word)) return report(n, id, noAnswer);
+      if (!ReadHolding(link, s.Register, valid, word)) return report(n, id, afterWrite);
       if (!valid) return report(n, id, "the register could not be read back");
       if (!Matches(s, word)) {
         vcl::ShowMessage("Value of \u201C" + Shown(s.Name) + "\u201D is illegal , Please check upload excel file at \u201C" +

@@ -454,6 +454,18 @@ TEST_F(ConfigSnapshotWindow, UploadChecksTheFileAndTheReads) {
   EXPECT_EQ(Dialogs.Messages(), (std::vector<std::string>{"Settings file \u201C" + Folder.Path() +
                                                           "/missing.csv\u201D could not be read; nothing was "
                                                           "written."}));
+
+  // The line is lost after unit 1's write: the read-back fails on the transport.
+  SetWords(false, 33552, {2400}, 1);
+  Sim.ClearRequests();
+  Dialogs.ClearRecords();
+  PostWhen([this] { return Sim.RequestCount() >= 2; }, [this] { Sim.ClosePort(); });
+  EXPECT_EQ(UploadSettingsFile(F->Link, F->FoundIds, upload), 1);
+  EXPECT_EQ(Wire(), (std::vector<WireRequest>{{1, 3, 33552, 1}, {1, 6, 33552, 2530}}));
+  EXPECT_EQ(Dialogs.Messages(),
+            (std::vector<std::string>{"Upload from \u201C" + upload +
+                                      "\u201D stopped at line 1 \u201CGrid Voltage\u201D, inverter ID1: the inverter "
+                                      "did not answer after the new value was sent.\nNothing was written."}));
 }
 
 }  // namespace
