@@ -1,7 +1,7 @@
 #include "app/ConfigSnapshot.h"
 
+#include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "app/FormWait.h"
 #include "common/Convert.h"
@@ -36,6 +36,8 @@ std::string Shown(const std::string& legacy) { return platform::LegacyToUtf8(leg
 std::string Quoted(const std::string& legacy) { return "\u201C" + Shown(legacy) + "\u201D"; }
 
 bool ReadLines(const std::string& path, std::vector<std::string>& lines) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) return false;  // opens, but holds no lines
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
   std::string line;

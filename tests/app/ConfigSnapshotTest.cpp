@@ -449,11 +449,13 @@ TEST_F(ConfigSnapshotWindow, UploadChecksTheFileAndTheReads) {
     Sim.ClearFaults();
   }
 
-  Dialogs.ClearRecords();
-  EXPECT_EQ(UploadSettingsFile(F->Link, F->FoundIds, Folder.Path() + "/missing.csv"), 1);
-  EXPECT_EQ(Dialogs.Messages(), (std::vector<std::string>{"Settings file \u201C" + Folder.Path() +
-                                                          "/missing.csv\u201D could not be read; nothing was "
-                                                          "written."}));
+  for (const std::string& unreadable : {Folder.Path() + "/missing.csv", Folder.Path() + "/profile"}) {
+    SCOPED_TRACE(unreadable);
+    Dialogs.ClearRecords();
+    EXPECT_EQ(UploadSettingsFile(F->Link, F->FoundIds, unreadable), 1);
+    EXPECT_EQ(Dialogs.Messages(), (std::vector<std::string>{"Settings file \u201C" + unreadable +
+                                                            "\u201D could not be read; nothing was written."}));
+  }
 
   // The line is lost after unit 1's write: the read-back fails on the transport.
   SetWords(false, 33552, {2400}, 1);
