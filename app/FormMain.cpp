@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "app/CommandServices.h"
+#include "app/ConfigSnapshot.h"
 #include "app/Globals.h"
 #include "app/InverterTree.h"
 #include "app/TreeImages.h"
@@ -98,6 +99,8 @@ void TForm_Main::RegisterHandlers() {
     auto* form = dynamic_cast<TForm_Main*>(&c.Form);
     return form ? ExecuteScanCommand(*form) : 0;
   });
+  RegisterCommandStep(cmd::CmdSaveGridSet, ExecuteSaveGridSet);
+  RegisterCommandStep(cmd::CmdOpenGridSet, ExecuteOpenGridSet);
   RegisterModeHandlers();
   RegisterFrameHandlers();
   RegisterAutoIdHandlers();

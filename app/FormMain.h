@@ -14,6 +14,7 @@
 #include "link/WindowContext.h"
 #include "vcl/Buttons.h"
 #include "vcl/ComCtrls.h"
+#include "vcl/Dialogs.h"
 #include "vcl/ExtCtrls.h"
 #include "common/MainState.h"
 #include "vcl/Forms.h"
@@ -52,6 +53,7 @@ class SingleInstance;
   X(TScrollBox, Scroll_AutoID) \
   X(TTabSheet, Tab_Firmware) \
   X(TStatusBar, StatusBar) \
+  X(TOpenDialog, OpenDialog_OpenSetting) \
   X(TRichEdit, List_Event)
 
 struct BoundComponent {

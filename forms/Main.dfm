@@ -610,4 +610,7 @@ object Form_Main: TForm_Main
     Enabled = False
     Interval = 2000
   end
+  object OpenDialog_OpenSetting: TOpenDialog
+    Filter = '*.csv|*.csv'
+  end
 end

@@ -1,0 +1,473 @@
+// Configuration snapshots and the settings upload: the line rule and the upload's line check as
+// tables, the shipped model against the entry bindings, and both commands end to end on the main
+// window from the two top-bar images against two test inverters on a pty.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/ConfigSnapshot.h"
+#include "blocks/WindowSimFixture.h"
+#include "common/Convert.h"
+#include "common/InstallationSettings.h"
+#include "entry/CommandCodes.h"
+#include "entry/EntryHandlers.h"
+#include "vcl/Dialogs.h"
+#include "vcl/ExtCtrls.h"
+#include "vcl/Graphics.h"
+#include "vcl/StdCtrls.h"
+
+namespace {
+
+using polltest::PostWhen;
+using polltest::WireRequest;
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void WriteFile(const std::string& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << text;
+}
+
+TEST(ConfigLineRule, SplitsAsTheFilesAreWritten) {
+  struct Case {
+    const char* Line;
+    std::vector<std::string> Fields;
+  };
+  const std::vector<Case> cases = {
+      {"Name,Address,Value", {"Name", "Address", "Value"}},
+      {"Grid Voltage,33552,2530", {"Grid", "Voltage", "33552", "2530"}},
+      {"\"Grid Voltage\",33552,2530", {"Grid Voltage", "33552", "2530"}},
+      {"\"a, \"\"quoted\"\" b\",1,2", {"a, \"quoted\" b", "1", "2"}},
+      {"  x ,\t 5\t, 7  \r", {"x", "5", "7"}},
+      {"a\tb,1", {"a", "b", "1"}},
+      {"a,,3", {"a", "", "3"}},
+      {",,", {"", "", ""}},
+      {"a,1,", {"a", "1", ""}},
+      {"\"\",1,2", {"", "1", "2"}},
+      {"\"open quote,1,2", {"open quote,1,2"}},
+      {"", {}},
+      {" \t\r", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Line);
+    EXPECT_EQ(SplitConfigLine(c.Line), c.Fields);
+  }
+  // What the snapshot quotes reads back as the same field.
+  for (const std::string f : {"Grid Voltage", "a,b", "say \"hi\"", "tab\there", "plain", ""}) {
+    SCOPED_TRACE(f);
+    EXPECT_EQ(SplitConfigLine(QuoteConfigField(f) + ",1"), (std::vector<std::string>{f, "1"}));
+  }
+  EXPECT_EQ(QuoteConfigField("plain"), "plain");
+}
+
+TEST(ConfigUploadCheck, LinesAreSettingsSkippedOrRefused) {
+  using K = UploadLine::Kind;
+  struct Case {
+    std::vector<std::string> Fields;
+    K What;
+    int32_t Register = 0;
+    uint16_t Word = 0;
+    bool Masked = false;
+  };
+  const std::vector<Case> cases = {
+      {{"Max", "65536", "7"}, K::Setting, 65536, 7},
+      {{"Top", "65535", "65535"}, K::Setting, 65535, 65535},
+      {{"Neg", "100", "-1"}, K::Setting, 100, 65535},
+      {{"Low", "100", "-32768"}, K::Setting, 100, 32768},
+      {{"Zero", "100", "0"}, K::Setting, 100, 0},
+      {{"Hex", "100", "0x10"}, K::Setting, 100, 16},
+      {{"Bit2 clear", "48158", "b4"}, K::Setting, 48158, 4, true},
+      {{"Bit2 set", "48158", "B32772"}, K::Setting, 48158, 32772, true},
+      {{"Heading", "0", "x"}, K::Skipped},
+      {{"Heading", "-1", "x"}, K::Skipped},
+      {{"Beyond", "70000", "5"}, K::Skipped},
+      {{"Beyond", "65537", "5"}, K::Skipped},
+      {{"Name", "Address", "Value"}, K::Skipped},
+      {{"Empty register", "", "5"}, K::Skipped},
+      {{"Two fields", "100"}, K::Skipped},
+      {{"Unread", "100", "Error"}, K::Refused},
+      {{"Empty", "100", ""}, K::Refused},
+      {{"Word", "100", "abc"}, K::Refused},
+      {{"Too high", "100", "65536"}, K::Refused},
+      {{"Too low", "100", "-32769"}, K::Refused},
+      {{"No bit", "100", "b32768"}, K::Refused},
+      {{"No bit", "100", "b0"}, K::Refused},
+      {{"Bare b", "100", "b"}, K::Refused},
+      {{"Signed b", "100", "b-4"}, K::Refused},
+      {{"Big b", "100", "b65536"}, K::Refused},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Fields[0] + " " + c.Fields[1] + " " + (c.Fields.size() > 2 ? c.Fields[2] : ""));
+    const UploadLine r = CheckUploadLine(c.Fields);
+    EXPECT_EQ(r.What, c.What);
+    if (c.What == K::Setting) {
+      EXPECT_EQ(r.Register, c.Register);
+      EXPECT_EQ(r.Word, c.Word);
+      EXPECT_EQ(r.Masked, c.Masked);
+    }
+    EXPECT_EQ(r.Reason.empty(), c.What != K::Refused);
+  }
+}
+
+// Registers the shipped model names whose entry bindings are not built yet: as bindings land,
+// registers leave this list (the test fails while one is listed that a binding already writes).
+const std::set<int32_t> kNotYetBound = {
+    33552, 33553, 33554, 33555, 33556, 33557, 33558, 33559, 33560, 33561, 33562, 33563, 33568, 33569,
+    33570, 33571, 33572, 33573, 48162, 33821, 25412, 25413, 33603, 33604, 48158, 798,   799,   864,
+    48514, 48527, 48640, 48641, 48642, 48643, 48644, 48646, 48648, 48652,
+};
+
+TEST(ConfigModelShipped, EveryRegisterIsAHoldingRegisterTheEntryPagesWrite) {
+  std::vector<ConfigArch> rows;
+  ASSERT_TRUE(ReadConfigModel(HELVION_SOURCE_DIR "/data/profile/ConfigModel.csv", rows));
+  std::set<int32_t> written;  // holding registers written with function 6 by a binding row
+  for (const EntryRow& row : EntryPageRows()) {
+    const bool holding = row.Command == cmd::CmdWriteRegister || row.Command == cmd::CmdWriteRegisterAll ||
+                         row.Command == cmd::CmdWriteRegisterSingle;
+    if (holding && row.Register > 0) written.insert(row.Register);
+  }
+  std::set<int32_t> named;
+  for (const ConfigArch& r : rows) {
+    SCOPED_TRACE(r.Name);
+    EXPECT_FALSE(r.Name.empty());
+    const std::optional<int32_t> reg = ReadIntText(r.Address);
+    if (!reg || *reg == 0) continue;  // a heading: "Address", empty or 0
+    ASSERT_TRUE(*reg >= 1 && *reg <= 65535) << r.Address;
+    EXPECT_TRUE(named.insert(*reg).second) << "named twice: " << *reg;
+    EXPECT_TRUE(written.count(*reg) || kNotYetBound.count(*reg)) << *reg << " is written by no entry row";
+  }
+  for (int32_t reg : kNotYetBound) {
+    EXPECT_TRUE(named.count(reg)) << reg << " is not in the model";
+    EXPECT_FALSE(written.count(reg)) << reg << " is bound now: take it off the list";
+  }
+}
+
+// Two inverters on the pty: unit 1 (from the fixture) and unit 2, both listed at baud shift 3.
+class ConfigSnapshotWindow : public polltest::WindowSimTest {
+ protected:
+  InstallationSettings SavedInstallation;
+  apptest::TempFolder Folder;
+  std::string ModelPath;
+
+  void SetUp() override {
+    SavedInstallation = Installation();
+    Installation().WifiModuleAddress = "127.0.0.1";
+    WindowSimTest::SetUp();
+    Sim.AddUnit(2, true);
+    ReadyToOpen();
+    F->FoundIds.Count = 2;
+    F->FoundIds.Ids[1] = 2;
+    F->FoundIds.BaudShifts[1] = 3;
+    F->Link.IdBaudShift[1] = 3;
+    F->Link.IdBaudShift[2] = 3;
+    BuildIdTree(*F);
+    ConfigFilesFolder = Folder.Path() + "/";
+    std::filesystem::create_directory(Folder.Path() + "/profile");
+    ModelPath = Folder.Path() + "/profile/ConfigModel.csv";
+    WriteFile(ModelPath,
+              "Name,Address,Value\r\n"
+              "\"Config page\",0,\"Protection, voltage\"\r\n"
+              "\"Grid Voltage\",33552,\r\n"
+              "\"Night Mode\",48158,\r\n"
+              "Far,70000,beyond\r\n"
+              "PM,799,\r\n");
+    for (uint8_t unit : {1, 2}) {
+      SetWords(false, 33552, {2400}, unit);
+      SetWords(false, 799, {100}, unit);
+    }
+    SetWords(false, 48158, {0x0041}, 1);
+    SetWords(false, 48158, {0x0001}, 2);
+  }
+  void TearDown() override {
+    WindowSimTest::TearDown();
+    ConfigFilesFolder.clear();
+    Installation() = SavedInstallation;
+  }
+
+  std::string Snapshot(int id) const { return Folder.Path() + "/ConfigLog/Config_ID" + std::to_string(id) + ".csv"; }
+  uint16_t Held(uint8_t unit, int reg) const { return Sim.Holding(unit, static_cast<uint16_t>(reg - 1)); }
+
+  // Opens the port; in the first pump the image is clicked (the access code typed into its box,
+  // then the answers given); the port closes once the executor has cleared the command.
+  void ClickDuringPolling(const char* image, std::vector<vcl::ScriptedDialogs::Answer> answers) {
+    Sim.ClearRequests();
+    Dialogs.ClearRecords();
+    F->EnteredAccessCode.clear();
+    Dialogs.PushText("1357");
+    for (auto& a : answers) Dialogs.Push(a);
+    bool clicked = false;
+    PostWhen([] { return true; },
+             [this, image, &clicked] {
+               F->Bind<vcl::TImage>(image)->Click();
+               clicked = true;
+             });
+    PostWhen([this, &clicked] { return clicked && F->Link.PendingCommand == 0; },
+             [this] { F->Bind<vcl::TSpeedButton>("ClosePort")->Click(); });
+    F->Bind<vcl::TSpeedButton>("OpenPort")->Click();
+    ASSERT_TRUE(clicked);
+  }
+};
+
+TEST_F(ConfigSnapshotWindow, SaveImageWritesOneSnapshotPerInverter) {
+  // Unit 2's first read gets an exception reply: its value column says "Error".
+  sim::Fault fault = sim::Fault::Of(sim::FaultKind::Exception, 2);
+  fault.Unit = 2;
+  Sim.PushFault(fault);
+  ClickDuringPolling("Image_SaveGridSet", {});
+
+  EXPECT_EQ(ReadFile(Snapshot(1)),
+            "Name,Address,Value\r\n"
+            "\"Config page\",0,\"Protection, voltage\"\r\n"
+            "\"Grid Voltage\",33552,2400\r\n"
+            "\"Night Mode\",48158,65\r\n"
+            "Far,70000,beyond\r\n"
+            "PM,799,100\r\n");
+  EXPECT_EQ(ReadFile(Snapshot(2)),
+            "Name,Address,Value\r\n"
+            "\"Config page\",0,\"Protection, voltage\"\r\n"
+            "\"Grid Voltage\",33552,Error\r\n"
+            "\"Night Mode\",48158,1\r\n"
+            "Far,70000,beyond\r\n"
+            "PM,799,100\r\n");
+  EXPECT_EQ(Dialogs.Messages(), (std::vector<std::string>{"Error-Read Address(33552)", "Done"}));
+  const std::vector<WireRequest> expected = {{1, 3, 33552, 1}, {1, 3, 48158, 1}, {1, 3, 799, 1},
+                                             {2, 3, 33552, 1}, {2, 3, 48158, 1}, {2, 3, 799, 1}};
+  EXPECT_EQ(Wire(), expected);
+  EXPECT_EQ(F->Bind<vcl::TLabel>("Label_GridSetLog")->Font->Color, vcl::clGreen);
+  EXPECT_EQ(F->Link.CurrentSlaveId, 1);
+}
+
+TEST_F(ConfigSnapshotWindow, SnapshotFailuresAreReportedPerInverter) {
+  struct Case {
+    const char* Name;
+    bool RemoveModel;
+    bool BlockSnapshot2;  // a folder where unit 2's file would go
+    int32_t Listed;
+    std::vector<std::string> Messages;
+  };
+  const std::vector<Case> cases = {
+      {"no model", true, false, 2,
+       {"Error-No Config Model", "Error - ID1", "Please Close Config File", "Error-No Config Model", "Error - ID2",
+        "Please Close Config File", "Done"}},
+      {"file cannot be made", false, true, 2, {"Error - ID2", "Please Close Config File", "Done"}},
+      {"no inverter listed", false, false, 0, {"Done"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    std::filesystem::remove_all(Folder.Path() + "/ConfigLog");
+    const std::string model = ReadFile(ModelPath);
+    if (c.RemoveModel) std::filesystem::remove(ModelPath);
+    if (c.BlockSnapshot2) std::filesystem::create_directories(Snapshot(2));
+    F->FoundIds.Count = c.Listed;
+    ClickDuringPolling("Image_SaveGridSet", {});
+    EXPECT_EQ(Dialogs.Messages(), c.Messages);
+    if (c.Listed == 0) {
+      EXPECT_TRUE(Wire().empty());
+      EXPECT_FALSE(std::filesystem::exists(Snapshot(1)));
+    }
+    if (c.RemoveModel) WriteFile(ModelPath, model);
+    if (c.BlockSnapshot2) std::filesystem::remove(Snapshot(2));
+  }
+}
+
+TEST(ConfigSnapshotFile, HeadingAddressesKeepTheirTextAndRegistersAreRead) {
+  apptest::TempFolder folder;
+  ConfigFilesFolder = folder.Path();
+  std::filesystem::create_directory(folder.Path() + "/profile");
+  WriteFile(folder.Path() + "/profile/ConfigModel.csv",
+            "Top,0,\"Head, one\"\r\n"
+            "Max,65536,beyond\r\n"
+            "Neg,-1,\r\n"
+            "\r\n"
+            "Word,abc,\"say \"\"x\"\"\"\n"
+            "Only\r\n");
+  std::string path;
+  EXPECT_EQ(MakeConfigLogPath(path, 7), 0);
+  EXPECT_EQ(path, folder.Path() + "/ConfigLog/Config_ID7.csv");
+  EXPECT_TRUE(std::filesystem::is_directory(folder.Path() + "/ConfigLog"));
+  Modbus link;  // no register row: nothing is sent
+  EXPECT_EQ(SaveConfigSnapshot(path, link), 0);
+  EXPECT_EQ(ReadFile(path),
+            "Top,0,\"Head, one\"\r\n"
+            "Max,65536,beyond\r\n"
+            "Neg,-1,\r\n"
+            "Word,abc,\"say \"\"x\"\"\"\r\n"
+            "Only,,\r\n");
+  ConfigFilesFolder.clear();
+}
+
+TEST_F(ConfigSnapshotWindow, OpenImageWritesOnlyWhatDiffersAndReadsItBack) {
+  const std::string upload = Folder.Path() + "/edited.csv";
+  WriteFile(upload,
+            "Name,Address,Value\r\n"
+            "\"Config page\",0,\"Protection, voltage\"\r\n"
+            "\"Grid Voltage\",33552,2530\r\n"
+            "\"Night Mode\",48158,b32832\r\n"  // bit 6 on: unit 1 has it, unit 2 gets the word
+            "Far,70000,beyond\r\n"
+            "PM,799,100\r\n");
+  F->Link.CurrentSlaveId = 1;
+  ClickDuringPolling("Image_OpenGridSet", {{1, upload}});
+
+  const std::vector<WireRequest> expected = {
+      {1, 3, 33552, 1}, {1, 6, 33552, 2530}, {1, 3, 33552, 1},  //
+      {2, 3, 33552, 1}, {2, 6, 33552, 2530}, {2, 3, 33552, 1},  //
+      {1, 3, 48158, 1},                                          // matches: not written
+      {2, 3, 48158, 1}, {2, 6, 48158, 32832}, {2, 3, 48158, 1},  //
+      {1, 3, 799, 1},   {2, 3, 799, 1},
+  };
+  EXPECT_EQ(Wire(), expected);
+  const auto records = Sim.Requests();
+  for (size_t i : {1u, 4u, 8u}) EXPECT_GE(records[i + 1].TimeMs - records[i].TimeMs, 100) << i;
+  EXPECT_EQ(Held(1, 33552), 2530);
+  EXPECT_EQ(Held(2, 33552), 2530);
+  EXPECT_EQ(Held(1, 48158), 0x0041);
+  EXPECT_EQ(Held(2, 48158), 32832);
+  EXPECT_EQ(Dialogs.Messages(), (std::vector<std::string>{"Done"}));
+  auto* dialog = F->Bind<vcl::TOpenDialog>("OpenDialog_OpenSetting");
+  EXPECT_EQ(dialog->Filter, "*.csv|*.csv");
+  EXPECT_EQ(F->Link.CurrentSlaveId, 1);
+}
+
+TEST_F(ConfigSnapshotWindow, RefusedValueStopsTheUploadWithAReport) {
+  Sim.RefuseHoldingWrites(2, {33552 - 1});
+  const std::string upload = Folder.Path() + "/refused.csv";
+  WriteFile(upload, "\"Grid Voltage\",33552,2530\r\nPM,799,90\r\n");
+  F->Link.CurrentSlaveId = 1;
+  ClickDuringPolling("Image_OpenGridSet", {{1, upload}});
+
+  const std::vector<WireRequest> expected = {
+      {1, 3, 33552, 1}, {1, 6, 33552, 2530}, {1, 3, 33552, 1},
+      {2, 3, 33552, 1}, {2, 6, 33552, 2530}, {2, 3, 33552, 1},
+  };
+  EXPECT_EQ(Wire(), expected);
+  EXPECT_EQ(Held(1, 33552), 2530);
+  EXPECT_EQ(Held(2, 33552), 2400);
+  EXPECT_EQ(Held(1, 799), 100);
+  EXPECT_EQ(Dialogs.Messages(),
+            (std::vector<std::string>{
+                "Value of \u201CGrid Voltage\u201D is illegal , Please check upload excel file at \u201C" + upload +
+                    "\u201D, follow the setting range to correct the value.",
+                "Upload from \u201C" + upload +
+                    "\u201D stopped at line 1 \u201CGrid Voltage\u201D, inverter ID2: the inverter kept its own value."
+                    "\nWritten before the stop:\n\u201CGrid Voltage\u201D to ID1"}));
+  EXPECT_EQ(F->Link.CurrentSlaveId, 1);
+}
+
+TEST_F(ConfigSnapshotWindow, CancelledDialogSendsNothing) {
+  F->Link.CurrentSlaveId = 1;
+  ClickDuringPolling("Image_OpenGridSet", {{0, ""}});
+  EXPECT_TRUE(Wire().empty());
+  EXPECT_TRUE(Dialogs.Messages().empty());
+  ASSERT_EQ(Dialogs.Records().size(), 2u);
+  EXPECT_EQ(Dialogs.Records()[1].kind, "OpenFile");
+  EXPECT_EQ(Dialogs.Records()[1].text, "*.csv|*.csv");
+  EXPECT_EQ(F->Link.CurrentSlaveId, 1);
+}
+
+// Direct calls on the open link: the whole file is judged first; a compare read that fails stops
+// the upload with a report; a file that cannot be read says so.
+TEST_F(ConfigSnapshotWindow, UploadChecksTheFileAndTheReads) {
+  OpenLinkDirect();
+  const std::string upload = Folder.Path() + "/bad.csv";
+  WriteFile(upload,
+            "Name,Address,Value\r\n"
+            "\"Grid Voltage\",33552,2530\r\n"
+            "\"Night Mode\",48158,Error\r\n"
+            "PM,799,\r\n"
+            "Far,70000,beyond\r\n"
+            "Big,800,70000\r\n"
+            "\"Gr\xF6\xDF" "e\",801,x\r\n");  // a name in the installation's 8-bit code page
+  Sim.ClearRequests();
+  Dialogs.ClearRecords();
+  EXPECT_EQ(UploadSettingsFile(F->Link, F->FoundIds, upload), 1);
+  EXPECT_TRUE(Wire().empty());
+  EXPECT_EQ(Dialogs.Messages(),
+            (std::vector<std::string>{"Nothing was written from \u201C" + upload +
+                                      "\u201D:"
+                                      "\nLine 3 \u201CNight Mode\u201D, value \u201CError\u201D: the snapshot could "
+                                      "not read this register"
+                                      "\nLine 4 \u201CPM\u201D, value \u201C\u201D: the value is empty"
+                                      "\nLine 6 \u201CBig\u201D, value \u201C70000\u201D: the value is outside "
+                                      "-32768 to 65535"
+                                      "\nLine 7 \u201CGr\u00F6\u00DFe\u201D, value \u201Cx\u201D: the value is "
+                                      "not a number"}));
+
+  // Unit 2's compare read, or its read-back, comes back invalid: the upload stops there.
+  WriteFile(upload, "\"Grid Voltage\",33552,2530\r\nPM,799,90\r\n");
+  struct Case {
+    const char* Name;
+    std::vector<sim::Fault> Faults;  // for unit 2's reads, in order
+    std::vector<WireRequest> Unit2;
+    const char* Why;
+  };
+  auto onUnit2Reads = [](sim::Fault f) {
+    f.Unit = 2;
+    f.Function = 3;
+    return f;
+  };
+  const std::vector<Case> cases = {
+      {"exception on compare",
+       {onUnit2Reads(sim::Fault::Of(sim::FaultKind::Exception, 2))},
+       {{2, 3, 33552, 1}},
+       "the register could not be read to compare"},
+      {"bad CRC on compare",
+       {onUnit2Reads(sim::Fault::Of(sim::FaultKind::WrongCrc))},
+       {{2, 3, 33552, 1}},
+       "the register could not be read to compare"},
+      {"exception on read-back",
+       {onUnit2Reads(sim::Fault::Of(sim::FaultKind::None)), onUnit2Reads(sim::Fault::Of(sim::FaultKind::Exception, 4))},
+       {{2, 3, 33552, 1}, {2, 6, 33552, 2530}, {2, 3, 33552, 1}},
+       "the register could not be read back"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    SetWords(false, 33552, {2400}, 1);
+    SetWords(false, 33552, {2400}, 2);
+    for (const sim::Fault& f : c.Faults) Sim.PushFault(f);
+    Sim.ClearRequests();
+    Dialogs.ClearRecords();
+    EXPECT_EQ(UploadSettingsFile(F->Link, F->FoundIds, upload), 1);
+    std::vector<WireRequest> expected = {{1, 3, 33552, 1}, {1, 6, 33552, 2530}, {1, 3, 33552, 1}};
+    expected.insert(expected.end(), c.Unit2.begin(), c.Unit2.end());
+    EXPECT_EQ(Wire(), expected);
+    EXPECT_EQ(Dialogs.Messages(),
+              (std::vector<std::string>{"Upload from \u201C" + upload +
+                                        "\u201D stopped at line 1 \u201CGrid Voltage\u201D, inverter ID2: " + c.Why +
+                                        ".\nWritten before the stop:\n\u201CGrid Voltage\u201D to ID1"}));
+    EXPECT_EQ(Held(1, 799), 100);
+    Sim.ClearFaults();
+  }
+
+  for (const std::string& unreadable : {Folder.Path() + "/missing.csv", Folder.Path() + "/profile"}) {
+    SCOPED_TRACE(unreadable);
+    Dialogs.ClearRecords();
+    EXPECT_EQ(UploadSettingsFile(F->Link, F->FoundIds, unreadable), 1);
+    EXPECT_EQ(Dialogs.Messages(), (std::vector<std::string>{"Settings file \u201C" + unreadable +
+                                                            "\u201D could not be read; nothing was written."}));
+  }
+
+  // The line is lost after unit 1's write: the read-back fails on the transport.
+  SetWords(false, 33552, {2400}, 1);
+  Sim.ClearRequests();
+  Dialogs.ClearRecords();
+  PostWhen([this] { return Sim.RequestCount() >= 2; }, [this] { Sim.ClosePort(); });
+  EXPECT_EQ(UploadSettingsFile(F->Link, F->FoundIds, upload), 1);
+  EXPECT_EQ(Wire(), (std::vector<WireRequest>{{1, 3, 33552, 1}, {1, 6, 33552, 2530}}));
+  EXPECT_EQ(Dialogs.Messages(),
+            (std::vector<std::string>{"Upload from \u201C" + upload +
+                                      "\u201D stopped at line 1 \u201CGrid Voltage\u201D, inverter ID1: the inverter "
+                                      "did not answer after the new value was sent.\nNothing was written."}));
+}
+
+}  // namespace
