@@ -123,9 +123,7 @@ TEST(ConfigUploadCheck, LinesAreSettingsSkippedOrRefused) {
 // Registers the shipped model names whose entry bindings are not built yet: as bindings land,
 // registers leave this list (the test fails while one is listed that a binding already writes).
 const std::set<int32_t> kNotYetBound = {
-    33552, 33553, 33554, 33555, 33556, 33557, 33558, 33559, 33560, 33561, 33562, 33563, 33568, 33569,
-    33570, 33571, 33572, 33573, 48162, 33821, 25412, 25413, 33603, 33604, 48158, 798,   799,   864,
-    48514, 48527, 48640, 48641, 48642, 48643, 48644, 48646, 48648, 48652,
+    798, 799, 864, 48514, 48527, 48640, 48641, 48642, 48643, 48644, 48646, 48648, 48652,
 };
 
 TEST(ConfigModelShipped, EveryRegisterIsAHoldingRegisterTheEntryPagesWrite) {
