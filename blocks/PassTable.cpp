@@ -12,6 +12,7 @@
 #include "blocks/ActivePower.h"
 #include "blocks/GridSupport.h"
 #include "blocks/EventLogs.h"
+#include "blocks/Records.h"
 #include "blocks/Identification.h"
 #include "blocks/JapanSet.h"
 #include "blocks/JapanVersions.h"
@@ -328,6 +329,26 @@ std::vector<PassStep> MakeSteps() {
   bind("ReadErrorEvent", PassBlock{&ReadErrorEvent});
   bind("ReadExtendedErrorEvent", PassBlock{&ReadExtendedErrorEvent});
   bind("ReadJapanErrorList", PassBlock{&ReadJapanErrorList});
+  bind("ReadMaxInputOccurTime1", PassBlock{&ReadMaxInputOccurTime1});
+  bind("ReadMaxInputOccurTime2", PassBlock{&ReadMaxInputOccurTime2});
+  bind("ReadMaxOutputOccurTime", PassBlock{&ReadMaxOutputOccurTime});
+  bind("ReadDeratingRecordsOPV", PassBlock{&ReadDeratingRecordsOPV});
+  bind("ReadDeratingRecordsVin", PassBlock{&ReadDeratingRecordsVin});
+  bind("ReadDeratingRecordsOPVLo", PassBlock{&ReadDeratingRecordsOPVLo});
+  bind("ReadDeratingRecordsThermal", PassBlock{&ReadDeratingRecordsThermal});
+  bind("ReadDeratingRecordsPM", PassBlock{&ReadDeratingRecordsPM});
+  bind("ReadDeratingRecordsPF", PassBlock{&ReadDeratingRecordsPF});
+  bind("ReadDeratingRecordsRampUp", PassBlock{&ReadDeratingRecordsRampUp});
+  bind("ReadDeratingRecordsOthers", PassBlock{&ReadDeratingRecordsOthers});
+  bind("ReadVersion_BTDD", PassBlock{&ReadVersion_BTDD});
+  bind("ReadVersion_EV", PassBlock{&ReadVersion_EV});
+  bind("ReadInformation_EV", PassBlock{&ReadInformation_EV});
+  bind("ReadBT_Module1", PassBlock{&ReadBT_Module1});
+  bind("ReadBT_Module2", PassBlock{&ReadBT_Module2});
+  bind("ReadKz60Info", PassBlock{&ReadKz60Info});
+  bind("ReadMasterDCB", PassBlock{&ReadMasterDCB});
+  bind("ReadSlaveDCB", PassBlock{&ReadSlaveDCB});
+  bind("ReadPowerMeterInfo", PassBlock{&ReadPowerMeterInfo});
   return steps;
 }
 
@@ -358,6 +379,7 @@ void BindAllBlocks(vcl::TForm& form) {
   BindRatingAcCouplingBlocks(form);
   BindProtectionLimitBlocks(form);
   BindEventLogBlocks(form);
+  BindRecordBlocks(form);
 }
 
 namespace {
