@@ -55,11 +55,13 @@ inline void ServeRecords(sim::Simulator& s, uint8_t unit = 1) {
   for (int i = 0; i < 8; ++i) SetInputs(s, unit, 21056 + 64 * i, DeratingWords(kRecordBase + 100000u * static_cast<uint32_t>(i)));
 }
 
-// The devices behind unit 1, and the meter as `meter` (0: none). The run from register `leaveOut`
-// stays unset, so that its read gets an exception reply.
-inline void ServeDevices(sim::Simulator& s, uint8_t unit = 1, uint8_t meter = 253, int leaveOut = 0) {
+// The devices behind unit 1, and the meter as `meter` (0: none). The runs from the registers in
+// `leaveOut` stay unset, so that their reads get an exception reply.
+inline void ServeDevices(sim::Simulator& s, uint8_t unit = 1, uint8_t meter = 253, std::vector<int> leaveOut = {}) {
   auto SetInputs = [&s, leaveOut](sim::Simulator&, uint8_t u, int first, const std::vector<uint16_t>& w) {
-    if (first != leaveOut) recordsim::SetInputs(s, u, first, w);
+    for (int l : leaveOut)
+      if (first == l) return;
+    recordsim::SetInputs(s, u, first, w);
   };
   SetInputs(s, unit, 1792, {0x0117, 0x1507, 0x017B, 0x1632});
   SetInputs(s, unit, 1808, {0x0205, 0x1510});

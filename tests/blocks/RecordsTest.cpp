@@ -381,7 +381,7 @@ TEST_F(RecordBlocks, UnusableRepliesLeaveTheirLabels) {
     SCOPED_TRACE(c.What);
     Sim.RemoveUnit(1);
     Sim.AddUnit(1, true);
-    recordsim::ServeDevices(Sim, 1, 0, c.Unserved);
+    recordsim::ServeDevices(Sim, 1, 0, {c.Unserved});
     HideAllGroups();
     Show(c.Group);
     for (const auto& [name, text] : c.Shown) L(name)->Caption = "old";
@@ -500,6 +500,32 @@ TEST_F(RecordBlocksPoll, MeterIdAsTyped) {
     EXPECT_EQ(own, two);
     if (c.Unit) EXPECT_EQ(Text("Label_PowerMeter_FW_Version"), "V2.08");
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Both modules' first reads refused in every pass: module 1 still reads its serial, module 2 sends
+// nothing more.
+TEST_F(RecordBlocksPoll, ModuleTwoStopsAfterARefusedFirstRead) {
+  recordsim::ServeDevices(Sim, 1, 0, {1600, 1616});
+  std::vector<const char*> groups = {"Group_BT_Module1", "Group_BT_Module2", "Group_Kz60Info"};
+  ShowOn(F->TabSheet6, "Scroll_Page6", groups);
+  for (const char* l : {"Label_BTM1_Status", "Label_BTM1_SN", "Label_BTM2_Status", "Label_BTM2_SN"})
+    L(l)->Caption = "old";
+  const std::vector<WireRequest> pass = {{1, 4, 1600, 14}, {1, 4, 1666, 8}, {1, 4, 1616, 14},
+                                         {1, 3, 24832, 8}, {1, 4, 1044, 2}, {1, 4, 31026, 26}};
+  std::vector<WireRequest> two = pass;
+  two.insert(two.end(), pass.begin(), pass.end());
+  Sim.ClearRequests();
+  PollUntil([this, &two] { return OwnWire().size() >= two.size(); });
+  std::vector<WireRequest> own = OwnWire();
+  ASSERT_GE(own.size(), two.size());
+  own.resize(two.size());
+  EXPECT_EQ(own, two);
+  ExpectTexts({{"Label_BTM1_Status", "old"}, {"Label_BTM1_SN", "BTMONE:1"}, {"Label_BTM2_Status", "old"},
+               {"Label_BTM2_SN", "old"}, {"Label_KZ60_SOC", "88"}});
 }
 
 }  // namespace
