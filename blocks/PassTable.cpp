@@ -14,6 +14,7 @@
 #include "blocks/GridSupport.h"
 #include "blocks/EventLogs.h"
 #include "blocks/GridLoadBattery.h"
+#include "blocks/Records.h"
 #include "blocks/Identification.h"
 #include "blocks/JapanSet.h"
 #include "blocks/JapanVersions.h"
@@ -347,6 +348,26 @@ std::vector<PassStep> MakeSteps() {
   bind("ReadBT_CTRL", PassBlock{&ReadBT_CTRL});
   bind("ReadBT_Info", PassBlock{&ReadBT_Info});
   bind("ReadRelayFunction1", PassBlockArg{&ReadRelayFunction1});
+  bind("ReadMaxInputOccurTime1", PassBlock{&ReadMaxInputOccurTime1});
+  bind("ReadMaxInputOccurTime2", PassBlock{&ReadMaxInputOccurTime2});
+  bind("ReadMaxOutputOccurTime", PassBlock{&ReadMaxOutputOccurTime});
+  bind("ReadDeratingRecordsOPV", PassBlock{&ReadDeratingRecordsOPV});
+  bind("ReadDeratingRecordsVin", PassBlock{&ReadDeratingRecordsVin});
+  bind("ReadDeratingRecordsOPVLo", PassBlock{&ReadDeratingRecordsOPVLo});
+  bind("ReadDeratingRecordsThermal", PassBlock{&ReadDeratingRecordsThermal});
+  bind("ReadDeratingRecordsPM", PassBlock{&ReadDeratingRecordsPM});
+  bind("ReadDeratingRecordsPF", PassBlock{&ReadDeratingRecordsPF});
+  bind("ReadDeratingRecordsRampUp", PassBlock{&ReadDeratingRecordsRampUp});
+  bind("ReadDeratingRecordsOthers", PassBlock{&ReadDeratingRecordsOthers});
+  bind("ReadVersion_BTDD", PassBlock{&ReadVersion_BTDD});
+  bind("ReadVersion_EV", PassBlock{&ReadVersion_EV});
+  bind("ReadInformation_EV", PassBlock{&ReadInformation_EV});
+  bind("ReadBT_Module1", PassBlock{&ReadBT_Module1});
+  bind("ReadBT_Module2", PassBlock{&ReadBT_Module2});
+  bind("ReadKz60Info", PassBlock{&ReadKz60Info});
+  bind("ReadMasterDCB", PassBlock{&ReadMasterDCB});
+  bind("ReadSlaveDCB", PassBlock{&ReadSlaveDCB});
+  bind("ReadPowerMeterInfo", PassBlock{&ReadPowerMeterInfo});
   return steps;
 }
 
@@ -381,6 +402,7 @@ void BindAllBlocks(vcl::TForm& form) {
   BindJapanProtectBlocks(form);
   BindJapanSetPointBlocks(form);
   BindGridLoadBatteryBlocks(form);
+  BindRecordBlocks(form);
 }
 
 namespace {

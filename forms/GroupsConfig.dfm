@@ -2203,10 +2203,342 @@ object Form_Main: TForm_Main
       Width = 318
       Height = 14
       AutoSize = False
-      Caption = 'Derating Record - PM'
+      Caption = 'Derating Records for PM'
       Font.Style = [fsBold]
       Transparent = True
     end
+    // formrows begin Group_DeratingRecordsPM
+    object Label_RecordsPMHeadStart: TLabel
+      Left = 40
+      Top = 38
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'Start Time'
+      Font.Style = [fsBold]
+    end
+    object Label_RecordsPMHeadAddUp: TLabel
+      Left = 200
+      Top = 38
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = 'Add up Time'
+      Font.Style = [fsBold]
+    end
+    object Label_RecordsPMNo01: TLabel
+      Left = 8
+      Top = 56
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '01.'
+    end
+    object Label_RecordsPMStart01: TLabel
+      Left = 40
+      Top = 56
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsPMAddUp01: TLabel
+      Left = 200
+      Top = 56
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsPMNo02: TLabel
+      Left = 8
+      Top = 72
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '02.'
+    end
+    object Label_RecordsPMStart02: TLabel
+      Left = 40
+      Top = 72
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsPMAddUp02: TLabel
+      Left = 200
+      Top = 72
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsPMNo03: TLabel
+      Left = 8
+      Top = 88
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '03.'
+    end
+    object Label_RecordsPMStart03: TLabel
+      Left = 40
+      Top = 88
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsPMAddUp03: TLabel
+      Left = 200
+      Top = 88
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsPMNo04: TLabel
+      Left = 8
+      Top = 104
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '04.'
+    end
+    object Label_RecordsPMStart04: TLabel
+      Left = 40
+      Top = 104
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsPMAddUp04: TLabel
+      Left = 200
+      Top = 104
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsPMNo05: TLabel
+      Left = 8
+      Top = 120
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '05.'
+    end
+    object Label_RecordsPMStart05: TLabel
+      Left = 40
+      Top = 120
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsPMAddUp05: TLabel
+      Left = 200
+      Top = 120
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsPMNo06: TLabel
+      Left = 8
+      Top = 136
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '06.'
+    end
+    object Label_RecordsPMStart06: TLabel
+      Left = 40
+      Top = 136
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsPMAddUp06: TLabel
+      Left = 200
+      Top = 136
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsPMNo07: TLabel
+      Left = 8
+      Top = 152
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '07.'
+    end
+    object Label_RecordsPMStart07: TLabel
+      Left = 40
+      Top = 152
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsPMAddUp07: TLabel
+      Left = 200
+      Top = 152
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsPMNo08: TLabel
+      Left = 8
+      Top = 168
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '08.'
+    end
+    object Label_RecordsPMStart08: TLabel
+      Left = 40
+      Top = 168
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsPMAddUp08: TLabel
+      Left = 200
+      Top = 168
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsPMNo09: TLabel
+      Left = 8
+      Top = 184
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '09.'
+    end
+    object Label_RecordsPMStart09: TLabel
+      Left = 40
+      Top = 184
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsPMAddUp09: TLabel
+      Left = 200
+      Top = 184
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsPMNo10: TLabel
+      Left = 8
+      Top = 200
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '10.'
+    end
+    object Label_RecordsPMStart10: TLabel
+      Left = 40
+      Top = 200
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsPMAddUp10: TLabel
+      Left = 200
+      Top = 200
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsPMNo11: TLabel
+      Left = 8
+      Top = 216
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '11.'
+    end
+    object Label_RecordsPMStart11: TLabel
+      Left = 40
+      Top = 216
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsPMAddUp11: TLabel
+      Left = 200
+      Top = 216
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsPMNo12: TLabel
+      Left = 8
+      Top = 232
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '12.'
+    end
+    object Label_RecordsPMStart12: TLabel
+      Left = 40
+      Top = 232
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsPMAddUp12: TLabel
+      Left = 200
+      Top = 232
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    // formrows end Group_DeratingRecordsPM
   end
   object Group_DeratingRecordsPF: TPanel
     Parent = Scroll_Page1
@@ -2227,10 +2559,342 @@ object Form_Main: TForm_Main
       Width = 318
       Height = 14
       AutoSize = False
-      Caption = 'Derating Record - PF'
+      Caption = 'Derating Records for PF'
       Font.Style = [fsBold]
       Transparent = True
     end
+    // formrows begin Group_DeratingRecordsPF
+    object Label_RecordsPFHeadStart: TLabel
+      Left = 40
+      Top = 38
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'Start Time'
+      Font.Style = [fsBold]
+    end
+    object Label_RecordsPFHeadAddUp: TLabel
+      Left = 200
+      Top = 38
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = 'Add up Time'
+      Font.Style = [fsBold]
+    end
+    object Label_RecordsPFNo01: TLabel
+      Left = 8
+      Top = 56
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '01.'
+    end
+    object Label_RecordsPFStart01: TLabel
+      Left = 40
+      Top = 56
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsPFAddUp01: TLabel
+      Left = 200
+      Top = 56
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsPFNo02: TLabel
+      Left = 8
+      Top = 72
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '02.'
+    end
+    object Label_RecordsPFStart02: TLabel
+      Left = 40
+      Top = 72
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsPFAddUp02: TLabel
+      Left = 200
+      Top = 72
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsPFNo03: TLabel
+      Left = 8
+      Top = 88
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '03.'
+    end
+    object Label_RecordsPFStart03: TLabel
+      Left = 40
+      Top = 88
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsPFAddUp03: TLabel
+      Left = 200
+      Top = 88
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsPFNo04: TLabel
+      Left = 8
+      Top = 104
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '04.'
+    end
+    object Label_RecordsPFStart04: TLabel
+      Left = 40
+      Top = 104
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsPFAddUp04: TLabel
+      Left = 200
+      Top = 104
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsPFNo05: TLabel
+      Left = 8
+      Top = 120
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '05.'
+    end
+    object Label_RecordsPFStart05: TLabel
+      Left = 40
+      Top = 120
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsPFAddUp05: TLabel
+      Left = 200
+      Top = 120
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsPFNo06: TLabel
+      Left = 8
+      Top = 136
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '06.'
+    end
+    object Label_RecordsPFStart06: TLabel
+      Left = 40
+      Top = 136
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsPFAddUp06: TLabel
+      Left = 200
+      Top = 136
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsPFNo07: TLabel
+      Left = 8
+      Top = 152
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '07.'
+    end
+    object Label_RecordsPFStart07: TLabel
+      Left = 40
+      Top = 152
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsPFAddUp07: TLabel
+      Left = 200
+      Top = 152
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsPFNo08: TLabel
+      Left = 8
+      Top = 168
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '08.'
+    end
+    object Label_RecordsPFStart08: TLabel
+      Left = 40
+      Top = 168
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsPFAddUp08: TLabel
+      Left = 200
+      Top = 168
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsPFNo09: TLabel
+      Left = 8
+      Top = 184
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '09.'
+    end
+    object Label_RecordsPFStart09: TLabel
+      Left = 40
+      Top = 184
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsPFAddUp09: TLabel
+      Left = 200
+      Top = 184
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsPFNo10: TLabel
+      Left = 8
+      Top = 200
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '10.'
+    end
+    object Label_RecordsPFStart10: TLabel
+      Left = 40
+      Top = 200
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsPFAddUp10: TLabel
+      Left = 200
+      Top = 200
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsPFNo11: TLabel
+      Left = 8
+      Top = 216
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '11.'
+    end
+    object Label_RecordsPFStart11: TLabel
+      Left = 40
+      Top = 216
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsPFAddUp11: TLabel
+      Left = 200
+      Top = 216
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsPFNo12: TLabel
+      Left = 8
+      Top = 232
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '12.'
+    end
+    object Label_RecordsPFStart12: TLabel
+      Left = 40
+      Top = 232
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsPFAddUp12: TLabel
+      Left = 200
+      Top = 232
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    // formrows end Group_DeratingRecordsPF
   end
   object Group_DeratingRecordsRampUp: TPanel
     Parent = Scroll_Page1
@@ -2251,10 +2915,342 @@ object Form_Main: TForm_Main
       Width = 318
       Height = 14
       AutoSize = False
-      Caption = 'Derating Record - Ramp Up'
+      Caption = 'Derating Records for Ramp Up'
       Font.Style = [fsBold]
       Transparent = True
     end
+    // formrows begin Group_DeratingRecordsRampUp
+    object Label_RecordsRampUpHeadStart: TLabel
+      Left = 40
+      Top = 38
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'Start Time'
+      Font.Style = [fsBold]
+    end
+    object Label_RecordsRampUpHeadAddUp: TLabel
+      Left = 200
+      Top = 38
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = 'Add up Time'
+      Font.Style = [fsBold]
+    end
+    object Label_RecordsRampUpNo01: TLabel
+      Left = 8
+      Top = 56
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '01.'
+    end
+    object Label_RecordsRampUpStart01: TLabel
+      Left = 40
+      Top = 56
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsRampUpAddUp01: TLabel
+      Left = 200
+      Top = 56
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsRampUpNo02: TLabel
+      Left = 8
+      Top = 72
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '02.'
+    end
+    object Label_RecordsRampUpStart02: TLabel
+      Left = 40
+      Top = 72
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsRampUpAddUp02: TLabel
+      Left = 200
+      Top = 72
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsRampUpNo03: TLabel
+      Left = 8
+      Top = 88
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '03.'
+    end
+    object Label_RecordsRampUpStart03: TLabel
+      Left = 40
+      Top = 88
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsRampUpAddUp03: TLabel
+      Left = 200
+      Top = 88
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsRampUpNo04: TLabel
+      Left = 8
+      Top = 104
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '04.'
+    end
+    object Label_RecordsRampUpStart04: TLabel
+      Left = 40
+      Top = 104
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsRampUpAddUp04: TLabel
+      Left = 200
+      Top = 104
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsRampUpNo05: TLabel
+      Left = 8
+      Top = 120
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '05.'
+    end
+    object Label_RecordsRampUpStart05: TLabel
+      Left = 40
+      Top = 120
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsRampUpAddUp05: TLabel
+      Left = 200
+      Top = 120
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsRampUpNo06: TLabel
+      Left = 8
+      Top = 136
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '06.'
+    end
+    object Label_RecordsRampUpStart06: TLabel
+      Left = 40
+      Top = 136
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsRampUpAddUp06: TLabel
+      Left = 200
+      Top = 136
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsRampUpNo07: TLabel
+      Left = 8
+      Top = 152
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '07.'
+    end
+    object Label_RecordsRampUpStart07: TLabel
+      Left = 40
+      Top = 152
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsRampUpAddUp07: TLabel
+      Left = 200
+      Top = 152
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsRampUpNo08: TLabel
+      Left = 8
+      Top = 168
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '08.'
+    end
+    object Label_RecordsRampUpStart08: TLabel
+      Left = 40
+      Top = 168
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsRampUpAddUp08: TLabel
+      Left = 200
+      Top = 168
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsRampUpNo09: TLabel
+      Left = 8
+      Top = 184
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '09.'
+    end
+    object Label_RecordsRampUpStart09: TLabel
+      Left = 40
+      Top = 184
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsRampUpAddUp09: TLabel
+      Left = 200
+      Top = 184
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsRampUpNo10: TLabel
+      Left = 8
+      Top = 200
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '10.'
+    end
+    object Label_RecordsRampUpStart10: TLabel
+      Left = 40
+      Top = 200
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsRampUpAddUp10: TLabel
+      Left = 200
+      Top = 200
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsRampUpNo11: TLabel
+      Left = 8
+      Top = 216
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '11.'
+    end
+    object Label_RecordsRampUpStart11: TLabel
+      Left = 40
+      Top = 216
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsRampUpAddUp11: TLabel
+      Left = 200
+      Top = 216
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsRampUpNo12: TLabel
+      Left = 8
+      Top = 232
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '12.'
+    end
+    object Label_RecordsRampUpStart12: TLabel
+      Left = 40
+      Top = 232
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsRampUpAddUp12: TLabel
+      Left = 200
+      Top = 232
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    // formrows end Group_DeratingRecordsRampUp
   end
   object Group_DeratingRecordsOthers: TPanel
     Parent = Scroll_Page1
@@ -2275,10 +3271,342 @@ object Form_Main: TForm_Main
       Width = 318
       Height = 14
       AutoSize = False
-      Caption = 'Derating Record - Others'
+      Caption = 'Derating Records for Others'
       Font.Style = [fsBold]
       Transparent = True
     end
+    // formrows begin Group_DeratingRecordsOthers
+    object Label_RecordsOthersHeadStart: TLabel
+      Left = 40
+      Top = 38
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'Start Time'
+      Font.Style = [fsBold]
+    end
+    object Label_RecordsOthersHeadAddUp: TLabel
+      Left = 200
+      Top = 38
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = 'Add up Time'
+      Font.Style = [fsBold]
+    end
+    object Label_RecordsOthersNo01: TLabel
+      Left = 8
+      Top = 56
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '01.'
+    end
+    object Label_RecordsOthersStart01: TLabel
+      Left = 40
+      Top = 56
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsOthersAddUp01: TLabel
+      Left = 200
+      Top = 56
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsOthersNo02: TLabel
+      Left = 8
+      Top = 72
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '02.'
+    end
+    object Label_RecordsOthersStart02: TLabel
+      Left = 40
+      Top = 72
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsOthersAddUp02: TLabel
+      Left = 200
+      Top = 72
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsOthersNo03: TLabel
+      Left = 8
+      Top = 88
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '03.'
+    end
+    object Label_RecordsOthersStart03: TLabel
+      Left = 40
+      Top = 88
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsOthersAddUp03: TLabel
+      Left = 200
+      Top = 88
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsOthersNo04: TLabel
+      Left = 8
+      Top = 104
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '04.'
+    end
+    object Label_RecordsOthersStart04: TLabel
+      Left = 40
+      Top = 104
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsOthersAddUp04: TLabel
+      Left = 200
+      Top = 104
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsOthersNo05: TLabel
+      Left = 8
+      Top = 120
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '05.'
+    end
+    object Label_RecordsOthersStart05: TLabel
+      Left = 40
+      Top = 120
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsOthersAddUp05: TLabel
+      Left = 200
+      Top = 120
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsOthersNo06: TLabel
+      Left = 8
+      Top = 136
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '06.'
+    end
+    object Label_RecordsOthersStart06: TLabel
+      Left = 40
+      Top = 136
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsOthersAddUp06: TLabel
+      Left = 200
+      Top = 136
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsOthersNo07: TLabel
+      Left = 8
+      Top = 152
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '07.'
+    end
+    object Label_RecordsOthersStart07: TLabel
+      Left = 40
+      Top = 152
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsOthersAddUp07: TLabel
+      Left = 200
+      Top = 152
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsOthersNo08: TLabel
+      Left = 8
+      Top = 168
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '08.'
+    end
+    object Label_RecordsOthersStart08: TLabel
+      Left = 40
+      Top = 168
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsOthersAddUp08: TLabel
+      Left = 200
+      Top = 168
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsOthersNo09: TLabel
+      Left = 8
+      Top = 184
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '09.'
+    end
+    object Label_RecordsOthersStart09: TLabel
+      Left = 40
+      Top = 184
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsOthersAddUp09: TLabel
+      Left = 200
+      Top = 184
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsOthersNo10: TLabel
+      Left = 8
+      Top = 200
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '10.'
+    end
+    object Label_RecordsOthersStart10: TLabel
+      Left = 40
+      Top = 200
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsOthersAddUp10: TLabel
+      Left = 200
+      Top = 200
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsOthersNo11: TLabel
+      Left = 8
+      Top = 216
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '11.'
+    end
+    object Label_RecordsOthersStart11: TLabel
+      Left = 40
+      Top = 216
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsOthersAddUp11: TLabel
+      Left = 200
+      Top = 216
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsOthersNo12: TLabel
+      Left = 8
+      Top = 232
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '12.'
+    end
+    object Label_RecordsOthersStart12: TLabel
+      Left = 40
+      Top = 232
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsOthersAddUp12: TLabel
+      Left = 200
+      Top = 232
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    // formrows end Group_DeratingRecordsOthers
   end
   object Group_PVArrayWiring: TPanel
     Parent = Scroll_Page1

@@ -6498,8 +6498,8 @@ object Form_Main: TForm_Main
     Left = 604
     Top = 2566
     Width = 330
-    Height = 150
-    Tag = 150
+    Height = 270
+    Tag = 270
     object Image_Title_MaxOutputOccurTime: TImage
       Left = 0
       Top = 0
@@ -6516,14 +6516,254 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    // formrows begin Group_MaxOutputOccurTime
+    object Label_MaxOccurCap0_Out: TLabel
+      Left = 8
+      Top = 40
+      Width = 176
+      Height = 14
+      AutoSize = False
+      Caption = 'Vac1'
+    end
+    object Label_MaxOccurTime1_Vac: TLabel
+      Left = 188
+      Top = 40
+      Width = 136
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_MaxOccurCap1_Out: TLabel
+      Left = 8
+      Top = 56
+      Width = 176
+      Height = 14
+      AutoSize = False
+      Caption = 'Iac1'
+    end
+    object Label_MaxOccurTime1_Iac: TLabel
+      Left = 188
+      Top = 56
+      Width = 136
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_MaxOccurCap2_Out: TLabel
+      Left = 8
+      Top = 72
+      Width = 176
+      Height = 14
+      AutoSize = False
+      Caption = 'Pac1'
+    end
+    object Label_MaxOccurTime1_Pac: TLabel
+      Left = 188
+      Top = 72
+      Width = 136
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_MaxOccurCap3_Out: TLabel
+      Left = 8
+      Top = 88
+      Width = 176
+      Height = 14
+      AutoSize = False
+      Caption = 'Fac1'
+    end
+    object Label_MaxOccurTime1_Fac: TLabel
+      Left = 188
+      Top = 88
+      Width = 136
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_MaxOccurCap4_Out: TLabel
+      Left = 8
+      Top = 104
+      Width = 176
+      Height = 14
+      AutoSize = False
+      Caption = 'Vac2'
+    end
+    object Label_MaxOccurTime2_Vac: TLabel
+      Left = 188
+      Top = 104
+      Width = 136
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_MaxOccurCap5_Out: TLabel
+      Left = 8
+      Top = 120
+      Width = 176
+      Height = 14
+      AutoSize = False
+      Caption = 'Iac2'
+    end
+    object Label_MaxOccurTime2_Iac: TLabel
+      Left = 188
+      Top = 120
+      Width = 136
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_MaxOccurCap6_Out: TLabel
+      Left = 8
+      Top = 136
+      Width = 176
+      Height = 14
+      AutoSize = False
+      Caption = 'Pac2'
+    end
+    object Label_MaxOccurTime2_Pac: TLabel
+      Left = 188
+      Top = 136
+      Width = 136
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_MaxOccurCap7_Out: TLabel
+      Left = 8
+      Top = 152
+      Width = 176
+      Height = 14
+      AutoSize = False
+      Caption = 'Fac2'
+    end
+    object Label_MaxOccurTime2_Fac: TLabel
+      Left = 188
+      Top = 152
+      Width = 136
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_MaxOccurCap8_Out: TLabel
+      Left = 8
+      Top = 168
+      Width = 176
+      Height = 14
+      AutoSize = False
+      Caption = 'Vac3'
+    end
+    object Label_MaxOccurTime3_Vac: TLabel
+      Left = 188
+      Top = 168
+      Width = 136
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_MaxOccurCap9_Out: TLabel
+      Left = 8
+      Top = 184
+      Width = 176
+      Height = 14
+      AutoSize = False
+      Caption = 'Iac3'
+    end
+    object Label_MaxOccurTime3_Iac: TLabel
+      Left = 188
+      Top = 184
+      Width = 136
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_MaxOccurCap10_Out: TLabel
+      Left = 8
+      Top = 200
+      Width = 176
+      Height = 14
+      AutoSize = False
+      Caption = 'Pac3'
+    end
+    object Label_MaxOccurTime3_Pac: TLabel
+      Left = 188
+      Top = 200
+      Width = 136
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_MaxOccurCap11_Out: TLabel
+      Left = 8
+      Top = 216
+      Width = 176
+      Height = 14
+      AutoSize = False
+      Caption = 'Fac3'
+    end
+    object Label_MaxOccurTime3_Fac: TLabel
+      Left = 188
+      Top = 216
+      Width = 136
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_MaxOccurCap12_Out: TLabel
+      Left = 8
+      Top = 232
+      Width = 176
+      Height = 14
+      AutoSize = False
+      Caption = 'Freq Max occur time - DSP'
+    end
+    object Label_MaxOccurTimeDSP_MaxFac: TLabel
+      Left = 188
+      Top = 232
+      Width = 136
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_MaxOccurCap13_Out: TLabel
+      Left = 8
+      Top = 248
+      Width = 176
+      Height = 14
+      AutoSize = False
+      Caption = 'Freq Min occur time - DSP'
+    end
+    object Label_MaxOccurTimeDSP_MinFac: TLabel
+      Left = 188
+      Top = 248
+      Width = 136
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    // formrows end Group_MaxOutputOccurTime
   end
   object Group_MaxInputOccurTime1: TPanel
     Parent = Scroll_Page1
     Left = 8
     Top = 2864
     Width = 330
-    Height = 190
-    Tag = 190
+    Height = 334
+    Tag = 334
     object Image_Title_MaxInputOccurTime1: TImage
       Left = 0
       Top = 0
@@ -6540,14 +6780,322 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    // formrows begin Group_MaxInputOccurTime1
+    object Label_MaxOccurCap0_In1: TLabel
+      Left = 8
+      Top = 40
+      Width = 176
+      Height = 14
+      AutoSize = False
+      Caption = 'Vdc1'
+    end
+    object Label_MaxOccurTime_Vdc1: TLabel
+      Left = 188
+      Top = 40
+      Width = 136
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_MaxOccurCap1_In1: TLabel
+      Left = 8
+      Top = 56
+      Width = 176
+      Height = 14
+      AutoSize = False
+      Caption = 'Idc1'
+    end
+    object Label_MaxOccurTime_Idc1: TLabel
+      Left = 188
+      Top = 56
+      Width = 136
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_MaxOccurCap2_In1: TLabel
+      Left = 8
+      Top = 72
+      Width = 176
+      Height = 14
+      AutoSize = False
+      Caption = 'Pdc1'
+    end
+    object Label_MaxOccurTime_Pdc1: TLabel
+      Left = 188
+      Top = 72
+      Width = 136
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_MaxOccurCap3_In1: TLabel
+      Left = 8
+      Top = 88
+      Width = 176
+      Height = 14
+      AutoSize = False
+      Caption = 'Vdc2'
+    end
+    object Label_MaxOccurTime_Vdc2: TLabel
+      Left = 188
+      Top = 88
+      Width = 136
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_MaxOccurCap4_In1: TLabel
+      Left = 8
+      Top = 104
+      Width = 176
+      Height = 14
+      AutoSize = False
+      Caption = 'Idc2'
+    end
+    object Label_MaxOccurTime_Idc2: TLabel
+      Left = 188
+      Top = 104
+      Width = 136
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_MaxOccurCap5_In1: TLabel
+      Left = 8
+      Top = 120
+      Width = 176
+      Height = 14
+      AutoSize = False
+      Caption = 'Pdc2'
+    end
+    object Label_MaxOccurTime_Pdc2: TLabel
+      Left = 188
+      Top = 120
+      Width = 136
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_MaxOccurCap6_In1: TLabel
+      Left = 8
+      Top = 136
+      Width = 176
+      Height = 14
+      AutoSize = False
+      Caption = 'Vdc3'
+    end
+    object Label_MaxOccurTime_Vdc3: TLabel
+      Left = 188
+      Top = 136
+      Width = 136
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_MaxOccurCap7_In1: TLabel
+      Left = 8
+      Top = 152
+      Width = 176
+      Height = 14
+      AutoSize = False
+      Caption = 'Idc3'
+    end
+    object Label_MaxOccurTime_Idc3: TLabel
+      Left = 188
+      Top = 152
+      Width = 136
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_MaxOccurCap8_In1: TLabel
+      Left = 8
+      Top = 168
+      Width = 176
+      Height = 14
+      AutoSize = False
+      Caption = 'Pdc3'
+    end
+    object Label_MaxOccurTime_Pdc3: TLabel
+      Left = 188
+      Top = 168
+      Width = 136
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_MaxOccurCap9_In1: TLabel
+      Left = 8
+      Top = 184
+      Width = 176
+      Height = 14
+      AutoSize = False
+      Caption = 'Vdc4'
+    end
+    object Label_MaxOccurTime_Vdc4: TLabel
+      Left = 188
+      Top = 184
+      Width = 136
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_MaxOccurCap10_In1: TLabel
+      Left = 8
+      Top = 200
+      Width = 176
+      Height = 14
+      AutoSize = False
+      Caption = 'Idc4'
+    end
+    object Label_MaxOccurTime_Idc4: TLabel
+      Left = 188
+      Top = 200
+      Width = 136
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_MaxOccurCap11_In1: TLabel
+      Left = 8
+      Top = 216
+      Width = 176
+      Height = 14
+      AutoSize = False
+      Caption = 'Pdc4'
+    end
+    object Label_MaxOccurTime_Pdc4: TLabel
+      Left = 188
+      Top = 216
+      Width = 136
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_MaxOccurCap12_In1: TLabel
+      Left = 8
+      Top = 232
+      Width = 176
+      Height = 14
+      AutoSize = False
+      Caption = 'Vdc5'
+    end
+    object Label_MaxOccurTime_Vdc5: TLabel
+      Left = 188
+      Top = 232
+      Width = 136
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_MaxOccurCap13_In1: TLabel
+      Left = 8
+      Top = 248
+      Width = 176
+      Height = 14
+      AutoSize = False
+      Caption = 'Idc5'
+    end
+    object Label_MaxOccurTime_Idc5: TLabel
+      Left = 188
+      Top = 248
+      Width = 136
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_MaxOccurCap14_In1: TLabel
+      Left = 8
+      Top = 264
+      Width = 176
+      Height = 14
+      AutoSize = False
+      Caption = 'Pdc5'
+    end
+    object Label_MaxOccurTime_Pdc5: TLabel
+      Left = 188
+      Top = 264
+      Width = 136
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_MaxOccurCap15_In1: TLabel
+      Left = 8
+      Top = 280
+      Width = 176
+      Height = 14
+      AutoSize = False
+      Caption = 'Vdc6'
+    end
+    object Label_MaxOccurTime_Vdc6: TLabel
+      Left = 188
+      Top = 280
+      Width = 136
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_MaxOccurCap16_In1: TLabel
+      Left = 8
+      Top = 296
+      Width = 176
+      Height = 14
+      AutoSize = False
+      Caption = 'Idc6'
+    end
+    object Label_MaxOccurTime_Idc6: TLabel
+      Left = 188
+      Top = 296
+      Width = 136
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_MaxOccurCap17_In1: TLabel
+      Left = 8
+      Top = 312
+      Width = 176
+      Height = 14
+      AutoSize = False
+      Caption = 'Pdc6'
+    end
+    object Label_MaxOccurTime_Pdc6: TLabel
+      Left = 188
+      Top = 312
+      Width = 136
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    // formrows end Group_MaxInputOccurTime1
   end
   object Group_MaxInputOccurTime2: TPanel
     Parent = Scroll_Page1
     Left = 346
     Top = 2864
     Width = 330
-    Height = 190
-    Tag = 190
+    Height = 334
+    Tag = 334
     object Image_Title_MaxInputOccurTime2: TImage
       Left = 0
       Top = 0
@@ -6564,5 +7112,313 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    // formrows begin Group_MaxInputOccurTime2
+    object Label_MaxOccurCap0_In2: TLabel
+      Left = 8
+      Top = 40
+      Width = 176
+      Height = 14
+      AutoSize = False
+      Caption = 'Vdc7'
+    end
+    object Label_MaxOccurTime_Vdc7: TLabel
+      Left = 188
+      Top = 40
+      Width = 136
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_MaxOccurCap1_In2: TLabel
+      Left = 8
+      Top = 56
+      Width = 176
+      Height = 14
+      AutoSize = False
+      Caption = 'Idc7'
+    end
+    object Label_MaxOccurTime_Idc7: TLabel
+      Left = 188
+      Top = 56
+      Width = 136
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_MaxOccurCap2_In2: TLabel
+      Left = 8
+      Top = 72
+      Width = 176
+      Height = 14
+      AutoSize = False
+      Caption = 'Pdc7'
+    end
+    object Label_MaxOccurTime_Pdc7: TLabel
+      Left = 188
+      Top = 72
+      Width = 136
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_MaxOccurCap3_In2: TLabel
+      Left = 8
+      Top = 88
+      Width = 176
+      Height = 14
+      AutoSize = False
+      Caption = 'Vdc8'
+    end
+    object Label_MaxOccurTime_Vdc8: TLabel
+      Left = 188
+      Top = 88
+      Width = 136
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_MaxOccurCap4_In2: TLabel
+      Left = 8
+      Top = 104
+      Width = 176
+      Height = 14
+      AutoSize = False
+      Caption = 'Idc8'
+    end
+    object Label_MaxOccurTime_Idc8: TLabel
+      Left = 188
+      Top = 104
+      Width = 136
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_MaxOccurCap5_In2: TLabel
+      Left = 8
+      Top = 120
+      Width = 176
+      Height = 14
+      AutoSize = False
+      Caption = 'Pdc8'
+    end
+    object Label_MaxOccurTime_Pdc8: TLabel
+      Left = 188
+      Top = 120
+      Width = 136
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_MaxOccurCap6_In2: TLabel
+      Left = 8
+      Top = 136
+      Width = 176
+      Height = 14
+      AutoSize = False
+      Caption = 'Vdc9'
+    end
+    object Label_MaxOccurTime_Vdc9: TLabel
+      Left = 188
+      Top = 136
+      Width = 136
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_MaxOccurCap7_In2: TLabel
+      Left = 8
+      Top = 152
+      Width = 176
+      Height = 14
+      AutoSize = False
+      Caption = 'Idc9'
+    end
+    object Label_MaxOccurTime_Idc9: TLabel
+      Left = 188
+      Top = 152
+      Width = 136
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_MaxOccurCap8_In2: TLabel
+      Left = 8
+      Top = 168
+      Width = 176
+      Height = 14
+      AutoSize = False
+      Caption = 'Pdc9'
+    end
+    object Label_MaxOccurTime_Pdc9: TLabel
+      Left = 188
+      Top = 168
+      Width = 136
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_MaxOccurCap9_In2: TLabel
+      Left = 8
+      Top = 184
+      Width = 176
+      Height = 14
+      AutoSize = False
+      Caption = 'Vdc10'
+    end
+    object Label_MaxOccurTime_Vdc10: TLabel
+      Left = 188
+      Top = 184
+      Width = 136
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_MaxOccurCap10_In2: TLabel
+      Left = 8
+      Top = 200
+      Width = 176
+      Height = 14
+      AutoSize = False
+      Caption = 'Idc10'
+    end
+    object Label_MaxOccurTime_Idc10: TLabel
+      Left = 188
+      Top = 200
+      Width = 136
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_MaxOccurCap11_In2: TLabel
+      Left = 8
+      Top = 216
+      Width = 176
+      Height = 14
+      AutoSize = False
+      Caption = 'Pdc10'
+    end
+    object Label_MaxOccurTime_Pdc10: TLabel
+      Left = 188
+      Top = 216
+      Width = 136
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_MaxOccurCap12_In2: TLabel
+      Left = 8
+      Top = 232
+      Width = 176
+      Height = 14
+      AutoSize = False
+      Caption = 'Vdc11'
+    end
+    object Label_MaxOccurTime_Vdc11: TLabel
+      Left = 188
+      Top = 232
+      Width = 136
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_MaxOccurCap13_In2: TLabel
+      Left = 8
+      Top = 248
+      Width = 176
+      Height = 14
+      AutoSize = False
+      Caption = 'Idc11'
+    end
+    object Label_MaxOccurTime_Idc11: TLabel
+      Left = 188
+      Top = 248
+      Width = 136
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_MaxOccurCap14_In2: TLabel
+      Left = 8
+      Top = 264
+      Width = 176
+      Height = 14
+      AutoSize = False
+      Caption = 'Pdc11'
+    end
+    object Label_MaxOccurTime_Pdc11: TLabel
+      Left = 188
+      Top = 264
+      Width = 136
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_MaxOccurCap15_In2: TLabel
+      Left = 8
+      Top = 280
+      Width = 176
+      Height = 14
+      AutoSize = False
+      Caption = 'Vdc12'
+    end
+    object Label_MaxOccurTime_Vdc12: TLabel
+      Left = 188
+      Top = 280
+      Width = 136
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_MaxOccurCap16_In2: TLabel
+      Left = 8
+      Top = 296
+      Width = 176
+      Height = 14
+      AutoSize = False
+      Caption = 'Idc12'
+    end
+    object Label_MaxOccurTime_Idc12: TLabel
+      Left = 188
+      Top = 296
+      Width = 136
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_MaxOccurCap17_In2: TLabel
+      Left = 8
+      Top = 312
+      Width = 176
+      Height = 14
+      AutoSize = False
+      Caption = 'Pdc12'
+    end
+    object Label_MaxOccurTime_Pdc12: TLabel
+      Left = 188
+      Top = 312
+      Width = 136
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    // formrows end Group_MaxInputOccurTime2
   end
 end

@@ -853,10 +853,342 @@ object Form_Main: TForm_Main
       Width = 318
       Height = 14
       AutoSize = False
-      Caption = 'Derating Record - OPV'
+      Caption = 'Derating Records for OPV'
       Font.Style = [fsBold]
       Transparent = True
     end
+    // formrows begin Group_DeratingRecordsOPV
+    object Label_RecordsOPVHeadStart: TLabel
+      Left = 40
+      Top = 38
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'Start Time'
+      Font.Style = [fsBold]
+    end
+    object Label_RecordsOPVHeadAddUp: TLabel
+      Left = 200
+      Top = 38
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = 'Add up Time'
+      Font.Style = [fsBold]
+    end
+    object Label_RecordsOPVNo01: TLabel
+      Left = 8
+      Top = 56
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '01.'
+    end
+    object Label_RecordsOPVStart01: TLabel
+      Left = 40
+      Top = 56
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsOPVAddUp01: TLabel
+      Left = 200
+      Top = 56
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsOPVNo02: TLabel
+      Left = 8
+      Top = 72
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '02.'
+    end
+    object Label_RecordsOPVStart02: TLabel
+      Left = 40
+      Top = 72
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsOPVAddUp02: TLabel
+      Left = 200
+      Top = 72
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsOPVNo03: TLabel
+      Left = 8
+      Top = 88
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '03.'
+    end
+    object Label_RecordsOPVStart03: TLabel
+      Left = 40
+      Top = 88
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsOPVAddUp03: TLabel
+      Left = 200
+      Top = 88
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsOPVNo04: TLabel
+      Left = 8
+      Top = 104
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '04.'
+    end
+    object Label_RecordsOPVStart04: TLabel
+      Left = 40
+      Top = 104
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsOPVAddUp04: TLabel
+      Left = 200
+      Top = 104
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsOPVNo05: TLabel
+      Left = 8
+      Top = 120
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '05.'
+    end
+    object Label_RecordsOPVStart05: TLabel
+      Left = 40
+      Top = 120
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsOPVAddUp05: TLabel
+      Left = 200
+      Top = 120
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsOPVNo06: TLabel
+      Left = 8
+      Top = 136
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '06.'
+    end
+    object Label_RecordsOPVStart06: TLabel
+      Left = 40
+      Top = 136
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsOPVAddUp06: TLabel
+      Left = 200
+      Top = 136
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsOPVNo07: TLabel
+      Left = 8
+      Top = 152
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '07.'
+    end
+    object Label_RecordsOPVStart07: TLabel
+      Left = 40
+      Top = 152
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsOPVAddUp07: TLabel
+      Left = 200
+      Top = 152
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsOPVNo08: TLabel
+      Left = 8
+      Top = 168
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '08.'
+    end
+    object Label_RecordsOPVStart08: TLabel
+      Left = 40
+      Top = 168
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsOPVAddUp08: TLabel
+      Left = 200
+      Top = 168
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsOPVNo09: TLabel
+      Left = 8
+      Top = 184
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '09.'
+    end
+    object Label_RecordsOPVStart09: TLabel
+      Left = 40
+      Top = 184
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsOPVAddUp09: TLabel
+      Left = 200
+      Top = 184
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsOPVNo10: TLabel
+      Left = 8
+      Top = 200
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '10.'
+    end
+    object Label_RecordsOPVStart10: TLabel
+      Left = 40
+      Top = 200
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsOPVAddUp10: TLabel
+      Left = 200
+      Top = 200
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsOPVNo11: TLabel
+      Left = 8
+      Top = 216
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '11.'
+    end
+    object Label_RecordsOPVStart11: TLabel
+      Left = 40
+      Top = 216
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsOPVAddUp11: TLabel
+      Left = 200
+      Top = 216
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsOPVNo12: TLabel
+      Left = 8
+      Top = 232
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '12.'
+    end
+    object Label_RecordsOPVStart12: TLabel
+      Left = 40
+      Top = 232
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsOPVAddUp12: TLabel
+      Left = 200
+      Top = 232
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    // formrows end Group_DeratingRecordsOPV
   end
   object Group_DeratingRecordsVin: TPanel
     Parent = Scroll_Page1
@@ -877,10 +1209,342 @@ object Form_Main: TForm_Main
       Width = 318
       Height = 14
       AutoSize = False
-      Caption = 'Derating Record - Vin'
+      Caption = 'Derating Records for Vin'
       Font.Style = [fsBold]
       Transparent = True
     end
+    // formrows begin Group_DeratingRecordsVin
+    object Label_RecordsVinHeadStart: TLabel
+      Left = 40
+      Top = 38
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'Start Time'
+      Font.Style = [fsBold]
+    end
+    object Label_RecordsVinHeadAddUp: TLabel
+      Left = 200
+      Top = 38
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = 'Add up Time'
+      Font.Style = [fsBold]
+    end
+    object Label_RecordsVinNo01: TLabel
+      Left = 8
+      Top = 56
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '01.'
+    end
+    object Label_RecordsVinStart01: TLabel
+      Left = 40
+      Top = 56
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsVinAddUp01: TLabel
+      Left = 200
+      Top = 56
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsVinNo02: TLabel
+      Left = 8
+      Top = 72
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '02.'
+    end
+    object Label_RecordsVinStart02: TLabel
+      Left = 40
+      Top = 72
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsVinAddUp02: TLabel
+      Left = 200
+      Top = 72
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsVinNo03: TLabel
+      Left = 8
+      Top = 88
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '03.'
+    end
+    object Label_RecordsVinStart03: TLabel
+      Left = 40
+      Top = 88
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsVinAddUp03: TLabel
+      Left = 200
+      Top = 88
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsVinNo04: TLabel
+      Left = 8
+      Top = 104
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '04.'
+    end
+    object Label_RecordsVinStart04: TLabel
+      Left = 40
+      Top = 104
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsVinAddUp04: TLabel
+      Left = 200
+      Top = 104
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsVinNo05: TLabel
+      Left = 8
+      Top = 120
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '05.'
+    end
+    object Label_RecordsVinStart05: TLabel
+      Left = 40
+      Top = 120
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsVinAddUp05: TLabel
+      Left = 200
+      Top = 120
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsVinNo06: TLabel
+      Left = 8
+      Top = 136
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '06.'
+    end
+    object Label_RecordsVinStart06: TLabel
+      Left = 40
+      Top = 136
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsVinAddUp06: TLabel
+      Left = 200
+      Top = 136
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsVinNo07: TLabel
+      Left = 8
+      Top = 152
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '07.'
+    end
+    object Label_RecordsVinStart07: TLabel
+      Left = 40
+      Top = 152
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsVinAddUp07: TLabel
+      Left = 200
+      Top = 152
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsVinNo08: TLabel
+      Left = 8
+      Top = 168
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '08.'
+    end
+    object Label_RecordsVinStart08: TLabel
+      Left = 40
+      Top = 168
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsVinAddUp08: TLabel
+      Left = 200
+      Top = 168
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsVinNo09: TLabel
+      Left = 8
+      Top = 184
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '09.'
+    end
+    object Label_RecordsVinStart09: TLabel
+      Left = 40
+      Top = 184
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsVinAddUp09: TLabel
+      Left = 200
+      Top = 184
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsVinNo10: TLabel
+      Left = 8
+      Top = 200
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '10.'
+    end
+    object Label_RecordsVinStart10: TLabel
+      Left = 40
+      Top = 200
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsVinAddUp10: TLabel
+      Left = 200
+      Top = 200
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsVinNo11: TLabel
+      Left = 8
+      Top = 216
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '11.'
+    end
+    object Label_RecordsVinStart11: TLabel
+      Left = 40
+      Top = 216
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsVinAddUp11: TLabel
+      Left = 200
+      Top = 216
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsVinNo12: TLabel
+      Left = 8
+      Top = 232
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '12.'
+    end
+    object Label_RecordsVinStart12: TLabel
+      Left = 40
+      Top = 232
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsVinAddUp12: TLabel
+      Left = 200
+      Top = 232
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    // formrows end Group_DeratingRecordsVin
   end
   object Group_DeratingRecordsOPVLo: TPanel
     Parent = Scroll_Page1
@@ -901,10 +1565,342 @@ object Form_Main: TForm_Main
       Width = 318
       Height = 14
       AutoSize = False
-      Caption = 'Derating Record - OPV Low'
+      Caption = 'Derating Records for OPV_Lo'
       Font.Style = [fsBold]
       Transparent = True
     end
+    // formrows begin Group_DeratingRecordsOPVLo
+    object Label_RecordsOPVLoHeadStart: TLabel
+      Left = 40
+      Top = 38
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'Start Time'
+      Font.Style = [fsBold]
+    end
+    object Label_RecordsOPVLoHeadAddUp: TLabel
+      Left = 200
+      Top = 38
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = 'Add up Time'
+      Font.Style = [fsBold]
+    end
+    object Label_RecordsOPVLoNo01: TLabel
+      Left = 8
+      Top = 56
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '01.'
+    end
+    object Label_RecordsOPVLoStart01: TLabel
+      Left = 40
+      Top = 56
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsOPVLoAddUp01: TLabel
+      Left = 200
+      Top = 56
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsOPVLoNo02: TLabel
+      Left = 8
+      Top = 72
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '02.'
+    end
+    object Label_RecordsOPVLoStart02: TLabel
+      Left = 40
+      Top = 72
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsOPVLoAddUp02: TLabel
+      Left = 200
+      Top = 72
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsOPVLoNo03: TLabel
+      Left = 8
+      Top = 88
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '03.'
+    end
+    object Label_RecordsOPVLoStart03: TLabel
+      Left = 40
+      Top = 88
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsOPVLoAddUp03: TLabel
+      Left = 200
+      Top = 88
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsOPVLoNo04: TLabel
+      Left = 8
+      Top = 104
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '04.'
+    end
+    object Label_RecordsOPVLoStart04: TLabel
+      Left = 40
+      Top = 104
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsOPVLoAddUp04: TLabel
+      Left = 200
+      Top = 104
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsOPVLoNo05: TLabel
+      Left = 8
+      Top = 120
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '05.'
+    end
+    object Label_RecordsOPVLoStart05: TLabel
+      Left = 40
+      Top = 120
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsOPVLoAddUp05: TLabel
+      Left = 200
+      Top = 120
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsOPVLoNo06: TLabel
+      Left = 8
+      Top = 136
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '06.'
+    end
+    object Label_RecordsOPVLoStart06: TLabel
+      Left = 40
+      Top = 136
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsOPVLoAddUp06: TLabel
+      Left = 200
+      Top = 136
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsOPVLoNo07: TLabel
+      Left = 8
+      Top = 152
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '07.'
+    end
+    object Label_RecordsOPVLoStart07: TLabel
+      Left = 40
+      Top = 152
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsOPVLoAddUp07: TLabel
+      Left = 200
+      Top = 152
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsOPVLoNo08: TLabel
+      Left = 8
+      Top = 168
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '08.'
+    end
+    object Label_RecordsOPVLoStart08: TLabel
+      Left = 40
+      Top = 168
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsOPVLoAddUp08: TLabel
+      Left = 200
+      Top = 168
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsOPVLoNo09: TLabel
+      Left = 8
+      Top = 184
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '09.'
+    end
+    object Label_RecordsOPVLoStart09: TLabel
+      Left = 40
+      Top = 184
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsOPVLoAddUp09: TLabel
+      Left = 200
+      Top = 184
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsOPVLoNo10: TLabel
+      Left = 8
+      Top = 200
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '10.'
+    end
+    object Label_RecordsOPVLoStart10: TLabel
+      Left = 40
+      Top = 200
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsOPVLoAddUp10: TLabel
+      Left = 200
+      Top = 200
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsOPVLoNo11: TLabel
+      Left = 8
+      Top = 216
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '11.'
+    end
+    object Label_RecordsOPVLoStart11: TLabel
+      Left = 40
+      Top = 216
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsOPVLoAddUp11: TLabel
+      Left = 200
+      Top = 216
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsOPVLoNo12: TLabel
+      Left = 8
+      Top = 232
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '12.'
+    end
+    object Label_RecordsOPVLoStart12: TLabel
+      Left = 40
+      Top = 232
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsOPVLoAddUp12: TLabel
+      Left = 200
+      Top = 232
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    // formrows end Group_DeratingRecordsOPVLo
   end
   object Group_DeratingRecordsThermal: TPanel
     Parent = Scroll_Page1
@@ -925,10 +1921,342 @@ object Form_Main: TForm_Main
       Width = 318
       Height = 14
       AutoSize = False
-      Caption = 'Derating Record - Thermal'
+      Caption = 'Derating Records for Thermal'
       Font.Style = [fsBold]
       Transparent = True
     end
+    // formrows begin Group_DeratingRecordsThermal
+    object Label_RecordsThermalHeadStart: TLabel
+      Left = 40
+      Top = 38
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'Start Time'
+      Font.Style = [fsBold]
+    end
+    object Label_RecordsThermalHeadAddUp: TLabel
+      Left = 200
+      Top = 38
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = 'Add up Time'
+      Font.Style = [fsBold]
+    end
+    object Label_RecordsThermalNo01: TLabel
+      Left = 8
+      Top = 56
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '01.'
+    end
+    object Label_RecordsThermalStart01: TLabel
+      Left = 40
+      Top = 56
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsThermalAddUp01: TLabel
+      Left = 200
+      Top = 56
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsThermalNo02: TLabel
+      Left = 8
+      Top = 72
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '02.'
+    end
+    object Label_RecordsThermalStart02: TLabel
+      Left = 40
+      Top = 72
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsThermalAddUp02: TLabel
+      Left = 200
+      Top = 72
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsThermalNo03: TLabel
+      Left = 8
+      Top = 88
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '03.'
+    end
+    object Label_RecordsThermalStart03: TLabel
+      Left = 40
+      Top = 88
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsThermalAddUp03: TLabel
+      Left = 200
+      Top = 88
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsThermalNo04: TLabel
+      Left = 8
+      Top = 104
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '04.'
+    end
+    object Label_RecordsThermalStart04: TLabel
+      Left = 40
+      Top = 104
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsThermalAddUp04: TLabel
+      Left = 200
+      Top = 104
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsThermalNo05: TLabel
+      Left = 8
+      Top = 120
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '05.'
+    end
+    object Label_RecordsThermalStart05: TLabel
+      Left = 40
+      Top = 120
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsThermalAddUp05: TLabel
+      Left = 200
+      Top = 120
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsThermalNo06: TLabel
+      Left = 8
+      Top = 136
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '06.'
+    end
+    object Label_RecordsThermalStart06: TLabel
+      Left = 40
+      Top = 136
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsThermalAddUp06: TLabel
+      Left = 200
+      Top = 136
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsThermalNo07: TLabel
+      Left = 8
+      Top = 152
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '07.'
+    end
+    object Label_RecordsThermalStart07: TLabel
+      Left = 40
+      Top = 152
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsThermalAddUp07: TLabel
+      Left = 200
+      Top = 152
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsThermalNo08: TLabel
+      Left = 8
+      Top = 168
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '08.'
+    end
+    object Label_RecordsThermalStart08: TLabel
+      Left = 40
+      Top = 168
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsThermalAddUp08: TLabel
+      Left = 200
+      Top = 168
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsThermalNo09: TLabel
+      Left = 8
+      Top = 184
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '09.'
+    end
+    object Label_RecordsThermalStart09: TLabel
+      Left = 40
+      Top = 184
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsThermalAddUp09: TLabel
+      Left = 200
+      Top = 184
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsThermalNo10: TLabel
+      Left = 8
+      Top = 200
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '10.'
+    end
+    object Label_RecordsThermalStart10: TLabel
+      Left = 40
+      Top = 200
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsThermalAddUp10: TLabel
+      Left = 200
+      Top = 200
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsThermalNo11: TLabel
+      Left = 8
+      Top = 216
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '11.'
+    end
+    object Label_RecordsThermalStart11: TLabel
+      Left = 40
+      Top = 216
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsThermalAddUp11: TLabel
+      Left = 200
+      Top = 216
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsThermalNo12: TLabel
+      Left = 8
+      Top = 232
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '12.'
+    end
+    object Label_RecordsThermalStart12: TLabel
+      Left = 40
+      Top = 232
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_RecordsThermalAddUp12: TLabel
+      Left = 200
+      Top = 232
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    // formrows end Group_DeratingRecordsThermal
   end
   object Group_JapanErrorList: TPanel
     Parent = Scroll_Page1
@@ -7012,6 +8340,229 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    // formrows begin Group_BT_Module1
+    object Label_BTM1_Status_Cap: TLabel
+      Left = 8
+      Top = 36
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'Status'
+    end
+    object Label_BTM1_Status: TLabel
+      Left = 162
+      Top = 36
+      Width = 162
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_BTM1_Alarm_Cap: TLabel
+      Left = 8
+      Top = 52
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'Alarm'
+    end
+    object Label_BTM1_Alarm: TLabel
+      Left = 162
+      Top = 52
+      Width = 162
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_BTM1_Error_Cap: TLabel
+      Left = 8
+      Top = 68
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'Error'
+    end
+    object Label_BTM1_Error: TLabel
+      Left = 162
+      Top = 68
+      Width = 162
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_BTM1_SOC_Cap: TLabel
+      Left = 8
+      Top = 84
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'SOC'
+    end
+    object Label_BTM1_SOC: TLabel
+      Left = 162
+      Top = 84
+      Width = 162
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_BTM1_SOH_Cap: TLabel
+      Left = 8
+      Top = 100
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'SOH'
+    end
+    object Label_BTM1_SOH: TLabel
+      Left = 162
+      Top = 100
+      Width = 162
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_BTM1_MaxVolt_Cap: TLabel
+      Left = 8
+      Top = 116
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'Max Cell Volt'
+    end
+    object Label_BTM1_MaxVolt: TLabel
+      Left = 162
+      Top = 116
+      Width = 162
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_BTM1_MinVolt_Cap: TLabel
+      Left = 8
+      Top = 132
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'Min Cell Volt'
+    end
+    object Label_BTM1_MinVolt: TLabel
+      Left = 162
+      Top = 132
+      Width = 162
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_BTM1_Current_Cap: TLabel
+      Left = 8
+      Top = 148
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'Current'
+    end
+    object Label_BTM1_Current: TLabel
+      Left = 162
+      Top = 148
+      Width = 162
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_BTM1_MaxT_Cap: TLabel
+      Left = 8
+      Top = 164
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'Max Temp.'
+    end
+    object Label_BTM1_MaxT: TLabel
+      Left = 162
+      Top = 164
+      Width = 162
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_BTM1_MinT_Cap: TLabel
+      Left = 8
+      Top = 180
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'Min Temp.'
+    end
+    object Label_BTM1_MinT: TLabel
+      Left = 162
+      Top = 180
+      Width = 162
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_BTM1_InputCap_Cap: TLabel
+      Left = 8
+      Top = 196
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'Input Capacity'
+    end
+    object Label_BTM1_InputCap: TLabel
+      Left = 162
+      Top = 196
+      Width = 162
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_BTM1_OutputCap_Cap: TLabel
+      Left = 8
+      Top = 212
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'Output Capacity'
+    end
+    object Label_BTM1_OutputCap: TLabel
+      Left = 162
+      Top = 212
+      Width = 162
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_BTM1_SN_Cap: TLabel
+      Left = 8
+      Top = 228
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'Serial No.'
+    end
+    object Label_BTM1_SN: TLabel
+      Left = 162
+      Top = 228
+      Width = 162
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    // formrows end Group_BT_Module1
   end
   object Group_BT_Module2: TPanel
     Parent = Scroll_Page1
@@ -7036,6 +8587,229 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    // formrows begin Group_BT_Module2
+    object Label_BTM2_Status_Cap: TLabel
+      Left = 8
+      Top = 36
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'Status'
+    end
+    object Label_BTM2_Status: TLabel
+      Left = 162
+      Top = 36
+      Width = 162
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_BTM2_Alarm_Cap: TLabel
+      Left = 8
+      Top = 52
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'Alarm'
+    end
+    object Label_BTM2_Alarm: TLabel
+      Left = 162
+      Top = 52
+      Width = 162
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_BTM2_Error_Cap: TLabel
+      Left = 8
+      Top = 68
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'Error'
+    end
+    object Label_BTM2_Error: TLabel
+      Left = 162
+      Top = 68
+      Width = 162
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_BTM2_SOC_Cap: TLabel
+      Left = 8
+      Top = 84
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'SOC'
+    end
+    object Label_BTM2_SOC: TLabel
+      Left = 162
+      Top = 84
+      Width = 162
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_BTM2_SOH_Cap: TLabel
+      Left = 8
+      Top = 100
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'SOH'
+    end
+    object Label_BTM2_SOH: TLabel
+      Left = 162
+      Top = 100
+      Width = 162
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_BTM2_MaxVolt_Cap: TLabel
+      Left = 8
+      Top = 116
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'Max Cell Volt'
+    end
+    object Label_BTM2_MaxVolt: TLabel
+      Left = 162
+      Top = 116
+      Width = 162
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_BTM2_MinVolt_Cap: TLabel
+      Left = 8
+      Top = 132
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'Min Cell Volt'
+    end
+    object Label_BTM2_MinVolt: TLabel
+      Left = 162
+      Top = 132
+      Width = 162
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_BTM2_Current_Cap: TLabel
+      Left = 8
+      Top = 148
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'Current'
+    end
+    object Label_BTM2_Current: TLabel
+      Left = 162
+      Top = 148
+      Width = 162
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_BTM2_MaxT_Cap: TLabel
+      Left = 8
+      Top = 164
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'Max Temp.'
+    end
+    object Label_BTM2_MaxT: TLabel
+      Left = 162
+      Top = 164
+      Width = 162
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_BTM2_MinT_Cap: TLabel
+      Left = 8
+      Top = 180
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'Min Temp.'
+    end
+    object Label_BTM2_MinT: TLabel
+      Left = 162
+      Top = 180
+      Width = 162
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_BTM2_InputCap_Cap: TLabel
+      Left = 8
+      Top = 196
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'Input Capacity'
+    end
+    object Label_BTM2_InputCap: TLabel
+      Left = 162
+      Top = 196
+      Width = 162
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_BTM2_OutputCap_Cap: TLabel
+      Left = 8
+      Top = 212
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'Output Capacity'
+    end
+    object Label_BTM2_OutputCap: TLabel
+      Left = 162
+      Top = 212
+      Width = 162
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_BTM2_SN_Cap: TLabel
+      Left = 8
+      Top = 228
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'Serial No.'
+    end
+    object Label_BTM2_SN: TLabel
+      Left = 162
+      Top = 228
+      Width = 162
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    // formrows end Group_BT_Module2
   end
   object Group_JapanSet3P: TPanel
     Parent = Scroll_Page1
@@ -7774,14 +9548,203 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    // formrows begin Group_Kz60Info
+    object Label_KZ60_SN_Cap: TLabel
+      Left = 8
+      Top = 40
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'Serial No.'
+    end
+    object Label_KZ60_SN: TLabel
+      Left = 162
+      Top = 40
+      Width = 162
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_KZ60_FwVersion_Cap: TLabel
+      Left = 8
+      Top = 56
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'FW Version'
+    end
+    object Label_KZ60_FwVersion: TLabel
+      Left = 162
+      Top = 56
+      Width = 162
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_KZ60_FwDate_Cap: TLabel
+      Left = 8
+      Top = 72
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'FW Date'
+    end
+    object Label_KZ60_FwDate: TLabel
+      Left = 162
+      Top = 72
+      Width = 162
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_KZ60_WarnFlags_Cap: TLabel
+      Left = 8
+      Top = 88
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'Warning Flags'
+    end
+    object Label_KZ60_WarnFlags: TLabel
+      Left = 162
+      Top = 88
+      Width = 162
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_KZ60_AlarmFlags_Cap: TLabel
+      Left = 8
+      Top = 104
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'Alarm Flags'
+    end
+    object Label_KZ60_AlarmFlags: TLabel
+      Left = 162
+      Top = 104
+      Width = 162
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_KZ60_ErrorFlags_Cap: TLabel
+      Left = 8
+      Top = 120
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'Error Flags'
+    end
+    object Label_KZ60_ErrorFlags: TLabel
+      Left = 162
+      Top = 120
+      Width = 162
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_KZ60_SOC_Cap: TLabel
+      Left = 8
+      Top = 136
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'SOC'
+    end
+    object Label_KZ60_SOC: TLabel
+      Left = 162
+      Top = 136
+      Width = 162
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_KZ60_SOH_Cap: TLabel
+      Left = 8
+      Top = 152
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'SOH'
+    end
+    object Label_KZ60_SOH: TLabel
+      Left = 162
+      Top = 152
+      Width = 162
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_KZ60_TotalVolt_Cap: TLabel
+      Left = 8
+      Top = 168
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'Total Volt'
+    end
+    object Label_KZ60_TotalVolt: TLabel
+      Left = 162
+      Top = 168
+      Width = 162
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_KZ60_MaxCellVolt_Cap: TLabel
+      Left = 8
+      Top = 184
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'Max Cell Volt'
+    end
+    object Label_KZ60_MaxCellVolt: TLabel
+      Left = 162
+      Top = 184
+      Width = 162
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_KZ60_MinCellVolt_Cap: TLabel
+      Left = 8
+      Top = 200
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'Min Cell Volt'
+    end
+    object Label_KZ60_MinCellVolt: TLabel
+      Left = 162
+      Top = 200
+      Width = 162
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    // formrows end Group_Kz60Info
   end
   object Group_MasterDCB: TPanel
     Parent = Scroll_Page1
     Left = 8
     Top = 13796
     Width = 330
-    Height = 210
-    Tag = 210
+    Height = 250
+    Tag = 250
     object Image_Title_MasterDCB: TImage
       Left = 0
       Top = 0
@@ -7798,14 +9761,237 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    // formrows begin Group_MasterDCB
+    object Label_MasterDCB_BarcodeLabel_Cap: TLabel
+      Left = 8
+      Top = 36
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'Barcode'
+    end
+    object Label_MasterDCB_BarcodeLabel: TLabel
+      Left = 162
+      Top = 36
+      Width = 162
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_MasterDCB_WarnFlags_Cap: TLabel
+      Left = 8
+      Top = 52
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'Warning Flags'
+    end
+    object Label_MasterDCB_WarnFlags: TLabel
+      Left = 162
+      Top = 52
+      Width = 162
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_MasterDCB_AlarmFlags_Cap: TLabel
+      Left = 8
+      Top = 68
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'Alarm Flags'
+    end
+    object Label_MasterDCB_AlarmFlags: TLabel
+      Left = 162
+      Top = 68
+      Width = 162
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_MasterDCB_ErrorFlags_Cap: TLabel
+      Left = 8
+      Top = 84
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'Error Flags'
+    end
+    object Label_MasterDCB_ErrorFlags: TLabel
+      Left = 162
+      Top = 84
+      Width = 162
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_MasterDCB_SOC_Cap: TLabel
+      Left = 8
+      Top = 100
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'SOC'
+    end
+    object Label_MasterDCB_SOC: TLabel
+      Left = 162
+      Top = 100
+      Width = 162
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_MasterDCB_SOH_Cap: TLabel
+      Left = 8
+      Top = 116
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'SOH'
+    end
+    object Label_MasterDCB_SOH: TLabel
+      Left = 162
+      Top = 116
+      Width = 162
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_MasterDCB_CycleCount_Cap: TLabel
+      Left = 8
+      Top = 132
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'Cycle Count'
+    end
+    object Label_MasterDCB_CycleCount: TLabel
+      Left = 162
+      Top = 132
+      Width = 162
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_MasterDCB_DCBVolt_Cap: TLabel
+      Left = 8
+      Top = 148
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'DCB Volt'
+    end
+    object Label_MasterDCB_DCBVolt: TLabel
+      Left = 162
+      Top = 148
+      Width = 162
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_MasterDCB_MaxCellVolt_Cap: TLabel
+      Left = 8
+      Top = 164
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'Max Cell Volt'
+    end
+    object Label_MasterDCB_MaxCellVolt: TLabel
+      Left = 162
+      Top = 164
+      Width = 162
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_MasterDCB_MinCellVolt_Cap: TLabel
+      Left = 8
+      Top = 180
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'Min Cell Volt'
+    end
+    object Label_MasterDCB_MinCellVolt: TLabel
+      Left = 162
+      Top = 180
+      Width = 162
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_MasterDCB_MaxCellTemper_Cap: TLabel
+      Left = 8
+      Top = 196
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'Max Cell Temp.'
+    end
+    object Label_MasterDCB_MaxCellTemper: TLabel
+      Left = 162
+      Top = 196
+      Width = 162
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_MasterDCB_MinCellTemper_Cap: TLabel
+      Left = 8
+      Top = 212
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'Min Cell Temp.'
+    end
+    object Label_MasterDCB_MinCellTemper: TLabel
+      Left = 162
+      Top = 212
+      Width = 162
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_MasterDCB_OutputCapacity_Cap: TLabel
+      Left = 8
+      Top = 228
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'Output Capacity'
+    end
+    object Label_MasterDCB_OutputCapacity: TLabel
+      Left = 162
+      Top = 228
+      Width = 162
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    // formrows end Group_MasterDCB
   end
   object Group_SlaveDCB: TPanel
     Parent = Scroll_Page1
     Left = 346
     Top = 13796
     Width = 330
-    Height = 210
-    Tag = 210
+    Height = 250
+    Tag = 250
     object Image_Title_SlaveDCB: TImage
       Left = 0
       Top = 0
@@ -7822,6 +10008,229 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    // formrows begin Group_SlaveDCB
+    object Label_SlaveDCB_BarcodeLabel_Cap: TLabel
+      Left = 8
+      Top = 36
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'Barcode'
+    end
+    object Label_SlaveDCB_BarcodeLabel: TLabel
+      Left = 162
+      Top = 36
+      Width = 162
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_SlaveDCB_WarnFlags_Cap: TLabel
+      Left = 8
+      Top = 52
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'Warning Flags'
+    end
+    object Label_SlaveDCB_WarnFlags: TLabel
+      Left = 162
+      Top = 52
+      Width = 162
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_SlaveDCB_AlarmFlags_Cap: TLabel
+      Left = 8
+      Top = 68
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'Alarm Flags'
+    end
+    object Label_SlaveDCB_AlarmFlags: TLabel
+      Left = 162
+      Top = 68
+      Width = 162
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_SlaveDCB_ErrorFlags_Cap: TLabel
+      Left = 8
+      Top = 84
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'Error Flags'
+    end
+    object Label_SlaveDCB_ErrorFlags: TLabel
+      Left = 162
+      Top = 84
+      Width = 162
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_SlaveDCB_SOC_Cap: TLabel
+      Left = 8
+      Top = 100
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'SOC'
+    end
+    object Label_SlaveDCB_SOC: TLabel
+      Left = 162
+      Top = 100
+      Width = 162
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_SlaveDCB_SOH_Cap: TLabel
+      Left = 8
+      Top = 116
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'SOH'
+    end
+    object Label_SlaveDCB_SOH: TLabel
+      Left = 162
+      Top = 116
+      Width = 162
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_SlaveDCB_CycleCount_Cap: TLabel
+      Left = 8
+      Top = 132
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'Cycle Count'
+    end
+    object Label_SlaveDCB_CycleCount: TLabel
+      Left = 162
+      Top = 132
+      Width = 162
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_SlaveDCB_DCBVolt_Cap: TLabel
+      Left = 8
+      Top = 148
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'DCB Volt'
+    end
+    object Label_SlaveDCB_DCBVolt: TLabel
+      Left = 162
+      Top = 148
+      Width = 162
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_SlaveDCB_MaxCellVolt_Cap: TLabel
+      Left = 8
+      Top = 164
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'Max Cell Volt'
+    end
+    object Label_SlaveDCB_MaxCellVolt: TLabel
+      Left = 162
+      Top = 164
+      Width = 162
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_SlaveDCB_MinCellVolt_Cap: TLabel
+      Left = 8
+      Top = 180
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'Min Cell Volt'
+    end
+    object Label_SlaveDCB_MinCellVolt: TLabel
+      Left = 162
+      Top = 180
+      Width = 162
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_SlaveDCB_MaxCellTemper_Cap: TLabel
+      Left = 8
+      Top = 196
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'Max Cell Temp.'
+    end
+    object Label_SlaveDCB_MaxCellTemper: TLabel
+      Left = 162
+      Top = 196
+      Width = 162
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_SlaveDCB_MinCellTemper_Cap: TLabel
+      Left = 8
+      Top = 212
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'Min Cell Temp.'
+    end
+    object Label_SlaveDCB_MinCellTemper: TLabel
+      Left = 162
+      Top = 212
+      Width = 162
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_SlaveDCB_OutputCapacity_Cap: TLabel
+      Left = 8
+      Top = 228
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'Output Capacity'
+    end
+    object Label_SlaveDCB_OutputCapacity: TLabel
+      Left = 162
+      Top = 228
+      Width = 162
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    // formrows end Group_SlaveDCB
   end
   object Group_PowerMeterInfo: TPanel
     Parent = Scroll_Page1
@@ -7842,10 +10251,80 @@ object Form_Main: TForm_Main
       Width = 318
       Height = 14
       AutoSize = False
-      Caption = 'Power Meter'
+      Caption = 'Power Meter Info.'
       Font.Style = [fsBold]
       Transparent = True
     end
+    object Label_PowerMeter_ID_Cap: TLabel
+      Left = 8
+      Top = 40
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'Meter ID'
+    end
+    object Combo_PowerMeter_ID: TComboBox
+      Left = 162
+      Top = 36
+      Width = 80
+      Height = 20
+      Style = csDropDown
+      Items.Strings = ('252' '253' '254')
+      Text = '252'
+    end
+    // formrows begin Group_PowerMeterInfo
+    object Label_PowerMeter_SN_Cap: TLabel
+      Left = 8
+      Top = 68
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'Serial No.'
+    end
+    object Label_PowerMeter_SN: TLabel
+      Left = 162
+      Top = 68
+      Width = 162
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_PowerMeter_FW_Version_Cap: TLabel
+      Left = 8
+      Top = 84
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'FW Version'
+    end
+    object Label_PowerMeter_FW_Version: TLabel
+      Left = 162
+      Top = 84
+      Width = 162
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_PowerMeter_FW_Date_Cap: TLabel
+      Left = 8
+      Top = 100
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'FW Date'
+    end
+    object Label_PowerMeter_FW_Date: TLabel
+      Left = 162
+      Top = 100
+      Width = 162
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    // formrows end Group_PowerMeterInfo
   end
   object Group_Mask1: TPanel
     Parent = Scroll_Page1
@@ -9060,6 +11539,76 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    // formrows begin Group_Version_BTDD
+    object Label_BTVersion_DD1_Cap: TLabel
+      Left = 8
+      Top = 40
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'DD1 Version'
+    end
+    object Label_BTVersion_DD1: TLabel
+      Left = 162
+      Top = 40
+      Width = 162
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_BTDate_DD1_Cap: TLabel
+      Left = 8
+      Top = 56
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'DD1 Date'
+    end
+    object Label_BTDate_DD1: TLabel
+      Left = 162
+      Top = 56
+      Width = 162
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_BTVersion_DD2_Cap: TLabel
+      Left = 8
+      Top = 72
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'DD2 Version'
+    end
+    object Label_BTVersion_DD2: TLabel
+      Left = 162
+      Top = 72
+      Width = 162
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_BTDate_DD2_Cap: TLabel
+      Left = 8
+      Top = 88
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'DD2 Date'
+    end
+    object Label_BTDate_DD2: TLabel
+      Left = 162
+      Top = 88
+      Width = 162
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    // formrows end Group_Version_BTDD
   end
   object Group_Version_EV: TPanel
     Parent = Scroll_Page1
@@ -9084,6 +11633,42 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    // formrows begin Group_Version_EV
+    object Label_Version_EV_Cap: TLabel
+      Left = 8
+      Top = 40
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'Version'
+    end
+    object Label_Version_EV: TLabel
+      Left = 162
+      Top = 40
+      Width = 162
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Date_EV_Cap: TLabel
+      Left = 8
+      Top = 56
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'Date'
+    end
+    object Label_Date_EV: TLabel
+      Left = 162
+      Top = 56
+      Width = 162
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    // formrows end Group_Version_EV
   end
   object Group_Information_EV: TPanel
     Parent = Scroll_Page1
@@ -9108,6 +11693,59 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    // formrows begin Group_Information_EV
+    object Label_EVInformation_Volt_Cap: TLabel
+      Left = 8
+      Top = 40
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'Voltage'
+    end
+    object Label_EVInformation_Volt: TLabel
+      Left = 162
+      Top = 40
+      Width = 162
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EVInformation_Curr_Cap: TLabel
+      Left = 8
+      Top = 56
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'Current'
+    end
+    object Label_EVInformation_Curr: TLabel
+      Left = 162
+      Top = 56
+      Width = 162
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_EVInformation_Power_Cap: TLabel
+      Left = 8
+      Top = 72
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'Power'
+    end
+    object Label_EVInformation_Power: TLabel
+      Left = 162
+      Top = 72
+      Width = 162
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    // formrows end Group_Information_EV
   end
   object Group_AntiIslandingSetting: TPanel
     Parent = Scroll_Page1

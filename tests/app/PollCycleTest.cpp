@@ -206,8 +206,7 @@ int MeterBlock(WindowContext& ctx, uint8_t) {
 
 TEST_F(PollCycleTest, PowerMeterRunsUnderItsIdAndTheInverterIdComesBack) {
   ReadyToOpen();
-  auto* meter = new vcl::TComboBox(F);
-  meter->Name = "Combo_PowerMeter_ID";
+  auto* meter = F->Bind<vcl::TComboBox>("Combo_PowerMeter_ID");  // the meter panel's ID box
   meter->Text = "509";  // low 8 bits: 253
   ScopedPassStep bind("ReadPowerMeterInfo", &MeterBlock);
   OpenPort->Click();
