@@ -34,7 +34,7 @@ void ShowRemotePicture(vcl::TForm& form, bool on) {
 std::optional<EntryValue> RemoteToggle(WindowContext& ctx, vcl::TObject*) {
   const bool on = ctx.State.RemoteOn != 1;
   ShowRemotePicture(ctx.Form, on);
-  return EntryValue{.Value = on ? 0xFF00 : 0};
+  return EntryValue{.Value = on ? 0xFF00 : 0, .Register = kRemoteCoil};
 }
 
 // The executor takes the key serial from the edit when it runs; a short one is no key serial.
