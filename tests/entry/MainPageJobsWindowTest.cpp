@@ -462,6 +462,8 @@ TEST_F(EnergyCloneWindow, WriteWithoutACompleteCopyIsRefusedAndPollingGoesOn) {
   EXPECT_EQ(Dialogs.Messages(), std::vector<std::string>{kEnergyWriteRefused});
   EXPECT_TRUE(Writes().empty()) << ::testing::PrintToString(Writes());
   EXPECT_EQ(History2->Day, before);
+  // A refusal is no line failure: the command is done and the cycle polled on until closed.
+  EXPECT_EQ(F->Link.PendingCommand, 0);
   EXPECT_TRUE(Enabled("Btn_ReadEnergy"));
   EXPECT_FALSE(Enabled("Btn_WriteEnergy"));
 }
