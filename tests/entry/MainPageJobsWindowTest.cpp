@@ -311,6 +311,7 @@ struct MaxPowerCase {
   std::vector<std::optional<uint16_t>> ScaleWords;  // per unit; none: its scale block is missing
   std::vector<std::optional<int>> Written;          // 33595 per unit; none: not written
   std::vector<std::string> Messages;
+  const char* TypedAfterPost = nullptr;  // the edit changed before the executor runs
 };
 
 TEST_F(MainPageJobsWindow, MaxPowerUnderBroadcastScalesForEachInverterWithItsOwnFactor) {
@@ -318,6 +319,7 @@ TEST_F(MainPageJobsWindow, MaxPowerUnderBroadcastScalesForEachInverterWithItsOwn
       {"three factors", {kScalePower10, kScalePower1, kScalePower100}, {500, 5000, 50}, {}},
       {"unit 2 gives no scale", {kScalePower10, std::nullopt, kScalePower100}, {500, std::nullopt, 50},
        {MaxPowerSkippedText({2})}},
+      {"the text as it is when the job runs", {kScalePower10, kScalePower1, kScalePower100}, {600, 6000, 60}, {}, "6000"},
   };
   F->DesignMode = 1;
   ChooseBroadcast(true);
@@ -344,6 +346,7 @@ TEST_F(MainPageJobsWindow, MaxPowerUnderBroadcastScalesForEachInverterWithItsOwn
     RunPass([&] {
       Enter("Edit_MaxPower", "5000");
       broadcastPosted = F->Link.PendingCommand == cmd::CmdMaxPowerAll && F->Link.PendingValue == 5000;
+      if (c.TypedAfterPost) Type("Edit_MaxPower", c.TypedAfterPost);
     }, 3);
     EXPECT_TRUE(broadcastPosted);
     for (uint8_t u = 1; u <= 3; ++u) {
