@@ -159,4 +159,5 @@ void RegisterFixedCommands() {
   for (const FixedSequence& s : FixedSequences()) RegisterSequenceCommand(s.Code, s.Steps);
   for (const FixedReadModifyWrite& r : FixedReadModifyWrites()) RegisterReadModifyWrite(r.Code, r.Rmw);
   for (const FixedStep& s : FixedSteps()) RegisterCommandStep(s.Code, s.Step);
+  for (const FixedStep& s : JobSteps()) RegisterCommandStep(s.Code, s.Step);
 }

@@ -32,6 +32,11 @@ const std::vector<FixedReadModifyWrite>& FixedReadModifyWrites();
 // registers (entry/TextCommands.cpp).
 const std::vector<FixedStep>& FixedSteps();
 
+// The jobs over the listed inverters and the energy history transfers (entry/JobCommands.cpp).
+const std::vector<FixedStep>& JobSteps();
+// The message naming the inverters whose maximum power was not written.
+std::string MaxPowerSkippedText(const std::vector<int32_t>& ids);
+
 void RegisterFixedCommands();
 
 // The steps of FixedSteps, each on the current inverter, reading the running command.

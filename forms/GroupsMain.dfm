@@ -129,6 +129,7 @@ object Form_Main: TForm_Main
       Top = 154
       Width = 170
       Height = 20
+      OnKeyDown = Edit_KeySNKeyDown
       Text = ''
       Visible = False
     end
@@ -184,6 +185,7 @@ object Form_Main: TForm_Main
       Top = 37
       Width = 60
       Height = 20
+      OnClick = Image_InvRemoteClick
       Tag = 100
     end
     object Radio_RemoteON: TRadioButton
@@ -191,6 +193,7 @@ object Form_Main: TForm_Main
       Top = 38
       Width = 50
       Height = 17
+      OnMouseDown = Radio_RemoteONMouseDown
       Caption = 'ON'
     end
     object Radio_RemoteOFF: TRadioButton
@@ -198,6 +201,7 @@ object Form_Main: TForm_Main
       Top = 38
       Width = 50
       Height = 17
+      OnMouseDown = Radio_RemoteOFFMouseDown
       Caption = 'OFF'
     end
     object Edit_MaxPower: TEdit
@@ -205,6 +209,7 @@ object Form_Main: TForm_Main
       Top = 102
       Width = 88
       Height = 18
+      OnKeyDown = Edit_MaxPowerKeyDown
     end
     object Label_WarningOccur: TLabel
       Left = 96
@@ -221,7 +226,8 @@ object Form_Main: TForm_Main
       Top = 124
       Width = 88
       Height = 21
-      Caption = 'Unlock'
+      OnClick = Btn_GridUnlockClick
+      Caption = 'Grid unlock'
     end
     object Group_ConstVolt: TPanel
       Left = 6
@@ -236,6 +242,7 @@ object Form_Main: TForm_Main
         Top = 14
         Width = 60
         Height = 17
+        OnMouseDown = Check_ConstVoltMouseDown
         Caption = 'ON'
       end
       object Label_ConstVolt: TLabel
@@ -246,6 +253,13 @@ object Form_Main: TForm_Main
         AutoSize = False
         Caption = '??'
         Font.Color = clBlue
+      end
+      object Edit_ConstVolt: TEdit
+        Left = 196
+        Top = 13
+        Width = 80
+        Height = 18
+        OnKeyDown = Edit_ConstVoltKeyDown
       end
     end
     // formrows begin Group_Status
@@ -2941,6 +2955,8 @@ object Form_Main: TForm_Main
       Top = 73
       Width = 58
       Height = 19
+      Visible = False
+      OnKeyDown = Edit_LifeEnergyKeyDown
     end
     object Label_TotalRuntime_Cap: TLabel
       Left = 8
@@ -3093,6 +3109,7 @@ object Form_Main: TForm_Main
       Top = 32
       Width = 44
       Height = 17
+      OnMouseDown = Radio_InsulatONMouseDown
       Caption = 'ON'
     end
     object Radio_InsulatOFF: TRadioButton
@@ -3100,6 +3117,7 @@ object Form_Main: TForm_Main
       Top = 32
       Width = 48
       Height = 17
+      OnMouseDown = Radio_InsulatOFFMouseDown
       Caption = 'OFF'
     end
     object Label_RLimit_Cap: TLabel
@@ -3124,6 +3142,7 @@ object Form_Main: TForm_Main
       Top = 32
       Width = 50
       Height = 18
+      OnKeyDown = Edit_RLimitKeyDown
     end
     // formrows end Group_Insulation
   end
@@ -3156,6 +3175,7 @@ object Form_Main: TForm_Main
       Top = 32
       Width = 48
       Height = 17
+      OnMouseDown = Radio_GroundCurrONMouseDown
       Caption = 'ON'
     end
     object Radio_GroundCurrOFF: TRadioButton
@@ -3163,6 +3183,7 @@ object Form_Main: TForm_Main
       Top = 32
       Width = 48
       Height = 17
+      OnMouseDown = Radio_GroundCurrOFFMouseDown
       Caption = 'OFF'
     end
     object Label_GroundCurrAmp_Cap: TLabel
@@ -3187,6 +3208,7 @@ object Form_Main: TForm_Main
       Top = 50
       Width = 44
       Height = 18
+      OnKeyDown = Edit_GroundCurrAmpKeyDown
     end
     object Label_RCMU_RMS_Cap: TLabel
       Left = 150
@@ -3227,6 +3249,7 @@ object Form_Main: TForm_Main
       Top = 69
       Width = 44
       Height = 18
+      OnKeyDown = Edit_GroundCurrTimeKeyDown
     end
     object Label_RCMU_AVG_Cap: TLabel
       Left = 150
@@ -3276,6 +3299,7 @@ object Form_Main: TForm_Main
       Top = 34
       Width = 48
       Height = 17
+      OnMouseDown = Radio_DcInjONMouseDown
       Caption = 'ON'
     end
     object Radio_DcInjOFF: TRadioButton
@@ -3283,6 +3307,7 @@ object Form_Main: TForm_Main
       Top = 34
       Width = 48
       Height = 17
+      OnMouseDown = Radio_DcInjOFFMouseDown
       Caption = 'OFF'
     end
     object Label_DcInjAmp_Cap: TLabel
@@ -3307,6 +3332,7 @@ object Form_Main: TForm_Main
       Top = 55
       Width = 60
       Height = 19
+      OnKeyDown = Edit_DcInjAmpKeyDown
     end
     object Label_DcInjTime_Cap: TLabel
       Left = 8
@@ -3330,6 +3356,7 @@ object Form_Main: TForm_Main
       Top = 79
       Width = 60
       Height = 19
+      OnKeyDown = Edit_DcInjTimeKeyDown
     end
     // formrows end Group_DcInj
   end
@@ -6033,6 +6060,7 @@ object Form_Main: TForm_Main
       Top = 37
       Width = 58
       Height = 19
+      OnKeyDown = Edit_MaxIacPhaseKeyDown
     end
     object Label_MaxApparentPower_Cap: TLabel
       Left = 8
@@ -6056,8 +6084,17 @@ object Form_Main: TForm_Main
       Top = 61
       Width = 58
       Height = 19
+      OnKeyDown = Edit_MaxApparentPowerKeyDown
     end
     // formrows end Group_RepoweringMode
+    object Btn_StrCurrentEnableDC12: TButton
+      Left = 8
+      Top = 86
+      Width = 234
+      Height = 21
+      Caption = 'DC1/2 Enable (R61P)'
+      OnClick = Btn_StrCurrentEnableDC12Click
+    end
   end
   object Group_TestValueSpecify: TPanel
     Parent = Scroll_Page1

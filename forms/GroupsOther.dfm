@@ -7629,6 +7629,31 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    object Btn_ReadEnergy: TButton
+      Left = 8
+      Top = 40
+      Width = 90
+      Height = 24
+      Caption = 'Read'
+      OnClick = Btn_ReadEnergyClick
+    end
+    object Btn_WriteEnergy: TButton
+      Left = 106
+      Top = 40
+      Width = 90
+      Height = 24
+      Caption = 'Write'
+      Enabled = False
+      OnClick = Btn_WriteEnergyClick
+    end
+    object Label_EnergyDsp: TLabel
+      Left = 8
+      Top = 76
+      Width = 314
+      Height = 14
+      AutoSize = False
+      Caption = ''
+    end
   end
   object Group_DryContactTest: TPanel
     Parent = Scroll_Page1
