@@ -7,6 +7,7 @@
 
 #include "app/CommandServices.h"
 #include "app/ConfigSnapshot.h"
+#include "app/QuarterLog.h"
 #include "app/Globals.h"
 #include "app/InverterTree.h"
 #include "app/TreeImages.h"
@@ -101,6 +102,7 @@ void TForm_Main::RegisterHandlers() {
   });
   RegisterCommandStep(cmd::CmdSaveGridSet, ExecuteSaveGridSet);
   RegisterCommandStep(cmd::CmdOpenGridSet, ExecuteOpenGridSet);
+  RegisterCommandStep(cmd::CmdQuarterLog, ExecuteQuarterLog);
   RegisterModeHandlers();
   RegisterFrameHandlers();
   RegisterAutoIdHandlers();
