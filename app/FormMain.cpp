@@ -7,6 +7,7 @@
 
 #include "app/CommandServices.h"
 #include "app/ConfigSnapshot.h"
+#include "app/OnSiteRepair.h"
 #include "app/QuarterLog.h"
 #include "app/Globals.h"
 #include "app/InverterTree.h"
@@ -103,6 +104,7 @@ void TForm_Main::RegisterHandlers() {
   RegisterCommandStep(cmd::CmdSaveGridSet, ExecuteSaveGridSet);
   RegisterCommandStep(cmd::CmdOpenGridSet, ExecuteOpenGridSet);
   RegisterCommandStep(cmd::CmdQuarterLog, ExecuteQuarterLog);
+  RegisterCommandStep(cmd::CmdOnSiteRepair, ExecuteOnSiteRepair);
   RegisterModeHandlers();
   RegisterFrameHandlers();
   RegisterAutoIdHandlers();
