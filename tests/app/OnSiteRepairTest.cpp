@@ -96,13 +96,14 @@ TEST_F(OnSiteRepairWindow, InvalidDateLeavesItEmptyAndLostLinkAppendsNothing) {
   EXPECT_EQ(ReadAll(path), std::string(kHeader) + Record("1P", ""));
 }
 
-TEST_F(OnSiteRepairWindow, CommandWhilePollingAppendsAndSaysDone) {
+TEST_F(OnSiteRepairWindow, RunButtonWhilePollingAppendsAndSaysDone) {
   ReadyToOpen();
   for (int round = 0; round < 2; ++round) {
     Dialogs.ClearRecords();
     bool posted = false;
     PostWhen([] { return true; }, [this, &posted] {
-      F->Link.PendingCommand = cmd::CmdOnSiteRepair;
+      F->Bind<vcl::TButton>("Btn_OnSiteRepair")->Click();
+      EXPECT_EQ(F->Link.PendingCommand, cmd::CmdOnSiteRepair);
       posted = true;
     });
     PostWhen([this, &posted] { return posted && F->Link.PendingCommand == 0 && !Dialogs.Messages().empty(); },
