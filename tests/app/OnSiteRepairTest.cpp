@@ -117,4 +117,20 @@ TEST_F(OnSiteRepairWindow, RunButtonWhilePollingAppendsAndSaysDone) {
   EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 3);
 }
 
+TEST_F(OnSiteRepairWindow, RunButtonSaysWhichFileFailedInsteadOfDone) {
+  ReadyToOpen();
+  std::filesystem::create_directories(Folder.Path() + "/ConfigLog/OnSiteRepair.csv");  // cannot be opened as a file
+  bool posted = false;
+  PostWhen([] { return true; }, [this, &posted] {
+    F->Bind<vcl::TButton>("Btn_OnSiteRepair")->Click();
+    posted = true;
+  });
+  PostWhen([this, &posted] { return posted && F->Link.PendingCommand == 0 && !Dialogs.Messages().empty(); },
+           [this] { F->Bind<vcl::TSpeedButton>("ClosePort")->Click(); });
+  F->Bind<vcl::TSpeedButton>("OpenPort")->Click();
+  ASSERT_EQ(Dialogs.Messages().size(), 1u);
+  EXPECT_NE(Dialogs.Messages()[0], "Done");
+  EXPECT_NE(Dialogs.Messages()[0].find("OnSiteRepair.csv"), std::string::npos);
+}
+
 }  // namespace
