@@ -25,11 +25,7 @@ constexpr int kReadBackDelayMs = 100;
 
 bool IsBlank(unsigned char c) { return c >= 1 && c <= 32; }
 
-std::string ProgramFolder() {
-  std::string folder = ConfigFilesFolder.empty() ? platform::ExecutableFolder() : ConfigFilesFolder;
-  if (!folder.empty() && folder.back() != '/') folder += '/';
-  return folder;
-}
+std::string ProgramFolder() { return ProgramFilesFolder(); }
 
 // File text is 8-bit in the installation's code page; messages are UTF-8.
 std::string Shown(const std::string& legacy) { return platform::LegacyToUtf8(legacy); }
@@ -58,6 +54,12 @@ bool Matches(const UploadLine& s, uint16_t word) {
 }
 
 }  // namespace
+
+std::string ProgramFilesFolder() {
+  std::string folder = ConfigFilesFolder.empty() ? platform::ExecutableFolder() : ConfigFilesFolder;
+  if (!folder.empty() && folder.back() != '/') folder += '/';
+  return folder;
+}
 
 std::vector<std::string> SplitConfigLine(std::string_view line) {
   std::vector<std::string> fields;

@@ -15,6 +15,8 @@ struct WindowContext;
 // Where profile/ConfigModel.csv and ConfigLog/ are found (ending in '/'); empty means the
 // executable's folder, whatever the base folder is. Tests point it at a folder of their own.
 extern std::string ConfigFilesFolder;
+// That folder, ending in '/' (the base of profile/, ConfigLog/ and DataLog/).
+std::string ProgramFilesFolder();
 
 // One row of the model table, in model order.
 struct ConfigArch {

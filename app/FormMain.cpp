@@ -7,6 +7,8 @@
 
 #include "app/CommandServices.h"
 #include "app/ConfigSnapshot.h"
+#include "app/OnSiteRepair.h"
+#include "app/QuarterLog.h"
 #include "app/Globals.h"
 #include "app/InverterTree.h"
 #include "app/TreeImages.h"
@@ -101,6 +103,8 @@ void TForm_Main::RegisterHandlers() {
   });
   RegisterCommandStep(cmd::CmdSaveGridSet, ExecuteSaveGridSet);
   RegisterCommandStep(cmd::CmdOpenGridSet, ExecuteOpenGridSet);
+  RegisterCommandStep(cmd::CmdQuarterLog, ExecuteQuarterLog);
+  RegisterCommandStep(cmd::CmdOnSiteRepair, ExecuteOnSiteRepair);
   RegisterModeHandlers();
   RegisterFrameHandlers();
   RegisterAutoIdHandlers();

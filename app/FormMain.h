@@ -129,6 +129,10 @@ class TForm_Main : public vcl::TForm, public MainState {
   void Image_HoverEnter(vcl::TObject* Sender);
   void Image_HoverLeave(vcl::TObject* Sender);
   void Btn_HelpClick(vcl::TObject* Sender);
+  // The quarter-hour log picture (QuarterLog.cpp): the click posts its command; hover brightens.
+  void Image_QuarterLogClick(vcl::TObject* Sender);
+  void Image_QuarterLogMouseEnter(vcl::TObject* Sender);
+  void Image_QuarterLogMouseLeave(vcl::TObject* Sender);
   // The stored normal and highlighted pictures of Image_SyncClock, Image_DataLog, Image_Firmware.
   TopBarPictures HoverPictures;
 

@@ -288,6 +288,9 @@ void TForm_Main::RegisterFrameHandlers() {
   notify("Image_SyncClockClick", &TForm_Main::Image_SyncClockClick);
   notify("Image_SaveGridSetClick", &TForm_Main::Image_SaveGridSetClick);
   notify("Image_OpenGridSetClick", &TForm_Main::Image_OpenGridSetClick);
+  notify("Image_QuarterLogClick", &TForm_Main::Image_QuarterLogClick);
+  notify("Image_QuarterLogMouseEnter", &TForm_Main::Image_QuarterLogMouseEnter);
+  notify("Image_QuarterLogMouseLeave", &TForm_Main::Image_QuarterLogMouseLeave);
   notify("Image_ZantorSunClick", &TForm_Main::Image_ZantorSunClick);
   notify("Image_SunZantorClick", &TForm_Main::Image_SunZantorClick);
   for (const char* n : {"Image_ZantorSunMouseEnter", "Image_SunZantorMouseEnter"})

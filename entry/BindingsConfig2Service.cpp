@@ -28,6 +28,8 @@ void AddConfig2ServiceRows(std::vector<EntryRow>& rows) {
       // Group_EnergyClone
       EnergyCloneRow("Btn_ReadEnergy", cmd::CmdReadEnergyHistory),
       EnergyCloneRow("Btn_WriteEnergy", cmd::CmdWriteEnergyHistory),
+      // Group_OnSiteRepair: one record into the on-site repair file
+      ClickRow("Btn_OnSiteRepair", cmd::CmdOnSiteRepair),
   };
   rows.insert(rows.end(), table.begin(), table.end());
 }

@@ -8031,6 +8031,14 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    object Btn_OnSiteRepair: TButton
+      Left = 236
+      Top = 40
+      Width = 86
+      Height = 24
+      Caption = 'RUN'
+      OnClick = Btn_OnSiteRepairClick
+    end
   end
   object Group_RPR_OVGR: TPanel
     Parent = Scroll_Page1

@@ -369,6 +369,9 @@ object Form_Main: TForm_Main
         Tag = 1
         Hint = 'Quarter log'
         ShowHint = True
+        OnClick = Image_QuarterLogClick
+        OnMouseEnter = Image_QuarterLogMouseEnter
+        OnMouseLeave = Image_QuarterLogMouseLeave
       end
       object Label_QuarterLog: TLabel
         Left = 168

@@ -1,0 +1,132 @@
+#include "app/QuarterLog.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <fstream>
+
+#include "app/ConfigSnapshot.h"
+#include "app/FormMain.h"
+#include "app/TopBar.h"
+#include "entry/CommandCodes.h"
+#include "vcl/ExtCtrls.h"
+#include "vcl/Graphics.h"
+#include "app/FormWait.h"
+#include "common/FileHelpers.h"
+#include "common/Wait.h"
+#include "entry/Executor.h"
+#include "link/Modbus.h"
+#include "link/WindowContext.h"
+#include "platform/CodePage.h"
+#include "vcl/Dialogs.h"
+#include "vcl/Forms.h"
+#include "vcl/StdCtrls.h"
+
+namespace {
+
+constexpr int32_t kDaySelector = 808;
+constexpr int32_t kValuesStart = 2160;
+constexpr int kValues = 96;
+constexpr int kDays = 32;
+constexpr int kSends = 5;
+constexpr int kResendMs = 200;
+
+enum class Send { Valid, Invalid, Transport };
+
+// Up to five sends, 200 ms apart, until a valid reply with the function code comes back.
+Send SendChecked(Modbus& link, int32_t reg, int32_t value, int32_t fc, int minData) {
+  for (int i = 0; i < kSends; ++i) {
+    if (i > 0) DelayMs(kResendMs);
+    if (SendRequest(link, reg, value, fc) != 0) return Send::Transport;
+    if (link.ReplyOk == 1 && link.ReplyFrame[1] == fc && link.ReplyLength >= minData) return Send::Valid;
+  }
+  return Send::Invalid;
+}
+
+}  // namespace
+
+QuarterLogDate QuarterLogDay(std::time_t base, int d) {
+  const std::time_t t = base - static_cast<std::time_t>(d) * 86400;
+  std::tm tm{};
+  localtime_r(&t, &tm);
+  return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday};
+}
+
+std::string QuarterLogFileName(int32_t id, std::time_t base) {
+  const QuarterLogDate d = QuarterLogDay(base, 0);
+  char mmdd[8];
+  std::snprintf(mmdd, sizeof mmdd, "%02d%02d", d.Month % 100, d.Day % 100);
+  return "Quarter Log ID" + std::to_string(id) + "_" + mmdd + ".csv";
+}
+
+int DownloadQuarterLog(Modbus& link, const vcl::TComboBox* modes, std::time_t base) {
+  if (!modes || modes->ItemIndex == -1) {
+    vcl::ShowMessage("Please Select Mode of Monitor");
+    return 0;
+  }
+  const std::string folder = ProgramFilesFolder() + "DataLog";
+  EnsureDirectory(folder);
+  const std::string path = folder + "/" + QuarterLogFileName(link.CurrentSlaveId, base);
+  // Tested before anything is sent: readings with nowhere to go would be lost unseen.
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  if (!out) {
+    vcl::ShowMessage("Cannot write " + platform::LegacyToUtf8(path));
+    return 0;
+  }
+  for (int d = 0; d < kDays; ++d) {
+    const QuarterLogDate date = QuarterLogDay(base, d);
+    out << date.Year << '/' << date.Month << '/' << date.Day << "\r\n";
+    out.flush();
+    // Five invalid replies end the download like a lost link: a day whose selection was never
+    // confirmed, or whose values never arrived, is not written from a stale buffer.
+    if (SendChecked(link, kDaySelector, d, 6, 8) != Send::Valid) return 1;
+    if (SendChecked(link, kValuesStart, kValues, 4, 3 + 2 * kValues + 2) != Send::Valid ||
+        link.ReplyFrame[2] < 2 * kValues)
+      return 1;
+    for (int j = 0; j < kValues; ++j) {
+      const unsigned v = link.ReplyFrame[3 + 2 * j] << 8 | link.ReplyFrame[4 + 2 * j];
+      out << "Quarter" << j << ',' << v << "\r\n";
+    }
+    out << "\r\n";
+    out.flush();
+  }
+  return 0;
+}
+
+int ExecuteQuarterLog(WindowContext& ctx) {
+  if (Form_wait) Form_wait->Show();
+  const auto* modes = dynamic_cast<const vcl::TComboBox*>(ctx.Form.FindComponent("Combo_SelectMode"));
+  if (DownloadQuarterLog(ctx.Link, modes, std::time(nullptr)) != 0) vcl::ShowMessage("COMM Error");
+  if (Form_wait) Form_wait->Close();
+  RunningCommand(ctx.Link).Command = 0;
+  return 0;
+}
+
+namespace {
+
+// The green channel alone brightens and saturates at 255; it never carries into blue.
+constexpr vcl::TColor kQuarterLogHover = 0x500;
+
+void PaintQuarterLogPicture(vcl::TImage& image, const std::array<std::array<int32_t, 48>, 47>& pixels,
+                            vcl::TColor add) {
+  vcl::TBitmap& bmp = *image.Picture->Bitmap;
+  const int w = std::min(image.Width.Get(), 47);
+  const int h = std::min(image.Height.Get(), 48);
+  for (int c = 0; c < w; ++c)
+    for (int r = 0; r < h; ++r)
+      if (bmp.Contains(c, r))
+        bmp.SetPixel(c, r, AddColour(static_cast<vcl::TColor>(pixels[static_cast<size_t>(c)][static_cast<size_t>(r)]), add));
+  bmp.Modified();
+}
+
+}  // namespace
+
+void TForm_Main::Image_QuarterLogClick(vcl::TObject*) { Link.PendingCommand = cmd::CmdQuarterLog; }
+
+void TForm_Main::Image_QuarterLogMouseEnter(vcl::TObject* Sender) {
+  if (auto* image = dynamic_cast<vcl::TImage*>(Sender)) PaintQuarterLogPicture(*image, QuarterLogImagePixels, kQuarterLogHover);
+}
+
+void TForm_Main::Image_QuarterLogMouseLeave(vcl::TObject* Sender) {
+  if (auto* image = dynamic_cast<vcl::TImage*>(Sender)) PaintQuarterLogPicture(*image, QuarterLogImagePixels, 0);
+}

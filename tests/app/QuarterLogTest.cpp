@@ -1,0 +1,193 @@
+// The quarter-hour log: day dates across month and year ends, the hover colour, and the download
+// end to end from a click on the real top-bar picture against a test inverter on a pty.
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/ConfigSnapshot.h"
+#include "app/QuarterLog.h"
+#include "app/TopBar.h"
+#include "blocks/WindowSimFixture.h"
+#include "common/InstallationSettings.h"
+#include "entry/CommandCodes.h"
+#include "vcl/Dialogs.h"
+#include "vcl/ExtCtrls.h"
+#include "vcl/Graphics.h"
+#include "vcl/StdCtrls.h"
+
+namespace {
+
+using polltest::PostWhen;
+
+std::time_t LocalNoon(int y, int m, int d) {
+  std::tm tm{};
+  tm.tm_year = y - 1900;
+  tm.tm_mon = m - 1;
+  tm.tm_mday = d;
+  tm.tm_hour = 12;
+  tm.tm_isdst = -1;
+  return std::mktime(&tm);
+}
+
+std::vector<std::string> Lines(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  const std::string text = ss.str();
+  std::vector<std::string> out;
+  size_t at = 0;
+  while (at < text.size()) {
+    const size_t end = text.find("\r\n", at);
+    if (end == std::string::npos) {
+      out.push_back(text.substr(at) + "<no line end>");
+      break;
+    }
+    out.push_back(text.substr(at, end - at));
+    at = end + 2;
+  }
+  return out;
+}
+
+TEST(QuarterLogDates, DayDatesAndFileName) {
+  struct Case {
+    int Y, M, D, Day;
+    const char* Date;
+  };
+  const Case cases[] = {
+      {2023, 3, 1, 0, "2023/3/1"},   {2023, 3, 1, 1, "2023/2/28"}, {2023, 3, 1, 31, "2023/1/29"},
+      {2024, 3, 1, 1, "2024/2/29"},  {2024, 1, 2, 2, "2023/12/31"}, {2024, 1, 1, 31, "2023/12/1"},
+      {2024, 11, 9, 9, "2024/10/31"},
+  };
+  for (const Case& c : cases) {
+    const QuarterLogDate d = QuarterLogDay(LocalNoon(c.Y, c.M, c.D), c.Day);
+    EXPECT_EQ(std::to_string(d.Year) + "/" + std::to_string(d.Month) + "/" + std::to_string(d.Day), c.Date)
+        << c.Y << "-" << c.M << "-" << c.D << " day " << c.Day;
+  }
+  EXPECT_EQ(QuarterLogFileName(12, LocalNoon(2024, 11, 9)), "Quarter Log ID12_1109.csv");
+  EXPECT_EQ(QuarterLogFileName(1, LocalNoon(2024, 3, 5)), "Quarter Log ID1_0305.csv");
+}
+
+TEST(QuarterLogHover, GreenSaturatesWithoutCarry) {
+  struct Case {
+    vcl::TColor In, Out;
+  };
+  const Case cases[] = {{0x10FA20, 0x10FF20}, {0x10FB20, 0x10FF20}, {0x10FF20, 0x10FF20}, {0x000000, 0x000500}};
+  for (const Case& c : cases) EXPECT_EQ(AddColour(c.In, 0x500), c.Out) << std::hex << c.In;
+}
+
+class QuarterLogWindow : public polltest::WindowSimTest {
+ protected:
+  InstallationSettings SavedInstallation;
+  apptest::TempFolder Folder;
+
+  void SetUp() override {
+    SavedInstallation = Installation();
+    Installation().WifiModuleAddress = "127.0.0.1";
+    WindowSimTest::SetUp();
+    ReadyToOpen();
+    ConfigFilesFolder = Folder.Path() + "/";
+    SetWords(false, 808, {0});
+    for (uint16_t d = 0; d < 32; ++d) {
+      std::vector<uint16_t> words(96);
+      for (uint16_t j = 0; j < 96; ++j) words[j] = static_cast<uint16_t>(d * 100 + j);
+      if (d == 3) words[95] = 0xFFFF;
+      Sim.SetPagedWindow(1, 807, d, 2159, words);
+    }
+  }
+  void TearDown() override {
+    WindowSimTest::TearDown();
+    ConfigFilesFolder.clear();
+    Installation() = SavedInstallation;
+  }
+
+  std::string LogPath(std::time_t base) const { return Folder.Path() + "/DataLog/" + QuarterLogFileName(1, base); }
+
+  // Opens the port; the picture is clicked in the first pump; the port closes once the executor
+  // has cleared the command.
+  void ClickDuringPolling() {
+    Dialogs.ClearRecords();
+    bool clicked = false;
+    PostWhen([] { return true; },
+             [this, &clicked] {
+               F->Bind<vcl::TImage>("Image_QuarterLog")->Click();
+               EXPECT_EQ(F->Link.PendingCommand, cmd::CmdQuarterLog);
+               clicked = true;
+             });
+    PostWhen([this, &clicked] { return clicked && F->Link.PendingCommand == 0; },
+             [this] { F->Bind<vcl::TSpeedButton>("ClosePort")->Click(); });
+    F->Bind<vcl::TSpeedButton>("OpenPort")->Click();
+    ASSERT_TRUE(clicked);
+  }
+};
+
+TEST_F(QuarterLogWindow, ClickWritesThirtyTwoDays) {
+  const std::time_t base = std::time(nullptr);
+  ClickDuringPolling();
+  const std::vector<std::string> lines = Lines(LogPath(base));
+  if (lines.size() != 3136u) {
+    for (const auto& r : Wire()) if (r.Function == 6 || r.Register >= 800) ADD_FAILURE() << r.Unit << " " << r.Function << " " << r.Register << " " << r.Value;
+    for (const auto& m : Dialogs.Messages()) ADD_FAILURE() << m;
+  }
+  ASSERT_EQ(lines.size(), 3136u);
+  for (int d = 0; d < 32; ++d) {
+    const QuarterLogDate date = QuarterLogDay(base, d);
+    const size_t at = static_cast<size_t>(d) * 98;
+    EXPECT_EQ(lines[at], std::to_string(date.Year) + "/" + std::to_string(date.Month) + "/" + std::to_string(date.Day));
+    EXPECT_EQ(lines[at + 1], "Quarter0," + std::to_string(d * 100));
+    EXPECT_EQ(lines[at + 96], "Quarter95," + std::to_string(d == 3 ? 65535 : d * 100 + 95));
+    EXPECT_EQ(lines[at + 97], "");
+  }
+  EXPECT_TRUE(Dialogs.Messages().empty());
+}
+
+TEST_F(QuarterLogWindow, FailuresOnDayFiveKeepEarlierDays) {
+  // Day 5's selection: no reply (a lost link), or five invalid replies in a row.
+  for (sim::FaultKind kind : {sim::FaultKind::Silence, sim::FaultKind::WrongCrc}) {
+    Sim.ClearFaults();
+    sim::Fault pass;
+    pass.Function = 6;
+    pass.Times = 5;
+    Sim.PushFault(pass);
+    sim::Fault bad;
+    bad.Kind = kind;
+    bad.Function = 6;
+    bad.Times = -1;
+    Sim.PushFault(bad);
+    const std::time_t base = std::time(nullptr);
+    ClickDuringPolling();
+    Sim.ClearFaults();
+    const std::vector<std::string> lines = Lines(LogPath(base));
+    ASSERT_EQ(lines.size(), 5u * 98 + 1) << static_cast<int>(kind);
+    const QuarterLogDate five = QuarterLogDay(base, 5);
+    EXPECT_EQ(lines.back(), std::to_string(five.Year) + "/" + std::to_string(five.Month) + "/" + std::to_string(five.Day));
+    EXPECT_EQ(lines[4 * 98 + 96], "Quarter95,495");
+    EXPECT_EQ(Dialogs.Messages(), std::vector<std::string>{"COMM Error"});
+  }
+}
+
+TEST_F(QuarterLogWindow, UnwritableFileSendsNothing) {
+  const std::time_t base = std::time(nullptr);
+  std::filesystem::create_directories(LogPath(base));  // a folder in the file's place
+  Sim.ClearRequests();
+  ClickDuringPolling();
+  for (const auto& r : Wire()) EXPECT_NE(r.Function, 6);
+  ASSERT_EQ(Dialogs.Messages().size(), 1u);
+  EXPECT_NE(Dialogs.Messages()[0].find("Quarter Log ID1_"), std::string::npos);
+}
+
+TEST_F(QuarterLogWindow, HoverBrightensAndRestores) {
+  auto* image = F->Bind<vcl::TImage>("Image_QuarterLog");
+  F->QuarterLogImagePixels[3][4] = 0x20FB10;
+  ASSERT_TRUE(image->OnMouseEnter && image->OnMouseLeave);  // bound from the form file
+  image->OnMouseEnter(image);
+  EXPECT_EQ(image->Picture->Bitmap->GetPixel(3, 4), static_cast<vcl::TColor>(0x20FF10));
+  image->OnMouseLeave(image);
+  EXPECT_EQ(image->Picture->Bitmap->GetPixel(3, 4), static_cast<vcl::TColor>(0x20FB10));
+}
+
+}  // namespace
