@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "app/ScreenshotSupport.h"
 #include "blocks/WindowSimFixture.h"
 #include "common/InstallationSettings.h"
 #include "vcl/Buttons.h"
@@ -20,48 +21,18 @@ namespace {
 using polltest::PostWhen;
 using polltest::WireRequest;
 
-class AdcTestValuesScreenshot : public polltest::WindowSimTest {
+class AdcTestValuesScreenshot : public screenshot::MainPageTest {
  protected:
-  static inline std::unique_ptr<vcl::qt::QtRuntime> Qt;
-  std::string savedAddress_;
-
-  static void SetUpTestSuite() {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "test_app";
-    static char* argv[] = {name, nullptr};
-    Qt = std::make_unique<vcl::qt::QtRuntime>(argc, argv);
-  }
-  static void TearDownTestSuite() { Qt.reset(); }
-
-  void SetUp() override {
-    savedAddress_ = Installation().WifiModuleAddress;
-    Installation().WifiModuleAddress = "127.0.0.1";
-    WindowSimTest::SetUp();
-    F->Show();
+  // The Main page at the size the window opens with.
+  void Arrange() override {
     F->TabSheet1->TabVisible = true;
     F->PageControl->ActivePage = F->TabSheet1;
-    vcl::Application->ProcessMessages();
-  }
-  void TearDown() override {
-    WindowSimTest::TearDown();
-    Installation().WifiModuleAddress = savedAddress_;
-  }
-
-  std::string Shows(const std::string& name) const {
-    vcl::qt::QtPeer* p = vcl::qt::QtPeer::Of(F->Bind<vcl::TLabel>(name));
-    auto* label = p ? qobject_cast<QLabel*>(p->Widget()) : nullptr;
-    return label && label->isVisible() ? label->text().toStdString() : "<not shown>";
   }
 
   // The group shown at this place of the Main page (the ADC group lives on the Ctrl page).
   void Place(const std::string& group, int left, int top) {
-    auto* g = F->Bind<vcl::TPanel>(group);
-    g->Parent = F->Bind<vcl::TPanel>("Group_TestValue")->Parent;
-    g->Left = left;
-    g->Top = top;
-    g->Height = g->Tag;
-    g->Visible = true;
+    F->Bind<vcl::TPanel>(group)->Parent = F->Bind<vcl::TPanel>("Group_TestValue")->Parent;
+    MainPageTest::Place(group, left, top);
   }
 };
 
@@ -116,13 +87,7 @@ TEST_F(AdcTestValuesScreenshot, CountsAndTestValues) {
   EXPECT_EQ(Shows("Label_TestValFix00"), "470");
   EXPECT_EQ(Shows("Label_TestValFix23"), "-491");
 
-  const std::filesystem::path dir = HELVION_BINARY_DIR "/artifacts";
-  std::filesystem::create_directories(dir);
-  const std::filesystem::path file = dir / "adc-test-values.png";
-  std::filesystem::remove(file);
-  ASSERT_TRUE(vcl::qt::QtRuntime::SaveScreenshot(F, file.string()));
-  ASSERT_TRUE(std::filesystem::exists(file));
-  EXPECT_GT(std::filesystem::file_size(file), 1000u);
+  Shoot("adc-test-values.png");
 }
 
 }  // namespace

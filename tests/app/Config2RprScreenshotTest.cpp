@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "app/ScreenshotSupport.h"
 #include "blocks/CtrlReadBackFixture.h"
 #include "vcl/Buttons.h"
 #include "vcl/qt/QtBackend.h"
@@ -21,13 +22,7 @@ class Config2RprScreenshot : public ctrltest::CtrlReadBack {
  protected:
   static inline std::unique_ptr<vcl::qt::QtRuntime> Qt;
 
-  static void SetUpTestSuite() {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "test_app";
-    static char* argv[] = {name, nullptr};
-    Qt = std::make_unique<vcl::qt::QtRuntime>(argc, argv);
-  }
+  static void SetUpTestSuite() { Qt = screenshot::StartQt(); }
   static void TearDownTestSuite() { Qt.reset(); }
 
   void SetUp() override {
@@ -101,12 +96,7 @@ TEST_F(Config2RprScreenshot, FilledPanels) {
   EXPECT_EQ(TextColour("Label_JapanPowerRating"), QColor(0, 0, 255));
   EXPECT_EQ(F->Link.PendingCommand, 0);
 
-  const std::filesystem::path dir = HELVION_BINARY_DIR "/artifacts";
-  std::filesystem::create_directories(dir);
-  const std::filesystem::path file = dir / "config2-rpr.png";
-  std::filesystem::remove(file);
-  ASSERT_TRUE(vcl::qt::QtRuntime::SaveScreenshot(F, file.string()));
-  EXPECT_GT(std::filesystem::file_size(file), 1000u);
+  screenshot::SaveShot(F, "config2-rpr.png");
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ScreenshotSupport.h"
 #include "blocks/ConfigSwitches.h"
 #include "blocks/WindowSimFixture.h"
 #include "common/InstallationSettings.h"
@@ -27,90 +28,18 @@ namespace {
 
 using polltest::PostWhen;
 
-struct Placed {
-  const char* Panel;
-  int Left, Top;
-};
+using screenshot::CaptionProblem;
+using screenshot::Placed;
+
 constexpr Placed kPanels[] = {
     {"Group_DarkCurrent", 8, 8},     {"Group_DryContact", 8, 316},    {"Group_WifiFunction", 346, 8},
     {"Group_RippleControl", 346, 146}, {"Group_AntiPid", 346, 364},    {"Group_NightMode", 684, 8},
     {"Group_RapidShutdown", 684, 126}, {"Group_FanTest", 684, 244},
 };
 
-// What keeps a widget's caption from reading in full, or "".
-std::string Problem(const QWidget* w) {
-  if (auto* r = qobject_cast<const QRadioButton*>(w))
-    return r->sizeHint().width() > r->width() ? "radio " + r->text().toStdString() : "";
-  if (auto* b = qobject_cast<const QAbstractButton*>(w))
-    return QFontMetrics(b->font()).horizontalAdvance(b->text()) + 6 > b->width() ? "button " + b->text().toStdString()
-                                                                                 : "";
-  if (auto* g = qobject_cast<const QGroupBox*>(w))
-    return QFontMetrics(g->font()).horizontalAdvance(g->title()) + 16 > g->width() ? "box " + g->title().toStdString()
-                                                                                  : "";
-  if (auto* l = qobject_cast<const QLabel*>(w))
-    return QFontMetrics(l->font()).horizontalAdvance(l->text()) > l->contentsRect().width()
-               ? "label " + l->text().toStdString()
-               : "";
-  return "";
-}
-
-class ConfigSwitchesScreenshot : public polltest::WindowSimTest {
+class ConfigSwitchesScreenshot : public screenshot::MainPageTest {
  protected:
-  static inline std::unique_ptr<vcl::qt::QtRuntime> Qt;
-
-  static void SetUpTestSuite() {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "test_app";
-    static char* argv[] = {name, nullptr};
-    Qt = std::make_unique<vcl::qt::QtRuntime>(argc, argv);
-  }
-  static void TearDownTestSuite() { Qt.reset(); }
-
-  void SetUp() override {
-    savedAddress_ = Installation().WifiModuleAddress;
-    Installation().WifiModuleAddress = "127.0.0.1";
-    WindowSimTest::SetUp();
-    F->Show();
-    F->TabSheet1->TabVisible = true;
-    F->PageControl->ActivePage = F->TabSheet1;
-    F->WindowState = vcl::wsNormal;
-    F->Width = 1120;
-    F->Height = 780;
-    vcl::Application->ProcessMessages();
-  }
-  void TearDown() override {
-    WindowSimTest::TearDown();
-    Installation().WifiModuleAddress = savedAddress_;
-  }
-
-  QWidget* Widget(const char* name) const {
-    vcl::qt::QtPeer* p = vcl::qt::QtPeer::Of(dynamic_cast<vcl::TControl*>(F->FindComponent(name)));
-    return p ? p->Widget() : nullptr;
-  }
-  std::string Shows(const char* name) const {
-    auto* label = qobject_cast<QLabel*>(Widget(name));
-    return label && label->isVisible() ? label->text().toStdString() : "<not shown>";
-  }
-  std::vector<std::string> Problems() const {
-    std::vector<std::string> out;
-    for (const Placed& p : kPanels) {
-      QWidget* panel = Widget(p.Panel);
-      if (!panel) {
-        out.push_back(std::string(p.Panel) + " not realized");
-        continue;
-      }
-      for (QWidget* w : panel->findChildren<QWidget*>()) {
-        if (!w->isVisible()) continue;
-        const std::string why = Problem(w);
-        if (!why.empty()) out.push_back(std::string(p.Panel) + ": " + why);
-      }
-    }
-    return out;
-  }
-
- private:
-  std::string savedAddress_;
+  std::vector<std::string> Problems() const { return screenshot::PanelProblems(F, kPanels); }
 };
 
 TEST_F(ConfigSwitchesScreenshot, SwitchPanelsFilledByOnePass) {
@@ -160,13 +89,7 @@ TEST_F(ConfigSwitchesScreenshot, SwitchPanelsFilledByOnePass) {
   std::vector<std::string> problems = Problems();
   EXPECT_TRUE(problems.empty()) << testing::PrintToString(problems);
 
-  const std::filesystem::path dir = HELVION_BINARY_DIR "/artifacts";
-  std::filesystem::create_directories(dir);
-  const std::filesystem::path file = dir / "config-switches.png";
-  std::filesystem::remove(file);
-  ASSERT_TRUE(vcl::qt::QtRuntime::SaveScreenshot(F, file.string()));
-  ASSERT_TRUE(std::filesystem::exists(file));
-  EXPECT_GT(std::filesystem::file_size(file), 1000u);
+  Shoot("config-switches.png");
 
   // The longest texts the blocks can show fit their labels as well.
   const std::pair<const char*, std::vector<std::string>> longest[] = {
@@ -181,7 +104,7 @@ TEST_F(ConfigSwitchesScreenshot, SwitchPanelsFilledByOnePass) {
     for (const std::string& t : texts) {
       F->Bind<vcl::TLabel>(label)->Caption = t;
       vcl::Application->ProcessMessages();
-      EXPECT_EQ(Problem(Widget(label)), "") << label;
+      EXPECT_EQ(CaptionProblem(Widget(label)), "") << label;
     }
 }
 

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "app/ScreenshotSupport.h"
 #include "blocks/CtrlReadBackFixture.h"
 #include "vcl/Buttons.h"
 #include "vcl/qt/QtBackend.h"
@@ -22,13 +23,7 @@ class CtrlActivePowerScreenshot : public ctrltest::CtrlReadBack {
  protected:
   static inline std::unique_ptr<vcl::qt::QtRuntime> Qt;
 
-  static void SetUpTestSuite() {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "test_app";
-    static char* argv[] = {name, nullptr};
-    Qt = std::make_unique<vcl::qt::QtRuntime>(argc, argv);
-  }
+  static void SetUpTestSuite() { Qt = screenshot::StartQt(); }
   // The rest of the app tests run without a window system.
   static void TearDownTestSuite() { Qt.reset(); }
 
@@ -108,12 +103,7 @@ TEST_F(CtrlActivePowerScreenshot, PanelsAfterOnePass) {
   ASSERT_NE(disable, nullptr);
   EXPECT_TRUE(disable->isChecked());
 
-  const std::filesystem::path dir = HELVION_BINARY_DIR "/artifacts";
-  std::filesystem::create_directories(dir);
-  const std::filesystem::path file = dir / "ctrl-active-power.png";
-  std::filesystem::remove(file);
-  ASSERT_TRUE(vcl::qt::QtRuntime::SaveScreenshot(F, file.string()));
-  EXPECT_GT(std::filesystem::file_size(file), 1000u);
+  screenshot::SaveShot(F, "ctrl-active-power.png");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "app/ScreenshotSupport.h"
 #include "blocks/DcInputSim.h"
 #include "blocks/WindowSimFixture.h"
 #include "common/InstallationSettings.h"
@@ -22,50 +23,12 @@ namespace {
 using polltest::PostWhen;
 using polltest::WireRequest;
 
-class DcInputScreenshot : public polltest::WindowSimTest {
+class DcInputScreenshot : public screenshot::MainPageTest {
  protected:
-  static inline std::unique_ptr<vcl::qt::QtRuntime> Qt;
-  std::string savedAddress_;
-
-  static void SetUpTestSuite() {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "test_app";
-    static char* argv[] = {name, nullptr};
-    Qt = std::make_unique<vcl::qt::QtRuntime>(argc, argv);
-  }
-  // The rest of the app tests run without a window system.
-  static void TearDownTestSuite() { Qt.reset(); }
-
-  void SetUp() override {
-    savedAddress_ = Installation().WifiModuleAddress;
-    Installation().WifiModuleAddress = "127.0.0.1";
-    WindowSimTest::SetUp();
-    F->Show();
-    // Showing hides every tab until a mode is chosen; the Main page comes back as a mode's layout
-    // leaves it.
+  // The Main page at the size the window opens with.
+  void Arrange() override {
     F->TabSheet1->TabVisible = true;
     F->PageControl->ActivePage = F->TabSheet1;
-    vcl::Application->ProcessMessages();
-  }
-  void TearDown() override {
-    WindowSimTest::TearDown();
-    Installation().WifiModuleAddress = savedAddress_;
-  }
-
-  // What the label's widget on screen shows, not only its caption.
-  std::string Shows(const std::string& name) const {
-    vcl::qt::QtPeer* p = vcl::qt::QtPeer::Of(F->Bind<vcl::TLabel>(name));
-    auto* label = p ? qobject_cast<QLabel*>(p->Widget()) : nullptr;
-    return label && label->isVisible() ? label->text().toStdString() : "<not shown>";
-  }
-
-  void Place(const std::string& group, int left, int top) {
-    auto* g = F->Bind<vcl::TPanel>(group);
-    g->Left = left;
-    g->Top = top;
-    g->Height = g->Tag;
-    g->Visible = true;
   }
 };
 
@@ -110,13 +73,7 @@ TEST_F(DcInputScreenshot, TwelveInputsAndFortyEightStrings) {
   EXPECT_EQ(Shows("Label_TotalBus"), "759.0 V");
   EXPECT_EQ(Caption("Label_TotalInputCurrent"), "12.78A");
 
-  const std::filesystem::path dir = HELVION_BINARY_DIR "/artifacts";
-  std::filesystem::create_directories(dir);
-  const std::filesystem::path file = dir / "main-dc-inputs.png";
-  std::filesystem::remove(file);
-  ASSERT_TRUE(vcl::qt::QtRuntime::SaveScreenshot(F, file.string()));
-  ASSERT_TRUE(std::filesystem::exists(file));
-  EXPECT_GT(std::filesystem::file_size(file), 1000u);
+  Shoot("main-dc-inputs.png");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "app/ScreenshotSupport.h"
 #include "blocks/WindowSimFixture.h"
 #include "common/InstallationSettings.h"
 #include "entry/PagedHistoryUnit.h"
@@ -27,13 +28,7 @@ class EnergyCloneScreenshot : public polltest::WindowSimTest {
   InstallationSettings Saved;
   energysim::PagedHistoryUnit* History = nullptr;
 
-  static void SetUpTestSuite() {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "test_app";
-    static char* argv[] = {name, nullptr};
-    Qt = std::make_unique<vcl::qt::QtRuntime>(argc, argv);
-  }
+  static void SetUpTestSuite() { Qt = screenshot::StartQt(); }
   static void TearDownTestSuite() { Qt.reset(); }
 
   void BeforeStart() override {
@@ -104,12 +99,7 @@ TEST_F(EnergyCloneScreenshot, PanelAfterARead) {
   ASSERT_NE(progress, nullptr);
   EXPECT_FALSE(progress->text().isEmpty());
 
-  const std::filesystem::path dir = HELVION_BINARY_DIR "/artifacts";
-  std::filesystem::create_directories(dir);
-  const std::filesystem::path file = dir / "energy-clone.png";
-  std::filesystem::remove(file);
-  ASSERT_TRUE(vcl::qt::QtRuntime::SaveScreenshot(F, file.string()));
-  EXPECT_GT(std::filesystem::file_size(file), 1000u);
+  screenshot::SaveShot(F, "energy-clone.png");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ScreenshotSupport.h"
 #include "blocks/EnergyTemperatureSim.h"
 #include "blocks/WindowSimFixture.h"
 #include "vcl/Buttons.h"
@@ -23,13 +24,7 @@ class EnergyTemperatureScreenshot : public polltest::WindowSimTest {
  protected:
   static inline std::unique_ptr<vcl::qt::QtRuntime> Qt;
 
-  static void SetUpTestSuite() {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "test_app";
-    static char* argv[] = {name, nullptr};
-    Qt = std::make_unique<vcl::qt::QtRuntime>(argc, argv);
-  }
+  static void SetUpTestSuite() { Qt = screenshot::StartQt(); }
   static void TearDownTestSuite() { Qt.reset(); }
 
   void SetUp() override {
@@ -41,11 +36,7 @@ class EnergyTemperatureScreenshot : public polltest::WindowSimTest {
   }
 
   // What the label's widget on screen shows, not only its caption.
-  std::string Shows(const char* name) const {
-    vcl::qt::QtPeer* p = vcl::qt::QtPeer::Of(F->Bind<vcl::TLabel>(name));
-    auto* label = p ? qobject_cast<QLabel*>(p->Widget()) : nullptr;
-    return label && label->isVisible() ? label->text().toStdString() : "<not shown>";
-  }
+  std::string Shows(const char* name) const { return screenshot::LabelShows(F, name); }
 };
 
 TEST_F(EnergyTemperatureScreenshot, MainEnergyTemperatureAndProtectionGroups) {
@@ -136,12 +127,7 @@ TEST_F(EnergyTemperatureScreenshot, MainEnergyTemperatureAndProtectionGroups) {
   EXPECT_TRUE(F->Bind<vcl::TRadioButton>("Radio_InsulatON")->Checked.Get());
   EXPECT_TRUE(F->Bind<vcl::TRadioButton>("Radio_GroundCurrOFF")->Checked.Get());
 
-  const std::filesystem::path dir = HELVION_BINARY_DIR "/artifacts";
-  std::filesystem::create_directories(dir);
-  const std::filesystem::path file = dir / "main-energy-temperature.png";
-  std::filesystem::remove(file);
-  ASSERT_TRUE(vcl::qt::QtRuntime::SaveScreenshot(F, file.string()));
-  EXPECT_GT(std::filesystem::file_size(file), 1000u);
+  screenshot::SaveShot(F, "main-energy-temperature.png");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ScreenshotSupport.h"
 #include "blocks/EventLogSim.h"
 #include "blocks/WindowSimFixture.h"
 #include "common/InstallationSettings.h"
@@ -28,13 +29,7 @@ class EventLogScreenshot : public polltest::WindowSimTest {
   static inline std::unique_ptr<vcl::qt::QtRuntime> Qt;
   std::string SavedAddress;
 
-  static void SetUpTestSuite() {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "test_app";
-    static char* argv[] = {name, nullptr};
-    Qt = std::make_unique<vcl::qt::QtRuntime>(argc, argv);
-  }
+  static void SetUpTestSuite() { Qt = screenshot::StartQt(); }
   static void TearDownTestSuite() { Qt.reset(); }
 
   void SetUp() override {
@@ -108,13 +103,7 @@ TEST_F(EventLogScreenshot, FilledEventLogJapaneseListAndWarnings) {
     }
   }
 
-  const std::filesystem::path dir = HELVION_BINARY_DIR "/artifacts";
-  std::filesystem::create_directories(dir);
-  const std::filesystem::path file = dir / "config1-event-logs.png";
-  std::filesystem::remove(file);
-  ASSERT_TRUE(vcl::qt::QtRuntime::SaveScreenshot(F, file.string()));
-  ASSERT_TRUE(std::filesystem::exists(file));
-  EXPECT_GT(std::filesystem::file_size(file), 1000u);
+  screenshot::SaveShot(F, "config1-event-logs.png");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ScreenshotSupport.h"
 #include "blocks/WindowSimFixture.h"
 #include "common/InstallationSettings.h"
 #include "vcl/Buttons.h"
@@ -26,13 +27,7 @@ class HistoryScreenshot : public polltest::WindowSimTest {
   static inline std::unique_ptr<vcl::qt::QtRuntime> Qt;
   std::string SavedAddress;
 
-  static void SetUpTestSuite() {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "test_app";
-    static char* argv[] = {name, nullptr};
-    Qt = std::make_unique<vcl::qt::QtRuntime>(argc, argv);
-  }
+  static void SetUpTestSuite() { Qt = screenshot::StartQt(); }
   static void TearDownTestSuite() { Qt.reset(); }
 
   void SetUp() override {
@@ -125,13 +120,7 @@ TEST_F(HistoryScreenshot, FilledDayMonthAndErrorCodeGroups) {
     EXPECT_EQ(OnScreen(name).rfind("20", 0), 0u) << name << ": " << OnScreen(name);
   }
 
-  const std::filesystem::path dir = HELVION_BINARY_DIR "/artifacts";
-  std::filesystem::create_directories(dir);
-  const std::filesystem::path file = dir / "main-history-error-codes.png";
-  std::filesystem::remove(file);
-  ASSERT_TRUE(vcl::qt::QtRuntime::SaveScreenshot(F, file.string()));
-  ASSERT_TRUE(std::filesystem::exists(file));
-  EXPECT_GT(std::filesystem::file_size(file), 1000u);
+  screenshot::SaveShot(F, "main-history-error-codes.png");
 }
 
 }  // namespace

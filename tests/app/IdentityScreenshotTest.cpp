@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ScreenshotSupport.h"
 #include "blocks/StatusAcSim.h"
 #include "blocks/WindowSimFixture.h"
 #include "sim/AutoIdBus.h"
@@ -28,13 +29,7 @@ class IdentityScreenshot : public polltest::WindowSimTest {
  protected:
   static inline std::unique_ptr<vcl::qt::QtRuntime> Qt;
 
-  static void SetUpTestSuite() {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "test_app";
-    static char* argv[] = {name, nullptr};
-    Qt = std::make_unique<vcl::qt::QtRuntime>(argc, argv);
-  }
+  static void SetUpTestSuite() { Qt = screenshot::StartQt(); }
   // The rest of the app tests run without a window system.
   static void TearDownTestSuite() { Qt.reset(); }
 
@@ -68,21 +63,11 @@ class IdentityScreenshot : public polltest::WindowSimTest {
   }
 
   // What the label's widget on screen shows, not only its caption.
-  std::string Shows(const char* name) const {
-    vcl::qt::QtPeer* p = vcl::qt::QtPeer::Of(F->Bind<vcl::TLabel>(name));
-    auto* label = p ? qobject_cast<QLabel*>(p->Widget()) : nullptr;
-    return label && label->isVisible() ? label->text().toStdString() : "<not shown>";
-  }
+  std::string Shows(const char* name) const { return screenshot::LabelShows(F, name); }
 
   void Shoot(const std::string& model) { ShootAs("identity-" + model + ".png"); }
   void ShootAs(const std::string& name) {
-    const std::filesystem::path dir = HELVION_BINARY_DIR "/artifacts";
-    std::filesystem::create_directories(dir);
-    const std::filesystem::path file = dir / name;
-    std::filesystem::remove(file);
-    ASSERT_TRUE(vcl::qt::QtRuntime::SaveScreenshot(F, file.string()));
-    ASSERT_TRUE(std::filesystem::exists(file));
-    EXPECT_GT(std::filesystem::file_size(file), 1000u);
+    screenshot::SaveShot(F, name);
   }
 };
 

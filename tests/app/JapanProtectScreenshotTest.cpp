@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ScreenshotSupport.h"
 #include "blocks/JapanProtect.h"
 #include "blocks/JapanSetPoints.h"
 #include "blocks/WindowSimFixture.h"
@@ -43,47 +44,21 @@ std::string Problem(const QWidget* w) {
   return "";
 }
 
-class JapanProtectScreenshot : public polltest::WindowSimTest {
+class JapanProtectScreenshot : public screenshot::MainPageTest {
  protected:
-  static inline std::unique_ptr<vcl::qt::QtRuntime> Qt;
-
-  static void SetUpTestSuite() {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "test_app";
-    static char* argv[] = {name, nullptr};
-    Qt = std::make_unique<vcl::qt::QtRuntime>(argc, argv);
-  }
-  static void TearDownTestSuite() { Qt.reset(); }
-
-  void SetUp() override {
-    savedAddress_ = Installation().WifiModuleAddress;
-    Installation().WifiModuleAddress = "127.0.0.1";
-    WindowSimTest::SetUp();
-    F->Show();
+  // Larger than the design size, to hold the tall protection panel.
+  void Arrange() override {
     F->TabSheet1->TabVisible = true;
     F->PageControl->ActivePage = F->TabSheet1;
     F->WindowState = vcl::wsNormal;
     F->Width = 1400;
     F->Height = 1100;
-    vcl::Application->ProcessMessages();
-  }
-  void TearDown() override {
-    WindowSimTest::TearDown();
-    Installation().WifiModuleAddress = savedAddress_;
   }
 
-  QWidget* Widget(const std::string& name) const {
-    vcl::qt::QtPeer* p = vcl::qt::QtPeer::Of(dynamic_cast<vcl::TControl*>(F->FindComponent(name)));
-    return p ? p->Widget() : nullptr;
-  }
   bool Checked(const std::string& name) const {
     auto* r = qobject_cast<QRadioButton*>(Widget(name));
     return r && r->isChecked();
   }
-
- private:
-  std::string savedAddress_;
 };
 
 TEST_F(JapanProtectScreenshot, ProtectionAndSetPointPanelsFilledByOnePass) {
@@ -167,13 +142,7 @@ TEST_F(JapanProtectScreenshot, ProtectionAndSetPointPanelsFilledByOnePass) {
   }
   EXPECT_TRUE(problems.empty()) << testing::PrintToString(problems);
 
-  const std::filesystem::path dir = HELVION_BINARY_DIR "/artifacts";
-  std::filesystem::create_directories(dir);
-  const std::filesystem::path file = dir / "config2-japan-protect.png";
-  std::filesystem::remove(file);
-  ASSERT_TRUE(vcl::qt::QtRuntime::SaveScreenshot(F, file.string()));
-  ASSERT_TRUE(std::filesystem::exists(file));
-  EXPECT_GT(std::filesystem::file_size(file), 1000u);
+  Shoot("config2-japan-protect.png");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ScreenshotSupport.h"
 #include "blocks/WindowSimFixture.h"
 #include "common/InstallationSettings.h"
 #include "vcl/Buttons.h"
@@ -22,54 +23,23 @@ namespace {
 using polltest::PostWhen;
 using Words = std::vector<uint16_t>;
 
-class JapanScreenshot : public polltest::WindowSimTest {
+class JapanScreenshot : public screenshot::MainPageTest {
  protected:
-  static inline std::unique_ptr<vcl::qt::QtRuntime> Qt;
-
-  static void SetUpTestSuite() {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "test_app";
-    static char* argv[] = {name, nullptr};
-    Qt = std::make_unique<vcl::qt::QtRuntime>(argc, argv);
-  }
-  static void TearDownTestSuite() { Qt.reset(); }
-
-  void SetUp() override {
-    savedAddress_ = Installation().WifiModuleAddress;
-    Installation().WifiModuleAddress = "127.0.0.1";
-    WindowSimTest::SetUp();
-    F->Show();
+  // The level-2 Config page, taller than the design size.
+  void Arrange() override {
     F->TabSheet4->TabVisible = true;
     F->PageControl->ActivePage = F->TabSheet4;
     F->WindowState = vcl::wsNormal;
     F->Width = 1120;
     F->Height = 920;
-    vcl::Application->ProcessMessages();
-  }
-  void TearDown() override {
-    WindowSimTest::TearDown();
-    Installation().WifiModuleAddress = savedAddress_;
   }
 
   // The panel on the level-2 Config page at full height, where a layout could have put it.
   void Place(const char* name, int left, int top) {
-    auto* p = F->Bind<vcl::TPanel>(name);
-    p->Parent = F->Bind<vcl::TScrollBox>("Scroll_Page4");
-    p->Left = left;
-    p->Top = top;
-    p->Height = p->Tag;
-    p->Visible = true;
+    F->Bind<vcl::TPanel>(name)->Parent = F->Bind<vcl::TScrollBox>("Scroll_Page4");
+    MainPageTest::Place(name, left, top);
   }
 
-  QWidget* Widget(const char* name) const {
-    vcl::qt::QtPeer* p = vcl::qt::QtPeer::Of(dynamic_cast<vcl::TControl*>(F->FindComponent(name)));
-    return p ? p->Widget() : nullptr;
-  }
-  std::string Shows(const char* name) const {
-    auto* label = qobject_cast<QLabel*>(Widget(name));
-    return label && label->isVisible() ? label->text().toStdString() : "<not shown>";
-  }
   int TextWidth(const char* name) const {
     QWidget* w = Widget(name);
     if (auto* l = qobject_cast<QLabel*>(w)) return QFontMetrics(l->font()).horizontalAdvance(l->text());
@@ -84,9 +54,6 @@ class JapanScreenshot : public polltest::WindowSimTest {
     return w && TextWidth(name) + 16 <= w->width();
     return false;
   }
-
- private:
-  std::string savedAddress_;
 };
 
 TEST_F(JapanScreenshot, Config2JapanPanelsFilledByOnePass) {
@@ -171,13 +138,7 @@ TEST_F(JapanScreenshot, Config2JapanPanelsFilledByOnePass) {
                            "Label_JapanState", "Label_Japan3P_PowerSuppress"})
     EXPECT_TRUE(ReadsInFull(name)) << name << ": " << TextWidth(name) << " in " << Widget(name)->width();
 
-  const std::filesystem::path dir = HELVION_BINARY_DIR "/artifacts";
-  std::filesystem::create_directories(dir);
-  const std::filesystem::path file = dir / "config2-japan.png";
-  std::filesystem::remove(file);
-  ASSERT_TRUE(vcl::qt::QtRuntime::SaveScreenshot(F, file.string()));
-  ASSERT_TRUE(std::filesystem::exists(file));
-  EXPECT_GT(std::filesystem::file_size(file), 1000u);
+  Shoot("config2-japan.png");
 }
 
 }  // namespace

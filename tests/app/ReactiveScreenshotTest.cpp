@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ScreenshotSupport.h"
 #include "blocks/WindowSimFixture.h"
 #include "common/InstallationSettings.h"
 #include "vcl/Buttons.h"
@@ -19,54 +20,7 @@ namespace {
 
 using polltest::PostWhen;
 
-class ReactiveScreenshot : public polltest::WindowSimTest {
- protected:
-  static inline std::unique_ptr<vcl::qt::QtRuntime> Qt;
-
-  static void SetUpTestSuite() {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "test_app";
-    static char* argv[] = {name, nullptr};
-    Qt = std::make_unique<vcl::qt::QtRuntime>(argc, argv);
-  }
-  static void TearDownTestSuite() { Qt.reset(); }
-
-  void SetUp() override {
-    savedAddress_ = Installation().WifiModuleAddress;
-    Installation().WifiModuleAddress = "127.0.0.1";
-    WindowSimTest::SetUp();
-    F->Show();
-    F->TabSheet1->TabVisible = true;
-    F->PageControl->ActivePage = F->TabSheet1;
-    F->WindowState = vcl::wsNormal;
-    F->Width = 1120;
-    F->Height = 780;
-    vcl::Application->ProcessMessages();
-  }
-  void TearDown() override {
-    WindowSimTest::TearDown();
-    Installation().WifiModuleAddress = savedAddress_;
-  }
-
-  // The panel at full height where the page's layout could have put it.
-  void Place(const char* name, int left, int top) {
-    auto* p = F->Bind<vcl::TPanel>(name);
-    p->Left = left;
-    p->Top = top;
-    p->Height = p->Tag;
-    p->Visible = true;
-  }
-
-  std::string Shows(const char* name) const {
-    vcl::qt::QtPeer* p = vcl::qt::QtPeer::Of(F->Bind<vcl::TLabel>(name));
-    auto* label = p ? qobject_cast<QLabel*>(p->Widget()) : nullptr;
-    return label && label->isVisible() ? label->text().toStdString() : "<not shown>";
-  }
-
- private:
-  std::string savedAddress_;
-};
+class ReactiveScreenshot : public screenshot::MainPageTest {};
 
 TEST_F(ReactiveScreenshot, CurvePanelsFilledByOnePass) {
   Place("Group_QofP", 8, 8);
@@ -106,13 +60,7 @@ TEST_F(ReactiveScreenshot, CurvePanelsFilledByOnePass) {
   EXPECT_EQ(Shows("Label_ResponseDelay"), "3 sec");
   EXPECT_EQ(Shows("Label_QofU_Vref_Mode"), "ON");
 
-  const std::filesystem::path dir = HELVION_BINARY_DIR "/artifacts";
-  std::filesystem::create_directories(dir);
-  const std::filesystem::path file = dir / "ctrl-reactive.png";
-  std::filesystem::remove(file);
-  ASSERT_TRUE(vcl::qt::QtRuntime::SaveScreenshot(F, file.string()));
-  ASSERT_TRUE(std::filesystem::exists(file));
-  EXPECT_GT(std::filesystem::file_size(file), 1000u);
+  Shoot("ctrl-reactive.png");
 }
 
 }  // namespace

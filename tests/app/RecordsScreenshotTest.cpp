@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ScreenshotSupport.h"
 #include "blocks/Records.h"
 #include "blocks/RecordsSim.h"
 #include "blocks/WindowSimFixture.h"
@@ -27,13 +28,7 @@ class RecordsScreenshot : public polltest::WindowSimTest {
  protected:
   static inline std::unique_ptr<vcl::qt::QtRuntime> Qt;
   std::string SavedAddress;
-  static void SetUpTestSuite() {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "test_app";
-    static char* argv[] = {name, nullptr};
-    Qt = std::make_unique<vcl::qt::QtRuntime>(argc, argv);
-  }
+  static void SetUpTestSuite() { Qt = screenshot::StartQt(); }
   static void TearDownTestSuite() { Qt.reset(); }
   void BeforeStart() override { Sim.AddUnit(253, true); }
   void SetUp() override {
@@ -76,19 +71,9 @@ class RecordsScreenshot : public polltest::WindowSimTest {
     F->Bind<vcl::TSpeedButton>("OpenPort")->Click();
     for (int i = 0; i < 3; ++i) vcl::Application->ProcessMessages();
   }
-  std::string Shows(const char* name) const {
-    vcl::qt::QtPeer* p = vcl::qt::QtPeer::Of(F->Bind<vcl::TLabel>(name));
-    auto* label = p ? qobject_cast<QLabel*>(p->Widget()) : nullptr;
-    return label && label->isVisible() ? label->text().toStdString() : "<not shown>";
-  }
+  std::string Shows(const char* name) const { return screenshot::LabelShows(F, name); }
   void ShootAs(const std::string& name) {
-    const std::filesystem::path dir = HELVION_BINARY_DIR "/artifacts";
-    std::filesystem::create_directories(dir);
-    const std::filesystem::path file = dir / name;
-    std::filesystem::remove(file);
-    ASSERT_TRUE(vcl::qt::QtRuntime::SaveScreenshot(F, file.string()));
-    ASSERT_TRUE(std::filesystem::exists(file));
-    EXPECT_GT(std::filesystem::file_size(file), 1000u);
+    screenshot::SaveShot(F, name);
   }
 };
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "app/ScreenshotSupport.h"
 #include "blocks/WindowSimFixture.h"
 #include "common/InstallationSettings.h"
 #include "vcl/Buttons.h"
@@ -21,56 +22,12 @@ namespace {
 
 using polltest::PostWhen;
 
-class StringPanelScreenshot : public polltest::WindowSimTest {
+class StringPanelScreenshot : public screenshot::MainPageTest {
  protected:
-  static inline std::unique_ptr<vcl::qt::QtRuntime> Qt;
-
-  static void SetUpTestSuite() {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "test_app";
-    static char* argv[] = {name, nullptr};
-    Qt = std::make_unique<vcl::qt::QtRuntime>(argc, argv);
-  }
-  static void TearDownTestSuite() { Qt.reset(); }
-
-  void SetUp() override {
-    savedAddress_ = Installation().WifiModuleAddress;
-    Installation().WifiModuleAddress = "127.0.0.1";
-    WindowSimTest::SetUp();
-    F->Show();
-    F->TabSheet1->TabVisible = true;
-    F->PageControl->ActivePage = F->TabSheet1;
-    F->WindowState = vcl::wsNormal;
-    F->Width = 1120;
-    F->Height = 780;
-    vcl::Application->ProcessMessages();
-  }
-  void TearDown() override {
-    WindowSimTest::TearDown();
-    Installation().WifiModuleAddress = savedAddress_;
-  }
-
-  void Place(const char* name, int left, int top) {
-    auto* p = F->Bind<vcl::TPanel>(name);
-    p->Left = left;
-    p->Top = top;
-    p->Height = p->Tag;
-    p->Visible = true;
-  }
-
-  std::string Shows(const char* name) const {
-    vcl::qt::QtPeer* p = vcl::qt::QtPeer::Of(F->Bind<vcl::TLabel>(name));
-    auto* label = p ? qobject_cast<QLabel*>(p->Widget()) : nullptr;
-    return label && label->isVisible() ? label->text().toStdString() : "<not shown>";
-  }
   bool PictureShown(const char* name) const {
     vcl::qt::QtPeer* p = vcl::qt::QtPeer::Of(F->Bind<vcl::TImage>(name));
     return p && p->Widget()->isVisible();
   }
-
- private:
-  std::string savedAddress_;
 };
 
 TEST_F(StringPanelScreenshot, ThreePanelsFilledByOnePass) {
@@ -107,13 +64,7 @@ TEST_F(StringPanelScreenshot, ThreePanelsFilledByOnePass) {
   EXPECT_EQ(F->Bind<vcl::TPanel>("Group_PVArrayWiring")->Width.Get(), 340);
   EXPECT_EQ(F->Bind<vcl::TComboBox>("Combo_StringNumSet")->Items->Count(), 6);
 
-  const std::filesystem::path dir = HELVION_BINARY_DIR "/artifacts";
-  std::filesystem::create_directories(dir);
-  const std::filesystem::path file = dir / "config-strings.png";
-  std::filesystem::remove(file);
-  ASSERT_TRUE(vcl::qt::QtRuntime::SaveScreenshot(F, file.string()));
-  ASSERT_TRUE(std::filesystem::exists(file));
-  EXPECT_GT(std::filesystem::file_size(file), 1000u);
+  Shoot("config-strings.png");
 }
 
 }  // namespace

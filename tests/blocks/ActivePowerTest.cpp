@@ -15,14 +15,7 @@ namespace {
 using ctrltest::Regs;
 using polltest::WireRequest;
 
-class ActivePower : public ctrltest::CtrlReadBack {
- protected:
-  void SetUp() override {
-    CtrlReadBack::SetUp();
-    Give(ctrltest::BaselineRegs());
-    OpenLinkDirect();
-  }
-};
+class ActivePower : public ctrltest::BaselineOpen {};
 
 TEST_F(ActivePower, DecodingsWithTheirEdgeValues) {
   struct Case {

@@ -219,4 +219,14 @@ class CtrlReadBack : public polltest::WindowSimTest {
   }
 };
 
+// The window with the baseline registers given and the link open, before any pass.
+class BaselineOpen : public CtrlReadBack {
+ protected:
+  void SetUp() override {
+    CtrlReadBack::SetUp();
+    Give(BaselineRegs());
+    OpenLinkDirect();
+  }
+};
+
 }  // namespace ctrltest

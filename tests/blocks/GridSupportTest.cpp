@@ -15,14 +15,7 @@ using ctrltest::Regs;
 using polltest::PostWhen;
 using polltest::WireRequest;
 
-class GridSupport : public ctrltest::CtrlReadBack {
- protected:
-  void SetUp() override {
-    CtrlReadBack::SetUp();
-    Give(ctrltest::BaselineRegs());
-    OpenLinkDirect();
-  }
-};
+class GridSupport : public ctrltest::BaselineOpen {};
 
 TEST_F(GridSupport, DecodingsWithTheirEdgeValues) {
   struct Case {
