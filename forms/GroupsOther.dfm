@@ -11829,6 +11829,7 @@ object Form_Main: TForm_Main
       Transparent = True
     end
     object Combo_JapanPowerManage: TComboBox
+      OnChange = Combo_JapanPowerManageChange
       Left = 124
       Top = 40
       Width = 80
@@ -11839,6 +11840,7 @@ object Form_Main: TForm_Main
         'RATED')
     end
     object Combo_JapanActivePercentage: TComboBox
+      OnChange = Combo_JapanActivePercentageChange
       Left = 124
       Top = 64
       Width = 80
@@ -11948,6 +11950,7 @@ object Form_Main: TForm_Main
         '100')
     end
     object Combo_JapanActiveSlope: TComboBox
+      OnChange = Combo_JapanActiveSlopeChange
       Left = 124
       Top = 88
       Width = 80
@@ -11974,6 +11977,7 @@ object Form_Main: TForm_Main
       Caption = 'Lockout Voltage(Vac)'
     end
     object Edit5: TEdit
+      OnKeyDown = Edit5KeyDown
       Left = 124
       Top = 112
       Width = 80
