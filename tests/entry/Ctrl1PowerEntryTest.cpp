@@ -4,6 +4,7 @@
 // item posts nothing.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,8 @@
 #include "entry/EntryBindings.h"
 #include "PendingPrint.h"
 #include "vcl/Graphics.h"
+#include "vcl/Buttons.h"
+#include "vcl/ExtCtrls.h"
 #include "vcl/StdCtrls.h"
 
 namespace {
@@ -244,6 +247,44 @@ TEST_F(Ctrl1PowerEntry, CosPhiStepRefusesAnUnknownResolution) {
 TEST_F(Ctrl1PowerEntry, HiddenEditsStayHidden) {
   for (const char* name : {"Edit_Statism", "Edit_PF_ReocveryTime_Under"})
     EXPECT_FALSE(F->Bind<vcl::TEdit>(name)->Visible.Get()) << name;
+}
+
+}  // namespace
+
+namespace {
+
+// 0.95 typed with "Cap" shown reaches the inverter as 0xFFA1 after the pass and reads back blue.
+TEST_F(Ctrl1PowerEntry, FixedCosPhiReachesTheInverterAndReadsBackBlue) {
+  ReadyToOpen();
+  auto* panel = F->Bind<vcl::TPanel>("Group_ReactivePower");
+  panel->Height = panel->Tag;
+  panel->Visible = true;
+  SetWords(false, 33616, {1, 90});
+  SetWords(false, 33624, {0, 0, 0, 0, 0, 0, 0, 0, 0, 100});
+  F->ReactiveSignFlag = 0;
+  F->CosPhiResolutionFlag = 0;
+  F->Bind<vcl::TListBox>("List_CosRange")->TopIndex = 1;
+  auto reads = [this] {
+    int n = 0;
+    for (const polltest::WireRequest& r : Wire()) n += r.Function == 3 && r.Register == 33616;
+    return n;
+  };
+  auto readsAtWrite = std::make_shared<int>(0);
+  polltest::PostWhen([this] { return Sim.RequestCount() >= 1; }, [this] { Enter("Edit_FixCos", "0.95"); });
+  polltest::PostWhen([this] { return Sim.Holding(1, 33617 - 1) == 0xFFA1 && F->Link.PendingCommand == 0; },
+                     [reads, readsAtWrite] { *readsAtWrite = reads(); });
+  polltest::PostWhen([reads, readsAtWrite] { return (*readsAtWrite > 0 && reads() > *readsAtWrite) || reads() > 60; },
+                     [this] { F->Bind<vcl::TSpeedButton>("ClosePort")->Click(); });
+  F->Bind<vcl::TSpeedButton>("OpenPort")->Click();
+  F->Bind<vcl::TListBox>("List_CosRange")->TopIndex = 0;
+
+  std::vector<polltest::WireRequest> writes;
+  for (const polltest::WireRequest& r : Wire())
+    if (r.Function == 6) writes.push_back(r);
+  EXPECT_EQ(writes, (std::vector<polltest::WireRequest>{{1, 6, 33617, 0xFFA1}}));
+  EXPECT_EQ(Sim.Holding(1, 33617 - 1), 0xFFA1);
+  EXPECT_EQ(Colour("Label_FixCos"), vcl::clBlue);
+  EXPECT_TRUE(Dialogs.Messages().empty());
 }
 
 }  // namespace
