@@ -287,4 +287,32 @@ TEST_F(Ctrl1PowerEntry, FixedCosPhiReachesTheInverterAndReadsBackBlue) {
   EXPECT_TRUE(Dialogs.Messages().empty());
 }
 
+// "Invalid" in the ROCOF mode box reaches the inverter as 0xFFFF and reads back blue.
+TEST_F(Ctrl1PowerEntry, RocofInvalidReachesTheInverterAndReadsBackBlue) {
+  ReadyToOpen();
+  auto* panel = F->Bind<vcl::TPanel>("Group_ROCOF");
+  panel->Height = panel->Tag;
+  panel->Visible = true;
+  SetWords(false, 48238, {0, 10, 100});
+  auto reads = [this] {
+    int n = 0;
+    for (const polltest::WireRequest& r : Wire()) n += r.Function == 3 && r.Register == 48238;
+    return n;
+  };
+  auto readsAtWrite = std::make_shared<int>(0);
+  polltest::PostWhen([this] { return Sim.RequestCount() >= 1; }, [this] { Enter("Combo_ROCOF_Mode", "Invalid"); });
+  polltest::PostWhen([this] { return Sim.Holding(1, 48238 - 1) == 0xFFFF && F->Link.PendingCommand == 0; },
+                     [reads, readsAtWrite] { *readsAtWrite = reads(); });
+  polltest::PostWhen([reads, readsAtWrite] { return (*readsAtWrite > 0 && reads() > *readsAtWrite) || reads() > 60; },
+                     [this] { F->Bind<vcl::TSpeedButton>("ClosePort")->Click(); });
+  F->Bind<vcl::TSpeedButton>("OpenPort")->Click();
+
+  std::vector<polltest::WireRequest> writes;
+  for (const polltest::WireRequest& r : Wire())
+    if (r.Function == 6) writes.push_back(r);
+  EXPECT_EQ(writes, (std::vector<polltest::WireRequest>{{1, 6, 48238, 0xFFFF}}));
+  EXPECT_EQ(Colour("Label_ROCOF_Mode"), vcl::clBlue);
+  EXPECT_TRUE(Dialogs.Messages().empty());
+}
+
 }  // namespace
