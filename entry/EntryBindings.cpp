@@ -100,9 +100,16 @@ std::optional<int64_t> RuleValue(WindowContext& ctx, const EntryRow& row, vcl::T
       if (!v) vcl::Application->HandleException("'" + text + "' is not a valid integer value");
       return v;
     }
-    case ValueRule::Index: return index;
-    case ValueRule::IndexPlusK: return int64_t(index) + row.Offset;
-    case ValueRule::IndexTimesKPlusC: return int64_t(index) * row.Scale + row.Offset;
+    // Typed text that matches no item (index -1) names no choice, so it posts nothing.
+    case ValueRule::Index:
+      if (index < 0) return std::nullopt;
+      return index;
+    case ValueRule::IndexPlusK:
+      if (index < 0) return std::nullopt;
+      return int64_t(index) + row.Offset;
+    case ValueRule::IndexTimesKPlusC:
+      if (index < 0) return std::nullopt;
+      return int64_t(index) * row.Scale + row.Offset;
     case ValueRule::IndexTable:
       if (index < 0 || index >= static_cast<int>(row.Table.size())) return std::nullopt;
       return row.Table[static_cast<size_t>(index)];
@@ -259,6 +266,11 @@ bool RunEntryRow(WindowContext& ctx, const EntryRow& row, vcl::TObject* sender) 
     value = TopRowTime(ctx.Form, row.Sources[0], row.Sources[1]);
     value2 = TopRowTime(ctx.Form, row.Sources[2], row.Sources[3]);
   } else {
+    // Only 0 (hundredths) and 1 (thousandths) name a cos phi register; any other option posts nothing.
+    if (row.Rule == ValueRule::CosPhiStep && ctx.State.CosPhiResolutionFlag != 0 && ctx.State.CosPhiResolutionFlag != 1) {
+      vcl::ShowMessage(kCosPhiResolutionInvalid);
+      return false;
+    }
     int32_t scaleShown = 1;
     auto v = RuleValue(ctx, row, src, scaleShown);
     if (!v) {

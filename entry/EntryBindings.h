@@ -171,4 +171,6 @@ std::optional<int32_t> TypedReal(const std::string& text, int32_t scale);
 // The message for a value outside what a register holds, in the units typed.
 std::string RegisterRangeText(int32_t scale);
 // What a bit toggle shows when its cached word was not read from the current inverter.
+// What a cos phi step edit shows when the resolution option is neither 0 nor 1.
+inline constexpr const char* kCosPhiResolutionInvalid = "The cos phi resolution option must be 0 or 1";
 inline constexpr const char* kProtectionMaskNotRead = "Protection mask not read from this inverter yet";

@@ -25,19 +25,21 @@ object Form_Main: TForm_Main
       Transparent = True
     end
     object Combo_ReactiveMode: TComboBox
+      OnChange = Combo_ReactiveModeChange
       Left = 41
       Top = 40
       Width = 129
       Height = 20
-      Style = csDropDownList
+      Items.Strings = ('Disable' 'Constant cos(φ)' 'cos(φ) of P Control' 'Constant Q' 'Q(U) Control' 'Q(U) CEI021 B' 'Q(U) Class B' 'Q(U) Class C' 'Voltage suppression' 'Cosphi(U)' 'Q(P)' 'Extend Cos(φ) of P Control' 'Reserved' 'Fixed Kvar 24/7' 'Q(U) 24/7' 'Q(P) 24/7 ')
     end
     object Combo_ReactiveModeForJapan: TComboBox
+      OnChange = Combo_ReactiveModeForJapanChange
       Left = 51
       Top = 40
       Width = 129
       Height = 20
-      Style = csDropDownList
       Visible = False
+      Items.Strings = ('Disable' 'Constant cos(φ)' 'Voltage suppression')
     end
     object GroupBox_FixCos: TGroupBox
       Left = 6
@@ -54,6 +56,7 @@ object Form_Main: TForm_Main
         Caption = '??'
       end
       object Edit_FixCos: TEdit
+        OnKeyDown = Edit_FixCosKeyDown
         Left = 190
         Top = 20
         Width = 64
@@ -105,6 +108,7 @@ object Form_Main: TForm_Main
       Top = 118
       Width = 64
       Height = 18
+      OnKeyDown = Edit_FixKvarKeyDown
     end
     object List_FixKvar: TListBox
       Left = 266
@@ -134,6 +138,7 @@ object Form_Main: TForm_Main
       Top = 140
       Width = 64
       Height = 18
+      OnKeyDown = Edit_ReDelayTKeyDown
     end
     // formrows end Group_ReactivePower
   end
@@ -161,6 +166,7 @@ object Form_Main: TForm_Main
       Transparent = True
     end
     object Combo_ProvrMode: TComboBox
+      OnChange = Combo_ProvrModeChange
       Left = 108
       Top = 36
       Width = 80
@@ -199,6 +205,7 @@ object Form_Main: TForm_Main
       Top = 55
       Width = 80
       Height = 18
+      OnKeyDown = Edit_ProvrRecTimeKeyDown
     end
     object Label_ProvrRecTime: TLabel
       Left = 194
@@ -221,6 +228,7 @@ object Form_Main: TForm_Main
       Top = 74
       Width = 80
       Height = 18
+      OnKeyDown = Edit_ProvrLockInPKeyDown
     end
     object Label_ProvrLockInP: TLabel
       Left = 194
@@ -243,6 +251,7 @@ object Form_Main: TForm_Main
       Top = 93
       Width = 80
       Height = 18
+      OnKeyDown = Edit_ProvrLockOutPKeyDown
     end
     object Label_ProvrLockOutP: TLabel
       Left = 194
@@ -265,6 +274,7 @@ object Form_Main: TForm_Main
       Top = 112
       Width = 80
       Height = 18
+      OnKeyDown = Edit_ProvrLockInVKeyDown
     end
     object Label_ProvrLockInV: TLabel
       Left = 194
@@ -287,6 +297,7 @@ object Form_Main: TForm_Main
       Top = 131
       Width = 80
       Height = 18
+      OnKeyDown = Edit_ProvrLockOutVKeyDown
     end
     object Label_ProvrLockOutV: TLabel
       Left = 194
@@ -309,6 +320,7 @@ object Form_Main: TForm_Main
       Top = 150
       Width = 80
       Height = 18
+      OnKeyDown = Edit_StartVoltage_VacKeyDown
     end
     object Label_StartVoltage_Vac: TLabel
       Left = 194
@@ -331,6 +343,7 @@ object Form_Main: TForm_Main
       Top = 169
       Width = 80
       Height = 18
+      OnKeyDown = Edit_StopVoltage_VacKeyDown
     end
     object Label_StopVoltage_Vac: TLabel
       Left = 194
@@ -353,6 +366,7 @@ object Form_Main: TForm_Main
       Top = 188
       Width = 80
       Height = 18
+      OnKeyDown = Edit_PofU_PendKeyDown
     end
     object Label_PofU_Pend: TLabel
       Left = 194
@@ -375,6 +389,7 @@ object Form_Main: TForm_Main
       Top = 207
       Width = 80
       Height = 18
+      OnKeyDown = Edit_PofU_V_RecoverKeyDown
     end
     object Label_PofU_V_Recover: TLabel
       Left = 194
@@ -397,6 +412,7 @@ object Form_Main: TForm_Main
       Top = 226
       Width = 80
       Height = 18
+      OnKeyDown = Edit_ReDelayT1KeyDown
     end
     object Label_ReDelayT1: TLabel
       Left = 194
@@ -487,11 +503,11 @@ object Form_Main: TForm_Main
       Caption = 'Response delay'
       Visible = False
       object Combo_ResponseDelay: TComboBox
+        OnChange = Combo_ResponseDelayChange
         Left = 8
         Top = 20
         Width = 60
         Height = 20
-        Style = csDropDownList
         Items.Strings = ('0' '1' '2' '3' '4' '5' '6' '7' '8' '9' '10' '11' '12' '13' '14' '15' '16' '17' '18' '19' '20' '21' '22' '23' '24' '25' '26' '27' '28' '29' '30')
       end
       object Label_ResponseDelay: TLabel
@@ -518,11 +534,11 @@ object Form_Main: TForm_Main
         Caption = 'Mode'
       end
       object Combo_QofU_Vref_Mode: TComboBox
+        OnChange = Combo_QofU_Vref_ModeChange
         Left = 46
         Top = 18
         Width = 64
         Height = 20
-        Style = csDropDownList
         Items.Strings = ('Disable' 'Enable')
       end
       object Label_QofU_Vref_Mode: TLabel
@@ -542,6 +558,7 @@ object Form_Main: TForm_Main
         Caption = 'TRef'
       end
       object Edit_QofU_Vref_Val: TEdit
+        OnKeyDown = Edit_QofU_Vref_ValKeyDown
         Left = 46
         Top = 42
         Width = 64
@@ -570,6 +587,7 @@ object Form_Main: TForm_Main
       Top = 40
       Width = 64
       Height = 18
+      OnKeyDown = Edit_KvarLowKeyDown
     end
     object List_KvarLow: TListBox
       Left = 266
@@ -591,6 +609,7 @@ object Form_Main: TForm_Main
       Top = 62
       Width = 64
       Height = 18
+      OnKeyDown = Edit_KvarUpKeyDown
     end
     object List_KvarUp: TListBox
       Left = 266
@@ -612,6 +631,7 @@ object Form_Main: TForm_Main
       Top = 84
       Width = 64
       Height = 18
+      OnKeyDown = Edit_UacMaxKeyDown
     end
     object Label_UacMin: TLabel
       Left = 100
@@ -626,6 +646,7 @@ object Form_Main: TForm_Main
       Top = 106
       Width = 64
       Height = 18
+      OnKeyDown = Edit_UacMinKeyDown
     end
     object Label_UacUp: TLabel
       Left = 100
@@ -640,6 +661,7 @@ object Form_Main: TForm_Main
       Top = 128
       Width = 64
       Height = 18
+      OnKeyDown = Edit_UacUpKeyDown
     end
     object Label_UacLow: TLabel
       Left = 100
@@ -654,6 +676,7 @@ object Form_Main: TForm_Main
       Top = 150
       Width = 64
       Height = 18
+      OnKeyDown = Edit_UacLowKeyDown
     end
     object Label_Hystersis: TLabel
       Left = 100
@@ -668,6 +691,7 @@ object Form_Main: TForm_Main
       Top = 172
       Width = 64
       Height = 18
+      OnKeyDown = Edit_HystersisKeyDown
     end
     object Label_Hystersis_Name: TLabel
       Left = 6
@@ -690,6 +714,7 @@ object Form_Main: TForm_Main
       Top = 194
       Width = 64
       Height = 18
+      OnKeyDown = Edit_UacLockInKeyDown
     end
     object Label_UacLockIn_Name: TLabel
       Left = 6
@@ -712,6 +737,7 @@ object Form_Main: TForm_Main
       Top = 216
       Width = 64
       Height = 18
+      OnKeyDown = Edit_UacLockOutKeyDown
     end
     object Label_UacLockOut_Name: TLabel
       Left = 6
@@ -800,6 +826,7 @@ object Form_Main: TForm_Main
       Top = 40
       Width = 64
       Height = 18
+      OnKeyDown = Edit_CosUpKeyDown
     end
     object List_CosUp: TListBox
       Left = 266
@@ -829,6 +856,7 @@ object Form_Main: TForm_Main
       Top = 62
       Width = 64
       Height = 18
+      OnKeyDown = Edit_CosLowKeyDown
     end
     object List_CosLow: TListBox
       Left = 266
@@ -858,6 +886,7 @@ object Form_Main: TForm_Main
       Top = 84
       Width = 64
       Height = 18
+      OnKeyDown = Edit_PowerUpKeyDown
     end
     object Label_PowerLow_Name: TLabel
       Left = 6
@@ -880,6 +909,7 @@ object Form_Main: TForm_Main
       Top = 106
       Width = 64
       Height = 18
+      OnKeyDown = Edit_PowerLowKeyDown
     end
     object Label_CosLockInVolt_Name: TLabel
       Left = 6
@@ -902,6 +932,7 @@ object Form_Main: TForm_Main
       Top = 128
       Width = 64
       Height = 18
+      OnKeyDown = Edit_CosLockInVoltKeyDown
     end
     object Label_CosLockOutVolt_Name: TLabel
       Left = 6
@@ -924,6 +955,7 @@ object Form_Main: TForm_Main
       Top = 150
       Width = 64
       Height = 18
+      OnKeyDown = Edit_CosLockOutVoltKeyDown
     end
     // formrows end Group_CosPCtrl
   end
@@ -959,6 +991,7 @@ object Form_Main: TForm_Main
       Caption = 'Ramp Up Power(%) '
     end
     object Combo_PowerManageMode: TComboBox
+      OnChange = Combo_PowerManageModeChange
       Left = 142
       Top = 40
       Width = 80
@@ -997,6 +1030,7 @@ object Form_Main: TForm_Main
       Top = 64
       Width = 80
       Height = 18
+      OnKeyDown = Edit_PowerManageKeyDown
     end
     object Label_PowerManage: TLabel
       Left = 228
@@ -1011,6 +1045,7 @@ object Form_Main: TForm_Main
       Top = 88
       Width = 80
       Height = 18
+      OnKeyDown = Edit_RampUpKeyDown
     end
     object Label_RampUp: TLabel
       Left = 228
@@ -1033,6 +1068,7 @@ object Form_Main: TForm_Main
       Top = 112
       Width = 80
       Height = 18
+      OnKeyDown = Edit_ActiveSlopeKeyDown
     end
     object Label_ActiveSlope: TLabel
       Left = 228
@@ -1055,6 +1091,7 @@ object Form_Main: TForm_Main
       Top = 136
       Width = 80
       Height = 18
+      OnKeyDown = Edit_ActiveSlopeFallKeyDown
     end
     object Label_ActiveSlopeFall: TLabel
       Left = 228
@@ -1096,6 +1133,7 @@ object Form_Main: TForm_Main
       Height = 192
       Caption = 'Over Frequency'
       object Combo_PROFRMode: TComboBox
+        OnChange = Combo_PROFRModeChange
         Left = 108
         Top = 18
         Width = 140
@@ -1106,6 +1144,7 @@ object Form_Main: TForm_Main
           'Limit via Current Power')
       end
       object Edit_FHighOFF1: TEdit
+        OnKeyDown = Edit_FHighOFF1KeyDown
         Left = 108
         Top = 170
         Width = 80
@@ -1143,6 +1182,7 @@ object Form_Main: TForm_Main
         Top = 37
         Width = 80
         Height = 18
+        OnKeyDown = Edit_PROFRGradientKeyDown
       end
       object Label_PROFRGradient: TLabel
         Left = 254
@@ -1165,6 +1205,7 @@ object Form_Main: TForm_Main
         Top = 56
         Width = 80
         Height = 18
+        OnKeyDown = Edit_FacStartKeyDown
       end
       object Label_FacStart: TLabel
         Left = 254
@@ -1187,6 +1228,7 @@ object Form_Main: TForm_Main
         Top = 75
         Width = 80
         Height = 18
+        OnKeyDown = Edit_FacStopKeyDown
       end
       object Label_FacStop: TLabel
         Left = 254
@@ -1209,6 +1251,7 @@ object Form_Main: TForm_Main
         Top = 94
         Width = 80
         Height = 18
+        OnKeyDown = Edit_FacRecKeyDown
       end
       object Label_FacRec: TLabel
         Left = 254
@@ -1231,6 +1274,7 @@ object Form_Main: TForm_Main
         Top = 113
         Width = 80
         Height = 18
+        OnKeyDown = Edit_PF_ReocveryTimeKeyDown
       end
       object Label_PF_ReocveryTime: TLabel
         Left = 254
@@ -1253,6 +1297,7 @@ object Form_Main: TForm_Main
         Top = 132
         Width = 80
         Height = 18
+        OnKeyDown = Edit_PROFR_ResponseTimeKeyDown
       end
       object Label_PROFR_ResponseTime: TLabel
         Left = 254
@@ -1275,6 +1320,7 @@ object Form_Main: TForm_Main
         Top = 151
         Width = 80
         Height = 18
+        OnKeyDown = Edit_PminPercentKeyDown
       end
       object Label_PminPercent: TLabel
         Left = 254
@@ -1309,6 +1355,7 @@ object Form_Main: TForm_Main
       Height = 102
       Caption = 'Under Frequency'
       object Combo_PROFRMode_Under: TComboBox
+        OnChange = Combo_PROFRMode_UnderChange
         Left = 108
         Top = 18
         Width = 140
@@ -1328,6 +1375,7 @@ object Form_Main: TForm_Main
         Visible = False
       end
       object Edit_PF_ReocveryTime_Under: TEdit
+        OnKeyDown = Edit_PF_ReocveryTime_UnderKeyDown
         Left = 108
         Top = 94
         Width = 80
@@ -1373,6 +1421,7 @@ object Form_Main: TForm_Main
         Top = 37
         Width = 80
         Height = 18
+        OnKeyDown = Edit_PROFRGradient_UnderKeyDown
       end
       object Label_PROFRGradient_Under: TLabel
         Left = 254
@@ -1395,6 +1444,7 @@ object Form_Main: TForm_Main
         Top = 56
         Width = 80
         Height = 18
+        OnKeyDown = Edit_FacStart_UnderKeyDown
       end
       object Label_FacStart_Under: TLabel
         Left = 254
@@ -1417,6 +1467,7 @@ object Form_Main: TForm_Main
         Top = 75
         Width = 80
         Height = 18
+        OnKeyDown = Edit_FacRec_UnderKeyDown
       end
       object Label_FacRec_Under: TLabel
         Left = 254
@@ -1438,6 +1489,7 @@ object Form_Main: TForm_Main
       Visible = False
     end
     object Edit_Statism: TEdit
+      OnKeyDown = Edit_StatismKeyDown
       Left = 114
       Top = 306
       Width = 80
@@ -2873,8 +2925,8 @@ object Form_Main: TForm_Main
       Top = 40
       Width = 80
       Height = 20
-      Style = csDropDownList
       Items.Strings = ('Disable' 'Enable')
+      OnChange = Combo_QTModeChange
     end
     object Label_ConstQ_Percent_Name: TLabel
       Left = 6
@@ -2897,6 +2949,7 @@ object Form_Main: TForm_Main
       Top = 62
       Width = 80
       Height = 18
+      OnKeyDown = Edit_ConstQ_PercentKeyDown
     end
     object Label_QP_Q_Upper_Name: TLabel
       Left = 6
@@ -2919,6 +2972,7 @@ object Form_Main: TForm_Main
       Top = 84
       Width = 80
       Height = 18
+      OnKeyDown = Edit_QP_Q_UpperKeyDown
     end
     object Label_QP_Q_Lower_Name: TLabel
       Left = 6
@@ -2941,6 +2995,7 @@ object Form_Main: TForm_Main
       Top = 106
       Width = 80
       Height = 18
+      OnKeyDown = Edit_QP_Q_LowerKeyDown
     end
     object Label_QP_Upper_Limit_Name: TLabel
       Left = 6
@@ -2963,6 +3018,7 @@ object Form_Main: TForm_Main
       Top = 128
       Width = 80
       Height = 18
+      OnKeyDown = Edit_QP_Upper_LimitKeyDown
     end
     object Label_QP_Lower_Limit_Name: TLabel
       Left = 6
@@ -2985,6 +3041,7 @@ object Form_Main: TForm_Main
       Top = 150
       Width = 80
       Height = 18
+      OnKeyDown = Edit_QP_Lower_LimitKeyDown
     end
     object Label_QP_Lockin_V_Name: TLabel
       Left = 6
@@ -3007,6 +3064,7 @@ object Form_Main: TForm_Main
       Top = 172
       Width = 80
       Height = 18
+      OnKeyDown = Edit_QP_Lockin_VKeyDown
     end
     object Label_QP_Lockout_V_Name: TLabel
       Left = 6
@@ -3029,6 +3087,7 @@ object Form_Main: TForm_Main
       Top = 194
       Width = 80
       Height = 18
+      OnKeyDown = Edit_QP_Lockout_VKeyDown
     end
     object Label_QU_Upper_Limit_Name: TLabel
       Left = 6
@@ -3051,6 +3110,7 @@ object Form_Main: TForm_Main
       Top = 216
       Width = 80
       Height = 18
+      OnKeyDown = Edit_QU_Upper_LimitKeyDown
     end
     object Label_QU_Lower_Limit_Name: TLabel
       Left = 6
@@ -3073,6 +3133,7 @@ object Form_Main: TForm_Main
       Top = 238
       Width = 80
       Height = 18
+      OnKeyDown = Edit_QU_Lower_LimitKeyDown
     end
     object Label_QU_Vmin_Name: TLabel
       Left = 6
@@ -3095,6 +3156,7 @@ object Form_Main: TForm_Main
       Top = 260
       Width = 80
       Height = 18
+      OnKeyDown = Edit_QU_VminKeyDown
     end
     object Label_QU_Vmax_Name: TLabel
       Left = 6
@@ -3117,6 +3179,7 @@ object Form_Main: TForm_Main
       Top = 282
       Width = 80
       Height = 18
+      OnKeyDown = Edit_QU_VmaxKeyDown
     end
     object Label_QU_V1_Name: TLabel
       Left = 6
@@ -3139,6 +3202,7 @@ object Form_Main: TForm_Main
       Top = 304
       Width = 80
       Height = 18
+      OnKeyDown = Edit_QU_V1KeyDown
     end
     object Label_QU_V2_Name: TLabel
       Left = 6
@@ -3161,6 +3225,7 @@ object Form_Main: TForm_Main
       Top = 326
       Width = 80
       Height = 18
+      OnKeyDown = Edit_QU_V2KeyDown
     end
     object Label_QU_P_Lock_in_Name: TLabel
       Left = 6
@@ -3183,6 +3248,7 @@ object Form_Main: TForm_Main
       Top = 348
       Width = 80
       Height = 18
+      OnKeyDown = Edit_QU_P_Lock_inKeyDown
     end
     object Label_QU_P_Lock_out_Name: TLabel
       Left = 6
@@ -3205,6 +3271,7 @@ object Form_Main: TForm_Main
       Top = 370
       Width = 80
       Height = 18
+      OnKeyDown = Edit_QU_P_Lock_outKeyDown
     end
     object Label_QU_Hysteresis_Name: TLabel
       Left = 6
@@ -3227,6 +3294,7 @@ object Form_Main: TForm_Main
       Top = 392
       Width = 80
       Height = 18
+      OnKeyDown = Edit_QU_HysteresisKeyDown
     end
     object Label_Response_Delay_Name: TLabel
       Left = 6
@@ -3249,6 +3317,7 @@ object Form_Main: TForm_Main
       Top = 414
       Width = 80
       Height = 18
+      OnKeyDown = Edit_Response_DelayKeyDown
     end
     // formrows end Group_QbyNight
   end
@@ -3297,6 +3366,7 @@ object Form_Main: TForm_Main
       Top = 40
       Width = 64
       Height = 18
+      OnKeyDown = Edit_CosphiOfU_UpperLimitKeyDown
     end
     object List_CosphiOfU_UpperLimit: TListBox
       Left = 266
@@ -3326,6 +3396,7 @@ object Form_Main: TForm_Main
       Top = 62
       Width = 64
       Height = 18
+      OnKeyDown = Edit_CosphiOfU_LowerLimitKeyDown
     end
     object List_CosphiOfU_LowerLimit: TListBox
       Left = 266
@@ -3355,6 +3426,7 @@ object Form_Main: TForm_Main
       Top = 84
       Width = 64
       Height = 18
+      OnKeyDown = Edit_CosphiOfU_VminKeyDown
     end
     object Label_CosphiOfU_Vmax_Name: TLabel
       Left = 6
@@ -3377,6 +3449,7 @@ object Form_Main: TForm_Main
       Top = 106
       Width = 64
       Height = 18
+      OnKeyDown = Edit_CosphiOfU_VmaxKeyDown
     end
     object Label_CosphiOfU_V1_Name: TLabel
       Left = 6
@@ -3399,6 +3472,7 @@ object Form_Main: TForm_Main
       Top = 128
       Width = 64
       Height = 18
+      OnKeyDown = Edit_CosphiOfU_V1KeyDown
     end
     object Label_CosphiOfU_V2_Name: TLabel
       Left = 6
@@ -3421,6 +3495,7 @@ object Form_Main: TForm_Main
       Top = 150
       Width = 64
       Height = 18
+      OnKeyDown = Edit_CosphiOfU_V2KeyDown
     end
     object Label_CosphiOfU_Lockin_Name: TLabel
       Left = 6
@@ -3443,6 +3518,7 @@ object Form_Main: TForm_Main
       Top = 172
       Width = 64
       Height = 18
+      OnKeyDown = Edit_CosphiOfU_LockinKeyDown
     end
     object Label_CosphiOfU_Lockout_Name: TLabel
       Left = 6
@@ -3465,6 +3541,7 @@ object Form_Main: TForm_Main
       Top = 194
       Width = 64
       Height = 18
+      OnKeyDown = Edit_CosphiOfU_LockoutKeyDown
     end
     // formrows end Group_CosphiOfU
   end
@@ -5368,6 +5445,7 @@ object Form_Main: TForm_Main
       Top = 40
       Width = 80
       Height = 18
+      OnKeyDown = Edit_VoltageSuppression_V1KeyDown
     end
     object Label_VoltageSuppression_V1: TLabel
       Left = 194
@@ -5390,6 +5468,7 @@ object Form_Main: TForm_Main
       Top = 64
       Width = 80
       Height = 18
+      OnKeyDown = Edit_VoltageSuppression_PFKeyDown
     end
     object Label_VoltageSuppression_PF: TLabel
       Left = 194
@@ -5412,6 +5491,7 @@ object Form_Main: TForm_Main
       Top = 88
       Width = 80
       Height = 18
+      OnKeyDown = Edit_VoltageSuppression_V2KeyDown
     end
     object Label_VoltageSuppression_V2: TLabel
       Left = 194
@@ -5434,6 +5514,7 @@ object Form_Main: TForm_Main
       Top = 112
       Width = 80
       Height = 18
+      OnKeyDown = Edit_VoltageSuppression_PLKeyDown
     end
     object Label_VoltageSuppression_PL: TLabel
       Left = 194
@@ -5747,6 +5828,7 @@ object Form_Main: TForm_Main
       Transparent = True
     end
     object Combo_FSM_Mode: TComboBox
+      OnChange = Combo_FSM_ModeChange
       Left = 108
       Top = 40
       Width = 80
@@ -5785,6 +5867,7 @@ object Form_Main: TForm_Main
       Top = 64
       Width = 80
       Height = 18
+      OnKeyDown = Edit_FSM_LockinPowerPercentKeyDown
     end
     object Label_FSM_LockinPowerPercent: TLabel
       Left = 194
@@ -5807,6 +5890,7 @@ object Form_Main: TForm_Main
       Top = 88
       Width = 80
       Height = 18
+      OnKeyDown = Edit_FSM_FreqDeadbandKeyDown
     end
     object Label_FSM_FreqDeadband: TLabel
       Left = 194
@@ -5829,6 +5913,7 @@ object Form_Main: TForm_Main
       Top = 112
       Width = 80
       Height = 18
+      OnKeyDown = Edit_FSM_GradientKeyDown
     end
     object Label_FSM_Gradient: TLabel
       Left = 194
@@ -5864,6 +5949,7 @@ object Form_Main: TForm_Main
       Transparent = True
     end
     object Combo_ROCOF_Mode: TComboBox
+      OnChange = Combo_ROCOF_ModeChange
       Left = 108
       Top = 40
       Width = 80
@@ -5903,6 +5989,7 @@ object Form_Main: TForm_Main
       Top = 64
       Width = 80
       Height = 18
+      OnKeyDown = Edit_ROCOF_FreqSlopeKeyDown
     end
     object Label_ROCOF_FreqSlope: TLabel
       Left = 194
@@ -5925,6 +6012,7 @@ object Form_Main: TForm_Main
       Top = 88
       Width = 80
       Height = 18
+      OnKeyDown = Edit_ROCOF_TripTimeKeyDown
     end
     object Label_ROCOF_TripTime: TLabel
       Left = 194
@@ -6036,8 +6124,8 @@ object Form_Main: TForm_Main
       Top = 42
       Width = 130
       Height = 20
-      Style = csDropDownList
       Items.Strings = ('Disable' 'Fixed Kvar 24/7' 'Q(U) 24/7' 'Q of Pac 24/7')
+      OnChange = Combo_ReactiveNightModeChange
     end
     object Label_ReactiveNightMode: TLabel
       Left = 190

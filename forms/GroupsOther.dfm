@@ -11862,6 +11862,7 @@ object Form_Main: TForm_Main
       Transparent = True
     end
     object Combo_JapanPowerManage: TComboBox
+      OnChange = Combo_JapanPowerManageChange
       Left = 124
       Top = 40
       Width = 80
@@ -11872,6 +11873,7 @@ object Form_Main: TForm_Main
         'RATED')
     end
     object Combo_JapanActivePercentage: TComboBox
+      OnChange = Combo_JapanActivePercentageChange
       Left = 124
       Top = 64
       Width = 80
@@ -11981,6 +11983,7 @@ object Form_Main: TForm_Main
         '100')
     end
     object Combo_JapanActiveSlope: TComboBox
+      OnChange = Combo_JapanActiveSlopeChange
       Left = 124
       Top = 88
       Width = 80
@@ -12007,6 +12010,7 @@ object Form_Main: TForm_Main
       Caption = 'Lockout Voltage(Vac)'
     end
     object Edit5: TEdit
+      OnKeyDown = Edit5KeyDown
       Left = 124
       Top = 112
       Width = 80

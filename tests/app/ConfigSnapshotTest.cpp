@@ -122,9 +122,7 @@ TEST(ConfigUploadCheck, LinesAreSettingsSkippedOrRefused) {
 
 // Registers the shipped model names whose entry bindings are not built yet: as bindings land,
 // registers leave this list (the test fails while one is listed that a binding already writes).
-const std::set<int32_t> kNotYetBound = {
-    798, 799, 864, 48514, 48527, 48640, 48641, 48642, 48643, 48644, 48646, 48648, 48652,
-};
+const std::set<int32_t> kNotYetBound = {};
 
 TEST(ConfigModelShipped, EveryRegisterIsAHoldingRegisterTheEntryPagesWrite) {
   std::vector<ConfigArch> rows;
