@@ -20,6 +20,7 @@
 #include "blocks/JapanVersions.h"
 #include "blocks/JapanProtect.h"
 #include "blocks/JapanSetPoints.h"
+#include "blocks/OemMonitor.h"
 #include "blocks/OperatingStatus.h"
 #include "blocks/PvArrayWiring.h"
 #include "blocks/StringPanel.h"
@@ -368,6 +369,13 @@ std::vector<PassStep> MakeSteps() {
   bind("ReadMasterDCB", PassBlock{&ReadMasterDCB});
   bind("ReadSlaveDCB", PassBlock{&ReadSlaveDCB});
   bind("ReadPowerMeterInfo", PassBlock{&ReadPowerMeterInfo});
+  bind("ReadOstraneMM", PassBlock{&ReadOstraneMM});
+  bind("ReadOst_ThermalEvent", PassBlock{&ReadOst_ThermalEvent});
+  bind("ReadOst_OpvEvent", PassBlock{&ReadOst_OpvEvent});
+  bind("ReadOst_VinEvent", PassBlock{&ReadOst_VinEvent});
+  bind("ReadOst_OpvloEvent", PassBlock{&ReadOst_OpvloEvent});
+  bind("ReadOst_SetPoint", PassBlock{&ReadOst_SetPoint});
+  bind("ReadOst_Energy", PassBlock{&ReadOst_Energy});
   return steps;
 }
 
@@ -403,6 +411,7 @@ void BindAllBlocks(vcl::TForm& form) {
   BindJapanSetPointBlocks(form);
   BindGridLoadBatteryBlocks(form);
   BindRecordBlocks(form);
+  BindOemMonitorBlocks(form);
 }
 
 namespace {
