@@ -21,6 +21,7 @@
 #include "blocks/JapanProtect.h"
 #include "blocks/JapanSetPoints.h"
 #include "blocks/OemMonitor.h"
+#include "blocks/CorvanaTest.h"
 #include "blocks/OperatingStatus.h"
 #include "blocks/PvArrayWiring.h"
 #include "blocks/StringPanel.h"
@@ -376,6 +377,10 @@ std::vector<PassStep> MakeSteps() {
   bind("ReadOst_OpvloEvent", PassBlock{&ReadOst_OpvloEvent});
   bind("ReadOst_SetPoint", PassBlock{&ReadOst_SetPoint});
   bind("ReadOst_Energy", PassBlock{&ReadOst_Energy});
+  bind("ReadCorvanaTest", PassBlock{&ReadCorvanaTest});
+  bind("ReadCorvanaDc1", PassBlock{&ReadCorvanaDc1});
+  bind("ReadCorvanaDc2", PassBlock{&ReadCorvanaDc2});
+  bind("ReadCorvanaAc1", PassBlock{&ReadCorvanaAc1});
   return steps;
 }
 
@@ -412,6 +417,7 @@ void BindAllBlocks(vcl::TForm& form) {
   BindGridLoadBatteryBlocks(form);
   BindRecordBlocks(form);
   BindOemMonitorBlocks(form);
+  BindCorvanaBlocks(form);
 }
 
 namespace {

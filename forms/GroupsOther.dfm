@@ -10063,6 +10063,93 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    // formrows begin Group_CorvanaTest
+    object Label_CorvanaType_Cap: TLabel
+      Left = 8
+      Top = 40
+      Width = 100
+      Height = 16
+      AutoSize = False
+      Caption = 'Type'
+    end
+    object Label_CorvanaType: TLabel
+      Left = 112
+      Top = 40
+      Width = 208
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_CorvanaSN_Cap: TLabel
+      Left = 8
+      Top = 62
+      Width = 100
+      Height = 16
+      AutoSize = False
+      Caption = 'Serial Number'
+    end
+    object Label_CorvanaSN: TLabel
+      Left = 112
+      Top = 62
+      Width = 208
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_CorvanaSAP_Cap: TLabel
+      Left = 8
+      Top = 84
+      Width = 100
+      Height = 16
+      AutoSize = False
+      Caption = 'SAP Number'
+    end
+    object Label_CorvanaSAP: TLabel
+      Left = 112
+      Top = 84
+      Width = 208
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_CorvanaDate_Cap: TLabel
+      Left = 8
+      Top = 106
+      Width = 100
+      Height = 16
+      AutoSize = False
+      Caption = 'Date'
+    end
+    object Label_CorvanaDate: TLabel
+      Left = 112
+      Top = 106
+      Width = 208
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_CorvanaTime_Cap: TLabel
+      Left = 8
+      Top = 128
+      Width = 100
+      Height = 16
+      AutoSize = False
+      Caption = 'Time'
+    end
+    object Label_CorvanaTime: TLabel
+      Left = 112
+      Top = 128
+      Width = 208
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    // formrows end Group_CorvanaTest
   end
   object Group_EnergyClone: TPanel
     Parent = Scroll_Page1
@@ -14519,6 +14606,162 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    // formrows begin Group_CorvanaDc1
+    object Label_CorvanaDc1HeadActual: TLabel
+      Left = 60
+      Top = 34
+      Width = 80
+      Height = 16
+      AutoSize = False
+      Caption = 'Actual'
+      Font.Style = [fsBold]
+    end
+    object Label_CorvanaDc1HeadAverage: TLabel
+      Left = 150
+      Top = 34
+      Width = 80
+      Height = 16
+      AutoSize = False
+      Caption = 'Average'
+      Font.Style = [fsBold]
+    end
+    object Label_CorvanaVdcCap1: TLabel
+      Left = 8
+      Top = 54
+      Width = 48
+      Height = 16
+      AutoSize = False
+      Caption = 'Vdc'
+    end
+    object Label_CorvanaVdcActual1: TLabel
+      Left = 60
+      Top = 54
+      Width = 80
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_CorvanaVdcAve1: TLabel
+      Left = 150
+      Top = 54
+      Width = 80
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_CorvanaVdcUnit1: TLabel
+      Left = 240
+      Top = 54
+      Width = 60
+      Height = 16
+      AutoSize = False
+      Caption = 'V'
+    end
+    object Label_CorvanaIdcCap1: TLabel
+      Left = 8
+      Top = 76
+      Width = 48
+      Height = 16
+      AutoSize = False
+      Caption = 'Idc'
+    end
+    object Label_CorvanaIdcActual1: TLabel
+      Left = 60
+      Top = 76
+      Width = 80
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_CorvanaIdcAve1: TLabel
+      Left = 150
+      Top = 76
+      Width = 80
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_CorvanaIdcUnit1: TLabel
+      Left = 240
+      Top = 76
+      Width = 60
+      Height = 16
+      AutoSize = False
+      Caption = 'A'
+    end
+    object Label_CorvanaPdcCap1: TLabel
+      Left = 8
+      Top = 98
+      Width = 48
+      Height = 16
+      AutoSize = False
+      Caption = 'Pdc'
+    end
+    object Label_CorvanaPdcActual1: TLabel
+      Left = 60
+      Top = 98
+      Width = 80
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_CorvanaPdcAve1: TLabel
+      Left = 150
+      Top = 98
+      Width = 80
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_CorvanaPdcUnit1: TLabel
+      Left = 240
+      Top = 98
+      Width = 60
+      Height = 16
+      AutoSize = False
+      Caption = 'W'
+    end
+    object Label_CorvanaIsoCap1: TLabel
+      Left = 8
+      Top = 120
+      Width = 48
+      Height = 16
+      AutoSize = False
+      Caption = 'Iso'
+    end
+    object Label_CorvanaIsoActual1: TLabel
+      Left = 60
+      Top = 120
+      Width = 80
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_CorvanaIsoAve1: TLabel
+      Left = 150
+      Top = 120
+      Width = 80
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_CorvanaIsoUnit1: TLabel
+      Left = 240
+      Top = 120
+      Width = 60
+      Height = 16
+      AutoSize = False
+      Caption = 'MOhm'
+    end
+    // formrows end Group_CorvanaDc1
   end
   object Group_CorvanaDc2: TPanel
     Parent = Scroll_Page1
@@ -14543,6 +14786,162 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    // formrows begin Group_CorvanaDc2
+    object Label_CorvanaDc2HeadActual: TLabel
+      Left = 60
+      Top = 34
+      Width = 80
+      Height = 16
+      AutoSize = False
+      Caption = 'Actual'
+      Font.Style = [fsBold]
+    end
+    object Label_CorvanaDc2HeadAverage: TLabel
+      Left = 150
+      Top = 34
+      Width = 80
+      Height = 16
+      AutoSize = False
+      Caption = 'Average'
+      Font.Style = [fsBold]
+    end
+    object Label_CorvanaVdcCap2: TLabel
+      Left = 8
+      Top = 54
+      Width = 48
+      Height = 16
+      AutoSize = False
+      Caption = 'Vdc'
+    end
+    object Label_CorvanaVdcActual2: TLabel
+      Left = 60
+      Top = 54
+      Width = 80
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_CorvanaVdcAve2: TLabel
+      Left = 150
+      Top = 54
+      Width = 80
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_CorvanaVdcUnit2: TLabel
+      Left = 240
+      Top = 54
+      Width = 60
+      Height = 16
+      AutoSize = False
+      Caption = 'V'
+    end
+    object Label_CorvanaIdcCap2: TLabel
+      Left = 8
+      Top = 76
+      Width = 48
+      Height = 16
+      AutoSize = False
+      Caption = 'Idc'
+    end
+    object Label_CorvanaIdcActual2: TLabel
+      Left = 60
+      Top = 76
+      Width = 80
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_CorvanaIdcAve2: TLabel
+      Left = 150
+      Top = 76
+      Width = 80
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_CorvanaIdcUnit2: TLabel
+      Left = 240
+      Top = 76
+      Width = 60
+      Height = 16
+      AutoSize = False
+      Caption = 'A'
+    end
+    object Label_CorvanaPdcCap2: TLabel
+      Left = 8
+      Top = 98
+      Width = 48
+      Height = 16
+      AutoSize = False
+      Caption = 'Pdc'
+    end
+    object Label_CorvanaPdcActual2: TLabel
+      Left = 60
+      Top = 98
+      Width = 80
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_CorvanaPdcAve2: TLabel
+      Left = 150
+      Top = 98
+      Width = 80
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_CorvanaPdcUnit2: TLabel
+      Left = 240
+      Top = 98
+      Width = 60
+      Height = 16
+      AutoSize = False
+      Caption = 'W'
+    end
+    object Label_CorvanaIsoCap2: TLabel
+      Left = 8
+      Top = 120
+      Width = 48
+      Height = 16
+      AutoSize = False
+      Caption = 'Iso'
+    end
+    object Label_CorvanaIsoActual2: TLabel
+      Left = 60
+      Top = 120
+      Width = 80
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_CorvanaIsoAve2: TLabel
+      Left = 150
+      Top = 120
+      Width = 80
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_CorvanaIsoUnit2: TLabel
+      Left = 240
+      Top = 120
+      Width = 60
+      Height = 16
+      AutoSize = False
+      Caption = 'MOhm'
+    end
+    // formrows end Group_CorvanaDc2
   end
   object Group_CorvanaAc1: TPanel
     Parent = Scroll_Page1
@@ -14567,6 +14966,162 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    // formrows begin Group_CorvanaAc1
+    object Label_CorvanaAc1HeadActual: TLabel
+      Left = 60
+      Top = 34
+      Width = 80
+      Height = 16
+      AutoSize = False
+      Caption = 'Actual'
+      Font.Style = [fsBold]
+    end
+    object Label_CorvanaAc1HeadAverage: TLabel
+      Left = 150
+      Top = 34
+      Width = 80
+      Height = 16
+      AutoSize = False
+      Caption = 'Average'
+      Font.Style = [fsBold]
+    end
+    object Label_CorvanaAcVacCap1: TLabel
+      Left = 8
+      Top = 54
+      Width = 48
+      Height = 16
+      AutoSize = False
+      Caption = 'Vac'
+    end
+    object Label_CorvanaVacActual1: TLabel
+      Left = 60
+      Top = 54
+      Width = 80
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_CorvanaVacAve1: TLabel
+      Left = 150
+      Top = 54
+      Width = 80
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_CorvanaAcVacUnit1: TLabel
+      Left = 240
+      Top = 54
+      Width = 60
+      Height = 16
+      AutoSize = False
+      Caption = 'V'
+    end
+    object Label_CorvanaAcIacCap1: TLabel
+      Left = 8
+      Top = 76
+      Width = 48
+      Height = 16
+      AutoSize = False
+      Caption = 'Iac'
+    end
+    object Label_CorvanaIacActual1: TLabel
+      Left = 60
+      Top = 76
+      Width = 80
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_CorvanaIacAve1: TLabel
+      Left = 150
+      Top = 76
+      Width = 80
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_CorvanaAcIacUnit1: TLabel
+      Left = 240
+      Top = 76
+      Width = 60
+      Height = 16
+      AutoSize = False
+      Caption = 'A'
+    end
+    object Label_CorvanaAcPacCap1: TLabel
+      Left = 8
+      Top = 98
+      Width = 48
+      Height = 16
+      AutoSize = False
+      Caption = 'Pac'
+    end
+    object Label_CorvanaPacActual1: TLabel
+      Left = 60
+      Top = 98
+      Width = 80
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_CorvanaPacAve1: TLabel
+      Left = 150
+      Top = 98
+      Width = 80
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_CorvanaAcPacUnit1: TLabel
+      Left = 240
+      Top = 98
+      Width = 60
+      Height = 16
+      AutoSize = False
+      Caption = 'W'
+    end
+    object Label_CorvanaAcFacCap1: TLabel
+      Left = 8
+      Top = 120
+      Width = 48
+      Height = 16
+      AutoSize = False
+      Caption = 'Fac'
+    end
+    object Label_CorvanaFacActual1: TLabel
+      Left = 60
+      Top = 120
+      Width = 80
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_CorvanaFacAve1: TLabel
+      Left = 150
+      Top = 120
+      Width = 80
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_CorvanaAcFacUnit1: TLabel
+      Left = 240
+      Top = 120
+      Width = 60
+      Height = 16
+      AutoSize = False
+      Caption = 'Hz'
+    end
+    // formrows end Group_CorvanaAc1
   end
   object Group_CorvanaAc2: TPanel
     Parent = Scroll_Page1
