@@ -125,6 +125,7 @@ std::optional<std::string> ValueText(const BlockCall& call, int function, const 
     case Fmt::Power: return Watts(s.SignedValues == 1 ? signedWord : static_cast<int32_t>(w), s.ScalePower);
     case Fmt::PowerUnsigned: return Watts(static_cast<int32_t>(w), s.ScalePower);
     case Fmt::UtcLowFirst: return FormatUtcTime(call.Hi(k), call.Lo(k), call.Hi(k + 1), call.Lo(k + 1), 0);
+    case Fmt::Seconds: return FormatSeconds(w);
     case Fmt::IndCapCos100: return IndCapText(signedWord, IndCapForm::CosPhi100, s.ReactiveSignFlag);
     case Fmt::IndCapCos1000: return IndCapText(signedWord, IndCapForm::CosPhi1000, s.ReactiveSignFlag);
     case Fmt::IndCapPercent: return IndCapText(signedWord, IndCapForm::Percent, s.ReactiveSignFlag);

@@ -67,6 +67,7 @@ enum class Fmt {
   PowerUnsigned,  // the word, always unsigned, x ScalePower, "%i"
   Hz,             // FormatCenti(word)
   UtcLowFirst,    // FormatUtcTime of this word (low half) and the next (high half), date and time
+  Seconds,        // FormatSeconds(word): hh:mm:ss, 0 empty
   IndCapCos100,   // IndCapText(word, CosPhi100)
   IndCapCos1000,  // IndCapText(word, CosPhi1000)
   IndCapPercent,  // IndCapText(word, Percent)

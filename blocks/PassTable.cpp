@@ -20,6 +20,8 @@
 #include "blocks/JapanVersions.h"
 #include "blocks/JapanProtect.h"
 #include "blocks/JapanSetPoints.h"
+#include "blocks/OemMonitor.h"
+#include "blocks/CorvanaTest.h"
 #include "blocks/OperatingStatus.h"
 #include "blocks/PvArrayWiring.h"
 #include "blocks/StringPanel.h"
@@ -368,6 +370,17 @@ std::vector<PassStep> MakeSteps() {
   bind("ReadMasterDCB", PassBlock{&ReadMasterDCB});
   bind("ReadSlaveDCB", PassBlock{&ReadSlaveDCB});
   bind("ReadPowerMeterInfo", PassBlock{&ReadPowerMeterInfo});
+  bind("ReadOstraneMM", PassBlock{&ReadOstraneMM});
+  bind("ReadOst_ThermalEvent", PassBlock{&ReadOst_ThermalEvent});
+  bind("ReadOst_OpvEvent", PassBlock{&ReadOst_OpvEvent});
+  bind("ReadOst_VinEvent", PassBlock{&ReadOst_VinEvent});
+  bind("ReadOst_OpvloEvent", PassBlock{&ReadOst_OpvloEvent});
+  bind("ReadOst_SetPoint", PassBlock{&ReadOst_SetPoint});
+  bind("ReadOst_Energy", PassBlock{&ReadOst_Energy});
+  bind("ReadCorvanaTest", PassBlock{&ReadCorvanaTest});
+  bind("ReadCorvanaDc1", PassBlock{&ReadCorvanaDc1});
+  bind("ReadCorvanaDc2", PassBlock{&ReadCorvanaDc2});
+  bind("ReadCorvanaAc1", PassBlock{&ReadCorvanaAc1});
   return steps;
 }
 
@@ -403,6 +416,8 @@ void BindAllBlocks(vcl::TForm& form) {
   BindJapanSetPointBlocks(form);
   BindGridLoadBatteryBlocks(form);
   BindRecordBlocks(form);
+  BindOemMonitorBlocks(form);
+  BindCorvanaBlocks(form);
 }
 
 namespace {

@@ -7433,18 +7433,156 @@ object Form_Main: TForm_Main
       Width = 318
       Height = 14
       AutoSize = False
-      Caption = 'Power Conditioner'
+      Caption = 'パワコン'
       Font.Style = [fsBold]
       Transparent = True
     end
+    // formrows begin Group_OstraneMM
+    object Label_Ost_OutputTime_Cap: TLabel
+      Left = 8
+      Top = 40
+      Width = 110
+      Height = 16
+      AutoSize = False
+      Caption = '実績発電時間'
+    end
+    object Label_Ost_OutputTime: TLabel
+      Left = 124
+      Top = 40
+      Width = 196
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Ost_StartTime_Cap: TLabel
+      Left = 8
+      Top = 60
+      Width = 110
+      Height = 16
+      AutoSize = False
+      Caption = '開始日'
+    end
+    object Label_Ost_StartTime: TLabel
+      Left = 124
+      Top = 60
+      Width = 196
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Ost_VdcMax_Cap: TLabel
+      Left = 8
+      Top = 80
+      Width = 110
+      Height = 16
+      AutoSize = False
+      Caption = 'DC電圧最大値'
+    end
+    object Label_Ost_VdcMax: TLabel
+      Left = 124
+      Top = 80
+      Width = 196
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Ost_VacMax_Cap: TLabel
+      Left = 8
+      Top = 100
+      Width = 110
+      Height = 16
+      AutoSize = False
+      Caption = 'AC電圧最大値'
+    end
+    object Label_Ost_VacMax: TLabel
+      Left = 124
+      Top = 100
+      Width = 196
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Ost_TempMax_Cap: TLabel
+      Left = 8
+      Top = 120
+      Width = 110
+      Height = 16
+      AutoSize = False
+      Caption = '温度最高値'
+    end
+    object Label_Ost_TempMax: TLabel
+      Left = 124
+      Top = 120
+      Width = 196
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Ost_DspMCU_Cap: TLabel
+      Left = 8
+      Top = 140
+      Width = 110
+      Height = 16
+      AutoSize = False
+      Caption = 'DSP   MCU'
+    end
+    object Label_Ost_DspMCU: TLabel
+      Left = 124
+      Top = 140
+      Width = 196
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Ost_RedMCU_Cap: TLabel
+      Left = 8
+      Top = 160
+      Width = 110
+      Height = 16
+      AutoSize = False
+      Caption = '余剰 MCU'
+    end
+    object Label_Ost_RedMCU: TLabel
+      Left = 124
+      Top = 160
+      Width = 196
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Ost_CommMCU_Cap: TLabel
+      Left = 8
+      Top = 180
+      Width = 110
+      Height = 16
+      AutoSize = False
+      Caption = '通信 MCU'
+    end
+    object Label_Ost_CommMCU: TLabel
+      Left = 124
+      Top = 180
+      Width = 196
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    // formrows end Group_OstraneMM
   end
   object Group_Ost_ThermalEvent: TPanel
     Parent = Scroll_Page1
     Left = 684
     Top = 11660
     Width = 330
-    Height = 210
-    Tag = 210
+    Height = 320
+    Tag = 320
     object Image_Title_Ost_ThermalEvent: TImage
       Left = 0
       Top = 0
@@ -7457,18 +7595,454 @@ object Form_Main: TForm_Main
       Width = 318
       Height = 14
       AutoSize = False
-      Caption = 'Thermal Suppression'
+      Caption = '温度抑制_高温'
       Font.Style = [fsBold]
       Transparent = True
     end
+    // formrows begin Group_Ost_ThermalEvent
+    object Label_OstThmHeadStart: TLabel
+      Left = 40
+      Top = 38
+      Width = 160
+      Height = 14
+      AutoSize = False
+      Caption = '開始時間'
+      Font.Style = [fsBold]
+    end
+    object Label_OstThmHeadTotal: TLabel
+      Left = 208
+      Top = 38
+      Width = 114
+      Height = 14
+      AutoSize = False
+      Caption = '合計発生時間'
+      Font.Style = [fsBold]
+    end
+    object Label_OstThmNo00: TLabel
+      Left = 8
+      Top = 56
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '00.'
+    end
+    object Group_Ost_ThmST00: TLabel
+      Left = 40
+      Top = 56
+      Width = 160
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Group_Ost_ThmDT00: TLabel
+      Left = 208
+      Top = 56
+      Width = 114
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_OstThmNo01: TLabel
+      Left = 8
+      Top = 72
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '01.'
+    end
+    object Group_Ost_ThmST01: TLabel
+      Left = 40
+      Top = 72
+      Width = 160
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Group_Ost_ThmDT01: TLabel
+      Left = 208
+      Top = 72
+      Width = 114
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_OstThmNo02: TLabel
+      Left = 8
+      Top = 88
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '02.'
+    end
+    object Group_Ost_ThmST02: TLabel
+      Left = 40
+      Top = 88
+      Width = 160
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Group_Ost_ThmDT02: TLabel
+      Left = 208
+      Top = 88
+      Width = 114
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_OstThmNo03: TLabel
+      Left = 8
+      Top = 104
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '03.'
+    end
+    object Group_Ost_ThmST03: TLabel
+      Left = 40
+      Top = 104
+      Width = 160
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Group_Ost_ThmDT03: TLabel
+      Left = 208
+      Top = 104
+      Width = 114
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_OstThmNo04: TLabel
+      Left = 8
+      Top = 120
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '04.'
+    end
+    object Group_Ost_ThmST04: TLabel
+      Left = 40
+      Top = 120
+      Width = 160
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Group_Ost_ThmDT04: TLabel
+      Left = 208
+      Top = 120
+      Width = 114
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_OstThmNo05: TLabel
+      Left = 8
+      Top = 136
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '05.'
+    end
+    object Group_Ost_ThmST05: TLabel
+      Left = 40
+      Top = 136
+      Width = 160
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Group_Ost_ThmDT05: TLabel
+      Left = 208
+      Top = 136
+      Width = 114
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_OstThmNo06: TLabel
+      Left = 8
+      Top = 152
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '06.'
+    end
+    object Group_Ost_ThmST06: TLabel
+      Left = 40
+      Top = 152
+      Width = 160
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Group_Ost_ThmDT06: TLabel
+      Left = 208
+      Top = 152
+      Width = 114
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_OstThmNo07: TLabel
+      Left = 8
+      Top = 168
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '07.'
+    end
+    object Group_Ost_ThmST07: TLabel
+      Left = 40
+      Top = 168
+      Width = 160
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Group_Ost_ThmDT07: TLabel
+      Left = 208
+      Top = 168
+      Width = 114
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_OstThmNo08: TLabel
+      Left = 8
+      Top = 184
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '08.'
+    end
+    object Group_Ost_ThmST08: TLabel
+      Left = 40
+      Top = 184
+      Width = 160
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Group_Ost_ThmDT08: TLabel
+      Left = 208
+      Top = 184
+      Width = 114
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_OstThmNo09: TLabel
+      Left = 8
+      Top = 200
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '09.'
+    end
+    object Group_Ost_ThmST09: TLabel
+      Left = 40
+      Top = 200
+      Width = 160
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Group_Ost_ThmDT09: TLabel
+      Left = 208
+      Top = 200
+      Width = 114
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_OstThmNo10: TLabel
+      Left = 8
+      Top = 216
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '10.'
+    end
+    object Group_Ost_ThmST10: TLabel
+      Left = 40
+      Top = 216
+      Width = 160
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Group_Ost_ThmDT10: TLabel
+      Left = 208
+      Top = 216
+      Width = 114
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_OstThmNo11: TLabel
+      Left = 8
+      Top = 232
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '11.'
+    end
+    object Group_Ost_ThmST11: TLabel
+      Left = 40
+      Top = 232
+      Width = 160
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Group_Ost_ThmDT11: TLabel
+      Left = 208
+      Top = 232
+      Width = 114
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_OstThmNo12: TLabel
+      Left = 8
+      Top = 248
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '12.'
+    end
+    object Group_Ost_ThmST12: TLabel
+      Left = 40
+      Top = 248
+      Width = 160
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Group_Ost_ThmDT12: TLabel
+      Left = 208
+      Top = 248
+      Width = 114
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_OstThmNo13: TLabel
+      Left = 8
+      Top = 264
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '13.'
+    end
+    object Group_Ost_ThmST13: TLabel
+      Left = 40
+      Top = 264
+      Width = 160
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Group_Ost_ThmDT13: TLabel
+      Left = 208
+      Top = 264
+      Width = 114
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_OstThmNo14: TLabel
+      Left = 8
+      Top = 280
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '14.'
+    end
+    object Group_Ost_ThmST14: TLabel
+      Left = 40
+      Top = 280
+      Width = 160
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Group_Ost_ThmDT14: TLabel
+      Left = 208
+      Top = 280
+      Width = 114
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_OstThmNo15: TLabel
+      Left = 8
+      Top = 296
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '15.'
+    end
+    object Group_Ost_ThmST15: TLabel
+      Left = 40
+      Top = 296
+      Width = 160
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Group_Ost_ThmDT15: TLabel
+      Left = 208
+      Top = 296
+      Width = 114
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    // formrows end Group_Ost_ThermalEvent
   end
   object Group_Ost_OpvEvent: TPanel
     Parent = Scroll_Page1
     Left = 8
     Top = 11918
     Width = 330
-    Height = 210
-    Tag = 210
+    Height = 320
+    Tag = 320
     object Image_Title_Ost_OpvEvent: TImage
       Left = 0
       Top = 0
@@ -7481,18 +8055,454 @@ object Form_Main: TForm_Main
       Width = 318
       Height = 14
       AutoSize = False
-      Caption = 'Output Voltage Suppression (High)'
+      Caption = '電圧抑制_高圧'
       Font.Style = [fsBold]
       Transparent = True
     end
+    // formrows begin Group_Ost_OpvEvent
+    object Label_OstOpvHeadStart: TLabel
+      Left = 40
+      Top = 38
+      Width = 160
+      Height = 14
+      AutoSize = False
+      Caption = '開始時間'
+      Font.Style = [fsBold]
+    end
+    object Label_OstOpvHeadTotal: TLabel
+      Left = 208
+      Top = 38
+      Width = 114
+      Height = 14
+      AutoSize = False
+      Caption = '合計発生時間'
+      Font.Style = [fsBold]
+    end
+    object Label_OstOpvNo00: TLabel
+      Left = 8
+      Top = 56
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '00.'
+    end
+    object Label_Ost_OpvST00: TLabel
+      Left = 40
+      Top = 56
+      Width = 160
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Ost_OpvDT00: TLabel
+      Left = 208
+      Top = 56
+      Width = 114
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_OstOpvNo01: TLabel
+      Left = 8
+      Top = 72
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '01.'
+    end
+    object Label_Ost_OpvST01: TLabel
+      Left = 40
+      Top = 72
+      Width = 160
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Ost_OpvDT01: TLabel
+      Left = 208
+      Top = 72
+      Width = 114
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_OstOpvNo02: TLabel
+      Left = 8
+      Top = 88
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '02.'
+    end
+    object Label_Ost_OpvST02: TLabel
+      Left = 40
+      Top = 88
+      Width = 160
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Ost_OpvDT02: TLabel
+      Left = 208
+      Top = 88
+      Width = 114
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_OstOpvNo03: TLabel
+      Left = 8
+      Top = 104
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '03.'
+    end
+    object Label_Ost_OpvST03: TLabel
+      Left = 40
+      Top = 104
+      Width = 160
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Ost_OpvDT03: TLabel
+      Left = 208
+      Top = 104
+      Width = 114
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_OstOpvNo04: TLabel
+      Left = 8
+      Top = 120
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '04.'
+    end
+    object Label_Ost_OpvST04: TLabel
+      Left = 40
+      Top = 120
+      Width = 160
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Ost_OpvDT04: TLabel
+      Left = 208
+      Top = 120
+      Width = 114
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_OstOpvNo05: TLabel
+      Left = 8
+      Top = 136
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '05.'
+    end
+    object Label_Ost_OpvST05: TLabel
+      Left = 40
+      Top = 136
+      Width = 160
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Ost_OpvDT05: TLabel
+      Left = 208
+      Top = 136
+      Width = 114
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_OstOpvNo06: TLabel
+      Left = 8
+      Top = 152
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '06.'
+    end
+    object Label_Ost_OpvST06: TLabel
+      Left = 40
+      Top = 152
+      Width = 160
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Ost_OpvDT06: TLabel
+      Left = 208
+      Top = 152
+      Width = 114
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_OstOpvNo07: TLabel
+      Left = 8
+      Top = 168
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '07.'
+    end
+    object Label_Ost_OpvST07: TLabel
+      Left = 40
+      Top = 168
+      Width = 160
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Ost_OpvDT07: TLabel
+      Left = 208
+      Top = 168
+      Width = 114
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_OstOpvNo08: TLabel
+      Left = 8
+      Top = 184
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '08.'
+    end
+    object Label_Ost_OpvST08: TLabel
+      Left = 40
+      Top = 184
+      Width = 160
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Ost_OpvDT08: TLabel
+      Left = 208
+      Top = 184
+      Width = 114
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_OstOpvNo09: TLabel
+      Left = 8
+      Top = 200
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '09.'
+    end
+    object Label_Ost_OpvST09: TLabel
+      Left = 40
+      Top = 200
+      Width = 160
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Ost_OpvDT09: TLabel
+      Left = 208
+      Top = 200
+      Width = 114
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_OstOpvNo10: TLabel
+      Left = 8
+      Top = 216
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '10.'
+    end
+    object Label_Ost_OpvST10: TLabel
+      Left = 40
+      Top = 216
+      Width = 160
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Ost_OpvDT10: TLabel
+      Left = 208
+      Top = 216
+      Width = 114
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_OstOpvNo11: TLabel
+      Left = 8
+      Top = 232
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '11.'
+    end
+    object Label_Ost_OpvST11: TLabel
+      Left = 40
+      Top = 232
+      Width = 160
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Ost_OpvDT11: TLabel
+      Left = 208
+      Top = 232
+      Width = 114
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_OstOpvNo12: TLabel
+      Left = 8
+      Top = 248
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '12.'
+    end
+    object Label_Ost_OpvST12: TLabel
+      Left = 40
+      Top = 248
+      Width = 160
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Ost_OpvDT12: TLabel
+      Left = 208
+      Top = 248
+      Width = 114
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_OstOpvNo13: TLabel
+      Left = 8
+      Top = 264
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '13.'
+    end
+    object Label_Ost_OpvST13: TLabel
+      Left = 40
+      Top = 264
+      Width = 160
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Ost_OpvDT13: TLabel
+      Left = 208
+      Top = 264
+      Width = 114
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_OstOpvNo14: TLabel
+      Left = 8
+      Top = 280
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '14.'
+    end
+    object Label_Ost_OpvST14: TLabel
+      Left = 40
+      Top = 280
+      Width = 160
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Ost_OpvDT14: TLabel
+      Left = 208
+      Top = 280
+      Width = 114
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_OstOpvNo15: TLabel
+      Left = 8
+      Top = 296
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '15.'
+    end
+    object Label_Ost_OpvST15: TLabel
+      Left = 40
+      Top = 296
+      Width = 160
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Ost_OpvDT15: TLabel
+      Left = 208
+      Top = 296
+      Width = 114
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    // formrows end Group_Ost_OpvEvent
   end
   object Group_Ost_VinEvent: TPanel
     Parent = Scroll_Page1
     Left = 346
     Top = 11918
     Width = 330
-    Height = 210
-    Tag = 210
+    Height = 320
+    Tag = 320
     object Image_Title_Ost_VinEvent: TImage
       Left = 0
       Top = 0
@@ -7505,18 +8515,454 @@ object Form_Main: TForm_Main
       Width = 318
       Height = 14
       AutoSize = False
-      Caption = 'Input Voltage Suppression (High)'
+      Caption = '入力電圧抑制_高圧'
       Font.Style = [fsBold]
       Transparent = True
     end
+    // formrows begin Group_Ost_VinEvent
+    object Label_OstVinHeadStart: TLabel
+      Left = 40
+      Top = 38
+      Width = 160
+      Height = 14
+      AutoSize = False
+      Caption = '開始時間'
+      Font.Style = [fsBold]
+    end
+    object Label_OstVinHeadTotal: TLabel
+      Left = 208
+      Top = 38
+      Width = 114
+      Height = 14
+      AutoSize = False
+      Caption = '合計発生時間'
+      Font.Style = [fsBold]
+    end
+    object Label_OstVinNo00: TLabel
+      Left = 8
+      Top = 56
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '00.'
+    end
+    object Label_Ost_VinST00: TLabel
+      Left = 40
+      Top = 56
+      Width = 160
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Ost_VinDT00: TLabel
+      Left = 208
+      Top = 56
+      Width = 114
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_OstVinNo01: TLabel
+      Left = 8
+      Top = 72
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '01.'
+    end
+    object Label_Ost_VinST01: TLabel
+      Left = 40
+      Top = 72
+      Width = 160
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Ost_VinDT01: TLabel
+      Left = 208
+      Top = 72
+      Width = 114
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_OstVinNo02: TLabel
+      Left = 8
+      Top = 88
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '02.'
+    end
+    object Label_Ost_VinST02: TLabel
+      Left = 40
+      Top = 88
+      Width = 160
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Ost_VinDT02: TLabel
+      Left = 208
+      Top = 88
+      Width = 114
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_OstVinNo03: TLabel
+      Left = 8
+      Top = 104
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '03.'
+    end
+    object Label_Ost_VinST03: TLabel
+      Left = 40
+      Top = 104
+      Width = 160
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Ost_VinDT03: TLabel
+      Left = 208
+      Top = 104
+      Width = 114
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_OstVinNo04: TLabel
+      Left = 8
+      Top = 120
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '04.'
+    end
+    object Label_Ost_VinST04: TLabel
+      Left = 40
+      Top = 120
+      Width = 160
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Ost_VinDT04: TLabel
+      Left = 208
+      Top = 120
+      Width = 114
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_OstVinNo05: TLabel
+      Left = 8
+      Top = 136
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '05.'
+    end
+    object Label_Ost_VinST05: TLabel
+      Left = 40
+      Top = 136
+      Width = 160
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Ost_VinDT05: TLabel
+      Left = 208
+      Top = 136
+      Width = 114
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_OstVinNo06: TLabel
+      Left = 8
+      Top = 152
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '06.'
+    end
+    object Label_Ost_VinST06: TLabel
+      Left = 40
+      Top = 152
+      Width = 160
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Ost_VinDT06: TLabel
+      Left = 208
+      Top = 152
+      Width = 114
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_OstVinNo07: TLabel
+      Left = 8
+      Top = 168
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '07.'
+    end
+    object Label_Ost_VinST07: TLabel
+      Left = 40
+      Top = 168
+      Width = 160
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Ost_VinDT07: TLabel
+      Left = 208
+      Top = 168
+      Width = 114
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_OstVinNo08: TLabel
+      Left = 8
+      Top = 184
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '08.'
+    end
+    object Label_Ost_VinST08: TLabel
+      Left = 40
+      Top = 184
+      Width = 160
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Ost_VinDT08: TLabel
+      Left = 208
+      Top = 184
+      Width = 114
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_OstVinNo09: TLabel
+      Left = 8
+      Top = 200
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '09.'
+    end
+    object Label_Ost_VinST09: TLabel
+      Left = 40
+      Top = 200
+      Width = 160
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Ost_VinDT09: TLabel
+      Left = 208
+      Top = 200
+      Width = 114
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_OstVinNo10: TLabel
+      Left = 8
+      Top = 216
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '10.'
+    end
+    object Label_Ost_VinST10: TLabel
+      Left = 40
+      Top = 216
+      Width = 160
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Ost_VinDT10: TLabel
+      Left = 208
+      Top = 216
+      Width = 114
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_OstVinNo11: TLabel
+      Left = 8
+      Top = 232
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '11.'
+    end
+    object Label_Ost_VinST11: TLabel
+      Left = 40
+      Top = 232
+      Width = 160
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Ost_VinDT11: TLabel
+      Left = 208
+      Top = 232
+      Width = 114
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_OstVinNo12: TLabel
+      Left = 8
+      Top = 248
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '12.'
+    end
+    object Label_Ost_VinST12: TLabel
+      Left = 40
+      Top = 248
+      Width = 160
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Ost_VinDT12: TLabel
+      Left = 208
+      Top = 248
+      Width = 114
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_OstVinNo13: TLabel
+      Left = 8
+      Top = 264
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '13.'
+    end
+    object Label_Ost_VinST13: TLabel
+      Left = 40
+      Top = 264
+      Width = 160
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Ost_VinDT13: TLabel
+      Left = 208
+      Top = 264
+      Width = 114
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_OstVinNo14: TLabel
+      Left = 8
+      Top = 280
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '14.'
+    end
+    object Label_Ost_VinST14: TLabel
+      Left = 40
+      Top = 280
+      Width = 160
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Ost_VinDT14: TLabel
+      Left = 208
+      Top = 280
+      Width = 114
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_OstVinNo15: TLabel
+      Left = 8
+      Top = 296
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '15.'
+    end
+    object Label_Ost_VinST15: TLabel
+      Left = 40
+      Top = 296
+      Width = 160
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Ost_VinDT15: TLabel
+      Left = 208
+      Top = 296
+      Width = 114
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    // formrows end Group_Ost_VinEvent
   end
   object Group_Ost_OpvloEvent: TPanel
     Parent = Scroll_Page1
     Left = 684
     Top = 11918
     Width = 330
-    Height = 210
-    Tag = 210
+    Height = 320
+    Tag = 320
     object Image_Title_Ost_OpvloEvent: TImage
       Left = 0
       Top = 0
@@ -7529,18 +8975,454 @@ object Form_Main: TForm_Main
       Width = 318
       Height = 14
       AutoSize = False
-      Caption = 'Output Voltage Suppression (Low)'
+      Caption = '電圧抑制_低圧'
       Font.Style = [fsBold]
       Transparent = True
     end
+    // formrows begin Group_Ost_OpvloEvent
+    object Label_OstOpvloHeadStart: TLabel
+      Left = 40
+      Top = 38
+      Width = 160
+      Height = 14
+      AutoSize = False
+      Caption = '開始時間'
+      Font.Style = [fsBold]
+    end
+    object Label_OstOpvloHeadTotal: TLabel
+      Left = 208
+      Top = 38
+      Width = 114
+      Height = 14
+      AutoSize = False
+      Caption = '合計発生時間'
+      Font.Style = [fsBold]
+    end
+    object Label_OstOpvloNo00: TLabel
+      Left = 8
+      Top = 56
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '00.'
+    end
+    object Label_Ost_OpvloST00: TLabel
+      Left = 40
+      Top = 56
+      Width = 160
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Ost_OpvloDT00: TLabel
+      Left = 208
+      Top = 56
+      Width = 114
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_OstOpvloNo01: TLabel
+      Left = 8
+      Top = 72
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '01.'
+    end
+    object Label_Ost_OpvloST01: TLabel
+      Left = 40
+      Top = 72
+      Width = 160
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Ost_OpvloDT01: TLabel
+      Left = 208
+      Top = 72
+      Width = 114
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_OstOpvloNo02: TLabel
+      Left = 8
+      Top = 88
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '02.'
+    end
+    object Label_Ost_OpvloST02: TLabel
+      Left = 40
+      Top = 88
+      Width = 160
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Ost_OpvloDT02: TLabel
+      Left = 208
+      Top = 88
+      Width = 114
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_OstOpvloNo03: TLabel
+      Left = 8
+      Top = 104
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '03.'
+    end
+    object Label_Ost_OpvloST03: TLabel
+      Left = 40
+      Top = 104
+      Width = 160
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Ost_OpvloDT03: TLabel
+      Left = 208
+      Top = 104
+      Width = 114
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_OstOpvloNo04: TLabel
+      Left = 8
+      Top = 120
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '04.'
+    end
+    object Label_Ost_OpvloST04: TLabel
+      Left = 40
+      Top = 120
+      Width = 160
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Ost_OpvloDT04: TLabel
+      Left = 208
+      Top = 120
+      Width = 114
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_OstOpvloNo05: TLabel
+      Left = 8
+      Top = 136
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '05.'
+    end
+    object Label_Ost_OpvloST05: TLabel
+      Left = 40
+      Top = 136
+      Width = 160
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Ost_OpvloDT05: TLabel
+      Left = 208
+      Top = 136
+      Width = 114
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_OstOpvloNo06: TLabel
+      Left = 8
+      Top = 152
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '06.'
+    end
+    object Label_Ost_OpvloST06: TLabel
+      Left = 40
+      Top = 152
+      Width = 160
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Ost_OpvloDT06: TLabel
+      Left = 208
+      Top = 152
+      Width = 114
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_OstOpvloNo07: TLabel
+      Left = 8
+      Top = 168
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '07.'
+    end
+    object Label_Ost_OpvloST07: TLabel
+      Left = 40
+      Top = 168
+      Width = 160
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Ost_OpvloDT07: TLabel
+      Left = 208
+      Top = 168
+      Width = 114
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_OstOpvloNo08: TLabel
+      Left = 8
+      Top = 184
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '08.'
+    end
+    object Label_Ost_OpvloST08: TLabel
+      Left = 40
+      Top = 184
+      Width = 160
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Ost_OpvloDT08: TLabel
+      Left = 208
+      Top = 184
+      Width = 114
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_OstOpvloNo09: TLabel
+      Left = 8
+      Top = 200
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '09.'
+    end
+    object Label_Ost_OpvloST09: TLabel
+      Left = 40
+      Top = 200
+      Width = 160
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Ost_OpvloDT09: TLabel
+      Left = 208
+      Top = 200
+      Width = 114
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_OstOpvloNo10: TLabel
+      Left = 8
+      Top = 216
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '10.'
+    end
+    object Label_Ost_OpvloST10: TLabel
+      Left = 40
+      Top = 216
+      Width = 160
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Ost_OpvloDT10: TLabel
+      Left = 208
+      Top = 216
+      Width = 114
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_OstOpvloNo11: TLabel
+      Left = 8
+      Top = 232
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '11.'
+    end
+    object Label_Ost_OpvloST11: TLabel
+      Left = 40
+      Top = 232
+      Width = 160
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Ost_OpvloDT11: TLabel
+      Left = 208
+      Top = 232
+      Width = 114
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_OstOpvloNo12: TLabel
+      Left = 8
+      Top = 248
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '12.'
+    end
+    object Label_Ost_OpvloST12: TLabel
+      Left = 40
+      Top = 248
+      Width = 160
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Ost_OpvloDT12: TLabel
+      Left = 208
+      Top = 248
+      Width = 114
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_OstOpvloNo13: TLabel
+      Left = 8
+      Top = 264
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '13.'
+    end
+    object Label_Ost_OpvloST13: TLabel
+      Left = 40
+      Top = 264
+      Width = 160
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Ost_OpvloDT13: TLabel
+      Left = 208
+      Top = 264
+      Width = 114
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_OstOpvloNo14: TLabel
+      Left = 8
+      Top = 280
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '14.'
+    end
+    object Label_Ost_OpvloST14: TLabel
+      Left = 40
+      Top = 280
+      Width = 160
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Ost_OpvloDT14: TLabel
+      Left = 208
+      Top = 280
+      Width = 114
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_OstOpvloNo15: TLabel
+      Left = 8
+      Top = 296
+      Width = 28
+      Height = 14
+      AutoSize = False
+      Caption = '15.'
+    end
+    object Label_Ost_OpvloST15: TLabel
+      Left = 40
+      Top = 296
+      Width = 160
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Ost_OpvloDT15: TLabel
+      Left = 208
+      Top = 296
+      Width = 114
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    // formrows end Group_Ost_OpvloEvent
   end
   object Group_Ost_SetPoint: TPanel
     Parent = Scroll_Page1
     Left = 8
     Top = 12136
     Width = 330
-    Height = 170
-    Tag = 170
+    Height = 330
+    Tag = 330
     object Image_Title_Ost_SetPoint: TImage
       Left = 0
       Top = 0
@@ -7553,18 +9435,249 @@ object Form_Main: TForm_Main
       Width = 318
       Height = 14
       AutoSize = False
-      Caption = 'Set Point'
+      Caption = '整定值'
       Font.Style = [fsBold]
       Transparent = True
     end
+    // formrows begin Group_Ost_SetPoint
+    object Label_Ost_SysOVR_Cap: TLabel
+      Left = 8
+      Top = 40
+      Width = 170
+      Height = 16
+      AutoSize = False
+      Caption = '系統過電圧 OVR'
+    end
+    object Label_Ost_SysOVR: TLabel
+      Left = 184
+      Top = 40
+      Width = 136
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Ost_SysUVR_Cap: TLabel
+      Left = 8
+      Top = 60
+      Width = 170
+      Height = 16
+      AutoSize = False
+      Caption = '系統不足電圧 UVR'
+    end
+    object Label_Ost_SysUVR: TLabel
+      Left = 184
+      Top = 60
+      Width = 136
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Ost_OVRUVRTime_Cap: TLabel
+      Left = 8
+      Top = 80
+      Width = 170
+      Height = 16
+      AutoSize = False
+      Caption = 'OVR•UVR 整定時間'
+    end
+    object Label_Ost_OVRUVRTime: TLabel
+      Left = 184
+      Top = 80
+      Width = 136
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Ost_SysOFR_Cap: TLabel
+      Left = 8
+      Top = 100
+      Width = 170
+      Height = 16
+      AutoSize = False
+      Caption = '系統過週波數 OFR'
+    end
+    object Label_Ost_SysOFR: TLabel
+      Left = 184
+      Top = 100
+      Width = 136
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Ost_SysUFR_Cap: TLabel
+      Left = 8
+      Top = 120
+      Width = 170
+      Height = 16
+      AutoSize = False
+      Caption = '系統不足週波數 UFR'
+    end
+    object Label_Ost_SysUFR: TLabel
+      Left = 184
+      Top = 120
+      Width = 136
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Ost_OFRUFRTime_Cap: TLabel
+      Left = 8
+      Top = 140
+      Width = 170
+      Height = 16
+      AutoSize = False
+      Caption = 'OFR•UFR 整定時間'
+    end
+    object Label_Ost_OFRUFRTime: TLabel
+      Left = 184
+      Top = 140
+      Width = 136
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Ost_RecoveryTime_Cap: TLabel
+      Left = 8
+      Top = 160
+      Width = 170
+      Height = 16
+      AutoSize = False
+      Caption = '連系保護-復帰時間'
+    end
+    object Label_Ost_RecoveryTime: TLabel
+      Left = 184
+      Top = 160
+      Width = 136
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Ost_SysVoltDerate2_Cap: TLabel
+      Left = 8
+      Top = 180
+      Width = 170
+      Height = 16
+      AutoSize = False
+      Caption = '系統電圧上昇抑制②'
+    end
+    object Label_Ost_SysVoltDerate2: TLabel
+      Left = 184
+      Top = 180
+      Width = 136
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Ost_SingleOP_Cap: TLabel
+      Left = 8
+      Top = 200
+      Width = 170
+      Height = 16
+      AutoSize = False
+      Caption = '単独運転検出'
+    end
+    object Label_Ost_SingleOP: TLabel
+      Left = 184
+      Top = 200
+      Width = 136
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Ost_OutputDerate_Cap: TLabel
+      Left = 8
+      Top = 220
+      Width = 170
+      Height = 16
+      AutoSize = False
+      Caption = '出力抑制'
+    end
+    object Label_Ost_OutputDerate: TLabel
+      Left = 184
+      Top = 220
+      Width = 136
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Ost_PowDerate_Cap: TLabel
+      Left = 8
+      Top = 240
+      Width = 170
+      Height = 16
+      AutoSize = False
+      Caption = '力率一定抑制'
+    end
+    object Label_Ost_PowDerate: TLabel
+      Left = 184
+      Top = 240
+      Width = 136
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Ost_SysVoltDerate1_Cap: TLabel
+      Left = 8
+      Top = 260
+      Width = 170
+      Height = 16
+      AutoSize = False
+      Caption = '系統電圧上升抑制①'
+    end
+    object Label_Ost_SysVoltDerate1: TLabel
+      Left = 184
+      Top = 260
+      Width = 136
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Ost_PhaseNoEffect_Cap: TLabel
+      Left = 8
+      Top = 280
+      Width = 170
+      Height = 16
+      AutoSize = False
+      Caption = '進相無効電力制御の'
+    end
+    object Label_Ost_PhaseNoEffect: TLabel
+      Left = 184
+      Top = 280
+      Width = 136
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_Ost_PhaseNoEffect_Cap2: TLabel
+      Left = 8
+      Top = 300
+      Width = 170
+      Height = 16
+      AutoSize = False
+      Caption = '運転力率整定値'
+    end
+    // formrows end Group_Ost_SetPoint
   end
   object Group_Ost_Energy: TPanel
     Parent = Scroll_Page1
     Left = 346
     Top = 12136
     Width = 330
-    Height = 210
-    Tag = 210
+    Height = 220
+    Tag = 220
     object Image_Title_Ost_Energy: TImage
       Left = 0
       Top = 0
@@ -7577,9 +9690,354 @@ object Form_Main: TForm_Main
       Width = 318
       Height = 14
       AutoSize = False
-      Caption = 'Power Conditioner Energy'
+      Caption = 'パワコン'
       Font.Style = [fsBold]
       Transparent = True
+    end
+    object GroupBox_Ost_Input: TGroupBox
+      Left = 8
+      Top = 34
+      Width = 314
+      Height = 120
+      Caption = '入力'
+      // formrows begin GroupBox_Ost_Input
+      object Label_Ost_InputHeadV: TLabel
+        Left = 60
+        Top = 14
+        Width = 70
+        Height = 16
+        AutoSize = False
+        Caption = 'V'
+        Font.Style = [fsBold]
+      end
+      object Label_Ost_InputHeadA: TLabel
+        Left = 140
+        Top = 14
+        Width = 70
+        Height = 16
+        AutoSize = False
+        Caption = 'A'
+        Font.Style = [fsBold]
+      end
+      object Label_Ost_InputHeadW: TLabel
+        Left = 220
+        Top = 14
+        Width = 70
+        Height = 16
+        AutoSize = False
+        Caption = 'W'
+        Font.Style = [fsBold]
+      end
+      object Label_Ost_Input1_Cap: TLabel
+        Left = 8
+        Top = 34
+        Width = 48
+        Height = 16
+        AutoSize = False
+        Caption = 'DC1'
+      end
+      object Label_Ost_Vdc1: TLabel
+        Left = 60
+        Top = 34
+        Width = 76
+        Height = 16
+        AutoSize = False
+        Caption = '??'
+        Font.Color = clBlue
+      end
+      object Label_Ost_Idc1: TLabel
+        Left = 140
+        Top = 34
+        Width = 76
+        Height = 16
+        AutoSize = False
+        Caption = '??'
+        Font.Color = clBlue
+      end
+      object Label_Ost_Pdc1: TLabel
+        Left = 220
+        Top = 34
+        Width = 86
+        Height = 16
+        AutoSize = False
+        Caption = '??'
+        Font.Color = clBlue
+      end
+      object Label_Ost_Input2_Cap: TLabel
+        Left = 8
+        Top = 54
+        Width = 48
+        Height = 16
+        AutoSize = False
+        Caption = 'DC2'
+      end
+      object Label_Ost_Vdc2: TLabel
+        Left = 60
+        Top = 54
+        Width = 76
+        Height = 16
+        AutoSize = False
+        Caption = '??'
+        Font.Color = clBlue
+      end
+      object Label_Ost_Idc2: TLabel
+        Left = 140
+        Top = 54
+        Width = 76
+        Height = 16
+        AutoSize = False
+        Caption = '??'
+        Font.Color = clBlue
+      end
+      object Label_Ost_Pdc2: TLabel
+        Left = 220
+        Top = 54
+        Width = 86
+        Height = 16
+        AutoSize = False
+        Caption = '??'
+        Font.Color = clBlue
+      end
+      object Label_Ost_Input3_Cap: TLabel
+        Left = 8
+        Top = 74
+        Width = 48
+        Height = 16
+        AutoSize = False
+        Caption = 'DC3'
+      end
+      object Label_Ost_Vdc3: TLabel
+        Left = 60
+        Top = 74
+        Width = 76
+        Height = 16
+        AutoSize = False
+        Caption = '??'
+        Font.Color = clBlue
+      end
+      object Label_Ost_Idc3: TLabel
+        Left = 140
+        Top = 74
+        Width = 76
+        Height = 16
+        AutoSize = False
+        Caption = '??'
+        Font.Color = clBlue
+      end
+      object Label_Ost_Pdc3: TLabel
+        Left = 220
+        Top = 74
+        Width = 86
+        Height = 16
+        AutoSize = False
+        Caption = '??'
+        Font.Color = clBlue
+      end
+      object Label_Ost_Input4_Cap: TLabel
+        Left = 8
+        Top = 94
+        Width = 48
+        Height = 16
+        AutoSize = False
+        Caption = 'DC4'
+      end
+      object Label_Ost_Vdc4: TLabel
+        Left = 60
+        Top = 94
+        Width = 76
+        Height = 16
+        AutoSize = False
+        Caption = '??'
+        Font.Color = clBlue
+      end
+      object Label_Ost_Idc4: TLabel
+        Left = 140
+        Top = 94
+        Width = 76
+        Height = 16
+        AutoSize = False
+        Caption = '??'
+        Font.Color = clBlue
+      end
+      object Label_Ost_Pdc4: TLabel
+        Left = 220
+        Top = 94
+        Width = 86
+        Height = 16
+        AutoSize = False
+        Caption = '??'
+        Font.Color = clBlue
+      end
+      // formrows end GroupBox_Ost_Input
+    end
+    object GroupBox_Ost_Output: TGroupBox
+      Left = 8
+      Top = 158
+      Width = 314
+      Height = 56
+      Caption = '出力'
+      // formrows begin GroupBox_Ost_Output
+      object Label_Ost_Vac_Cap: TLabel
+        Left = 8
+        Top = 14
+        Width = 70
+        Height = 16
+        AutoSize = False
+        Caption = 'V'
+        Font.Style = [fsBold]
+      end
+      object Label_Ost_Vac: TLabel
+        Left = 8
+        Top = 34
+        Width = 70
+        Height = 16
+        AutoSize = False
+        Caption = '??'
+        Font.Color = clBlue
+      end
+      object Label_Ost_Iac_Cap: TLabel
+        Left = 84
+        Top = 14
+        Width = 70
+        Height = 16
+        AutoSize = False
+        Caption = 'A'
+        Font.Style = [fsBold]
+      end
+      object Label_Ost_Iac: TLabel
+        Left = 84
+        Top = 34
+        Width = 70
+        Height = 16
+        AutoSize = False
+        Caption = '??'
+        Font.Color = clBlue
+      end
+      object Label_Ost_Pac_Cap: TLabel
+        Left = 160
+        Top = 14
+        Width = 70
+        Height = 16
+        AutoSize = False
+        Caption = 'W'
+        Font.Style = [fsBold]
+      end
+      object Label_Ost_Pac: TLabel
+        Left = 160
+        Top = 34
+        Width = 70
+        Height = 16
+        AutoSize = False
+        Caption = '??'
+        Font.Color = clBlue
+      end
+      object Label_Ost_Fac_Cap: TLabel
+        Left = 236
+        Top = 14
+        Width = 70
+        Height = 16
+        AutoSize = False
+        Caption = 'Hz'
+        Font.Style = [fsBold]
+      end
+      object Label_Ost_Fac: TLabel
+        Left = 236
+        Top = 34
+        Width = 70
+        Height = 16
+        AutoSize = False
+        Caption = '??'
+        Font.Color = clBlue
+      end
+      // formrows end GroupBox_Ost_Output
+    end
+    object GroupBox_Ost_Today: TGroupBox
+      Left = 8
+      Top = 230
+      Width = 314
+      Height = 56
+      Caption = '本日'
+      Visible = False
+      // formrows begin GroupBox_Ost_Today
+      object Label_Ost_EnergyToday_Cap: TLabel
+        Left = 8
+        Top = 16
+        Width = 60
+        Height = 16
+        AutoSize = False
+        Caption = 'kWh'
+      end
+      object Label_Ost_EnergyToday: TLabel
+        Left = 72
+        Top = 16
+        Width = 230
+        Height = 16
+        AutoSize = False
+        Caption = '??'
+        Font.Color = clBlue
+      end
+      object Label_Ost_TimeToday_Cap: TLabel
+        Left = 8
+        Top = 34
+        Width = 60
+        Height = 16
+        AutoSize = False
+        Caption = '時間'
+      end
+      object Label_Ost_TimeToday: TLabel
+        Left = 72
+        Top = 34
+        Width = 230
+        Height = 16
+        AutoSize = False
+        Caption = '??'
+        Font.Color = clBlue
+      end
+      // formrows end GroupBox_Ost_Today
+    end
+    object GroupBox_Ost_Accumulated: TGroupBox
+      Left = 8
+      Top = 290
+      Width = 314
+      Height = 56
+      Caption = '累積電力'
+      Visible = False
+      // formrows begin GroupBox_Ost_Accumulated
+      object Label_Ost_EnergyAcc_Cap: TLabel
+        Left = 8
+        Top = 16
+        Width = 60
+        Height = 16
+        AutoSize = False
+        Caption = 'kWh'
+      end
+      object Label_Ost_EnergyAcc: TLabel
+        Left = 72
+        Top = 16
+        Width = 230
+        Height = 16
+        AutoSize = False
+        Caption = '??'
+        Font.Color = clBlue
+      end
+      object Label_Ost_TimeAcc_Cap: TLabel
+        Left = 8
+        Top = 34
+        Width = 60
+        Height = 16
+        AutoSize = False
+        Caption = '時間'
+      end
+      object Label_Ost_TimeAcc: TLabel
+        Left = 72
+        Top = 34
+        Width = 230
+        Height = 16
+        AutoSize = False
+        Caption = '??'
+        Font.Color = clBlue
+      end
+      // formrows end GroupBox_Ost_Accumulated
     end
   end
   object Group_CorvanaTest: TPanel
@@ -7605,6 +10063,93 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    // formrows begin Group_CorvanaTest
+    object Label_CorvanaType_Cap: TLabel
+      Left = 8
+      Top = 40
+      Width = 100
+      Height = 16
+      AutoSize = False
+      Caption = 'Type'
+    end
+    object Label_CorvanaType: TLabel
+      Left = 112
+      Top = 40
+      Width = 208
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_CorvanaSN_Cap: TLabel
+      Left = 8
+      Top = 62
+      Width = 100
+      Height = 16
+      AutoSize = False
+      Caption = 'Serial Number'
+    end
+    object Label_CorvanaSN: TLabel
+      Left = 112
+      Top = 62
+      Width = 208
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_CorvanaSAP_Cap: TLabel
+      Left = 8
+      Top = 84
+      Width = 100
+      Height = 16
+      AutoSize = False
+      Caption = 'SAP Number'
+    end
+    object Label_CorvanaSAP: TLabel
+      Left = 112
+      Top = 84
+      Width = 208
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_CorvanaDate_Cap: TLabel
+      Left = 8
+      Top = 106
+      Width = 100
+      Height = 16
+      AutoSize = False
+      Caption = 'Date'
+    end
+    object Label_CorvanaDate: TLabel
+      Left = 112
+      Top = 106
+      Width = 208
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_CorvanaTime_Cap: TLabel
+      Left = 8
+      Top = 128
+      Width = 100
+      Height = 16
+      AutoSize = False
+      Caption = 'Time'
+    end
+    object Label_CorvanaTime: TLabel
+      Left = 112
+      Top = 128
+      Width = 208
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    // formrows end Group_CorvanaTest
   end
   object Group_EnergyClone: TPanel
     Parent = Scroll_Page1
@@ -12098,6 +14643,162 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    // formrows begin Group_CorvanaDc1
+    object Label_CorvanaDc1HeadActual: TLabel
+      Left = 60
+      Top = 34
+      Width = 80
+      Height = 16
+      AutoSize = False
+      Caption = 'Actual'
+      Font.Style = [fsBold]
+    end
+    object Label_CorvanaDc1HeadAverage: TLabel
+      Left = 150
+      Top = 34
+      Width = 80
+      Height = 16
+      AutoSize = False
+      Caption = 'Average'
+      Font.Style = [fsBold]
+    end
+    object Label_CorvanaVdcCap1: TLabel
+      Left = 8
+      Top = 54
+      Width = 48
+      Height = 16
+      AutoSize = False
+      Caption = 'Vdc'
+    end
+    object Label_CorvanaVdcActual1: TLabel
+      Left = 60
+      Top = 54
+      Width = 80
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_CorvanaVdcAve1: TLabel
+      Left = 150
+      Top = 54
+      Width = 80
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_CorvanaVdcUnit1: TLabel
+      Left = 240
+      Top = 54
+      Width = 60
+      Height = 16
+      AutoSize = False
+      Caption = 'V'
+    end
+    object Label_CorvanaIdcCap1: TLabel
+      Left = 8
+      Top = 76
+      Width = 48
+      Height = 16
+      AutoSize = False
+      Caption = 'Idc'
+    end
+    object Label_CorvanaIdcActual1: TLabel
+      Left = 60
+      Top = 76
+      Width = 80
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_CorvanaIdcAve1: TLabel
+      Left = 150
+      Top = 76
+      Width = 80
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_CorvanaIdcUnit1: TLabel
+      Left = 240
+      Top = 76
+      Width = 60
+      Height = 16
+      AutoSize = False
+      Caption = 'A'
+    end
+    object Label_CorvanaPdcCap1: TLabel
+      Left = 8
+      Top = 98
+      Width = 48
+      Height = 16
+      AutoSize = False
+      Caption = 'Pdc'
+    end
+    object Label_CorvanaPdcActual1: TLabel
+      Left = 60
+      Top = 98
+      Width = 80
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_CorvanaPdcAve1: TLabel
+      Left = 150
+      Top = 98
+      Width = 80
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_CorvanaPdcUnit1: TLabel
+      Left = 240
+      Top = 98
+      Width = 60
+      Height = 16
+      AutoSize = False
+      Caption = 'W'
+    end
+    object Label_CorvanaIsoCap1: TLabel
+      Left = 8
+      Top = 120
+      Width = 48
+      Height = 16
+      AutoSize = False
+      Caption = 'Iso'
+    end
+    object Label_CorvanaIsoActual1: TLabel
+      Left = 60
+      Top = 120
+      Width = 80
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_CorvanaIsoAve1: TLabel
+      Left = 150
+      Top = 120
+      Width = 80
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_CorvanaIsoUnit1: TLabel
+      Left = 240
+      Top = 120
+      Width = 60
+      Height = 16
+      AutoSize = False
+      Caption = 'MOhm'
+    end
+    // formrows end Group_CorvanaDc1
   end
   object Group_CorvanaDc2: TPanel
     Parent = Scroll_Page1
@@ -12122,6 +14823,162 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    // formrows begin Group_CorvanaDc2
+    object Label_CorvanaDc2HeadActual: TLabel
+      Left = 60
+      Top = 34
+      Width = 80
+      Height = 16
+      AutoSize = False
+      Caption = 'Actual'
+      Font.Style = [fsBold]
+    end
+    object Label_CorvanaDc2HeadAverage: TLabel
+      Left = 150
+      Top = 34
+      Width = 80
+      Height = 16
+      AutoSize = False
+      Caption = 'Average'
+      Font.Style = [fsBold]
+    end
+    object Label_CorvanaVdcCap2: TLabel
+      Left = 8
+      Top = 54
+      Width = 48
+      Height = 16
+      AutoSize = False
+      Caption = 'Vdc'
+    end
+    object Label_CorvanaVdcActual2: TLabel
+      Left = 60
+      Top = 54
+      Width = 80
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_CorvanaVdcAve2: TLabel
+      Left = 150
+      Top = 54
+      Width = 80
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_CorvanaVdcUnit2: TLabel
+      Left = 240
+      Top = 54
+      Width = 60
+      Height = 16
+      AutoSize = False
+      Caption = 'V'
+    end
+    object Label_CorvanaIdcCap2: TLabel
+      Left = 8
+      Top = 76
+      Width = 48
+      Height = 16
+      AutoSize = False
+      Caption = 'Idc'
+    end
+    object Label_CorvanaIdcActual2: TLabel
+      Left = 60
+      Top = 76
+      Width = 80
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_CorvanaIdcAve2: TLabel
+      Left = 150
+      Top = 76
+      Width = 80
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_CorvanaIdcUnit2: TLabel
+      Left = 240
+      Top = 76
+      Width = 60
+      Height = 16
+      AutoSize = False
+      Caption = 'A'
+    end
+    object Label_CorvanaPdcCap2: TLabel
+      Left = 8
+      Top = 98
+      Width = 48
+      Height = 16
+      AutoSize = False
+      Caption = 'Pdc'
+    end
+    object Label_CorvanaPdcActual2: TLabel
+      Left = 60
+      Top = 98
+      Width = 80
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_CorvanaPdcAve2: TLabel
+      Left = 150
+      Top = 98
+      Width = 80
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_CorvanaPdcUnit2: TLabel
+      Left = 240
+      Top = 98
+      Width = 60
+      Height = 16
+      AutoSize = False
+      Caption = 'W'
+    end
+    object Label_CorvanaIsoCap2: TLabel
+      Left = 8
+      Top = 120
+      Width = 48
+      Height = 16
+      AutoSize = False
+      Caption = 'Iso'
+    end
+    object Label_CorvanaIsoActual2: TLabel
+      Left = 60
+      Top = 120
+      Width = 80
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_CorvanaIsoAve2: TLabel
+      Left = 150
+      Top = 120
+      Width = 80
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_CorvanaIsoUnit2: TLabel
+      Left = 240
+      Top = 120
+      Width = 60
+      Height = 16
+      AutoSize = False
+      Caption = 'MOhm'
+    end
+    // formrows end Group_CorvanaDc2
   end
   object Group_CorvanaAc1: TPanel
     Parent = Scroll_Page1
@@ -12146,6 +15003,162 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    // formrows begin Group_CorvanaAc1
+    object Label_CorvanaAc1HeadActual: TLabel
+      Left = 60
+      Top = 34
+      Width = 80
+      Height = 16
+      AutoSize = False
+      Caption = 'Actual'
+      Font.Style = [fsBold]
+    end
+    object Label_CorvanaAc1HeadAverage: TLabel
+      Left = 150
+      Top = 34
+      Width = 80
+      Height = 16
+      AutoSize = False
+      Caption = 'Average'
+      Font.Style = [fsBold]
+    end
+    object Label_CorvanaAcVacCap1: TLabel
+      Left = 8
+      Top = 54
+      Width = 48
+      Height = 16
+      AutoSize = False
+      Caption = 'Vac'
+    end
+    object Label_CorvanaVacActual1: TLabel
+      Left = 60
+      Top = 54
+      Width = 80
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_CorvanaVacAve1: TLabel
+      Left = 150
+      Top = 54
+      Width = 80
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_CorvanaAcVacUnit1: TLabel
+      Left = 240
+      Top = 54
+      Width = 60
+      Height = 16
+      AutoSize = False
+      Caption = 'V'
+    end
+    object Label_CorvanaAcIacCap1: TLabel
+      Left = 8
+      Top = 76
+      Width = 48
+      Height = 16
+      AutoSize = False
+      Caption = 'Iac'
+    end
+    object Label_CorvanaIacActual1: TLabel
+      Left = 60
+      Top = 76
+      Width = 80
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_CorvanaIacAve1: TLabel
+      Left = 150
+      Top = 76
+      Width = 80
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_CorvanaAcIacUnit1: TLabel
+      Left = 240
+      Top = 76
+      Width = 60
+      Height = 16
+      AutoSize = False
+      Caption = 'A'
+    end
+    object Label_CorvanaAcPacCap1: TLabel
+      Left = 8
+      Top = 98
+      Width = 48
+      Height = 16
+      AutoSize = False
+      Caption = 'Pac'
+    end
+    object Label_CorvanaPacActual1: TLabel
+      Left = 60
+      Top = 98
+      Width = 80
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_CorvanaPacAve1: TLabel
+      Left = 150
+      Top = 98
+      Width = 80
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_CorvanaAcPacUnit1: TLabel
+      Left = 240
+      Top = 98
+      Width = 60
+      Height = 16
+      AutoSize = False
+      Caption = 'W'
+    end
+    object Label_CorvanaAcFacCap1: TLabel
+      Left = 8
+      Top = 120
+      Width = 48
+      Height = 16
+      AutoSize = False
+      Caption = 'Fac'
+    end
+    object Label_CorvanaFacActual1: TLabel
+      Left = 60
+      Top = 120
+      Width = 80
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_CorvanaFacAve1: TLabel
+      Left = 150
+      Top = 120
+      Width = 80
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_CorvanaAcFacUnit1: TLabel
+      Left = 240
+      Top = 120
+      Width = 60
+      Height = 16
+      AutoSize = False
+      Caption = 'Hz'
+    end
+    // formrows end Group_CorvanaAc1
   end
   object Group_CorvanaAc2: TPanel
     Parent = Scroll_Page1
