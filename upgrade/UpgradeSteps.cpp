@@ -495,6 +495,25 @@ int RunBinProcedure(upgradeTool& engine, const StepViews& views)
     image.ImageBaudRate = 19200;
     image.EffectiveDelay = 200;
     SetShift(engine, 2);
+    // A BIN image carries no device check of its own: each device is asked for its product ID and
+    // held to the rule the WiFi path applies, so an image never reaches a product it was not made for.
+    const auto pid = static_cast<int32_t>(AddressFromText(image.ProductIdText));
+    for (int32_t id = 1; id < kUpgradeIds; ++id) {
+        if (!InV3Set(engine, id)) continue;
+        engine.DevProductId[At(id)] = 0;
+        const bool answered = BuildQuery(engine, id, CmdProductId) == 0 && Transact(engine, 5, 200, views.Log) == 0 &&
+                              StoreDiscoveryAnswer(engine, id, CmdProductId, 0) == 0;
+        if (!answered) {
+            LogLineRed(views.Log, "   ID" + Id(id) + ": No Answer");
+            engine.DevSelected[At(id)] = 0;
+            continue;
+        }
+        LogLine(views.Log, "PID: " + std::to_string(engine.DevProductId[At(id)]));
+        if (!ProductAccepts(pid, engine.DevProductId[At(id)])) {
+            LogLine(views.Log, "PID don't match");
+            engine.DevSelected[At(id)] = 0;
+        }
+    }
     LogLine(views.Log, "In BIN Procedure");
     return RunTogether(engine, views, 2);
 }

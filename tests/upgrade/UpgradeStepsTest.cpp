@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -85,11 +86,12 @@ protected:
         Engine().ImageInfo.EffectiveDelay = 0;
     }
     // A device on the bus at 9600, listed and selected as discovery leaves it.
-    void AddDevice(uint8_t id, int version)
+    void AddDevice(uint8_t id, int version, std::set<int> bauds = {9600})
     {
         sim::BootDevice d;
         ASSERT_TRUE(sim::ParseBootDevice(std::to_string(id) + ":" + std::to_string(version), 9600, d));
         d.ProductId = M.ProductId;
+        d.Bauds = bauds;
         // Version-2 devices share the group address: the one finished before restarts within the
         // next device's 5-s wait after Step2, so only one device answers at a time.
         d.ProgressMsPerPercent = 10;
@@ -289,6 +291,20 @@ TEST_F(StepsOverPty, EdgeCases)
     ASSERT_EQ(RunDeviceSteps(Engine(), 3, Views), 0) << Dump();
     EXPECT_EQ(Boot->LineBaud(), 9600);
     EXPECT_EQ(FlashOf(3), Image);
+}
+
+TEST_F(StepsOverPty, BinImageNeverEntersADeviceOfAnotherProduct)
+{
+    Stage(128);
+    AddDevice(1, 3, {9600, 19200});  // BIN runs at 19200
+    Engine().ImageInfo.ProductIdText = "0x00000063";  // the device reports M.ProductId
+    C<vcl::TRichEdit>("List_UpgradeEvent")->Lines->Clear();
+    EXPECT_EQ(RunBinProcedure(Engine(), Views), 1);  // nothing left to program
+    EXPECT_TRUE(Logged("PID don't match")) << Dump();
+    EXPECT_TRUE(Logged("   No Inverter to Program"));
+    EXPECT_FALSE(Boot->InBootloader(1));
+    for (const sim::RequestRecord& r : Sim.Requests()) EXPECT_NE(r.Bytes.size() > 5 ? r.Bytes[5] : 0, 0x05);
+    EXPECT_TRUE(Boot->Flash(1).empty());
 }
 
 TEST_F(StepsOverPty, QueryProgressNeedsAFinishedDevice)
