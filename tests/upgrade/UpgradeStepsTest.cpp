@@ -307,6 +307,26 @@ TEST_F(StepsOverPty, BinImageNeverEntersADeviceOfAnotherProduct)
     EXPECT_TRUE(Boot->Flash(1).empty());
 }
 
+TEST_F(StepsOverPty, BinImageOfTheDevicesProductIsProgrammed)
+{
+    Meta m;
+    m.ProductId = M.ProductId;
+    const std::vector<uint8_t> file = imagetest::BinWithMeta(m, 2048, 600, 9);
+    ASSERT_EQ(LoadBin(file), 0);
+    sim::BootDevice d;
+    ASSERT_TRUE(sim::ParseBootDevice("1:3", 19200, d));
+    d.ProductId = M.ProductId;
+    d.Checksum = sim::BootChecksum::SeedChained;
+    sim::AddBootDevice(Sim, *Boot, d);
+    Engine().DevHwVersion[1][9] = VersionPair{M.HwMajor, M.HwMinor};
+    EXPECT_EQ(RunBinProcedure(Engine(), Views), 0) << Dump();
+    EXPECT_TRUE(Logged("PID: " + std::to_string(M.ProductId)));
+    EXPECT_EQ(Engine().DevFinished[1], 1);
+    std::vector<uint8_t> flash;
+    for (const auto& [address, bytes] : Boot->Flash(1)) flash.insert(flash.end(), bytes.begin(), bytes.end());
+    EXPECT_EQ(flash, file);
+}
+
 TEST_F(StepsOverPty, QueryProgressNeedsAFinishedDevice)
 {
     int32_t percent = -1;
