@@ -215,6 +215,13 @@ void BootloaderHandler::SetTime(int64_t nowMs)
 {
     std::lock_guard<std::mutex> lock(mu_);
     now_ = nowMs;
+    // A finished device restarts in its new firmware once its internal process is over, asked or
+    // not (its Modbus unit comes back with the next progress answer or request).
+    for (auto& [id, s] : devices_) {
+        BootDevice& c = s.Config;
+        if (!s.Finished || !c.InBootloader || c.ProgressMsPerPercent <= 0) continue;
+        if ((now_ - s.DoneAtMs) / c.ProgressMsPerPercent >= 100) c.InBootloader = false;
+    }
 }
 
 std::vector<FrameHandler::Later> BootloaderHandler::TakeLater()
@@ -356,7 +363,7 @@ std::vector<uint8_t> BootloaderHandler::AnswerLocked(State& s, const uint8_t* fr
     default:
         break;
     }
-    if (!c.InBootloader) return {};
+    if (!c.InBootloader && !(command == 0x90 && s.Finished)) return {};
     switch (command) {
     case 0x11:
         if (n != 1) return {};
@@ -395,7 +402,7 @@ std::vector<uint8_t> BootloaderHandler::AnswerLocked(State& s, const uint8_t* fr
         if (!s.Finished) return {};
         const int64_t pct = c.ProgressMsPerPercent > 0 ? (now_ - s.DoneAtMs) / c.ProgressMsPerPercent : 100;
         const int percent = static_cast<int>(std::min<int64_t>(100, std::max<int64_t>(0, pct)));
-        if (percent >= 100 && c.InBootloader) {
+        if (percent >= 100) {
             // The process is over: the device restarts in its new firmware.
             c.InBootloader = false;
             map.AddUnit(id).Holding[kRegister802] = c.Register802;

@@ -1,0 +1,337 @@
+// The seven upgrade steps and the procedures against the simulated bootloader over a pty, in
+// virtual time: whole runs whose simulated flash must equal the staged image, retry requests,
+// devices that drop out, and the edge cases of the programming step.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "UpgradeFixture.h"
+#include "common/Wait.h"
+#include "link/LinkTestSupport.h"
+#include "link/Modbus.h"
+#include "sim/BootloaderHandler.h"
+#include "sim/SimClock.h"
+#include "sim/Simulator.h"
+#include "upgrade/BootProtocol.h"
+#include "upgrade/UpgradeSteps.h"
+
+namespace {
+
+using namespace upgradetest;
+using imagetest::HexWriter;
+using imagetest::ImageWithMeta;
+using imagetest::Meta;
+
+constexpr uint32_t kBase = 0x8000;
+
+class StepsOverPty : public UpgradeWindowTest {
+protected:
+    sim::Simulator Sim;
+    sim::BootloaderHandler* Boot = nullptr;
+    std::unique_ptr<Modbus> Link = std::make_unique<Modbus>();
+    linktest::LinkWindowFixture Window;
+    std::unique_ptr<sim::SimClock> Clock;
+    std::unique_ptr<vcl::ScopedClock> UseClock;
+    std::vector<uint8_t> Image;
+    Meta M;
+    StepViews Views;
+
+    void SetUp() override
+    {
+        UpgradeWindowTest::SetUp();
+        const std::string path = Sim.OpenPty();
+        auto handler = std::make_unique<sim::BootloaderHandler>(path);
+        Boot = handler.get();
+        Sim.AddHandler(std::move(handler));
+        Sim.Start();
+        Window.Attach(*Link);
+        ASSERT_EQ(OpenSerialPort(*Link, path, Window.Bar), 0);
+        ASSERT_EQ(SetBaudShift(*Link, 1), 0);
+        upgradeTool& e = Engine();
+        for (auto* t : {&e.DevListed, &e.DevSelected, &e.DevStepOk, &e.DevFinished}) t->fill(0);
+        for (auto* t : {&e.DevBootVersion, &e.DevMode, &e.DevBaudIndex, &e.DevRetryCount, &e.DevProductId,
+                        &e.DevGridRow})
+            t->fill(0);
+        e.CurrentId = e.ProgressId = e.SentLength = 0;
+        AttachEnginePort(Engine(), *Link);
+        Clock = std::make_unique<sim::SimClock>(std::initializer_list<sim::Simulator*>{&Sim});
+        UseClock = std::make_unique<vcl::ScopedClock>(Clock.get());
+        Views.Log = C<vcl::TRichEdit>("List_UpgradeEvent");
+        Views.Hex = Grid();
+    }
+    void TearDown() override
+    {
+        UseClock.reset();
+        Link->SerialPort.Close();
+        Sim.Stop();
+        UpgradeWindowTest::TearDown();
+    }
+
+    // A HEX image of `size` bytes at 9600 baud, staged in the grid.
+    void Stage(size_t size, int programSize = 32)
+    {
+        M.Processor = 9;
+        M.Baud = 9600;
+        M.Program = static_cast<uint8_t>(programSize);
+        M.Delay = 0;
+        Image = ImageWithMeta(M, kBase, size, 32, 5);
+        HexWriter w;
+        w.Image(kBase, Image, 16);
+        w.End();
+        ASSERT_EQ(LoadHex(w.Text()), 0);
+        Engine().ImageInfo.EffectiveDelay = 0;
+    }
+    // A device on the bus at 9600, listed and selected as discovery leaves it.
+    void AddDevice(uint8_t id, int version, std::set<int> bauds = {9600})
+    {
+        sim::BootDevice d;
+        ASSERT_TRUE(sim::ParseBootDevice(std::to_string(id) + ":" + std::to_string(version), 9600, d));
+        d.ProductId = M.ProductId;
+        d.Bauds = bauds;
+        // Version-2 devices share the group address: the one finished before restarts within the
+        // next device's 5-s wait after Step2, so only one device answers at a time.
+        d.ProgressMsPerPercent = 10;
+        if (version >= 3) d.Checksum = sim::BootChecksum::Concatenated;
+        sim::AddBootDevice(Sim, *Boot, d);
+        upgradeTool& e = Engine();
+        e.DevListed[id] = id;
+        e.DevSelected[id] = 1;
+        e.DevBootVersion[id] = version;
+        e.DevBaudIndex[id] = 1;
+        e.DevProductId[id] = static_cast<int32_t>(M.ProductId);
+        e.DevHwVersion[id][9] = VersionPair{M.HwMajor, M.HwMinor};
+    }
+    // The device's flash as one run of bytes from the image's base.
+    std::vector<uint8_t> FlashOf(uint8_t id) const
+    {
+        std::vector<uint8_t> out;
+        uint32_t next = kBase;
+        for (const auto& [address, bytes] : Boot->Flash(id)) {
+            if (address != next) return {};
+            out.insert(out.end(), bytes.begin(), bytes.end());
+            next = address + static_cast<uint32_t>(bytes.size());
+        }
+        return out;
+    }
+    bool Logged(const std::string& line) const
+    {
+        const auto lines = UpgradeLog();
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    }
+    std::string Dump() const
+    {
+        std::string t;
+        for (const auto& l : UpgradeLog()) t += l + "\n";
+        return t;
+    }
+    int CountLogged(const std::string& line) const
+    {
+        const auto lines = UpgradeLog();
+        return static_cast<int>(std::count(lines.begin(), lines.end(), line));
+    }
+    // Programming frames on the wire with the given block address.
+    int FramesAt(uint32_t address) const
+    {
+        int n = 0;
+        for (const sim::RequestRecord& r : Sim.Requests()) {
+            const auto& b = r.Bytes;
+            if (b.size() > 10 && (b[5] == 0x10 || b[5] == 0x20) &&
+                static_cast<uint32_t>(b[6] | b[7] << 8 | b[8] << 16 | static_cast<uint32_t>(b[9]) << 24) == address)
+                ++n;
+        }
+        return n;
+    }
+};
+
+TEST_F(StepsOverPty, VersionTwoDevicesProgrammedOneAfterAnother)
+{
+    Stage(256);
+    AddDevice(3, 2);
+    AddDevice(6, 2);
+    ASSERT_EQ(RunV02Procedure(Engine(), Views), 0) << Dump();
+    EXPECT_EQ(CountLogged("In V02 Procedure"), 2);
+    for (const char* title : {"Step1 - Check Device", "Step2 - Enter bootloader mode", "Step3 - Select Processor",
+                              "Step4 - Select Bank", "Step5 - Programming", "Step6 - Bank Close", "Step7 - Done"})
+        EXPECT_EQ(CountLogged(title), 2) << title;
+    for (uint8_t id : {3, 6}) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(FlashOf(id), Image);
+        EXPECT_EQ(Engine().DevSelected[id], 0);
+        EXPECT_EQ(Engine().DevFinished[id], 1);
+        EXPECT_TRUE(Logged("   ID:" + std::to_string(id) + " Select Processor 9 OK"));
+        EXPECT_TRUE(Logged("   ID" + std::to_string(id) + ": Bank select OK"));
+        EXPECT_TRUE(Logged("   ID" + std::to_string(id) + ": Check SUM CRC & Bank Close OK"));
+    }
+    EXPECT_TRUE(Logged("   Total Hex Length: 256"));
+}
+
+TEST_F(StepsOverPty, VersionThreeDevicesTogetherAndOneDroppingOutAtBankSelect)
+{
+    struct Case {
+        const char* What;
+        int SilentAt;  // 0: every device answers
+    };
+    for (const Case& c : {Case{"all finish", 0}, Case{"ID 5 silent at bank select", 0x12}}) {
+        SCOPED_TRACE(c.What);
+        Boot->ClearFaults();
+        for (uint8_t id : {2, 5, 9}) Boot->RemoveDevice(id);
+        Stage(256);
+        for (uint8_t id : {2, 5, 9}) AddDevice(id, 3);
+        if (c.SilentAt) Boot->PushFault({sim::BootFaultKind::Silence, c.SilentAt, 5, 0, {}, -1});
+        C<vcl::TRichEdit>("List_UpgradeEvent")->Lines->Clear();
+        ASSERT_EQ(RunV03Procedure(Engine(), Views), 0);
+        EXPECT_EQ(CountLogged("In V03 Procedure"), 1);
+        EXPECT_EQ(CountLogged("Step5 - Programming"), 1);
+        for (uint8_t id : {2, 9}) {
+            EXPECT_EQ(FlashOf(id), Image) << int(id);
+            EXPECT_EQ(Engine().DevFinished[id], 1);
+            EXPECT_EQ(Engine().DevSelected[id], 0);
+        }
+        EXPECT_EQ(Engine().ProgressId, 9);
+        if (c.SilentAt) {
+            EXPECT_EQ(Engine().DevSelected[5], 1);
+            EXPECT_EQ(Engine().DevStepOk[5], 0);
+            EXPECT_EQ(Engine().DevFinished[5], 0);
+            EXPECT_EQ(CountLogged("   ID5: Bank select Error"), 5);
+        } else {
+            EXPECT_EQ(FlashOf(5), Image);
+        }
+        Engine().DevFinished.fill(0);
+    }
+}
+
+TEST_F(StepsOverPty, RetryRequestRestartsFromItsRow)
+{
+    Stage(256);
+    AddDevice(4, 2);
+    const uint32_t again = kBase;  // asked after the first frame: it comes again
+    Boot->PushFault({sim::BootFaultKind::RetryRequest, 0x10, 4, static_cast<int>(again), {0x90}, 1});
+    ASSERT_EQ(RunV02Procedure(Engine(), Views), 0) << Dump();
+    EXPECT_EQ(FlashOf(4), Image);
+    EXPECT_EQ(FramesAt(again), 2);
+    EXPECT_EQ(FramesAt(kBase + 32), 1);
+    EXPECT_EQ(Engine().DevRetryCount[4], 1);
+}
+
+TEST_F(StepsOverPty, EdgeCases)
+{
+    // No version-3 device: nothing done, nothing logged.
+    Stage(128);
+    AddDevice(3, 2);
+    C<vcl::TRichEdit>("List_UpgradeEvent")->Lines->Clear();
+    ASSERT_EQ(RunV03Procedure(Engine(), Views), 0);
+    EXPECT_TRUE(UpgradeLog().empty());
+
+    // Step1 refusals.
+    struct HwCase {
+        VersionPair Hw;
+        int32_t Pid;
+        int Result;
+        const char* Line;
+    };
+    const HwCase hw[] = {
+        {{M.HwMajor, M.HwMinor}, static_cast<int32_t>(M.ProductId), 0, nullptr},
+        {{M.HwMajor + 1, M.HwMinor}, static_cast<int32_t>(M.ProductId), 1, "ID3: HW Version No Match"},
+        {{M.HwMajor, M.HwMinor + 1}, static_cast<int32_t>(M.ProductId), 1, "ID3: HW Version  No Match"},
+        {{M.HwMajor, M.HwMinor}, 77, 1, "ID3: PID No Match "},
+    };
+    for (const HwCase& c : hw) {
+        Engine().DevHwVersion[3][9] = c.Hw;
+        Engine().DevProductId[3] = c.Pid;
+        C<vcl::TRichEdit>("List_UpgradeEvent")->Lines->Clear();
+        EXPECT_EQ(CheckDevice(Engine(), Engine().ImageInfo, 3, Views.Log), c.Result);
+        if (c.Line) EXPECT_TRUE(Logged(c.Line)) << c.Line;
+    }
+    Engine().DevHwVersion[3][9] = hw[0].Hw;
+    Engine().DevProductId[3] = hw[0].Pid;
+
+    // The pace: the frame's time, the delay, 5 ms for one device and 50 for several.
+    EXPECT_EQ(ProgramPaceMs(32, 9600, 0, 1), 45 + 5);
+    EXPECT_EQ(ProgramPaceMs(32, 9600, 0, 3) - ProgramPaceMs(32, 9600, 0, 1), 45);
+    EXPECT_EQ(ProgramPaceMs(128, 38400, 0, 1), 36 + 5);
+    EXPECT_EQ(ProgramPaceMs(128, 0, 10, 1), 15);  // no rate: no division by zero
+
+    // No device left to program.
+    Engine().DevStepOk.fill(0);
+    EXPECT_EQ(ProgramImage(Engine(), 1, Views), 1);
+    EXPECT_TRUE(Logged("   No Inverter to Program"));
+
+    // A program size of 32 or less sends 32-byte blocks; frames pace per device count.
+    for (int devices : {1, 2}) {
+        Engine().DevStepOk.fill(0);
+        Engine().DevStepOk[3] = 1;
+        if (devices == 2) {
+            AddDevice(8, 2);
+            Engine().DevStepOk[8] = 1;
+        }
+        Engine().ImageInfo.ProgramSize = 16;
+        Engine().CurrentId = 3;
+        const size_t before = Sim.RequestCount();
+        const int64_t start = vcl::GetClock().MonotonicMs();
+        ASSERT_EQ(ProgramImage(Engine(), 1, Views), 0);
+        const int64_t took = vcl::GetClock().MonotonicMs() - start;
+        const auto req = Sim.Requests();
+        ASSERT_EQ(req.size(), before + 4);
+        EXPECT_EQ(req[before].Bytes.size(), 6u + 4 + 32 + 2);
+        // Four frames of 45 ms on the wire, 5 ms (or 50) each, then the 5-s tail.
+        const int64_t pace = 4 * (45 + (devices == 1 ? 5 : 50)) + 5000;
+        EXPECT_GE(took, pace);
+        EXPECT_LT(took, pace + 200);
+        EXPECT_EQ(Engine().SentLength, 128);
+    }
+
+    // An unusual image rate leaves the bus at the rate that entered the bootloader.
+    Engine().DevSelected[8] = 0;
+    Engine().ImageInfo.ImageBaudRate = 14400;
+    Engine().DevStepOk.fill(0);
+    ASSERT_EQ(RunDeviceSteps(Engine(), 3, Views), 0) << Dump();
+    EXPECT_EQ(Boot->LineBaud(), 9600);
+    EXPECT_EQ(FlashOf(3), Image);
+}
+
+TEST_F(StepsOverPty, BinImageNeverEntersADeviceOfAnotherProduct)
+{
+    Stage(128);
+    AddDevice(1, 3, {9600, 19200});  // BIN runs at 19200
+    Engine().ImageInfo.ProductIdText = "0x00000063";  // the device reports M.ProductId
+    C<vcl::TRichEdit>("List_UpgradeEvent")->Lines->Clear();
+    EXPECT_EQ(RunBinProcedure(Engine(), Views), 1);  // nothing left to program
+    EXPECT_TRUE(Logged("PID don't match")) << Dump();
+    EXPECT_TRUE(Logged("   No Inverter to Program"));
+    EXPECT_FALSE(Boot->InBootloader(1));
+    for (const sim::RequestRecord& r : Sim.Requests()) EXPECT_NE(r.Bytes.size() > 5 ? r.Bytes[5] : 0, 0x05);
+    EXPECT_TRUE(Boot->Flash(1).empty());
+}
+
+TEST_F(StepsOverPty, BinImageOfTheDevicesProductIsProgrammed)
+{
+    Meta m;
+    m.ProductId = M.ProductId;
+    const std::vector<uint8_t> file = imagetest::BinWithMeta(m, 2048, 600, 9);
+    ASSERT_EQ(LoadBin(file), 0);
+    sim::BootDevice d;
+    ASSERT_TRUE(sim::ParseBootDevice("1:3", 19200, d));
+    d.ProductId = M.ProductId;
+    d.Checksum = sim::BootChecksum::SeedChained;
+    sim::AddBootDevice(Sim, *Boot, d);
+    Engine().DevHwVersion[1][9] = VersionPair{M.HwMajor, M.HwMinor};
+    EXPECT_EQ(RunBinProcedure(Engine(), Views), 0) << Dump();
+    EXPECT_TRUE(Logged("PID: " + std::to_string(M.ProductId)));
+    EXPECT_EQ(Engine().DevFinished[1], 1);
+    std::vector<uint8_t> flash;
+    for (const auto& [address, bytes] : Boot->Flash(1)) flash.insert(flash.end(), bytes.begin(), bytes.end());
+    EXPECT_EQ(flash, file);
+}
+
+TEST_F(StepsOverPty, QueryProgressNeedsAFinishedDevice)
+{
+    int32_t percent = -1;
+    EXPECT_EQ(QueryProgress(Engine(), percent, Views.Log), 1);
+    EXPECT_TRUE(Logged("Error - No Inv ID"));
+}
+
+}  // namespace
