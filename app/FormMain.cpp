@@ -95,6 +95,7 @@ TForm_Main::~TForm_Main() {
 void TForm_Main::RegisterHandlers() {
   RegisterHandler("FormCreate", vcl::TNotifyEvent([this](vcl::TObject* s) { FormCreate(s); }));
   RegisterPollHandlers(*this);
+  RegisterDataLogHandlers();
   RegisterEntryHandlers(*this, Context);
   InstallCommandServices();
   RegisterCommandStep(cmd::CmdScanIds, [](WindowContext& c) {

@@ -120,6 +120,11 @@ class TForm_Main : public vcl::TForm, public MainState {
 
   // ---- top bar: commands, language flags, hover pictures (TopBar.cpp) and help (HelpDocument.cpp) ----
   void Image_SyncClockClick(vcl::TObject* Sender);
+  // The data-log report: start and stop by the top bar's picture, and its animation.
+  void Image_DataLogClick(vcl::TObject* Sender);
+  void Timer_DatalogTimer(vcl::TObject* Sender);
+  void Timer_RecordTimer(vcl::TObject* Sender);
+  void RegisterDataLogHandlers();
   void Image_SaveGridSetClick(vcl::TObject* Sender);
   void Image_OpenGridSetClick(vcl::TObject* Sender);
   void Image_ZantorSunClick(vcl::TObject* Sender);

@@ -353,6 +353,7 @@ object Form_Main: TForm_Main
         Tag = 1
         Hint = 'Datalog'
         ShowHint = True
+        OnClick = Image_DataLogClick
         OnMouseEnter = Image_DataLogMouseEnter
         OnMouseLeave = Image_DataLogMouseLeave
       end
@@ -608,10 +609,12 @@ object Form_Main: TForm_Main
   object Timer_Datalog: TTimer
     Enabled = False
     Interval = 1000
+    OnTimer = Timer_DatalogTimer
   end
   object Timer_Record: TTimer
     Enabled = False
     Interval = 2000
+    OnTimer = Timer_RecordTimer
   end
   object OpenDialog_OpenSetting: TOpenDialog
     Filter = '*.csv|*.csv'
