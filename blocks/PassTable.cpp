@@ -30,6 +30,7 @@
 #include "blocks/RatingAcCoupling.h"
 #include "blocks/ReactiveModes.h"
 #include "blocks/RprOvgr.h"
+#include "blocks/ServiceBlocks.h"
 #include "blocks/DcInput.h"
 #include "blocks/Identification.h"
 #include "blocks/OperatingStatus.h"
@@ -368,6 +369,12 @@ std::vector<PassStep> MakeSteps() {
   bind("ReadMasterDCB", PassBlock{&ReadMasterDCB});
   bind("ReadSlaveDCB", PassBlock{&ReadSlaveDCB});
   bind("ReadPowerMeterInfo", PassBlock{&ReadPowerMeterInfo});
+  bind("ReadInvRelayTimes", PassBlock{&ReadInvRelayTimes});
+  bind("ReadDcRelayAccTimes", PassBlock{&ReadDcRelayAccTimes});
+  bind("ReadShipmentTest", PassBlock{&ReadShipmentTest});
+  bind("ReadFactory", PassBlock{&ReadFactory});
+  bind("ReadMPPTSwitch", PassBlock{&ReadMPPTSwitch});
+  bind("ReadVIPGain", PassBlock{&ReadVIPGain});
   return steps;
 }
 
@@ -403,6 +410,7 @@ void BindAllBlocks(vcl::TForm& form) {
   BindJapanSetPointBlocks(form);
   BindGridLoadBatteryBlocks(form);
   BindRecordBlocks(form);
+  BindServiceBlocks(form);
 }
 
 namespace {

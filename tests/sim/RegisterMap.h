@@ -42,6 +42,8 @@ struct UnitMap {
     bool StrictAddresses = false;
     // A coil read answers one data byte per coil (0 or 1) instead of packed bits, as some models do.
     bool OneBytePerCoil = false;
+    // In one-byte mode, a coil's data byte other than 0 or 1 (what some models send for "on").
+    std::map<uint16_t, uint8_t> CoilBytes;
     std::vector<PagedWindow> PagedWindows;
     std::vector<WrongEcho> WrongEchoes;
     WriteHook OnWrite;
