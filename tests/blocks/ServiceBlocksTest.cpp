@@ -1,4 +1,5 @@
-// The engineering and service blocks on the real window against the test inverter: the coil bytes of the LED test, the factory switches and the MPPT
+// The engineering and service blocks on the real window against the test inverter: the relay
+// counters signed and unsigned, the coil bytes of the LED test, the factory switches and the MPPT
 // switches, the save-data and grid-lock words, and the calibration channel and gains.
 #include <gtest/gtest.h>
 
@@ -29,6 +30,40 @@ class ServiceBlock : public ctrltest::CtrlReadBack {
     ASSERT_EQ(block(F->Context, 0), 0);
   }
 };
+
+// The first block shows the counts unsigned, the second as signed 32-bit numbers (an unset
+// register in between would be refused by the inverter, so the whole window is given).
+TEST_F(ServiceBlock, RelayCountersUnsignedAndSigned) {
+  struct Case {
+    std::vector<uint16_t> Words;  // low word first
+    const char* Unsigned;
+    const char* Signed;
+  };
+  const Case cases[] = {
+      {{0, 0x8000}, "2147483648", "-2147483648"},
+      {{0xFFFF, 0xFFFF}, "4294967295", "-1"},
+      {{1234, 1}, "66770", "66770"},
+      {{0, 0}, "0", "0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Unsigned);
+    SetWords(true, 23050, {c.Words[0], c.Words[1], 0, 0, 0, 0, 0, 0, 7, 0});
+    Run(&ReadInvRelayTimes, "Group_InvRelayTimes");
+    EXPECT_EQ(Wire(), (std::vector<WireRequest>{{1, 4, 23050, 10}}));
+    EXPECT_EQ(Panel(2), "Relay...");
+    EXPECT_EQ(L("Label_TimesDCRelayP1")->Caption.Get(), c.Unsigned);
+    EXPECT_EQ(L("Label_TimesACRelay")->Caption.Get(), "7");
+    Run(&ReadDcRelayAccTimes, "Group_DcRelayAccTimes");
+    EXPECT_EQ(Wire(), (std::vector<WireRequest>{{1, 4, 23050, 8}}));
+    EXPECT_EQ(Panel(2), "DC Relay...");
+    EXPECT_EQ(L("Label_DCRelayTimesP1")->Caption.Get(), c.Signed);
+  }
+  // An invalid reply changes nothing.
+  L("Label_TimesDCRelayP1")->Caption = "kept";
+  FailNextRequest();
+  Run(&ReadInvRelayTimes, "Group_InvRelayTimes");
+  EXPECT_EQ(L("Label_TimesDCRelayP1")->Caption.Get(), "kept");
+}
 
 TEST_F(ServiceBlock, CoilBytesChooseTheirPairs) {
   struct Case {
