@@ -51,6 +51,8 @@ struct UnitMap {
     // Applies the paged windows, the scripted echoes and the write hook after a stored write.
     void AfterWrite(int function, uint16_t address, uint16_t value)
     {
+        // A written coil answers its stored state again.
+        if (function == 5 || function == 15) CoilBytes.erase(address);
         if (function == 6 || function == 16) {
             for (const PagedWindow& w : PagedWindows) {
                 if (w.Selector != address || w.Page != value) continue;
