@@ -32,6 +32,7 @@
 #include "blocks/RatingAcCoupling.h"
 #include "blocks/ReactiveModes.h"
 #include "blocks/RprOvgr.h"
+#include "blocks/ServiceBlocks.h"
 #include "blocks/DcInput.h"
 #include "blocks/Identification.h"
 #include "blocks/OperatingStatus.h"
@@ -381,6 +382,12 @@ std::vector<PassStep> MakeSteps() {
   bind("ReadCorvanaDc1", PassBlock{&ReadCorvanaDc1});
   bind("ReadCorvanaDc2", PassBlock{&ReadCorvanaDc2});
   bind("ReadCorvanaAc1", PassBlock{&ReadCorvanaAc1});
+  bind("ReadInvRelayTimes", PassBlock{&ReadInvRelayTimes});
+  bind("ReadDcRelayAccTimes", PassBlock{&ReadDcRelayAccTimes});
+  bind("ReadShipmentTest", PassBlock{&ReadShipmentTest});
+  bind("ReadFactory", PassBlock{&ReadFactory});
+  bind("ReadMPPTSwitch", PassBlock{&ReadMPPTSwitch});
+  bind("ReadVIPGain", PassBlock{&ReadVIPGain});
   return steps;
 }
 
@@ -418,6 +425,7 @@ void BindAllBlocks(vcl::TForm& form) {
   BindRecordBlocks(form);
   BindOemMonitorBlocks(form);
   BindCorvanaBlocks(form);
+  BindServiceBlocks(form);
 }
 
 namespace {

@@ -2145,6 +2145,93 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    // formrows begin Group_InvRelayTimes
+    object Label_TimesCapDCRelayP1: TLabel
+      Left = 8
+      Top = 34
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'DC Relay P1 Times:'
+    end
+    object Label_TimesDCRelayP1: TLabel
+      Left = 162
+      Top = 34
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_TimesCapDCRelayN1: TLabel
+      Left = 8
+      Top = 49
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'DC Relay N1 Times:'
+    end
+    object Label_TimesDCRelayN1: TLabel
+      Left = 162
+      Top = 49
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_TimesCapDCRelayP2: TLabel
+      Left = 8
+      Top = 64
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'DC Relay P2 Times:'
+    end
+    object Label_TimesDCRelayP2: TLabel
+      Left = 162
+      Top = 64
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_TimesCapDCRelayN2: TLabel
+      Left = 8
+      Top = 79
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'DC Relay N2 Times:'
+    end
+    object Label_TimesDCRelayN2: TLabel
+      Left = 162
+      Top = 79
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_TimesCapACRelay: TLabel
+      Left = 8
+      Top = 94
+      Width = 150
+      Height = 14
+      AutoSize = False
+      Caption = 'AC Relay Times:'
+    end
+    object Label_TimesACRelay: TLabel
+      Left = 162
+      Top = 94
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    // formrows end Group_InvRelayTimes
   end
   object Group_RapidShutdown: TPanel
     Parent = Scroll_Page1

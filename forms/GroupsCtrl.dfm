@@ -1529,6 +1529,86 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    object GroupBox_Repair: TGroupBox
+      Left = 8
+      Top = 36
+      Width = 200
+      Height = 42
+      Caption = 'Repair:'
+      object Radio_RepairON: TRadioButton
+        Left = 8
+        Top = 16
+        Width = 88
+        Height = 17
+        Caption = 'ON'
+      end
+      object Radio_RepairOFF: TRadioButton
+        Left = 100
+        Top = 16
+        Width = 88
+        Height = 17
+        Caption = 'OFF'
+      end
+    end
+    object GroupBox_MpptParallel: TGroupBox
+      Left = 8
+      Top = 84
+      Width = 200
+      Height = 42
+      Caption = 'Parallel'
+      object Radio_MpptParallelON: TRadioButton
+        Left = 8
+        Top = 16
+        Width = 88
+        Height = 17
+        Caption = 'ON'
+      end
+      object Radio_MpptParallelOFF: TRadioButton
+        Left = 100
+        Top = 16
+        Width = 88
+        Height = 17
+        Caption = 'OFF'
+      end
+    end
+    object Label_SaveData_Cap: TLabel
+      Left = 8
+      Top = 136
+      Width = 60
+      Height = 14
+      AutoSize = False
+      Caption = 'Save:'
+    end
+    object Label_SaveData: TLabel
+      Left = 72
+      Top = 136
+      Width = 100
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object GroupBox_GridLock: TGroupBox
+      Left = 8
+      Top = 158
+      Width = 200
+      Height = 42
+      Caption = 'Grid Lock'
+      object Label_GridLockON: TRadioButton
+        Left = 8
+        Top = 16
+        Width = 88
+        Height = 17
+        Caption = 'ON'
+      end
+      object Label_GridLockOFF: TRadioButton
+        Left = 100
+        Top = 16
+        Width = 88
+        Height = 17
+        Caption = 'OFF'
+      end
+    end
   end
   object Group_VIPGain: TPanel
     Parent = Scroll_Page1
@@ -1553,6 +1633,229 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    // formrows begin Group_VIPGain
+    object Label_GainIndex_Cap: TLabel
+      Left = 8
+      Top = 36
+      Width = 130
+      Height = 14
+      AutoSize = False
+      Caption = 'Index:'
+    end
+    object Label_GainIndex: TLabel
+      Left = 142
+      Top = 36
+      Width = 100
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_VoltHighGain_Cap: TLabel
+      Left = 8
+      Top = 54
+      Width = 130
+      Height = 14
+      AutoSize = False
+      Caption = 'Volt. High Gain'
+    end
+    object Label_VoltHighGain: TLabel
+      Left = 142
+      Top = 54
+      Width = 100
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_VoltBoundary_Cap: TLabel
+      Left = 8
+      Top = 72
+      Width = 130
+      Height = 14
+      AutoSize = False
+      Caption = 'Volt. Boundary'
+    end
+    object Label_VoltBoundary: TLabel
+      Left = 142
+      Top = 72
+      Width = 100
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_VoltLowGain_Cap: TLabel
+      Left = 8
+      Top = 90
+      Width = 130
+      Height = 14
+      AutoSize = False
+      Caption = 'Volt. Low Gain'
+    end
+    object Label_VoltLowGain: TLabel
+      Left = 142
+      Top = 90
+      Width = 100
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_CurrHighGain_Cap: TLabel
+      Left = 8
+      Top = 108
+      Width = 130
+      Height = 14
+      AutoSize = False
+      Caption = 'Curr. High Gain'
+    end
+    object Label_CurrHighGain: TLabel
+      Left = 142
+      Top = 108
+      Width = 100
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_CurrBoundary_Cap: TLabel
+      Left = 8
+      Top = 126
+      Width = 130
+      Height = 14
+      AutoSize = False
+      Caption = 'Curr. Boundary'
+    end
+    object Label_CurrBoundary: TLabel
+      Left = 142
+      Top = 126
+      Width = 100
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_CurrLowGain_Cap: TLabel
+      Left = 8
+      Top = 144
+      Width = 130
+      Height = 14
+      AutoSize = False
+      Caption = 'Curr. Low Gain'
+    end
+    object Label_CurrLowGain: TLabel
+      Left = 142
+      Top = 144
+      Width = 100
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_PowerHighGain_Cap: TLabel
+      Left = 8
+      Top = 162
+      Width = 130
+      Height = 14
+      AutoSize = False
+      Caption = 'Power High Gain'
+    end
+    object Label_PowerHighGain: TLabel
+      Left = 142
+      Top = 162
+      Width = 100
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_PowertBoundary_Cap: TLabel
+      Left = 8
+      Top = 180
+      Width = 130
+      Height = 14
+      AutoSize = False
+      Caption = 'Power Boundary'
+    end
+    object Label_PowertBoundary: TLabel
+      Left = 142
+      Top = 180
+      Width = 100
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_PowerLowGain_Cap: TLabel
+      Left = 8
+      Top = 198
+      Width = 130
+      Height = 14
+      AutoSize = False
+      Caption = 'Power Low Gain'
+    end
+    object Label_PowerLowGain: TLabel
+      Left = 142
+      Top = 198
+      Width = 100
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_VoltHighGainRed_Cap: TLabel
+      Left = 8
+      Top = 216
+      Width = 130
+      Height = 14
+      AutoSize = False
+      Caption = 'V High Gain(Red)'
+    end
+    object Label_VoltHighGainRed: TLabel
+      Left = 142
+      Top = 216
+      Width = 100
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_VoltBoundaryRed_Cap: TLabel
+      Left = 8
+      Top = 234
+      Width = 130
+      Height = 14
+      AutoSize = False
+      Caption = 'V Boundary(Red)'
+    end
+    object Label_VoltBoundaryRed: TLabel
+      Left = 142
+      Top = 234
+      Width = 100
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_VoltLowGainRed_Cap: TLabel
+      Left = 8
+      Top = 252
+      Width = 130
+      Height = 14
+      AutoSize = False
+      Caption = 'V Low Gain(Red)'
+    end
+    object Label_VoltLowGainRed: TLabel
+      Left = 142
+      Top = 252
+      Width = 100
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    // formrows end Group_VIPGain
   end
   object Group_ADC: TPanel
     Parent = Scroll_Page1
@@ -4825,6 +5128,132 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    object GroupBox_MPPTSwitch1: TGroupBox
+      Left = 8
+      Top = 32
+      Width = 152
+      Height = 37
+      Caption = 'MPPT 1'
+      object Radio_MPPTSwitchON1: TRadioButton
+        Left = 8
+        Top = 16
+        Width = 64
+        Height = 17
+        Caption = 'ON'
+      end
+      object Radio_MPPTSwitchOFF1: TRadioButton
+        Left = 76
+        Top = 16
+        Width = 64
+        Height = 17
+        Caption = 'OFF'
+      end
+    end
+    object GroupBox_MPPTSwitch2: TGroupBox
+      Left = 8
+      Top = 70
+      Width = 152
+      Height = 37
+      Caption = 'MPPT 2'
+      object Radio_MPPTSwitchON2: TRadioButton
+        Left = 8
+        Top = 16
+        Width = 64
+        Height = 17
+        Caption = 'ON'
+      end
+      object Radio_MPPTSwitchOFF2: TRadioButton
+        Left = 76
+        Top = 16
+        Width = 64
+        Height = 17
+        Caption = 'OFF'
+      end
+    end
+    object GroupBox_MPPTSwitch3: TGroupBox
+      Left = 8
+      Top = 108
+      Width = 152
+      Height = 37
+      Caption = 'MPPT 3'
+      object Radio_MPPTSwitchON3: TRadioButton
+        Left = 8
+        Top = 16
+        Width = 64
+        Height = 17
+        Caption = 'ON'
+      end
+      object Radio_MPPTSwitchOFF3: TRadioButton
+        Left = 76
+        Top = 16
+        Width = 64
+        Height = 17
+        Caption = 'OFF'
+      end
+    end
+    object GroupBox_MPPTSwitch4: TGroupBox
+      Left = 168
+      Top = 32
+      Width = 152
+      Height = 37
+      Caption = 'MPPT 4'
+      object Radio_MPPTSwitchON4: TRadioButton
+        Left = 8
+        Top = 16
+        Width = 64
+        Height = 17
+        Caption = 'ON'
+      end
+      object Radio_MPPTSwitchOFF4: TRadioButton
+        Left = 76
+        Top = 16
+        Width = 64
+        Height = 17
+        Caption = 'OFF'
+      end
+    end
+    object GroupBox_MPPTSwitch5: TGroupBox
+      Left = 168
+      Top = 70
+      Width = 152
+      Height = 37
+      Caption = 'MPPT 5'
+      object Radio_MPPTSwitchON5: TRadioButton
+        Left = 8
+        Top = 16
+        Width = 64
+        Height = 17
+        Caption = 'ON'
+      end
+      object Radio_MPPTSwitchOFF5: TRadioButton
+        Left = 76
+        Top = 16
+        Width = 64
+        Height = 17
+        Caption = 'OFF'
+      end
+    end
+    object GroupBox_MPPTSwitch6: TGroupBox
+      Left = 168
+      Top = 108
+      Width = 152
+      Height = 37
+      Caption = 'MPPT 6'
+      object Radio_MPPTSwitchON6: TRadioButton
+        Left = 8
+        Top = 16
+        Width = 64
+        Height = 17
+        Caption = 'ON'
+      end
+      object Radio_MPPTSwitchOFF6: TRadioButton
+        Left = 76
+        Top = 16
+        Width = 64
+        Height = 17
+        Caption = 'OFF'
+      end
+    end
   end
   object Group_QofP_247: TPanel
     Parent = Scroll_Page1
@@ -5802,6 +6231,27 @@ object Form_Main: TForm_Main
       Caption = '到着検査'
       Font.Style = [fsBold]
       Transparent = True
+    end
+    object GroupBox_LEDTest: TGroupBox
+      Left = 8
+      Top = 36
+      Width = 200
+      Height = 42
+      Caption = 'LED Test'
+      object Radio_LEDTestON: TRadioButton
+        Left = 8
+        Top = 16
+        Width = 88
+        Height = 17
+        Caption = 'Enable'
+      end
+      object Radio_LEDTestOFF: TRadioButton
+        Left = 100
+        Top = 16
+        Width = 88
+        Height = 17
+        Caption = 'Disable'
+      end
     end
   end
   object Group_FSM: TPanel

@@ -10894,6 +10894,76 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    // formrows begin Group_DcRelayAccTimes
+    object Label_DCRelayTimesCapP1: TLabel
+      Left = 8
+      Top = 34
+      Width = 90
+      Height = 14
+      AutoSize = False
+      Caption = 'P1 Times'
+    end
+    object Label_DCRelayTimesP1: TLabel
+      Left = 102
+      Top = 34
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_DCRelayTimesCapN1: TLabel
+      Left = 8
+      Top = 51
+      Width = 90
+      Height = 14
+      AutoSize = False
+      Caption = 'N1 Times'
+    end
+    object Label_DCRelayTimesN1: TLabel
+      Left = 102
+      Top = 51
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_DCRelayTimesCapP2: TLabel
+      Left = 8
+      Top = 68
+      Width = 90
+      Height = 14
+      AutoSize = False
+      Caption = 'P2 Times'
+    end
+    object Label_DCRelayTimesP2: TLabel
+      Left = 102
+      Top = 68
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_DCRelayTimesCapN2: TLabel
+      Left = 8
+      Top = 85
+      Width = 90
+      Height = 14
+      AutoSize = False
+      Caption = 'N2 Times'
+    end
+    object Label_DCRelayTimesN2: TLabel
+      Left = 102
+      Top = 85
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    // formrows end Group_DcRelayAccTimes
   end
   object Group_BT_Module1: TPanel
     Parent = Scroll_Page1

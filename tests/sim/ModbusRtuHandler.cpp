@@ -46,7 +46,10 @@ std::vector<uint8_t> ReadBits(const UnitMap& unit, uint8_t id, uint8_t fc, uint1
         bool bit = false;
         if (!Lookup(unit.Coils, unit.StrictAddresses, static_cast<uint16_t>(start + i), bit))
             return ExceptionReply(id, fc, kIllegalAddress);
-        if (unit.OneBytePerCoil) out[3 + i] = bit ? 1 : 0;
+        if (unit.OneBytePerCoil) {
+            const auto b = unit.CoilBytes.find(static_cast<uint16_t>(start + i));
+            out[3 + i] = b != unit.CoilBytes.end() ? b->second : (bit ? 1 : 0);
+        }
         else if (bit) out[3 + i / 8] |= static_cast<uint8_t>(1u << (i % 8));
     }
     AppendCrc(out);

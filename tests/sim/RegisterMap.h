@@ -42,6 +42,8 @@ struct UnitMap {
     bool StrictAddresses = false;
     // A coil read answers one data byte per coil (0 or 1) instead of packed bits, as some models do.
     bool OneBytePerCoil = false;
+    // In one-byte mode, a coil's data byte other than 0 or 1 (what some models send for "on").
+    std::map<uint16_t, uint8_t> CoilBytes;
     std::vector<PagedWindow> PagedWindows;
     std::vector<WrongEcho> WrongEchoes;
     WriteHook OnWrite;
@@ -49,6 +51,8 @@ struct UnitMap {
     // Applies the paged windows, the scripted echoes and the write hook after a stored write.
     void AfterWrite(int function, uint16_t address, uint16_t value)
     {
+        // A written coil answers its stored state again.
+        if (function == 5 || function == 15) CoilBytes.erase(address);
         if (function == 6 || function == 16) {
             for (const PagedWindow& w : PagedWindows) {
                 if (w.Selector != address || w.Page != value) continue;

@@ -59,7 +59,17 @@ void SimPeer::SetInput(uint8_t unit, uint16_t address, uint16_t value)
 void SimPeer::SetCoil(uint8_t unit, uint16_t address, bool value)
 {
     std::lock_guard<std::mutex> lock(mu_);
-    map_.AddUnit(unit).Coils[address] = value;
+    UnitMap& u = map_.AddUnit(unit);
+    u.Coils[address] = value;
+    u.CoilBytes.erase(address);
+}
+
+void SimPeer::SetCoilByte(uint8_t unit, uint16_t address, uint8_t byte)
+{
+    std::lock_guard<std::mutex> lock(mu_);
+    UnitMap& u = map_.AddUnit(unit);
+    u.Coils[address] = byte != 0;
+    u.CoilBytes[address] = byte;
 }
 
 void SimPeer::SetPagedWindow(uint8_t unit, uint16_t selector, uint16_t page, uint16_t window, std::vector<uint16_t> words)

@@ -87,6 +87,8 @@ public:
     void RefuseHoldingWrites(uint8_t unit, const std::vector<uint16_t>& addresses);
     // Coil reads answer one byte per coil.
     void SetOneBytePerCoil(uint8_t unit, bool on);
+    // In one-byte mode the coil at `address` answers `byte` until SetCoil or a coil write sets it.
+    void SetCoilByte(uint8_t unit, uint16_t address, uint8_t byte);
     uint16_t Holding(uint8_t unit, uint16_t address) const;
     uint16_t Input(uint8_t unit, uint16_t address) const;
     bool Coil(uint8_t unit, uint16_t address) const;
