@@ -199,13 +199,16 @@ TEST_F(AdcTestValueBlocks, AdcPassThroughTheOpenButton) {
     expected.insert(expected.end(), pages.begin(), pages.end());
     EXPECT_EQ(expected.size(), c.Coil == 0 ? 42u : 41u);
     EXPECT_EQ(Prefix(Wire(), expected.size()), expected);
-    if (c.Coil >= 0) EXPECT_TRUE(Sim.Coil(1, kCoilWire));
+    if (c.Coil >= 0) {
+      EXPECT_TRUE(Sim.Coil(1, kCoilWire));
+    }
     EXPECT_EQ(Panel(2), "ADC...");
     for (const AdcPageCase& p : kPages)
       for (int k = 0; k < 4; ++k)
-        if (p.Labels[static_cast<size_t>(k)])
+        if (p.Labels[static_cast<size_t>(k)]) {
           EXPECT_EQ(Text(p.Labels[static_cast<size_t>(k)]), p.Page == c.FailedPage ? "kept" : Num(RawCount(p.Page, k)))
               << p.Labels[static_cast<size_t>(k)];
+        }
   }
   EXPECT_EQ(Text("Label_Input1AdcVolt"), "65535");
 }
