@@ -353,7 +353,7 @@ TEST_F(EventLogs, OneCallCaseByCase) {
     F->Link.PendingCommand = 0;
     vcl::Application->ProcessMessages();
     EXPECT_EQ(Sim.RequestCount(), c.Requests);
-    if (c.Requests == 0) EXPECT_EQ(Panel(2), "before");
+    if (c.Requests == 0) { EXPECT_EQ(Panel(2), "before"); }
     for (const auto& [name, text] : c.Shown) EXPECT_EQ(Text(name), text) << name;
   }
 }

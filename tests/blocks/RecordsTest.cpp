@@ -498,7 +498,7 @@ TEST_F(RecordBlocksPoll, MeterIdAsTyped) {
     ASSERT_GE(own.size(), two.size());
     own.resize(two.size());
     EXPECT_EQ(own, two);
-    if (c.Unit) EXPECT_EQ(Text("Label_PowerMeter_FW_Version"), "V2.08");
+    if (c.Unit) { EXPECT_EQ(Text("Label_PowerMeter_FW_Version"), "V2.08"); }
   }
 }
 

@@ -203,7 +203,7 @@ TEST_F(Config1Entry, EachEntryPostsItsRowThroughItsControl) {
     if (*c.Label) F->Bind<vcl::TLabel>(c.Label)->Font->Color = vcl::clBlue;
     Enter(c.Control, c.Input);
     EXPECT_EQ(LivePending(F->Link), c.Want);
-    if (*c.Label) EXPECT_EQ(Colour(c.Label), vcl::clRed);
+    if (*c.Label) { EXPECT_EQ(Colour(c.Label), vcl::clRed); }
   }
   EXPECT_TRUE(Dialogs.Messages().empty());
 }

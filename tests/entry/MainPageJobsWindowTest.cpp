@@ -223,10 +223,10 @@ TEST_F(MainPageJobsWindow, EachRowFiresFromItsControlAndTheInverterTakesTheWrite
     const std::vector<WireRequest> writes = Writes();
     ASSERT_GE(writes.size(), c.FirstWrites.size()) << ::testing::PrintToString(writes);
     for (size_t i = 0; i < c.FirstWrites.size(); ++i) EXPECT_EQ(writes[i], c.FirstWrites[i]) << i;
-    if (c.FirstWrites.empty()) EXPECT_TRUE(writes.empty()) << ::testing::PrintToString(writes);
-    if (c.RedLabel) EXPECT_TRUE(red);
+    if (c.FirstWrites.empty()) { EXPECT_TRUE(writes.empty()) << ::testing::PrintToString(writes); }
+    if (c.RedLabel) { EXPECT_TRUE(red); }
     for (const WireRequest& w : c.FirstWrites)
-      if (w.Function == 6) EXPECT_EQ(Sim.Holding(1, static_cast<uint16_t>(w.Register - 1)), w.Value & 0xFFFF);
+      if (w.Function == 6) { EXPECT_EQ(Sim.Holding(1, static_cast<uint16_t>(w.Register - 1)), w.Value & 0xFFFF); }
     EXPECT_EQ(F->Link.PendingCommand, 0);
   }
 }

@@ -244,7 +244,7 @@ TEST_F(StepsOverPty, EdgeCases)
         Engine().DevProductId[3] = c.Pid;
         C<vcl::TRichEdit>("List_UpgradeEvent")->Lines->Clear();
         EXPECT_EQ(CheckDevice(Engine(), Engine().ImageInfo, 3, Views.Log), c.Result);
-        if (c.Line) EXPECT_TRUE(Logged(c.Line)) << c.Line;
+        if (c.Line) { EXPECT_TRUE(Logged(c.Line)) << c.Line; }
     }
     Engine().DevHwVersion[3][9] = hw[0].Hw;
     Engine().DevProductId[3] = hw[0].Pid;
