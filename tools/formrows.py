@@ -60,7 +60,7 @@ BEGIN = "// formrows begin "
 END = "// formrows end "
 
 
-class SpecError(Exception):
+class RowFileError(Exception):
     pass
 
 
@@ -70,7 +70,7 @@ def evaluate(expr, env, where):
     """A sum of products of whole numbers and the names of env ({top+4}, {n*40+8}, {row-1})."""
     tokens = re.findall(r"\d+|[A-Za-z_]\w*|[-+*]|\S", expr)
     if not tokens:
-        raise SpecError("%s: empty placeholder" % where)
+        raise RowFileError("%s: empty placeholder" % where)
     total, sign, product, expect_value = 0, 1, 1, True
     for t in tokens:
         if expect_value:
@@ -79,7 +79,7 @@ def evaluate(expr, env, where):
             elif t in env:
                 product *= env[t]
             else:
-                raise SpecError("%s: unknown placeholder {%s}" % (where, expr))
+                raise RowFileError("%s: unknown placeholder {%s}" % (where, expr))
             expect_value = False
         elif t == "*":
             expect_value = True
@@ -87,9 +87,9 @@ def evaluate(expr, env, where):
             total += sign * product
             sign, product, expect_value = (1 if t == "+" else -1), 1, True
         else:
-            raise SpecError("%s: bad placeholder {%s}" % (where, expr))
+            raise RowFileError("%s: bad placeholder {%s}" % (where, expr))
     if expect_value:
-        raise SpecError("%s: bad placeholder {%s}" % (where, expr))
+        raise RowFileError("%s: bad placeholder {%s}" % (where, expr))
     return total + sign * product
 
 
@@ -108,12 +108,12 @@ def substitute(template, fields, env, where):
         if c == "{":
             j = template.find("}", i)
             if j < 0:
-                raise SpecError("%s: unclosed placeholder" % where)
+                raise RowFileError("%s: unclosed placeholder" % where)
             key = template[i + 1:j].strip()
             if re.fullmatch(r"\d+", key):
                 k = int(key)
                 if k < 1 or k > len(fields):
-                    raise SpecError("%s: the row has no field {%d}" % (where, k))
+                    raise RowFileError("%s: the row has no field {%d}" % (where, k))
                 text = fields[k - 1]
             else:
                 text = str(evaluate(key, env, where))
@@ -130,13 +130,13 @@ def substitute(template, fields, env, where):
 class Column:
     def __init__(self, cls, name, props, where):
         if not re.fullmatch(r"T\w+", cls):
-            raise SpecError("%s: %r is not a class name" % (where, cls))
+            raise RowFileError("%s: %r is not a class name" % (where, cls))
         self.cls, self.name, self.props, self.where = cls, name, props, where
         # the row fields it uses, so that a "-" field leaves it out
         self.uses = {int(k) for t in [name] + [v for _, v in props] for k in re.findall(r"\{\s*(\d+)\s*\}", t)}
 
 
-def parse_spec(path):
+def parse_row_file(path):
     """(panel, [(name, class, [(prop, value)])]) of one row file."""
     key = os.path.splitext(os.path.basename(path))[0]
     panel = key
@@ -156,11 +156,11 @@ def parse_spec(path):
         rest = rest.strip()
         if word == "panel":
             if not re.fullmatch(r"\w+", rest):
-                raise SpecError("%s: panel needs a component name" % where)
+                raise RowFileError("%s: panel needs a component name" % where)
             panel = rest
         elif word in ("top", "pitch"):
             if not re.fullmatch(r"-?\d+", rest):
-                raise SpecError("%s: %s needs a whole number" % (where, word))
+                raise RowFileError("%s: %s needs a whole number" % (where, word))
             if word == "top":
                 top = int(rest)
             else:
@@ -171,14 +171,14 @@ def parse_spec(path):
             head, *props = [p.strip() for p in rest.split(";")]
             parts = head.split()
             if len(parts) != 2:
-                raise SpecError("%s: column needs a class and a name pattern" % where)
+                raise RowFileError("%s: column needs a class and a name pattern" % where)
             pairs = []
             for p in props:
                 if not p:
                     continue
                 name, eq, value = p.partition("=")
                 if not eq or not re.fullmatch(r"[A-Za-z][\w.]*", name.strip()) or not value.strip():
-                    raise SpecError("%s: %r is not 'Prop = value'" % (where, p))
+                    raise RowFileError("%s: %r is not 'Prop = value'" % (where, p))
                 pairs.append((name.strip(), value.strip()))
             columns.append(Column(parts[0], parts[1], pairs, where))
         elif word == "skip":
@@ -186,12 +186,12 @@ def parse_spec(path):
             row_index += 1
         elif word in ("row", "repeat"):
             if not columns:
-                raise SpecError("%s: a row before any column" % where)
+                raise RowFileError("%s: a row before any column" % where)
             count = 1
             if word == "repeat":
                 m = re.fullmatch(r"(\d+)\s*:\s*(.*)", rest)
                 if not m or int(m.group(1)) < 1:
-                    raise SpecError("%s: repeat needs 'N: fields'" % where)
+                    raise RowFileError("%s: repeat needs 'N: fields'" % where)
                 count, rest = int(m.group(1)), m.group(2)
             fields = [x.strip() for x in rest.split("|")] if rest else []
             columns_used = True
@@ -202,7 +202,7 @@ def parse_spec(path):
                         continue
                     name = substitute(col.name, fields, env, where)
                     if not re.fullmatch(r"[A-Za-z_]\w*", name):
-                        raise SpecError("%s: %r is not a component name" % (where, name))
+                        raise RowFileError("%s: %r is not a component name" % (where, name))
                     props = [(p, substitute(v, fields, env, where)) for p, v in col.props]
                     if not any(p == "Top" for p, _ in props):
                         props.insert(1 if props and props[0][0] == "Left" else 0, ("Top", str(top)))
@@ -210,7 +210,7 @@ def parse_spec(path):
                 top += pitch
                 row_index += 1
         else:
-            raise SpecError("%s: unknown statement %r" % (where, word))
+            raise RowFileError("%s: unknown statement %r" % (where, word))
     return panel, objects
 
 
@@ -257,19 +257,19 @@ def generate(root):
     """{form path: (old text, new text)} and the list of errors."""
     forms = {p: open(p, encoding="utf-8").read() for p in sorted(glob.glob(os.path.join(root, "forms", "*.dfm")))}
     lines = {p: t.split("\n") for p, t in forms.items()}
-    specs = sorted(glob.glob(os.path.join(root, "tools", "formrows", "*.txt")))
+    row_files = sorted(glob.glob(os.path.join(root, "tools", "formrows", "*.txt")))
     errors = []
     keys = set()
     made = {}  # name -> where it was made, across all row files
-    for spec in specs:
-        key = os.path.splitext(os.path.basename(spec))[0]
+    for row_file in row_files:
+        key = os.path.splitext(os.path.basename(row_file))[0]
         keys.add(key)
         try:
-            panel, objects = parse_spec(spec)
-        except SpecError as e:
+            panel, objects = parse_row_file(row_file)
+        except RowFileError as e:
             errors.append(str(e))
             continue
-        where = os.path.relpath(spec)
+        where = os.path.relpath(row_file)
         holding = [p for p, ls in lines.items() if find_block(ls, key)] or \
             [p for p, ls in lines.items() if panel_end(ls, panel)]
         if len(holding) != 1:
