@@ -104,7 +104,7 @@ constexpr size_t kChoicesFromWindow = 3;
 // Any other value selects nothing and leaves the current choice.
 void SelectPowerOnTime(FieldUi& ui, uint16_t seconds, size_t choices) {
   for (size_t i = 0; i < choices; ++i)
-    if (kPowerOnChoices[i].Seconds == seconds) ui.Find<vcl::TRadioButton>(kPowerOnChoices[i].Radio)->Checked = true;
+    if (kPowerOnChoices[i].Seconds == seconds) blocks::ShowReadBackChoice(*ui.Find<vcl::TRadioButton>(kPowerOnChoices[i].Radio));
 }
 
 uint32_t LowWordFirst(const BlockCall& call, int k) {

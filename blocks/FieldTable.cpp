@@ -75,16 +75,29 @@ std::optional<std::string> TextTable::Find(uint16_t value) const {
 
 bool AfterValidRead(BlockCall& call, FieldUi&) { return call.LastReadValid; }
 
-void ShowReadBackChoice(vcl::TRadioButton& radio) {
-  if (radio.Checked) return;
-  // The handler comes back even when a sibling's own handler throws while it clears.
+namespace {
+
+// Sets Checked with the control's OnClick held back; the handler comes back even when a sibling's
+// own handler throws while it clears.
+template <typename Control>
+void CheckHoldingClick(Control& control, bool on) {
   struct Held {
-    vcl::TRadioButton& Radio;
+    Control& Owner;
     vcl::TNotifyEvent Handler;
-    ~Held() { Radio.OnClick = std::move(Handler); }
-  } held{radio, std::move(radio.OnClick)};
-  radio.OnClick = nullptr;
-  radio.Checked = true;
+    ~Held() { Owner.OnClick = std::move(Handler); }
+  } held{control, std::move(control.OnClick)};
+  control.OnClick = nullptr;
+  control.Checked = on;
+}
+
+}  // namespace
+
+void ShowReadBackChoice(vcl::TRadioButton& radio) {
+  if (!radio.Checked) CheckHoldingClick(radio, true);
+}
+
+void ShowReadBackCheck(vcl::TCheckBox& box, bool on) {
+  if (box.Checked.Get() != on) CheckHoldingClick(box, on);
 }
 
 FieldRead PagedFields(int32_t selector, int32_t page, int32_t window, int32_t count, Echo echo, std::vector<Field> fields,

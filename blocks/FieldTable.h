@@ -118,6 +118,8 @@ struct RadioPair {
 // command would only write it back (and, under Broadcast, copy one inverter's setting to all of
 // them); only a user's click runs the handler. Every block selects radios through this.
 void ShowReadBackChoice(vcl::TRadioButton& radio);
+// The same for a check box showing a state read back.
+void ShowReadBackCheck(vcl::TCheckBox& box, bool on);
 
 class FieldUi;
 using FieldHook = Decoded (*)(BlockCall&, FieldUi&);

@@ -252,19 +252,6 @@ void RelayRegister(BlockCall&, FieldUi& ui, blocks::NoScratch&, blocks::SendArgs
   args.Register += (ui.Memo == 1 ? kRelay2Base : kRelay1Base) - kRelay1Base;
 }
 
-// Sets a mask check box to show what the inverter holds; its OnClick (a mask toggle that would write
-// the mask back) is held back for this change.
-void ShowCheck(vcl::TCheckBox* box, bool on) {
-  if (box->Checked.Get() == on) return;
-  struct Held {
-    vcl::TCheckBox& Box;
-    vcl::TNotifyEvent Handler;
-    ~Held() { Box.OnClick = std::move(Handler); }
-  } held{*box, std::move(box->OnClick)};
-  box->OnClick = nullptr;
-  box->Checked = on;
-}
-
 // The mask is kept whole, with the inverter and relay it came from.
 Decoded ShowRelayOutput(BlockCall& call, FieldUi& ui) {
   ui.Find<vcl::TLabel>("Label_Relay1Temp1")->Caption = FormatScaledRaw(call.Word(4), 10, 1) + kDegreesC;
@@ -274,9 +261,9 @@ Decoded ShowRelayOutput(BlockCall& call, FieldUi& ui) {
   call.State.RelayErrorMask = mask;
   call.State.RelayErrorMaskSlaveId = call.Link.CurrentSlaveId;
   call.State.RelayErrorMaskRelay = ui.Memo;
-  ShowCheck(ui.Find<vcl::TCheckBox>("Check_Relay1AllError"), (mask & 1) != 0);
-  ShowCheck(ui.Find<vcl::TCheckBox>("Check_Relay1AllFault"), (mask & 2) != 0);
-  ShowCheck(ui.Find<vcl::TCheckBox>("Check_Relay1AllWarning"), (mask & 4) != 0);
+  blocks::ShowReadBackCheck(*ui.Find<vcl::TCheckBox>("Check_Relay1AllError"), (mask & 1) != 0);
+  blocks::ShowReadBackCheck(*ui.Find<vcl::TCheckBox>("Check_Relay1AllFault"), (mask & 2) != 0);
+  blocks::ShowReadBackCheck(*ui.Find<vcl::TCheckBox>("Check_Relay1AllWarning"), (mask & 4) != 0);
   return Decoded::Next;
 }
 

@@ -43,7 +43,7 @@ constexpr const char* kInitActions[] = {"Radio_JapanInitAction1", "Radio_JapanIn
 // 0, 1, 2 check their radio; any other state checks none and leaves the radios as they were.
 Decoded ShowInitialState(BlockCall& call, FieldUi& ui) {
   const uint16_t state = call.Word(0);
-  if (state < std::size(kInitActions)) ui.Find<vcl::TRadioButton>(kInitActions[state])->Checked = true;
+  if (state < std::size(kInitActions)) blocks::ShowReadBackChoice(*ui.Find<vcl::TRadioButton>(kInitActions[state]));
   return Decoded::Next;
 }
 

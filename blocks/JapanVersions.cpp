@@ -175,8 +175,8 @@ Decoded ShowGridUnlock(BlockCall& call, FieldUi& ui) {
 // Country by the byte sum of its word: 45 is 50 Hz, 46 is 60 Hz, any other checks neither.
 Decoded ShowCountry(BlockCall& call, FieldUi& ui) {
   const int country = ByteSum(call, 0);
-  if (country == kCountry50Hz) ui.Find<vcl::TRadioButton>("Radio_Japan3P_Country50Hz")->Checked = true;
-  else if (country == kCountry60Hz) ui.Find<vcl::TRadioButton>("Radio_Japan3P_Country60Hz")->Checked = true;
+  if (country == kCountry50Hz) blocks::ShowReadBackChoice(*ui.Find<vcl::TRadioButton>("Radio_Japan3P_Country50Hz"));
+  else if (country == kCountry60Hz) blocks::ShowReadBackChoice(*ui.Find<vcl::TRadioButton>("Radio_Japan3P_Country60Hz"));
   return Decoded::Next;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "blocks/BlockContract.h"
+#include "blocks/FieldTable.h"
 #include "common/Format.h"
 #include "vcl/ExtCtrls.h"
 #include "vcl/Forms.h"
@@ -116,7 +117,7 @@ Decoded DecodeState(BlockCall& call, StatusUi& ui, blocks::NoScratch&) {
 
 Decoded DecodeConstVolt(BlockCall& call, StatusUi& ui, blocks::NoScratch&) {
   // The box reacts to a mouse press only, so ticking it here queues nothing.
-  ui.ConstVoltCheck->Checked = call.Word(0) == kConstVoltOn;
+  blocks::ShowReadBackCheck(*ui.ConstVoltCheck, call.Word(0) == kConstVoltOn);
   blocks::ShowValue(ui.ConstVolt, FormatScaled(static_cast<float>(call.Word(4)), 10) + "V");
   return Decoded::Next;
 }
