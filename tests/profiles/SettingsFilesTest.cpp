@@ -53,6 +53,11 @@ class SettingsFilesWindow : public apptest::ShownWindowTest {
   std::string At(const std::string& rel) const { return Base() + rel; }
   // The whole base folder becomes the ordinary user's, as an installation is its user's.
   void GiveBaseToPieceUser() {
+    // The ordinary user may not see into the checkout (a private temporary folder), so the window's
+    // form files go with the base folder.
+    const fs::path forms = fs::path(base_.Path()) / "forms";
+    if (!fs::exists(forms)) fs::copy(HELVION_SOURCE_DIR "/forms", forms, fs::copy_options::recursive);
+    FormFilesFolder = forms.string();
     testsupport::GiveToPieceUser(base_.Path(), 0755);
     testsupport::GiveToPieceUser(runtime_.Path(), 0700);
     for (const auto& e : fs::recursive_directory_iterator(base_.Path()))
