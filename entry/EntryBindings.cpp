@@ -10,6 +10,7 @@
 #include "entry/CommandCodes.h"
 #include "entry/Executor.h"
 #include "entry/ServiceHooks.h"
+#include "vcl/Clock.h"
 #include "vcl/ExtCtrls.h"
 #include "vcl/Forms.h"
 #include "vcl/Graphics.h"
@@ -303,5 +304,6 @@ bool RunEntryRow(WindowContext& ctx, const EntryRow& row, vcl::TObject* sender) 
   if (row.Rule == ValueRule::ToggleBit && row.ForgetCachedWord) row.ForgetCachedWord(ctx);
   PaintPending(ctx.Form, EntryLabelName(row));
   PaintPending(ctx.Form, row.Label2);
+  if (row.WaitAfterMs > 0) vcl::GetClock().SleepMs(row.WaitAfterMs);
   return true;
 }

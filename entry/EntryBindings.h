@@ -110,6 +110,9 @@ struct EntryRow {
   bool DivisorWhenSingle = false;
   std::optional<int32_t> CommandWhenBroadcast{};  // replaces Command while Broadcast is chosen
   std::vector<std::string> AlsoBound{};           // further controls that raise the same handler
+  // A pause after posting that pumps no messages: the window holds still while the inverter takes
+  // the switch (remote control, anti-PID, ARC radios).
+  int32_t WaitAfterMs = 0;
 
   // Modifiers for the tables.
   EntryRow Handled(std::string handler) const;   // a handler not named after the control
@@ -126,6 +129,7 @@ struct EntryRow {
   EntryRow WithTable(std::vector<int32_t> table) const;  // index via table
   // Top-row time: start hour, start minute, stop hour, stop minute list boxes.
   EntryRow WithSources(std::vector<std::string> lists) const;
+  EntryRow ThenWaits(int32_t ms) const;  // WaitAfterMs
 };
 
 // The factories. The command follows the rule: CoilOn/CoilOff 5, ToggleBit 6500, TopRowTimePair

@@ -131,6 +131,12 @@ EntryRow EntryRow::WithSources(std::vector<std::string> lists) const {
   return r;
 }
 
+EntryRow EntryRow::ThenWaits(int32_t ms) const {
+  EntryRow r = *this;
+  r.WaitAfterMs = ms;
+  return r;
+}
+
 // ---- binding ----
 
 namespace {

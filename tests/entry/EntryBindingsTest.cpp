@@ -11,6 +11,7 @@
 #include "entry/Executor.h"
 #include "PendingPrint.h"
 #include "link/Modbus.h"
+#include "vcl/Clock.h"
 #include "vcl/Forms.h"
 #include "vcl/Graphics.h"
 #include "vcl/StdCtrls.h"
@@ -396,3 +397,24 @@ TEST_F(EntryRows, ALaterPostReplacesTheEarlier) {
 }
 
 }  // namespace
+
+// The remote-control radios hold the window still for a while after posting; a refused entry
+// does not wait.
+TEST_F(EntryRows, APostedRowWaitsItsPauseOnTheProgramClock) {
+  vcl::VirtualClock clock;
+  vcl::ScopedClock use(&clock);
+  auto* radio = Make<vcl::TRadioButton>("Radio_RemoteON");
+  auto* edit = EditWithLabel("Limit");
+  BindEntryRows(*Form, Ctx,
+                {RadioRow("Radio_RemoteON", ValueRule::CoilOn, 24641).ThenWaits(500),
+                 EnterRow("Edit_Limit", ValueRule::Int, 100).ThenWaits(500)});
+  const int64_t start = clock.MonotonicMs();
+  radio->UserClick();
+  EXPECT_EQ(Link.PendingAddress, 24641);
+  EXPECT_EQ(clock.MonotonicMs() - start, 500);
+  Enter(edit, "not a number");
+  EXPECT_EQ(clock.MonotonicMs() - start, 500);
+  Enter(edit, "12");
+  EXPECT_EQ(Link.PendingValue, 12);
+  EXPECT_EQ(clock.MonotonicMs() - start, 1000);
+}
