@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ConfigSnapshot.h"
 #include "app/FormMain.h"
 #include "app/PollCycle.h"
 #include "common/ProgramPaths.h"
@@ -86,9 +87,11 @@ void TForm_Main::Image_DataLogClick(vcl::TObject*) {
   }
   // The name comes first: with every name of the day taken nothing starts and no report is
   // written over.
+  // DataLog/ beside the executable, where the quarter-hour logs go too.
+  const std::string folder = ProgramFilesFolder() + "DataLog/";
   std::string path = DataLogFilePath;
-  if (MakeDataLogFileName(path) == 1) {
-    vcl::ShowMessage("Cannot start reporting: all 998 report names of today exist in " + DataLogFolder());
+  if (MakeDataLogFileName(folder, path) == 1) {
+    vcl::ShowMessage("Cannot start reporting: all 998 report names of today exist in " + folder);
     return;
   }
   DataLogActive = true;

@@ -216,12 +216,14 @@ int MakeDataLogFileName(const std::string& folder, int year, int month, int day,
   return 1;
 }
 
-int MakeDataLogFileName(std::string& path) {
+int MakeDataLogFileName(const std::string& folder, std::string& path) {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
-  return MakeDataLogFileName(DataLogFolder(), local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, path);
+  return MakeDataLogFileName(folder, local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, path);
 }
+
+int MakeDataLogFileName(std::string& path) { return MakeDataLogFileName(DataLogFolder(), path); }
 
 std::string DataLogHeaderLine(const vcl::TForm& form) {
   std::string line = kDataLogHeaderStart;

@@ -44,7 +44,9 @@ std::string DataLogFileName(int year, int month, int day, int number);
 // The first free name of today in DataLogFolder(): 0 and the path set; 1 with the path untouched
 // when all 998 names of the day exist.
 int MakeDataLogFileName(std::string& path);
-// The same in a given folder and for a given date; the folder is created one level deep.
+// The same for today in a given folder, and in a given folder for a given date; the folder is
+// created one level deep.
+int MakeDataLogFileName(const std::string& folder, std::string& path);
 int MakeDataLogFileName(const std::string& folder, int year, int month, int day, std::string& path);
 
 // The header and row texts (legacy code page, with CR LF) for the form as it is now.

@@ -1,12 +1,15 @@
 // Starting and stopping the data-log report by clicking the top bar's picture in the real window.
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "AppFixture.h"
+#include "app/ConfigSnapshot.h"
 #include "common/ProgramPaths.h"
 #include "datafiles/DataLog.h"
 #include "vcl/Buttons.h"
@@ -17,25 +20,59 @@
 
 namespace {
 
+namespace fs = std::filesystem;
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
 class DataLogReportClick : public apptest::MainWindowTest {
  protected:
   vcl::ScriptedDialogs Dialogs;
   TForm_Main* F = nullptr;
+  apptest::TempFolder Base;  // stands for the executable's folder
   void SetUp() override {
     apptest::MainWindowTest::SetUp();
     vcl::Application->SetDialogs(&Dialogs);
     F = MakeWindow();
     DataLogActive = false;
+    ConfigFilesFolder = Base.Path() + "/";
   }
   void TearDown() override {
-    if (!DataLogFilePath.empty()) std::filesystem::remove(DataLogFilePath);
     DataLogActive = false;
     DataLogFilePath.clear();
+    DataLogRetryWaitMs = 2000;
+    ConfigFilesFolder.clear();
     vcl::Application->SetDialogs(nullptr);
     apptest::MainWindowTest::TearDown();
   }
   vcl::TImage* Picture() { return F->Bind<vcl::TImage>("Image_DataLog"); }
   vcl::TTimer* Timer(const char* n) { return vcl::Find<vcl::TTimer>(*F, n); }
+  std::string Folder() const { return Base.Path() + "/DataLog"; }
+  // The report of today with this number, in the folder the click uses.
+  std::string Report(int n) const {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return Folder() + "/" + DataLogFileName(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, n);
+  }
+  std::vector<vcl::TTabSheet*> Tabs() const {
+    return {F->TabSheet1, F->TabSheet2, F->TabSheet3, F->TabSheet4, F->TabSheet5, F->TabSheet6, F->TabSheet7};
+  }
+  // Which of the seven monitor tabs show, as "1101000".
+  std::string TabsShown() const {
+    std::string s;
+    for (vcl::TTabSheet* t : Tabs()) s += t->TabVisible.Get() ? '1' : '0';
+    return s;
+  }
+  // Polling on the Main page's monitor mode as the open button leaves it; tabs as given.
+  void Connected(const std::string& tabs, vcl::TTabSheet* active) {
+    F->DesignMode = 0;
+    F->Bind<vcl::TSpeedButton>("OpenPort")->Enabled = false;
+    for (size_t i = 0; i < 7; ++i) Tabs()[i]->TabVisible = tabs[i] == '1';
+    F->PageControl->ActivePage = active;
+  }
 };
 
 TEST_F(DataLogReportClick, RefusedWithoutAnOpenPortOrAMonitorMode) {
@@ -92,6 +129,99 @@ TEST_F(DataLogReportClick, DesignModeStartsOnTheActivePageAndStopShowsAllTabs) {
   for (vcl::TTabSheet* t : {F->TabSheet1, F->TabSheet2, F->TabSheet3, F->TabSheet4, F->TabSheet5, F->TabSheet6,
                             F->TabSheet7})
     EXPECT_TRUE(t->TabVisible.Get()) << t->Name.Get();
+}
+
+TEST_F(DataLogReportClick, StartOutsideDesignModeShowsOnlyTheMainPageAndStopShowsTheFirstThree) {
+  // The Ctrl tab was hidden by the state file; the user looks at the Config page.
+  Connected("1010000", F->TabSheet3);
+  Picture()->UserClick();
+  EXPECT_EQ(Dialogs.Messages(), std::vector<std::string>{"Start reporting"});
+  ASSERT_TRUE(DataLogActive);
+  EXPECT_EQ(F->PageControl->ActivePage.Get(), F->TabSheet1);
+  EXPECT_EQ(TabsShown(), "1000000");
+  EXPECT_TRUE(Timer("Timer_Datalog")->Enabled.Get());
+  EXPECT_TRUE(Timer("Timer_Record")->Enabled.Get());
+  EXPECT_EQ(DataLogFilePath, Report(1));
+  const std::string header = ReadAll(DataLogFilePath);
+  EXPECT_EQ(header.rfind(",ID,SN,PC Time,", 0), 0u) << header;
+
+  Dialogs.ClearRecords();
+  Picture()->UserClick();
+  EXPECT_FALSE(DataLogActive);
+  EXPECT_TRUE(Dialogs.Messages().empty());
+  EXPECT_FALSE(Timer("Timer_Datalog")->Enabled.Get());
+  EXPECT_FALSE(Timer("Timer_Record")->Enabled.Get());
+  EXPECT_EQ(TabsShown(), "1110000");
+  EXPECT_EQ(ReadAll(DataLogFilePath), header);
+
+  // The next start of the day takes the next name.
+  Picture()->UserClick();
+  EXPECT_EQ(DataLogFilePath, Report(2));
+  EXPECT_EQ(ReadAll(Report(1)), header);
+}
+
+// With every name of the day taken nothing starts: no box, no timers, tabs and page as they were,
+// and the last report (whose path is still held) keeps its rows.
+TEST_F(DataLogReportClick, EveryNameOfTheDayTakenRefusesTheStart) {
+  fs::create_directories(Folder());
+  for (int n = 1; n <= 998; ++n) std::ofstream(Report(n), std::ios::binary) << "report " << n << "\r\n";
+  DataLogFilePath = Report(998);
+  Connected("1110000", F->TabSheet2);
+  Picture()->UserClick();
+  ASSERT_EQ(Dialogs.Messages().size(), 1u);
+  EXPECT_EQ(Dialogs.Messages()[0].rfind("Cannot start reporting: all 998 report names of today exist in " + Folder(), 0),
+            0u)
+      << Dialogs.Messages()[0];
+  EXPECT_FALSE(DataLogActive);
+  EXPECT_FALSE(Timer("Timer_Datalog")->Enabled.Get());
+  EXPECT_FALSE(Timer("Timer_Record")->Enabled.Get());
+  EXPECT_EQ(TabsShown(), "1110000");
+  EXPECT_EQ(F->PageControl->ActivePage.Get(), F->TabSheet2);
+  EXPECT_EQ(DataLogFilePath, Report(998));
+  for (int n = 1; n <= 998; ++n) ASSERT_EQ(ReadAll(Report(n)), "report " + std::to_string(n) + "\r\n") << n;
+}
+
+// A header that cannot be written turns reporting off again with a message naming the file, and no
+// file already there is touched.
+TEST_F(DataLogReportClick, HeaderThatCannotBeWrittenTurnsReportingOff) {
+  struct Case {
+    const char* what;
+    bool folderIsAFile;
+  };
+  const Case cases[] = {
+      {"the folder cannot be made: a file holds its name", true},
+      // As root no permission keeps a file from opening; a link into a missing folder does.
+      {"the file cannot be opened: the free name links into a missing folder", false},
+  };
+  DataLogRetryWaitMs = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(Folder());
+    Dialogs.ClearRecords();
+    std::vector<std::pair<std::string, std::string>> kept;
+    if (c.folderIsAFile) {
+      std::ofstream(Folder(), std::ios::binary) << "not a folder";
+      kept.push_back({Folder(), "not a folder"});
+    } else {
+      fs::create_directories(Folder());
+      std::ofstream(Report(1), std::ios::binary) << ",ID,SN,PC Time,\r\n,1,AB12,9:5:7,\r\n";
+      kept.push_back({Report(1), ",ID,SN,PC Time,\r\n,1,AB12,9:5:7,\r\n"});
+      fs::create_symlink(Base.Path() + "/missing/report.csv", Report(2));
+    }
+    Connected("1010000", F->TabSheet3);
+    Picture()->UserClick();
+    const std::string expected = c.folderIsAFile ? Report(1) : Report(2);
+    EXPECT_EQ(Dialogs.Messages(), (std::vector<std::string>{
+                                      "Start reporting", "Cannot write the report file " + expected + "; reporting is off"}));
+    EXPECT_FALSE(DataLogActive);
+    EXPECT_FALSE(Timer("Timer_Datalog")->Enabled.Get());
+    EXPECT_FALSE(Timer("Timer_Record")->Enabled.Get());
+    EXPECT_EQ(TabsShown(), "1110000");
+    for (const auto& [path, text] : kept) EXPECT_EQ(ReadAll(path), text) << path;
+    EXPECT_FALSE(fs::exists(Base.Path() + "/missing"));
+    std::error_code ec;
+    fs::remove(Report(2), ec);
+  }
 }
 
 TEST_F(DataLogReportClick, PollCycleRowHookIsSetAtStartUp) {

@@ -2,6 +2,7 @@
 // end to end from a click on the real top-bar picture against a test inverter on a pty.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "app/ConfigSnapshot.h"
+#include "app/InverterTree.h"
 #include "app/QuarterLog.h"
 #include "app/TopBar.h"
 #include "blocks/WindowSimFixture.h"
@@ -170,6 +172,55 @@ TEST_F(QuarterLogWindow, FailuresOnDayFiveKeepEarlierDays) {
   }
 }
 
+// Day 5's values: the selection is confirmed, then the read gets five invalid replies (a broken
+// frame, a refusal) or none at all. The download ends there: no values from an old reply, no later
+// day, and "COMM Error".
+TEST_F(QuarterLogWindow, FailedDayReadEndsTheDownload) {
+  struct Case {
+    const char* what;
+    sim::FaultKind kind;
+    bool invalid;  // answered, but not with the values
+  };
+  const Case cases[] = {{"wrong CRC", sim::FaultKind::WrongCrc, true},
+                        {"refused", sim::FaultKind::Exception, true},
+                        {"no reply", sim::FaultKind::Silence, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Sim.ClearFaults();
+    Sim.ClearRequests();
+    sim::Fault pass;
+    pass.Function = 4;
+    pass.Times = 5;
+    Sim.PushFault(pass);
+    sim::Fault bad = sim::Fault::Of(c.kind, 4);
+    bad.Function = 4;
+    bad.Times = -1;
+    Sim.PushFault(bad);
+    const std::time_t base = std::time(nullptr);
+    ClickDuringPolling();
+    Sim.ClearFaults();
+    const std::vector<std::string> lines = Lines(LogPath(base));
+    ASSERT_EQ(lines.size(), 5u * 98 + 1);
+    const QuarterLogDate five = QuarterLogDay(base, 5);
+    EXPECT_EQ(lines.back(), std::to_string(five.Year) + "/" + std::to_string(five.Month) + "/" + std::to_string(five.Day));
+    EXPECT_EQ(lines[4 * 98 + 96], "Quarter95,495");
+    EXPECT_EQ(Dialogs.Messages(), std::vector<std::string>{"COMM Error"});
+    // Day 5 was selected once and read until the download gave up; nothing was sent for day 6.
+    int selections = 0, reads = 0;
+    for (const polltest::WireRequest& r : Wire()) {
+      if (r.Function == 6 && r.Register == 808) {
+        EXPECT_LE(r.Value, 5);
+        selections += r.Value == 5;
+      }
+      reads += r.Function == 4 && r.Register == 2160;
+    }
+    EXPECT_EQ(selections, 1);
+    if (c.invalid) {
+      EXPECT_EQ(reads, 5 + 5);
+    }
+  }
+}
+
 TEST_F(QuarterLogWindow, UnwritableFileSendsNothing) {
   const std::time_t base = std::time(nullptr);
   std::filesystem::create_directories(LogPath(base));  // a folder in the file's place
@@ -188,6 +239,59 @@ TEST_F(QuarterLogWindow, HoverBrightensAndRestores) {
   EXPECT_EQ(image->Picture->Bitmap->GetPixel(3, 4), static_cast<vcl::TColor>(0x20FF10));
   image->OnMouseLeave(image);
   EXPECT_EQ(image->Picture->Bitmap->GetPixel(3, 4), static_cast<vcl::TColor>(0x20FB10));
+}
+
+// The whole download for inverter 12 from the click, as the tree and the open button leave it.
+class QuarterLogUnit12 : public QuarterLogWindow {
+ protected:
+  void BeforeStart() override { Sim.AddUnit(12, true); }
+  void SetUp() override {
+    QuarterLogWindow::SetUp();
+    SetWords(false, 808, {0}, 12);
+    for (uint16_t d = 0; d < 32; ++d) {
+      std::vector<uint16_t> words(96);
+      for (uint16_t j = 0; j < 96; ++j) words[j] = static_cast<uint16_t>(1200 + d * 96 + j);
+      Sim.SetPagedWindow(12, 807, d, 2159, words);
+    }
+    F->FoundIds.Ids[0] = 12;
+    for (int i = F->IdTreeRoot->Count() - 1; i >= 0; --i) F->IdTreeRoot->Item(i)->Delete();
+    BuildIdTree(*F);
+  }
+};
+
+TEST_F(QuarterLogUnit12, ClickWritesTheFileOfInverter12) {
+  const std::time_t base = std::time(nullptr);
+  ClickDuringPolling();
+  EXPECT_TRUE(Dialogs.Messages().empty()) << ::testing::PrintToString(Dialogs.Messages());
+  const QuarterLogDate today = QuarterLogDay(base, 0);
+  char mmdd[8];
+  std::snprintf(mmdd, sizeof mmdd, "%02d%02d", today.Month, today.Day);
+  const std::string path = Folder.Path() + "/DataLog/Quarter Log ID12_" + mmdd + ".csv";
+  ASSERT_EQ(path, Folder.Path() + "/DataLog/" + QuarterLogFileName(12, base));
+  EXPECT_FALSE(std::filesystem::exists(LogPath(base)));  // nothing under inverter 1's name
+  const std::vector<std::string> lines = Lines(path);
+  ASSERT_EQ(lines.size(), 3136u);
+  for (int d = 0; d < 32; ++d) {
+    SCOPED_TRACE(d);
+    const QuarterLogDate date = QuarterLogDay(base, d);
+    const size_t at = static_cast<size_t>(d) * 98;
+    EXPECT_EQ(lines[at], std::to_string(date.Year) + "/" + std::to_string(date.Month) + "/" + std::to_string(date.Day));
+    for (int j = 0; j < 96; j += 19)
+      EXPECT_EQ(lines[at + 1 + static_cast<size_t>(j)], "Quarter" + std::to_string(j) + "," + std::to_string(1200 + d * 96 + j));
+    EXPECT_EQ(lines[at + 97], "");
+  }
+  // Every request of the download went to inverter 12, each day selected once and read once.
+  std::vector<int> selected;
+  int reads = 0;
+  for (const polltest::WireRequest& r : Wire()) {
+    EXPECT_EQ(r.Unit, 12);
+    if (r.Function == 6 && r.Register == 808) selected.push_back(r.Value);
+    reads += r.Function == 4 && r.Register == 2160 && r.Value == 96;
+  }
+  std::vector<int> days(32);
+  for (int d = 0; d < 32; ++d) days[static_cast<size_t>(d)] = d;
+  EXPECT_EQ(selected, days);
+  EXPECT_EQ(reads, 32);
 }
 
 }  // namespace
