@@ -15253,6 +15253,162 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    // formrows begin Group_CorvanaAc2
+    object Label_CorvanaAc2HeadActual: TLabel
+      Left = 60
+      Top = 34
+      Width = 80
+      Height = 16
+      AutoSize = False
+      Caption = 'Actual'
+      Font.Style = [fsBold]
+    end
+    object Label_CorvanaAc2HeadAverage: TLabel
+      Left = 150
+      Top = 34
+      Width = 80
+      Height = 16
+      AutoSize = False
+      Caption = 'Average'
+      Font.Style = [fsBold]
+    end
+    object Label_CorvanaAcVacCap2: TLabel
+      Left = 8
+      Top = 54
+      Width = 48
+      Height = 16
+      AutoSize = False
+      Caption = 'Vac'
+    end
+    object Label_CorvanaVacActual2: TLabel
+      Left = 60
+      Top = 54
+      Width = 80
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_CorvanaVacAve2: TLabel
+      Left = 150
+      Top = 54
+      Width = 80
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_CorvanaAcVacUnit2: TLabel
+      Left = 240
+      Top = 54
+      Width = 60
+      Height = 16
+      AutoSize = False
+      Caption = 'V'
+    end
+    object Label_CorvanaAcIacCap2: TLabel
+      Left = 8
+      Top = 76
+      Width = 48
+      Height = 16
+      AutoSize = False
+      Caption = 'Iac'
+    end
+    object Label_CorvanaIacActual2: TLabel
+      Left = 60
+      Top = 76
+      Width = 80
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_CorvanaIacAve2: TLabel
+      Left = 150
+      Top = 76
+      Width = 80
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_CorvanaAcIacUnit2: TLabel
+      Left = 240
+      Top = 76
+      Width = 60
+      Height = 16
+      AutoSize = False
+      Caption = 'A'
+    end
+    object Label_CorvanaAcPacCap2: TLabel
+      Left = 8
+      Top = 98
+      Width = 48
+      Height = 16
+      AutoSize = False
+      Caption = 'Pac'
+    end
+    object Label_CorvanaPacActual2: TLabel
+      Left = 60
+      Top = 98
+      Width = 80
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_CorvanaPacAve2: TLabel
+      Left = 150
+      Top = 98
+      Width = 80
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_CorvanaAcPacUnit2: TLabel
+      Left = 240
+      Top = 98
+      Width = 60
+      Height = 16
+      AutoSize = False
+      Caption = 'W'
+    end
+    object Label_CorvanaAcFacCap2: TLabel
+      Left = 8
+      Top = 120
+      Width = 48
+      Height = 16
+      AutoSize = False
+      Caption = 'Fac'
+    end
+    object Label_CorvanaFacActual2: TLabel
+      Left = 60
+      Top = 120
+      Width = 80
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_CorvanaFacAve2: TLabel
+      Left = 150
+      Top = 120
+      Width = 80
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_CorvanaAcFacUnit2: TLabel
+      Left = 240
+      Top = 120
+      Width = 60
+      Height = 16
+      AutoSize = False
+      Caption = 'Hz'
+    end
+    // formrows end Group_CorvanaAc2
   end
   object Group_CorvanaAc3: TPanel
     Parent = Scroll_Page1
@@ -15277,5 +15433,161 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    // formrows begin Group_CorvanaAc3
+    object Label_CorvanaAc3HeadActual: TLabel
+      Left = 60
+      Top = 34
+      Width = 80
+      Height = 16
+      AutoSize = False
+      Caption = 'Actual'
+      Font.Style = [fsBold]
+    end
+    object Label_CorvanaAc3HeadAverage: TLabel
+      Left = 150
+      Top = 34
+      Width = 80
+      Height = 16
+      AutoSize = False
+      Caption = 'Average'
+      Font.Style = [fsBold]
+    end
+    object Label_CorvanaAcVacCap3: TLabel
+      Left = 8
+      Top = 54
+      Width = 48
+      Height = 16
+      AutoSize = False
+      Caption = 'Vac'
+    end
+    object Label_CorvanaVacActual3: TLabel
+      Left = 60
+      Top = 54
+      Width = 80
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_CorvanaVacAve3: TLabel
+      Left = 150
+      Top = 54
+      Width = 80
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_CorvanaAcVacUnit3: TLabel
+      Left = 240
+      Top = 54
+      Width = 60
+      Height = 16
+      AutoSize = False
+      Caption = 'V'
+    end
+    object Label_CorvanaAcIacCap3: TLabel
+      Left = 8
+      Top = 76
+      Width = 48
+      Height = 16
+      AutoSize = False
+      Caption = 'Iac'
+    end
+    object Label_CorvanaIacActual3: TLabel
+      Left = 60
+      Top = 76
+      Width = 80
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_CorvanaIacAve3: TLabel
+      Left = 150
+      Top = 76
+      Width = 80
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_CorvanaAcIacUnit3: TLabel
+      Left = 240
+      Top = 76
+      Width = 60
+      Height = 16
+      AutoSize = False
+      Caption = 'A'
+    end
+    object Label_CorvanaAcPacCap3: TLabel
+      Left = 8
+      Top = 98
+      Width = 48
+      Height = 16
+      AutoSize = False
+      Caption = 'Pac'
+    end
+    object Label_CorvanaPacActual3: TLabel
+      Left = 60
+      Top = 98
+      Width = 80
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_CorvanaPacAve3: TLabel
+      Left = 150
+      Top = 98
+      Width = 80
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_CorvanaAcPacUnit3: TLabel
+      Left = 240
+      Top = 98
+      Width = 60
+      Height = 16
+      AutoSize = False
+      Caption = 'W'
+    end
+    object Label_CorvanaAcFacCap3: TLabel
+      Left = 8
+      Top = 120
+      Width = 48
+      Height = 16
+      AutoSize = False
+      Caption = 'Fac'
+    end
+    object Label_CorvanaFacActual3: TLabel
+      Left = 60
+      Top = 120
+      Width = 80
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_CorvanaFacAve3: TLabel
+      Left = 150
+      Top = 120
+      Width = 80
+      Height = 16
+      AutoSize = False
+      Caption = '??'
+      Font.Color = clBlue
+    end
+    object Label_CorvanaAcFacUnit3: TLabel
+      Left = 240
+      Top = 120
+      Width = 60
+      Height = 16
+      AutoSize = False
+      Caption = 'Hz'
+    end
+    // formrows end Group_CorvanaAc3
   end
 end
