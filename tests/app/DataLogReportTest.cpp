@@ -17,6 +17,7 @@
 #include "vcl/ExtCtrls.h"
 #include "vcl/Forms.h"
 #include "app/PollCycle.h"
+#include "vcl/AsOtherUser.h"
 
 namespace {
 
@@ -184,41 +185,52 @@ TEST_F(DataLogReportClick, EveryNameOfTheDayTakenRefusesTheStart) {
 // A header that cannot be written turns reporting off again with a message naming the file, and no
 // file already there is touched.
 TEST_F(DataLogReportClick, HeaderThatCannotBeWrittenTurnsReportingOff) {
+  enum class Blocked { FolderIsAFile, ReadOnlyFolder, LinkIntoMissingFolder };
   struct Case {
     const char* what;
-    bool folderIsAFile;
+    Blocked how;
   };
   const Case cases[] = {
-      {"the folder cannot be made: a file holds its name", true},
-      // As root no permission keeps a file from opening; a link into a missing folder does.
-      {"the file cannot be opened: the free name links into a missing folder", false},
+      {"the folder cannot be made: a file holds its name", Blocked::FolderIsAFile},
+      {"the folder is read-only", Blocked::ReadOnlyFolder},
+      {"the free name links into a missing folder", Blocked::LinkIntoMissingFolder},
   };
   DataLogRetryWaitMs = 1;
+  const std::string oldReport = ",ID,SN,PC Time,\r\n,1,AB12,9:5:7,\r\n";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     fs::remove_all(Folder());
     Dialogs.ClearRecords();
     std::vector<std::pair<std::string, std::string>> kept;
-    if (c.folderIsAFile) {
+    if (c.how == Blocked::FolderIsAFile) {
       std::ofstream(Folder(), std::ios::binary) << "not a folder";
       kept.push_back({Folder(), "not a folder"});
     } else {
       fs::create_directories(Folder());
-      std::ofstream(Report(1), std::ios::binary) << ",ID,SN,PC Time,\r\n,1,AB12,9:5:7,\r\n";
-      kept.push_back({Report(1), ",ID,SN,PC Time,\r\n,1,AB12,9:5:7,\r\n"});
-      fs::create_symlink(Base.Path() + "/missing/report.csv", Report(2));
+      std::ofstream(Report(1), std::ios::binary) << oldReport;
+      kept.push_back({Report(1), oldReport});
+      if (c.how == Blocked::LinkIntoMissingFolder) fs::create_symlink(Base.Path() + "/missing/report.csv", Report(2));
     }
-    Connected("1010000", F->TabSheet3);
-    Picture()->UserClick();
-    const std::string expected = c.folderIsAFile ? Report(1) : Report(2);
-    EXPECT_EQ(Dialogs.Messages(), (std::vector<std::string>{
-                                      "Start reporting", "Cannot write the report file " + expected + "; reporting is off"}));
-    EXPECT_FALSE(DataLogActive);
-    EXPECT_FALSE(Timer("Timer_Datalog")->Enabled.Get());
-    EXPECT_FALSE(Timer("Timer_Record")->Enabled.Get());
-    EXPECT_EQ(TabsShown(), "1110000");
+    // Permissions count only for an ordinary user: the click runs as one, in a child process.
+    testsupport::GiveToPieceUser(Base.Path(), 0755);
+    testsupport::GiveToPieceUser(Folder(), c.how == Blocked::ReadOnlyFolder ? 0555 : 0755);
+    const std::string seen = testsupport::RunAsOrdinaryUser([this] {
+      Connected("1010000", F->TabSheet3);
+      Picture()->UserClick();
+      std::string out;
+      for (const std::string& m : Dialogs.Messages()) out += m + "\n";
+      return out + "active " + std::to_string(DataLogActive) + ", timers " +
+             std::to_string(Timer("Timer_Datalog")->Enabled.Get()) +
+             std::to_string(Timer("Timer_Record")->Enabled.Get()) + ", tabs " + TabsShown();
+    });
+    const std::string expected = c.how == Blocked::FolderIsAFile ? Report(1) : Report(2);
+    EXPECT_EQ(seen, "Start reporting\nCannot write the report file " + expected +
+                        "; reporting is off\nactive 0, timers 00, tabs 1110000");
     for (const auto& [path, text] : kept) EXPECT_EQ(ReadAll(path), text) << path;
     EXPECT_FALSE(fs::exists(Base.Path() + "/missing"));
+    if (c.how != Blocked::LinkIntoMissingFolder) {
+      EXPECT_FALSE(fs::exists(Report(2)));
+    }
     std::error_code ec;
     fs::remove(Report(2), ec);
   }
