@@ -228,13 +228,15 @@ TEST_F(PymodbusPeer, ShortAndLateRepliesThroughARelay)
     // pymodbus answers whole and at once; the relay delivers its answers as a WiFi module may.
     linktest::TcpRelay relay(Port);
     Installation().WifiModuleService = relay.Service();
-    Link->TcpClient.ReplyWaitSeconds = 1;
+    // A long reply wait here, so that ending after the short gap stands out on a loaded machine.
+    Link->TcpClient.ReplyWaitSeconds = 6;
 
     // 3 of 7 bytes and then nothing, the connection open: over after the short gap, a failed check.
     relay.Push({0, 3, -1});
     int64_t start = RealMs();
     ASSERT_EQ(SendRequest(*Link, 17, 1, 3), 0);
-    EXPECT_LT(RealMs() - start, Link->TcpClient.RestGapMs + 700);
+    EXPECT_LT(RealMs() - start, Link->TcpClient.RestGapMs + 3000);
+    Link->TcpClient.ReplyWaitSeconds = 1;
     EXPECT_EQ(Link->ReplyLength, 3);
     EXPECT_EQ(Link->ReplyOk, 0);
     EXPECT_EQ(Link->CrcErrorCount, 1);
