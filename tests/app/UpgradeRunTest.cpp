@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <ctime>
+#include <functional>
 #include <fstream>
 #include <sstream>
 
@@ -163,6 +164,64 @@ TEST_F(UpgradeRunTest, RefusedModuleAndAFullDayOfLogs) {
   ASSERT_EQ(Dialogs.Messages().size(), 1u);
   EXPECT_NE(Dialogs.Messages()[0].find(folder), std::string::npos) << Dialogs.Messages()[0];
   EXPECT_EQ(Read(LogFile("Log20240601_999.txt")), "");  // nothing saved over
+}
+
+TEST_F(UpgradeRunTest, DialogClosesWithCloseOrEsc) {
+  struct Case {
+    const char* What;
+    std::function<void(TForm_Message&)> Close;
+  };
+  const Case cases[] = {
+      {"Close clicked", [](TForm_Message& m) { m.BitBtn1->UserClick(); }},
+      {"Esc on the Close button", [](TForm_Message& m) { m.BitBtn1->KeyDown(vcl::VK_ESCAPE); }},
+  };
+  Stage(512);
+  AddDevice(M.ProductId);
+  Module.Refuse();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    bool closed = false;
+    Message->OnShow = [&](vcl::TObject*) {
+      vcl::Application->Post([&] {
+        c.Close(*Message);
+        closed = Message->ModalDone();
+      });
+    };
+    ClickStart();
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(Message->Visible.Get());
+    EXPECT_EQ(Message->Label1->Caption.Get(), "Failed");
+  }
+}
+
+TEST_F(UpgradeRunTest, BinImageOverTcp) {
+  // The BIN procedure's serial exchanges fail at once (no serial port), but it sets the BIN values
+  // (512-byte blocks at 0x80000000, processor 9) the module's flow then programs with.
+  M.Processor = 9;
+  const std::vector<uint8_t> bin = imagetest::BinWithMeta(M, 2048, 600, 23);
+  ASSERT_EQ(LoadBin(bin), 0);
+  sim::BootDevice d;
+  ASSERT_TRUE(sim::ParseBootDevice("1:3", 9600, d));
+  d.ProductId = M.ProductId;
+  d.Bauds = {};
+  d.ProgressMsPerPercent = 0;
+  d.ProcessQueries = 2;
+  d.Checksum = sim::BootChecksum::SeedChained;
+  sim::AddBootDevice(Module, *Boot, d);
+  ClearLog();
+  ClickStart();
+  ASSERT_EQ(Seen.size(), 1u) << Dump();
+  EXPECT_EQ(Seen[0].Line2, "COMPLETED") << Dump();
+  const auto log = UpgradeLog();
+  const auto stop = std::find(log.begin(), log.end(), "Procedure Stop");
+  const auto begin = std::find(log.begin(), log.end(), std::string(kProgrammingBegin));
+  ASSERT_NE(stop, log.end());
+  EXPECT_LT(stop, begin);
+  EXPECT_EQ(Boot->ProcessorSelected(1), 9);
+  std::vector<uint8_t> flash;
+  for (const auto& [address, bytes] : Boot->Flash(1)) flash.insert(flash.end(), bytes.begin(), bytes.end());
+  EXPECT_EQ(flash, bin);
+  EXPECT_EQ(Boot->Flash(1).begin()->first, 0x80000000u);
 }
 
 TEST_F(UpgradeRunTest, Rs485RunRefusedWithoutImageOrDevice) {
