@@ -73,9 +73,9 @@ class Rs485RunTest : public UpgradeWindowTest {
     UpgradeWindowTest::TearDown();
   }
 
-  // A HEX image of 1024 bytes for processor 9 at 9600 baud; the page's delay 0.
-  void Stage() {
-    M.Processor = 9;
+  // A HEX image of 1024 bytes for `processor` at 9600 baud; the page's delay 0.
+  void Stage(uint8_t processor = 9) {
+    M.Processor = processor;
     M.Baud = 9600;
     M.Program = 32;
     M.Delay = 0;
@@ -94,7 +94,8 @@ class Rs485RunTest : public UpgradeWindowTest {
     d.ProductId = M.ProductId;
     d.ProgressMsPerPercent = 10;
     d.Checksum = sim::BootChecksum::Concatenated;
-    d.Software[9] = newVersion ? std::pair<int, int>{M.SwMajor, M.SwMinor} : std::pair<int, int>{1, 0};
+    d.Hardware[M.Processor] = {M.HwMajor, M.HwMinor};
+    d.Software[M.Processor] = newVersion ? std::pair<int, int>{M.SwMajor, M.SwMinor} : std::pair<int, int>{1, 0};
     sim::AddBootDevice(Sim, *Boot, d);
     upgradeTool& e = Engine();
     e.DevListed[id] = id;
@@ -102,7 +103,7 @@ class Rs485RunTest : public UpgradeWindowTest {
     e.DevBootVersion[id] = version;
     e.DevBaudIndex[id] = 1;
     e.DevProductId[id] = static_cast<int32_t>(M.ProductId);
-    e.DevHwVersion[id][9] = VersionPair{M.HwMajor + (hwMatches ? 0 : 1), M.HwMinor};
+    e.DevHwVersion[id][M.Processor] = VersionPair{M.HwMajor + (hwMatches ? 0 : 1), M.HwMinor};
   }
   void ClickStart() {
     auto* start = C<vcl::TButton>("Btn_UpgradeStart");
@@ -121,7 +122,7 @@ class Rs485RunTest : public UpgradeWindowTest {
   int LogFiles() const {
     int n = 0;
     struct stat st {};
-    for (int i = 1; i <= 3; ++i)
+    for (int i = 1; i <= 9; ++i)
       if (::stat((ProgramFolder.Path() + "/UpgradeLog/" + UpgradeLogName(RunClockNow(), i)).c_str(), &st) == 0) ++n;
     return n;
   }
@@ -136,13 +137,15 @@ TEST_F(Rs485RunTest, Outcomes) {
   struct Case {
     const char* What;
     bool V2NewVersion, V3NewVersion, V2HwMatches;
+    uint8_t Processor;
     const char* Dialog;
     int ProcedureFails;
   };
   const Case cases[] = {
-      {"mixed bus completes", true, true, true, "FIRMWARE UPGRADE", 0},
-      {"a device keeps its old version", true, false, true, "Uncertain Results", 0},
-      {"the boot procedure fails three times", true, true, false, "Failed", 3},
+      {"mixed bus completes", true, true, true, 9, "FIRMWARE UPGRADE", 0},
+      {"processor 3: no internal-process wait", true, true, true, 3, "FIRMWARE UPGRADE", 0},
+      {"a device keeps its old version", true, false, true, 9, "Uncertain Results", 0},
+      {"the boot procedure fails three times", true, true, false, 9, "Failed", 3},
   };
   int files = 0;
   for (const Case& c : cases) {
@@ -150,7 +153,7 @@ TEST_F(Rs485RunTest, Outcomes) {
     for (uint8_t id : {3, 5}) Boot->RemoveDevice(id);
     Sim.RemoveUnit(3);
     Sim.RemoveUnit(5);
-    Stage();
+    Stage(c.Processor);
     AddDevice(3, 2, c.V2NewVersion, c.V2HwMatches);
     AddDevice(5, 3, c.V3NewVersion);
     Engine().DevFinished.fill(0);
@@ -164,13 +167,52 @@ TEST_F(Rs485RunTest, Outcomes) {
     if (c.ProcedureFails == 0) {
       EXPECT_EQ(FlashOf(3), Image);
       EXPECT_EQ(FlashOf(5), Image);
-      EXPECT_EQ(Count("Waiting for Internal Process"), 1);
+      EXPECT_EQ(Count("Waiting for Internal Process"), c.Processor == 9 ? 1 : 0);
       EXPECT_EQ(Count("   ID5: Check SV Error"), c.V3NewVersion ? 0 : 1);
     } else {
       EXPECT_EQ(Count("ID3: HW Version No Match"), 3);
       EXPECT_EQ(Count("Waiting for Internal Process"), 0);
       // Each failed try waits 20 s, the third too.
     }
+    EXPECT_EQ(LogFiles(), ++files);
+  }
+}
+
+TEST_F(Rs485RunTest, BinImageRunsTheBinProcedureOnly) {
+  struct Case {
+    const char* What;
+    uint32_t DevicePid;  // the BIN procedure holds each device to the image's product
+    const char* Dialog;
+  };
+  M.Processor = 9;
+  const std::vector<uint8_t> bin = imagetest::BinWithMeta(M, 2048, 600, 29);
+  const Case cases[] = {
+      {"the device takes the image", M.ProductId, "FIRMWARE UPGRADE"},
+      {"another product: nothing programmed", M.ProductId + 1, "Failed"},
+  };
+  int files = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    Boot->RemoveDevice(1);
+    ASSERT_EQ(LoadBin(bin), 0);
+    sim::BootDevice d;
+    ASSERT_TRUE(sim::ParseBootDevice("1:3", 19200, d));
+    d.ProductId = c.DevicePid;
+    d.ProgressMsPerPercent = 10;
+    d.Checksum = sim::BootChecksum::SeedChained;
+    sim::AddBootDevice(Sim, *Boot, d);
+    C<vcl::TRichEdit>("List_UpgradeEvent")->Lines->Clear();
+    Seen.clear();
+    ClickStart();
+    ASSERT_EQ(Seen, std::vector<std::string>{c.Dialog}) << Dump();
+    EXPECT_EQ(Count(kProgrammingBegin), 1);
+    EXPECT_EQ(Count("In BIN Procedure"), 1);
+    EXPECT_EQ(Count("In V03 Procedure"), 0);  // the serial run does not follow
+    EXPECT_EQ(Count("Procedure Stop"), std::string(c.Dialog) == "Failed" ? 1 : 0);
+    if (std::string(c.Dialog) != "Failed") {
+      EXPECT_EQ(FlashOf(1), bin);
+    }
+    EXPECT_FALSE(C<vcl::TButton>("Btn_UpgradeStart")->Enabled.Get());
     EXPECT_EQ(LogFiles(), ++files);
   }
 }
