@@ -1,14 +1,19 @@
 #include "upgrade/UpgradeRun.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <chrono>
 #include <cstdio>
 #include <ctime>
-#include <fstream>
+#include <cstring>
 
 #include "common/FileHelpers.h"
 #include "common/LogView.h"
+#include "platform/CodePage.h"
 #include "common/Wait.h"
 #include "vcl/Clock.h"
 #include "vcl/ComCtrls.h"
@@ -41,8 +46,8 @@ bool Exists(const std::string& path)
     return ::lstat(path.c_str(), &st) == 0;
 }
 
-// RTF escapes: the control characters of the format, and every byte above 127 as \'hh so the
-// file stays 8-bit clean whatever the text holds.
+// RTF escapes: the control characters of the format, and every byte above 127 (the text is in the
+// installation's code page) as \'hh, so the file stays 7-bit clean whatever the text holds.
 void AppendEscaped(std::string& out, const std::string& text)
 {
     char buf[8];
@@ -119,7 +124,7 @@ std::string UpgradeLogRichText(const vcl::TRichEdit& view)
     out += "}\r\n\\f0\\fs16\\b ";
     for (int i = 0; i < count; ++i) {
         out += "\\cf" + std::to_string(index[static_cast<size_t>(i)] + 1) + " ";
-        AppendEscaped(out, view.Lines->Strings(i));
+        AppendEscaped(out, platform::Utf8ToLegacy(view.Lines->Strings(i)));
         out += "\\par\r\n";
     }
     out += "}\r\n";
@@ -141,14 +146,26 @@ std::string SaveUpgradeLog(const vcl::TRichEdit& view, const std::string& progra
     if (!folder.empty() && folder.back() != '/') folder += '/';
     folder += "UpgradeLog";
     EnsureDirectory(folder);
+    const std::string text = UpgradeLogRichText(view);
     for (int n = 1; n <= 999; ++n) {
         const std::string path = folder + "/" + UpgradeLogName(day, n);
         if (Exists(path)) continue;
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        const std::string text = UpgradeLogRichText(view);
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        out.close();
-        if (!out) {
+        // Made new or not at all: a file that appeared since the look is never written over.
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd < 0 && errno == EEXIST) continue;
+        if (fd < 0) {
+            error = "Cannot write " + path + ": " + std::strerror(errno);
+            return {};
+        }
+        size_t done = 0;
+        while (done < text.size()) {
+            const ssize_t w = ::write(fd, text.data() + done, text.size() - done);
+            if (w < 0 && errno == EINTR) continue;
+            if (w <= 0) break;
+            done += static_cast<size_t>(w);
+        }
+        const bool closed = ::close(fd) == 0;
+        if (done < text.size() || !closed) {
             error = "Cannot write " + path;
             return {};
         }
