@@ -78,7 +78,9 @@ TForm_Message::TForm_Message(vcl::TComponent* AOwner) : vcl::TForm(AOwner) {
   // Esc presses the Close button.
   KeyPreview = true;
   OnKeyDown = [this](vcl::TObject*, vcl::WORD& key, vcl::TShiftState) {
-    if (key == vcl::VK_ESCAPE) BitBtn1->Click();
+    if (key != vcl::VK_ESCAPE) return;
+    key = 0;
+    BitBtn1->Click();
   };
 }
 

@@ -9,6 +9,7 @@
 #include "common/Convert.h"
 #include "common/LogView.h"
 #include "common/Wait.h"
+#include "upgrade/BootProtocol.h"
 #include "upgrade/TcpUpgrade.h"
 #include "upgrade/UpgradeRun.h"
 #include "upgrade/UpgradeSteps.h"
@@ -161,6 +162,8 @@ void RunRs485Upgrade(TForm_Main& form) {
 void Btn_UpgradeStartClick(TForm_Main& form, vcl::TObject*) {
   if (!UpgradeEngine) return;
   upgradeTool& e = *UpgradeEngine;
+  // Opening the page hands the link to the engine; a start without it would talk to nothing.
+  if (!e.EngineLink) AttachEnginePort(e, form.Link);
   const Page p = PageOf(form);
   auto* delay = vcl::Find<vcl::TComboBox>(form, "Combo_Delay");
   e.ImageInfo.FrameDelay = TextToInt(delay ? delay->Text.Get() : std::string());
