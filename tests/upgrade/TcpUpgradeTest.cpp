@@ -99,6 +99,29 @@ TEST_F(TcpUpgradeFlow, DroppedConnectionInProgrammingIsMadeAnew)
     }
 }
 
+TEST_F(TcpUpgradeFlow, AnswersArrivingInPiecesAreReadWhole)
+{
+    // Every answer comes as its first 8 bytes and, 30 ms later, the rest: the 9-byte progress
+    // answer (its length byte says 1) and the 12-byte acknowledgement are read whole by the
+    // bootloader frame's own length, so no tail is ever taken for the next answer.
+    Stage(256);
+    AddDevice(M.ProductId, 2, 2);
+    sim::TcpFault split = sim::TcpFault::Of(sim::TcpFaultKind::Split, 8).Repeat(-1);
+    split.GapMs = 30;
+    Module.PushFault(split);
+    ASSERT_EQ(RunTcpUpgrade(Engine(), Views), 0) << Dump();
+    EXPECT_EQ(FlashOf(1), Image);
+    const auto log = UpgradeLog();
+    int progressAnswers = 0;
+    for (const auto& l : log) {
+        if (l.rfind("   Rx: FF FF 01 00 01 90 ", 0) != 0) continue;
+        ++progressAnswers;
+        EXPECT_EQ(l.size(), std::string("   Rx: ").size() + 9 * 3) << l;  // all nine bytes in one answer
+    }
+    EXPECT_EQ(progressAnswers, 3 + 2);
+    EXPECT_EQ(Module.Accepted(), 1);
+}
+
 TEST_F(TcpUpgradeFlow, WrongAcknowledgementAddressIsAFailedTry)
 {
     struct Case {
