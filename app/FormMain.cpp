@@ -1,4 +1,5 @@
 #include "app/FormMain.h"
+#include "app/UpgradeStart.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -110,6 +111,7 @@ void TForm_Main::RegisterHandlers() {
   RegisterFrameHandlers();
   RegisterAutoIdHandlers();
   RegisterTreeHandlers(*this);
+  RegisterUpgradeRunHandlers(*this);
   RegisterHandler("FormClose", vcl::TCloseEvent([this](vcl::TObject* s, vcl::TCloseAction& a) { FormClose(s, a); }));
 }
 

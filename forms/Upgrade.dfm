@@ -195,5 +195,22 @@ object Form_Main: TForm_Main
       ReadOnly = True
       Font.Style = [fsBold]
     end
+    object Btn_UpgradeStart: TButton
+      Left = 640
+      Top = 6
+      Width = 90
+      Height = 25
+      Caption = 'Upgrade'
+      Hint = 'Begin to Upgrade'
+      ShowHint = True
+      Enabled = False
+      OnClick = Btn_UpgradeStartClick
+    end
+    object ProgressBar: TProgressBar
+      Left = 8
+      Top = 534
+      Width = 930
+      Height = 18
+    end
   end
 end

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <netdb.h>
+#include <poll.h>
 #include <sys/select.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -225,6 +226,33 @@ int HvxClient::ReceiveUntil(int slot, int seconds, const ReceiveJudge& judge)
     }
     RecvBuffer[RecvLength] = '\0';
     return 0;
+}
+
+int HvxClient::WaitConnected(int slot, int seconds)
+{
+    if (!ValidSlot(slot) || Sockets[slot] == 0) return 1;
+    const int fd = Sockets[slot];
+    const int64_t deadline = RealMs() + static_cast<int64_t>(seconds) * 1000;
+    for (;;) {
+        struct pollfd p = {fd, POLLOUT, 0};
+        const int64_t left = deadline - RealMs();
+        const int r = ::poll(&p, 1, static_cast<int>(left < kRestStepMs ? (left > 0 ? left : 0) : kRestStepMs));
+        if (r > 0) {
+            int error = 0;
+            socklen_t size = sizeof error;
+            if (::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size) != 0 || error != 0 ||
+                (p.revents & (POLLERR | POLLHUP))) {
+                CloseSlot(slot);
+                return 1;
+            }
+            return 0;
+        }
+        if (r < 0 && errno != EINTR) break;
+        Pump();
+        if (left <= 0) break;
+    }
+    CloseSlot(slot);
+    return 1;
 }
 
 void HvxClient::Drain(int slot)

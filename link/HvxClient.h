@@ -51,6 +51,9 @@ public:
     int ReceiveUntil(int slot, int seconds, const ReceiveJudge& judge);
     // 0 readable, 1 time-out (messages pumped once), -1 error: waits seconds + 1 ms.
     int WaitReadable(int socket, int seconds);
+    // Waits up to `seconds` for the connection the slot's socket is making, pumping messages
+    // every 10 ms. 0 connected; 1 refused, broken or not made in time (the slot is then emptied).
+    int WaitConnected(int slot, int seconds);
     // Drops what waits unread on the slot's socket (a late answer to an earlier request);
     // a peer that has closed meanwhile empties the slot.
     void Drain(int slot);

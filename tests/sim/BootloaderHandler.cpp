@@ -219,7 +219,7 @@ void BootloaderHandler::SetTime(int64_t nowMs)
     // not (its Modbus unit comes back with the next progress answer or request).
     for (auto& [id, s] : devices_) {
         BootDevice& c = s.Config;
-        if (!s.Finished || !c.InBootloader || c.ProgressMsPerPercent <= 0) continue;
+        if (!s.Finished || !c.InBootloader || c.ProgressMsPerPercent <= 0 || c.ProcessQueries > 0) continue;
         if ((now_ - s.DoneAtMs) / c.ProgressMsPerPercent >= 100) c.InBootloader = false;
     }
 }
@@ -372,6 +372,7 @@ std::vector<uint8_t> BootloaderHandler::AnswerLocked(State& s, const uint8_t* fr
     case 0x12: {
         if (n != 5 || s.Processor < 0) return {};
         s.BankOpen = true;
+        s.BankQueries = 0;
         s.Flash.clear();
         std::vector<uint8_t> d = {c.Bank};
         Put32(d, c.StartAddress ? c.StartAddress : Get32(data + 1));
@@ -397,10 +398,18 @@ std::vector<uint8_t> BootloaderHandler::AnswerLocked(State& s, const uint8_t* fr
         if (n != 1) return {};
         s.Finished = true;
         s.DoneAtMs = now_;
+        s.DoneQueries = 0;
         return BootAnswer(id, 0x14, {c.Bank});
     case 0x90: {
-        if (!s.Finished) return {};
-        const int64_t pct = c.ProgressMsPerPercent > 0 ? (now_ - s.DoneAtMs) / c.ProgressMsPerPercent : 100;
+        if (!s.Finished) {
+            if (!s.BankOpen) return {};
+            const int q = ++s.BankQueries;
+            const int ready = q > c.BankReadyQueries ? 100 : q * 100 / (c.BankReadyQueries + 1);
+            return BootAnswer(id, 0x90, {static_cast<uint8_t>(ready)}, 1);
+        }
+        const int64_t pct = c.ProcessQueries > 0 ? static_cast<int64_t>(++s.DoneQueries) * 100 / c.ProcessQueries
+                            : c.ProgressMsPerPercent > 0 ? (now_ - s.DoneAtMs) / c.ProgressMsPerPercent
+                                                         : 100;
         const int percent = static_cast<int>(std::min<int64_t>(100, std::max<int64_t>(0, pct)));
         if (percent >= 100) {
             // The process is over: the device restarts in its new firmware.

@@ -42,6 +42,12 @@ struct BootDevice {
     uint8_t Bank = 1;
     uint32_t StartAddress = 0;  // what bank select reports; 0: the address asked
     int ProgressMsPerPercent = 100;
+    // Over TCP, which runs in real time, progress follows the queries instead of the clock:
+    // after bank select the first BankReadyQueries progress queries answer below 100 % (the bank
+    // being prepared), later ones 100 %; after "done", with ProcessQueries > 0, the internal
+    // process reaches 100 % at the ProcessQueries-th query.
+    int BankReadyQueries = 0;
+    int ProcessQueries = 0;
     uint16_t Register802 = 1;  // the Modbus register answered in normal mode
 };
 
@@ -114,6 +120,8 @@ private:
         std::map<uint32_t, std::vector<uint8_t>> Flash;
         bool Finished = false;
         int64_t DoneAtMs = 0;
+        int BankQueries = 0;
+        int DoneQueries = 0;
     };
     struct Probe {
         uint32_t ProductId = 0;

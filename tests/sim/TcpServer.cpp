@@ -254,7 +254,9 @@ TcpServer::Delivery TcpServer::AnswerLocked(FrameHandler& handler, const std::ve
     Delivery d;
     handler.SetTime(now);
     d.Bytes = handler.Answer(frame.data(), frame.size(), map_, info);
-    if (!faults_.empty()) {
+    if (!faults_.empty() && faults_.front().Skip > 0) {
+        --faults_.front().Skip;
+    } else if (!faults_.empty()) {
         d.Fault = faults_.front();
         if (faults_.front().Times > 0 && --faults_.front().Times == 0) faults_.pop_front();
     }

@@ -33,6 +33,13 @@ struct TcpFault : FaultBuilders<TcpFault, TcpFaultKind> {
     int DelayMs = 0;  // before the answer goes out
     int GapMs = 30;   // between the two segments of a split answer
     int Times = 1;    // requests it takes; -1: until cleared
+    int Skip = 0;     // requests answered untouched before it takes effect (a fault at a chosen frame)
+    TcpFault SkipFirst(int requests) const
+    {
+        TcpFault f = *this;
+        f.Skip = requests;
+        return f;
+    }
 };
 
 class TcpServer : public SimPeer {
