@@ -501,16 +501,17 @@ int RunBinProcedure(upgradeTool& engine, const StepViews& views)
     for (int32_t id = 1; id < kUpgradeIds; ++id) {
         if (!InV3Set(engine, id)) continue;
         engine.DevProductId[At(id)] = 0;
-        const bool answered = BuildQuery(engine, id, CmdProductId) == 0 && Transact(engine, 5, 200, views.Log) == 0 &&
-                              StoreDiscoveryAnswer(engine, id, CmdProductId, 0) == 0;
-        if (!answered) {
-            LogLineRed(views.Log, "   ID" + Id(id) + ": No Answer");
+        // The product-ID exchange of discovery; no answer is told as the WiFi path tells it.
+        if (BuildQuery(engine, id, CmdProductId) != 0 || Transact(engine, 5, 200, views.Log) != 0) {
+            LogEvent(views.Log, "Error - Receive");
             engine.DevSelected[At(id)] = 0;
             continue;
         }
-        LogLine(views.Log, "PID: " + std::to_string(engine.DevProductId[At(id)]));
-        if (!ProductAccepts(pid, engine.DevProductId[At(id)])) {
-            LogLine(views.Log, "PID don't match");
+        // A block that is not the product-ID answer (nor its refusal) leaves 0 and never passes.
+        const bool valid = StoreDiscoveryAnswer(engine, id, CmdProductId, 0) == 0;
+        LogEvent(views.Log, "PID: " + std::to_string(engine.DevProductId[At(id)]));
+        if (!valid || !ProductAccepts(pid, engine.DevProductId[At(id)])) {
+            LogEvent(views.Log, "PID don't match");
             engine.DevSelected[At(id)] = 0;
         }
     }

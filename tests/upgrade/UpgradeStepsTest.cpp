@@ -295,16 +295,37 @@ TEST_F(StepsOverPty, EdgeCases)
 
 TEST_F(StepsOverPty, BinImageNeverEntersADeviceOfAnotherProduct)
 {
-    Stage(128);
-    AddDevice(1, 3, {9600, 19200});  // BIN runs at 19200
-    Engine().ImageInfo.ProductIdText = "0x00000063";  // the device reports M.ProductId
-    C<vcl::TRichEdit>("List_UpgradeEvent")->Lines->Clear();
-    EXPECT_EQ(RunBinProcedure(Engine(), Views), 1);  // nothing left to program
-    EXPECT_TRUE(Logged("PID don't match")) << Dump();
-    EXPECT_TRUE(Logged("   No Inverter to Program"));
-    EXPECT_FALSE(Boot->InBootloader(1));
-    for (const sim::RequestRecord& r : Sim.Requests()) EXPECT_NE(r.Bytes.size() > 5 ? r.Bytes[5] : 0, 0x05);
-    EXPECT_TRUE(Boot->Flash(1).empty());
+    struct Case {
+        const char* What;
+        const char* ImagePid;  // the device reports M.ProductId
+        bool Silent;           // no answer to the product-ID request
+        std::vector<std::string> Lines;
+    };
+    const std::string own = "PID: " + std::to_string(M.ProductId);
+    const Case cases[] = {
+        {"another product", "0x00000063", false, {own, "PID don't match"}},
+        {"no answer", nullptr, true, {"Error - Receive"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        Boot->ClearFaults();
+        Boot->RemoveDevice(1);
+        Sim.ClearRequests();
+        Stage(128);
+        AddDevice(1, 3, {9600, 19200});  // BIN runs at 19200
+        if (c.ImagePid) Engine().ImageInfo.ProductIdText = c.ImagePid;
+        if (c.Silent) Boot->PushFault({sim::BootFaultKind::Silence, 0x00, 1, 0, {}, -1});
+        C<vcl::TRichEdit>("List_UpgradeEvent")->Lines->Clear();
+        EXPECT_EQ(RunBinProcedure(Engine(), Views), 1);  // nothing left to program
+        const auto lines = UpgradeLog();
+        auto at = std::search(lines.begin(), lines.end(), c.Lines.begin(), c.Lines.end());
+        EXPECT_NE(at, lines.end()) << Dump();
+        EXPECT_TRUE(Logged("   No Inverter to Program"));
+        EXPECT_EQ(Engine().DevSelected[1], 0);
+        EXPECT_FALSE(Boot->InBootloader(1));
+        for (const sim::RequestRecord& r : Sim.Requests()) EXPECT_NE(r.Bytes.size() > 5 ? r.Bytes[5] : 0, 0x05);
+        EXPECT_TRUE(Boot->Flash(1).empty());
+    }
 }
 
 TEST_F(StepsOverPty, BinImageOfTheDevicesProductIsProgrammed)
