@@ -8,6 +8,7 @@
 #include "link/Modbus.h"
 #include "upgrade/BootProtocol.h"
 #include "upgrade/ImageGrid.h"
+#include "upgrade/ProductIds.h"
 #include "vcl/Clock.h"
 #include "vcl/ComCtrls.h"
 #include "vcl/Forms.h"
@@ -200,7 +201,7 @@ int32_t ProgramPaceMs(int32_t n, int32_t baudRate, int32_t effectiveDelay, int32
 
 bool ProductAccepts(int32_t imagePid, int32_t devicePid)
 {
-    return imagePid == devicePid;
+    return ProductIdAccepted(static_cast<uint32_t>(imagePid), static_cast<uint32_t>(devicePid));
 }
 
 int CheckDevice(upgradeTool& engine, const HexInfo& image, int32_t id, vcl::TRichEdit* log)
@@ -510,7 +511,8 @@ int RunBinProcedure(upgradeTool& engine, const StepViews& views)
         // A block that is not the product-ID answer (nor its refusal) leaves 0 and never passes.
         const bool valid = StoreDiscoveryAnswer(engine, id, CmdProductId, 0) == 0;
         LogEvent(views.Log, "PID: " + std::to_string(engine.DevProductId[At(id)]));
-        if (!valid || !ProductAccepts(pid, engine.DevProductId[At(id)])) {
+        if (!valid || !ProductIdCompatibleTcp(static_cast<uint32_t>(pid), image.Processor,
+                                                  static_cast<uint32_t>(engine.DevProductId[At(id)]))) {
             LogEvent(views.Log, "PID don't match");
             engine.DevSelected[At(id)] = 0;
         }
