@@ -448,6 +448,7 @@ std::vector<uint8_t> BootloaderHandler::AnswerLocked(State& s, const uint8_t* fr
     case 0x20: {
         const size_t head = command == 0x10 ? 4 : 8;
         if (!s.BankOpen || n < head) return {};
+        if (TakeDropLocked(id, command, Get32(data))) return BootRetryRequest(id, Get32(data), 0x90);
         s.Flash[Get32(data)] = std::vector<uint8_t>(data + head, data + n);
         if (fd_ >= 0 || command == 0x10) return {};  // over RS-485 blocks are not answered
         std::vector<uint8_t> d;
@@ -488,7 +489,8 @@ std::vector<uint8_t> BootloaderHandler::ApplyFaultLocked(int device, int command
                                                          size_t length, std::vector<uint8_t> answer)
 {
     auto it = std::find_if(faults_.begin(), faults_.end(), [&](const BootFault& f) {
-        return (f.Command < 0 || f.Command == command) && (f.Device == 0 || f.Device == device);
+        return f.Kind != BootFaultKind::DropFrame && (f.Command < 0 || f.Command == command) &&
+               (f.Device == 0 || f.Device == device);
     });
     if (it == faults_.end()) return answer;
     const BootFault f = *it;
@@ -516,11 +518,24 @@ std::vector<uint8_t> BootloaderHandler::ApplyFaultLocked(int device, int command
         return answer;
     case BootFaultKind::Replace:
         return f.Bytes;
+    case BootFaultKind::DropFrame:  // taken where the frame is stored
+        return answer;
     case BootFaultKind::RetryRequest:
         return BootRetryRequest(static_cast<uint8_t>(device), static_cast<uint32_t>(f.Value),
                                 f.Bytes.empty() ? 0x90 : f.Bytes[0]);
     }
     return answer;
+}
+
+bool BootloaderHandler::TakeDropLocked(uint8_t id, uint8_t command, uint32_t address)
+{
+    auto it = std::find_if(faults_.begin(), faults_.end(), [&](const BootFault& f) {
+        return f.Kind == BootFaultKind::DropFrame && (f.Command < 0 || f.Command == command) &&
+               (f.Device == 0 || f.Device == id) && (f.Value == 0 || static_cast<uint32_t>(f.Value) == address);
+    });
+    if (it == faults_.end()) return false;
+    if (it->Times > 0 && --it->Times == 0) faults_.erase(it);
+    return true;
 }
 
 uint16_t BootloaderHandler::ChecksumLocked(const State& s, uint32_t length) const

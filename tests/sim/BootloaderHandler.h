@@ -61,6 +61,8 @@ enum class BootFaultKind {
     After,        // the answer, then Bytes
     Replace,      // Bytes instead of the answer
     RetryRequest, // after a programming frame: a retry request for address Value (command Bytes[0] or 0x90)
+    DropFrame,    // a programming frame (the one at address Value; 0: the next) lost: not stored, and the
+                  // device asks for it again with a retry request
 };
 
 struct BootFault {
@@ -138,6 +140,7 @@ private:
                                           std::vector<uint8_t> answer);
     uint16_t ChecksumLocked(const State& s, uint32_t length) const;
     static bool FlashEqualsExpected(const State& s);
+    bool TakeDropLocked(uint8_t id, uint8_t command, uint32_t address);
     // Leaves the bootloader in the new firmware: its meta block's software version for the
     // selected processor. `map` (when given) gets the device's Modbus unit back.
     static void RestartLocked(State& s, RegisterMap* map);

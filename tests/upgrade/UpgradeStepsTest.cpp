@@ -222,6 +222,7 @@ TEST_F(StepsOverPty, RetryRequestsDuringProgramming)
     // `Address`; the image has 8 rows of 32 bytes from kBase.
     struct Case {
         const char* What;
+        sim::BootFaultKind Kind;
         uint32_t Address;
         int Times;
         int Result;
@@ -230,13 +231,18 @@ TEST_F(StepsOverPty, RetryRequestsDuringProgramming)
         int Counted;         // DevRetryCount of the device afterwards
         const char* Line;    // logged, or null
     };
+    using K = sim::BootFaultKind;
     const Case cases[] = {
-        {"restarts from its row", kBase, 1, 0, 2, 1, 1, "   ID4: Retry Address: 0x00008000"},
-        {"the 21st request of the device is ignored", kBase, 21, 0, 21, 1, 21, nullptr},
-        {"an address before the first row is ignored", kBase - 0x100, 1, 0, 1, 1, 1,
+        {"restarts from its row", K::RetryRequest, kBase, 1, 0, 2, 1, 1, "   ID4: Retry Address: 0x00008000"},
+        // The device lost the second row: its flash equals the image only if that row comes again.
+        {"a dropped frame is sent again", K::DropFrame, kBase + 32, 1, 0, 1, 2, 1,
+         "   ID4: Retry Address: 0x00008020"},
+        {"the 21st request of the device is ignored", K::RetryRequest, kBase, 21, 0, 21, 1, 21, nullptr},
+        {"an address before the first row is ignored", K::RetryRequest, kBase - 0x100, 1, 0, 1, 1, 1,
          "   ID4: Retry Address: 0x00007F00"},
-        {"address 0 means no request", 0, 1, 0, 1, 1, 0, nullptr},
-        {"an address no row holds ends programming", kBase + 0x10000, 1, 1, 1, 0, 1, "Retry Address Error"},
+        {"address 0 means no request", K::RetryRequest, 0, 1, 0, 1, 1, 0, nullptr},
+        {"an address no row holds ends programming", K::RetryRequest, kBase + 0x10000, 1, 1, 1, 0, 1,
+         "Retry Address Error"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.What);
@@ -247,7 +253,7 @@ TEST_F(StepsOverPty, RetryRequestsDuringProgramming)
         C<vcl::TRichEdit>("List_UpgradeEvent")->Lines->Clear();
         Stage(256);
         AddDevice(4, 2);
-        Boot->PushFault({sim::BootFaultKind::RetryRequest, 0x10, 4, static_cast<int>(c.Address), {0x90}, c.Times});
+        Boot->PushFault({c.Kind, 0x10, 4, static_cast<int>(c.Address), {0x90}, c.Times});
         ASSERT_EQ(RunV02Procedure(Engine(), Views), c.Result) << Dump();
         EXPECT_EQ(FramesAt(kBase), c.FramesAtFirst);
         EXPECT_EQ(FramesAt(kBase + 32), c.FramesAtSecond);
@@ -255,6 +261,7 @@ TEST_F(StepsOverPty, RetryRequestsDuringProgramming)
         if (c.Line) { EXPECT_TRUE(Logged(c.Line)) << Dump(); }
         if (c.Result == 0) {
             EXPECT_EQ(FlashOf(4), Image);
+            EXPECT_TRUE(Boot->FlashMatchesImage(4));
             EXPECT_EQ(Engine().DevFinished[4], 1);
         } else {
             EXPECT_FALSE(Logged("Step6 - Bank Close"));
