@@ -19,6 +19,7 @@
 #include "sim/Simulator.h"
 #include "upgrade/BootProtocol.h"
 #include "upgrade/UpgradeSteps.h"
+#include "vcl/ExtCtrls.h"
 
 namespace {
 
@@ -365,6 +366,50 @@ TEST_F(StepsOverPty, DeviceRefusesAFlashThatIsNotTheImage)
     EXPECT_EQ(CountLogged("   ID4: Check SUM CRC& Bank Close Error"), 5) << Dump();
     EXPECT_EQ(Engine().DevFinished[4], 0);
     EXPECT_EQ(Engine().DevSelected[4], 1);
+}
+
+TEST_F(StepsOverPty, ProgressFollowsEveryRowWhileTheWindowsTimersRun)
+{
+    Stage(256);  // 8 rows of 32 bytes
+    AddDevice(4, 2, {9600}, true);
+    Engine().CurrentId = 4;
+    ASSERT_EQ(SelectProcessor(Engine(), 4, 9, Views.Log, nullptr), 0);
+    ASSERT_EQ(SelectBank(Engine(), 4, kBase, Views.Log), 0);
+    auto* bar = new vcl::TProgressBar(F);
+    auto* status = C<vcl::TStatusBar>("StatusBar");
+    ASSERT_GE(status->PanelCount(), 10);
+    Views.Progress = bar;
+    Views.Status = status;
+    // A timer of the window, sampling what the page shows while the frames go out.
+    auto* timer = new vcl::TTimer(F);
+    timer->Interval = 10;
+    std::vector<int> shown;
+    std::set<std::string> addresses;
+    int ticks = 0;
+    timer->OnTimer = [&](vcl::TObject*) {
+        ++ticks;
+        if (shown.empty() || shown.back() != bar->Position.Get()) shown.push_back(bar->Position.Get());
+        addresses.insert(status->PanelText(9));
+    };
+    timer->Enabled = true;
+    ASSERT_EQ(ProgramImage(Engine(), 1, Views), 0) << Dump();
+    timer->Enabled = false;
+
+    // 0 before the first frame, then one step up per row, each seen by the timer.
+    ASSERT_EQ(shown.size(), 9u) << ::testing::PrintToString(shown);
+    EXPECT_EQ(shown.front(), 0);
+    for (size_t i = 1; i < shown.size(); ++i) EXPECT_GT(shown[i], shown[i - 1]);
+    EXPECT_LT(shown.back(), 100);
+    for (uint32_t row = 0; row < 8; ++row) {
+        char text[48];
+        std::snprintf(text, sizeof text, "Addr: 0x%08X   Len: 32", kBase + 32 * row);
+        EXPECT_EQ(addresses.count(text), 1u) << text;
+    }
+    // The 8 frames at 50 ms and the 5-s tail: the timer kept its 10-ms beat throughout.
+    EXPECT_GE(ticks, (8 * 50 + 5000) / 10 - 10);
+    EXPECT_EQ(bar->Position.Get(), 100);
+    EXPECT_EQ(status->PanelText(8), "Processing... 100%");
+    EXPECT_EQ(status->PanelText(9), "Addr: 0x000080E0   Len: 32");
 }
 
 TEST_F(StepsOverPty, EdgeCases)
