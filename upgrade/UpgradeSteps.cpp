@@ -502,7 +502,9 @@ int RunBinProcedure(upgradeTool& engine, const StepViews& views)
     for (int32_t id = 1; id < kUpgradeIds; ++id) {
         if (!InV3Set(engine, id)) continue;
         engine.DevProductId[At(id)] = 0;
-        // The product-ID exchange of discovery; no answer is told as the WiFi path tells it.
+        // The product-ID exchange of discovery, at the rate the device was found at; no answer is
+        // told as the WiFi path tells it.
+        SetShift(engine, engine.DevBaudIndex[At(id)]);
         if (BuildQuery(engine, id, CmdProductId) != 0 || Transact(engine, 5, 200, views.Log) != 0) {
             LogEvent(views.Log, "Error - Receive");
             engine.DevSelected[At(id)] = 0;
@@ -517,6 +519,7 @@ int RunBinProcedure(upgradeTool& engine, const StepViews& views)
             engine.DevSelected[At(id)] = 0;
         }
     }
+    SetShift(engine, 2);
     LogLine(views.Log, "In BIN Procedure");
     return RunTogether(engine, views, 2);
 }

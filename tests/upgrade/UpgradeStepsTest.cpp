@@ -563,14 +563,29 @@ TEST_F(StepsOverPty, BinImageOfTheDevicesProductIsProgrammed)
         d.ExpectedBase = 0x80000000;
         sim::AddBootDevice(Sim, *Boot, d);
         Engine().DevHwVersion[1][9] = VersionPair{M.HwMajor, M.HwMinor};
+        // A second version-3 device, found at 9600: asked for its product there, programmed at 19200.
+        Boot->RemoveDevice(5);
+        sim::BootDevice second = d;
+        second.Id = 5;
+        second.Bauds = {9600};
+        second.BootBauds = {19200};
+        sim::AddBootDevice(Sim, *Boot, second);
+        Engine().DevListed[5] = 5;
+        Engine().DevSelected[5] = 1;
+        Engine().DevBootVersion[5] = 3;
+        Engine().DevBaudIndex[5] = 1;
         EXPECT_EQ(RunBinProcedure(Engine(), Views), 0) << Dump();
-        EXPECT_TRUE(Boot->FlashMatchesImage(1));
-        EXPECT_TRUE(Logged("PID: " + std::to_string(M.ProductId)));
+        EXPECT_EQ(CountLogged("PID: " + std::to_string(M.ProductId)), 2) << Dump();
         EXPECT_FALSE(Logged("PID don't match"));
-        EXPECT_EQ(Engine().DevFinished[1], 1);
-        std::vector<uint8_t> flash;
-        for (const auto& [address, bytes] : Boot->Flash(1)) flash.insert(flash.end(), bytes.begin(), bytes.end());
-        EXPECT_EQ(flash, file);
+        for (uint8_t id : {1, 5}) {
+            SCOPED_TRACE(int(id));
+            EXPECT_TRUE(Boot->FlashMatchesImage(id));
+            EXPECT_EQ(Engine().DevFinished[id], 1);
+            std::vector<uint8_t> flash;
+            for (const auto& [address, bytes] : Boot->Flash(id)) flash.insert(flash.end(), bytes.begin(), bytes.end());
+            EXPECT_EQ(flash, file);
+        }
+        EXPECT_EQ(Boot->LineBaud(), 19200);
     }
 }
 
