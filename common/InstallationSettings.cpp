@@ -104,6 +104,94 @@ void ReadMarker(const vcl::TIniFile& ini, const char* key, std::vector<uint8_t>&
   marker = bytes;
 }
 
+// A product ID: decimal digits, or hexadecimal digits after "0x" (or "$"); 32 bits unsigned.
+std::optional<uint32_t> ReadProductId(std::string text) {
+  const size_t first = text.find_first_not_of(" \t");
+  if (first == std::string::npos) return std::nullopt;
+  text = text.substr(first, text.find_last_not_of(" \t") - first + 1);
+  int base = 10;
+  if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+    text.erase(0, 2);
+    base = 16;
+  } else if (text.size() > 1 && text[0] == '$') {
+    text.erase(0, 1);
+    base = 16;
+  }
+  if (text.empty() || text.size() > 10) return std::nullopt;
+  uint64_t v = 0;
+  for (char c : text) {
+    int d = -1;
+    if (c >= '0' && c <= '9') d = c - '0';
+    else if (base == 16 && c >= 'a' && c <= 'f') d = c - 'a' + 10;
+    else if (base == 16 && c >= 'A' && c <= 'F') d = c - 'A' + 10;
+    if (d < 0) return std::nullopt;
+    v = v * static_cast<uint64_t>(base) + static_cast<uint64_t>(d);
+  }
+  if (v > 0xFFFFFFFFull) return std::nullopt;
+  return static_cast<uint32_t>(v);
+}
+
+// "IMAGE:ID,FIRST-LAST,..." into an entry; false when any part is not a product ID or a range.
+bool ReadProductEntry(const std::string& text, CompatibleProducts& entry) {
+  const size_t colon = text.find(':');
+  if (colon == std::string::npos) return false;
+  const std::optional<uint32_t> image = ReadProductId(text.substr(0, colon));
+  if (!image) return false;
+  entry = CompatibleProducts{};
+  entry.ImageProductId = *image;
+  const std::string list = text.substr(colon + 1);
+  size_t at = 0;
+  for (;;) {
+    const size_t comma = list.find(',', at);
+    const std::string item = list.substr(at, comma == std::string::npos ? std::string::npos : comma - at);
+    // A '-' that is not the first character separates a range.
+    const size_t dash = item.find('-', item.find_first_not_of(" \t") + 1);
+    if (dash == std::string::npos) {
+      const std::optional<uint32_t> id = ReadProductId(item);
+      if (!id) return false;
+      entry.Ids.push_back(*id);
+    } else {
+      const std::optional<uint32_t> firstId = ReadProductId(item.substr(0, dash));
+      const std::optional<uint32_t> lastId = ReadProductId(item.substr(dash + 1));
+      if (!firstId || !lastId || *firstId > *lastId) return false;
+      entry.Ranges.emplace_back(*firstId, *lastId);
+    }
+    if (comma == std::string::npos) break;
+    at = comma + 1;
+  }
+  return true;
+}
+
+// Entries separated by ';'. Each bad entry, and each repeat of an image product ID, is left out
+// with a message naming it; the good entries are kept.
+void ReadCompatibleProducts(const vcl::TIniFile& ini, std::vector<CompatibleProducts>& table,
+                            std::vector<std::string>& errors) {
+  const std::string text = ini.ReadString(kInstallationSection, "CompatibleProductIds", "");
+  table.clear();
+  size_t at = 0;
+  while (at <= text.size()) {
+    const size_t semi = text.find(';', at);
+    const std::string item = text.substr(at, semi == std::string::npos ? std::string::npos : semi - at);
+    at = semi == std::string::npos ? text.size() + 1 : semi + 1;
+    if (item.find_first_not_of(" \t") == std::string::npos) continue;
+    CompatibleProducts entry;
+    if (!ReadProductEntry(item, entry)) {
+      errors.push_back("Installation setting CompatibleProductIds: the entry \"" + item +
+                       "\" is not IMAGE:ID,FIRST-LAST,... of product IDs; it is left out");
+      continue;
+    }
+    const bool repeated = std::any_of(table.begin(), table.end(), [&](const CompatibleProducts& e) {
+      return e.ImageProductId == entry.ImageProductId;
+    });
+    if (repeated) {
+      errors.push_back("Installation setting CompatibleProductIds: the entry \"" + item +
+                       "\" names an image product ID that an earlier entry has; it is left out");
+      continue;
+    }
+    table.push_back(std::move(entry));
+  }
+}
+
 }  // namespace
 
 std::vector<std::string> InstallationSettings::Load(const std::string& iniPath) {
@@ -157,6 +245,7 @@ std::vector<std::string> InstallationSettings::Load(const std::string& iniPath) 
     MetaStartMarker.clear();
     MetaEndMarker.clear();
   }
+  ReadCompatibleProducts(ini, CompatibleProductIds, errors);
   for (int i = 0; i < 3; ++i) {
     const std::string key = "AccessCode" + std::to_string(i + 1);
     AccessCodeLine[i] = ini.ValueExists(kInstallationSection, key);

@@ -3,7 +3,16 @@
 // Every setting has a default, used when the file or the key is missing.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
+
+// One entry of the firmware product table: the product IDs besides its own that an image of
+// ImageProductId fits, as single IDs and as ranges (first and last included).
+struct CompatibleProducts {
+  uint32_t ImageProductId = 0;
+  std::vector<uint32_t> Ids;
+  std::vector<std::pair<uint32_t, uint32_t>> Ranges;
+};
 
 struct InstallationSettings {
   // The protocol's commit word: written to the save register after serial-number writes,
@@ -30,6 +39,11 @@ struct InstallationSettings {
   // bootloader's unlock payloads. No default: empty until the file sets both (14 hex digits each).
   std::vector<uint8_t> MetaStartMarker;
   std::vector<uint8_t> MetaEndMarker;
+  // Which other products a firmware image fits (upgrade/ProductIds.h says how each upgrade path
+  // uses it). Empty by default: every image fits only its own product. Written
+  // "IMAGE:ID,FIRST-LAST,...;IMAGE:...", numbers decimal or hexadecimal after "0x"; a bad entry is
+  // left out and named, the others are kept.
+  std::vector<CompatibleProducts> CompatibleProductIds;
 
   // Reads the file; each refused value keeps its default and adds a message naming its key.
   std::vector<std::string> Load(const std::string& iniPath);

@@ -11,7 +11,7 @@
 #include "link/Modbus.h"
 #include "upgrade/BootProtocol.h"
 #include "upgrade/ImageGrid.h"
-#include "upgrade/TcpProductRule.h"
+#include "upgrade/ProductIds.h"
 #include "vcl/ComCtrls.h"
 #include "vcl/Forms.h"
 #include "vcl/Grids.h"
@@ -180,8 +180,9 @@ int CheckPidTcp(upgradeTool& engine, int32_t slot, vcl::TRichEdit* log)
     if (AnswerIs(engine, slot, 5, CmdProductId, false) && Holds(engine, 10))
         engine.DevProductId[1] = static_cast<int32_t>(Get32(Answer(engine) + 6));
     LogLine(log, "PID: " + std::to_string(engine.DevProductId[1]));
-    const auto imagePid = static_cast<int32_t>(AddressFromText(engine.ImageInfo.ProductIdText));
-    if (TcpProductAccepts(imagePid, engine.ImageInfo.Processor, engine.DevProductId[1])) return 0;
+    const auto imagePid = static_cast<uint32_t>(AddressFromText(engine.ImageInfo.ProductIdText));
+    if (ProductIdCompatibleTcp(imagePid, engine.ImageInfo.Processor, static_cast<uint32_t>(engine.DevProductId[1])))
+        return 0;
     LogEvent(log, "PID don't match");
     return 1;
 }

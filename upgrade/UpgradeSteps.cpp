@@ -8,6 +8,7 @@
 #include "link/Modbus.h"
 #include "upgrade/BootProtocol.h"
 #include "upgrade/ImageGrid.h"
+#include "upgrade/ProductIds.h"
 #include "vcl/Clock.h"
 #include "vcl/ComCtrls.h"
 #include "vcl/Forms.h"
@@ -200,7 +201,7 @@ int32_t ProgramPaceMs(int32_t n, int32_t baudRate, int32_t effectiveDelay, int32
 
 bool ProductAccepts(int32_t imagePid, int32_t devicePid)
 {
-    return imagePid == devicePid;
+    return ProductIdAccepted(static_cast<uint32_t>(imagePid), static_cast<uint32_t>(devicePid));
 }
 
 int CheckDevice(upgradeTool& engine, const HexInfo& image, int32_t id, vcl::TRichEdit* log)
@@ -501,19 +502,24 @@ int RunBinProcedure(upgradeTool& engine, const StepViews& views)
     for (int32_t id = 1; id < kUpgradeIds; ++id) {
         if (!InV3Set(engine, id)) continue;
         engine.DevProductId[At(id)] = 0;
-        const bool answered = BuildQuery(engine, id, CmdProductId) == 0 && Transact(engine, 5, 200, views.Log) == 0 &&
-                              StoreDiscoveryAnswer(engine, id, CmdProductId, 0) == 0;
-        if (!answered) {
-            LogLineRed(views.Log, "   ID" + Id(id) + ": No Answer");
+        // The product-ID exchange of discovery, at the rate the device was found at; no answer is
+        // told as the WiFi path tells it.
+        SetShift(engine, engine.DevBaudIndex[At(id)]);
+        if (BuildQuery(engine, id, CmdProductId) != 0 || Transact(engine, 5, 200, views.Log) != 0) {
+            LogEvent(views.Log, "Error - Receive");
             engine.DevSelected[At(id)] = 0;
             continue;
         }
-        LogLine(views.Log, "PID: " + std::to_string(engine.DevProductId[At(id)]));
-        if (!ProductAccepts(pid, engine.DevProductId[At(id)])) {
-            LogLine(views.Log, "PID don't match");
+        // A block that is not the product-ID answer (nor its refusal) leaves 0 and never passes.
+        const bool valid = StoreDiscoveryAnswer(engine, id, CmdProductId, 0) == 0;
+        LogEvent(views.Log, "PID: " + std::to_string(engine.DevProductId[At(id)]));
+        if (!valid || !ProductIdCompatibleTcp(static_cast<uint32_t>(pid), image.Processor,
+                                                  static_cast<uint32_t>(engine.DevProductId[At(id)]))) {
+            LogEvent(views.Log, "PID don't match");
             engine.DevSelected[At(id)] = 0;
         }
     }
+    SetShift(engine, 2);
     LogLine(views.Log, "In BIN Procedure");
     return RunTogether(engine, views, 2);
 }

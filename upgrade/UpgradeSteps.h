@@ -27,7 +27,7 @@ struct StepViews {
 // Step1: hardware version and product ID of device `id` against the image.
 int CheckDevice(upgradeTool& engine, const HexInfo& image, int32_t id, vcl::TRichEdit* log);
 // Whether an image of product `imagePid` may be written to a device of product `devicePid`: its
-// own product, or one the installation's compatibility table lists for it.
+// own product, or one the installation's compatibility table lists for it (ProductIdAccepted).
 bool ProductAccepts(int32_t imagePid, int32_t devicePid);
 
 // Step2. The baud rate argument is not used: each device is entered at its own rate, then 9600.

@@ -96,6 +96,7 @@ class Rs485RunTest : public UpgradeWindowTest {
     d.Checksum = sim::BootChecksum::Concatenated;
     d.Hardware[M.Processor] = {M.HwMajor, M.HwMinor};
     d.Software[M.Processor] = newVersion ? std::pair<int, int>{M.SwMajor, M.SwMinor} : std::pair<int, int>{1, 0};
+    d.AdoptsImageVersion = newVersion;
     sim::AddBootDevice(Sim, *Boot, d);
     upgradeTool& e = Engine();
     e.DevListed[id] = id;

@@ -132,6 +132,7 @@ TEST(ShippedInstallation, EverySettingIsDocumentedWithItsDefaultAndNoAccessCode)
       {"DesignModeName", d.DesignModeName},
       {"ResetModeName", d.ResetModeName},
       {"InitialLayoutFolder", d.InitialLayoutFolder},
+      {"CompatibleProductIds", ""},
   };
   for (const auto& [key, value] : settings)
     EXPECT_NE(text.find(std::string("\n;") + key + "=" + value + "\n"), std::string::npos) << key;
@@ -140,6 +141,7 @@ TEST(ShippedInstallation, EverySettingIsDocumentedWithItsDefaultAndNoAccessCode)
   InstallationSettings loaded;
   EXPECT_TRUE(loaded.Load(path).empty());
   EXPECT_EQ(loaded.DesignModeName, d.DesignModeName);
+  EXPECT_TRUE(loaded.CompatibleProductIds.empty()) << "shipped empty: each image fits only its own product";
   for (const auto& h : loaded.AccessCodeHash) EXPECT_TRUE(h.empty());
   for (const bool line : loaded.AccessCodeLine) EXPECT_FALSE(line) << "a fresh installation keeps the defaults";
 }

@@ -45,6 +45,31 @@ uint16_t CrcFrom(uint16_t state, const uint8_t* data, size_t size)
     return state;
 }
 
+// The bytes of a flash image in address order, as one run.
+std::vector<uint8_t> Joined(const std::map<uint32_t, std::vector<uint8_t>>& flash)
+{
+    std::vector<uint8_t> bytes;
+    for (const auto& [address, block] : flash) bytes.insert(bytes.end(), block.begin(), block.end());
+    return bytes;
+}
+
+// The software version (major, minor) of the last meta block in `bytes`: the 27 field bytes before
+// the end marker, HEX little-endian (minor first) or BIN big-endian (major first).
+bool MetaSoftware(const std::vector<uint8_t>& bytes, std::pair<int, int>& version)
+{
+    const std::vector<uint8_t>& hex = kMetaEndMarker;
+    const std::vector<uint8_t> bin = {hex[1], hex[0], hex[3], hex[2], hex[5], hex[4]};
+    for (const bool big : {false, true}) {
+        const std::vector<uint8_t>& marker = big ? bin : hex;
+        auto it = std::find_end(bytes.begin(), bytes.end(), marker.begin(), marker.end());
+        if (it == bytes.end() || it - bytes.begin() < 27) continue;
+        const uint8_t* f = &*(it - 27);
+        version = big ? std::pair<int, int>{f[9], f[10]} : std::pair<int, int>{f[10], f[9]};
+        return true;
+    }
+    return false;
+}
+
 std::string Text16(const std::string& s)
 {
     std::string t = s.substr(0, 16);
@@ -172,6 +197,49 @@ int BootloaderHandler::ProcessorSelected(uint8_t id) const
     return it == devices_.end() ? -1 : it->second.Processor;
 }
 
+bool BootloaderHandler::FlashMatchesImage(uint8_t id) const
+{
+    std::lock_guard<std::mutex> lock(mu_);
+    auto it = devices_.find(id);
+    return it != devices_.end() && it->second.FlashMatches;
+}
+
+int BootloaderHandler::Restarts(uint8_t id) const
+{
+    std::lock_guard<std::mutex> lock(mu_);
+    auto it = devices_.find(id);
+    return it == devices_.end() ? 0 : it->second.Restarts;
+}
+
+bool BootloaderHandler::FlashEqualsExpected(const State& s)
+{
+    const BootDevice& c = s.Config;
+    if (c.ExpectedImage.empty()) return false;
+    uint32_t next = c.ExpectedBase;
+    for (const auto& [address, block] : s.Flash) {
+        if (address != next) return false;  // a gap or an overlap
+        next = address + static_cast<uint32_t>(block.size());
+    }
+    const std::vector<uint8_t> bytes = Joined(s.Flash);
+    if (bytes.size() < c.ExpectedImage.size() ||
+        !std::equal(c.ExpectedImage.begin(), c.ExpectedImage.end(), bytes.begin()))
+        return false;
+    return std::all_of(bytes.begin() + static_cast<std::ptrdiff_t>(c.ExpectedImage.size()), bytes.end(),
+                       [&](uint8_t b) { return b == c.ExpectedFill; });
+}
+
+void BootloaderHandler::RestartLocked(State& s, RegisterMap* map)
+{
+    BootDevice& c = s.Config;
+    if (!c.InBootloader) return;
+    c.InBootloader = false;
+    ++s.Restarts;
+    std::pair<int, int> version;
+    if (c.AdoptsImageVersion && s.Processor >= 0 && MetaSoftware(Joined(s.Flash), version))
+        c.Software[s.Processor] = version;
+    if (map) map->AddUnit(c.Id).Holding[kRegister802] = c.Register802;
+}
+
 void BootloaderHandler::AddInverter(uint8_t id, uint32_t productId, std::set<int> bauds)
 {
     std::lock_guard<std::mutex> lock(mu_);
@@ -220,7 +288,7 @@ void BootloaderHandler::SetTime(int64_t nowMs)
     for (auto& [id, s] : devices_) {
         BootDevice& c = s.Config;
         if (!s.Finished || !c.InBootloader || c.ProgressMsPerPercent <= 0 || c.ProcessQueries > 0) continue;
-        if ((now_ - s.DoneAtMs) / c.ProgressMsPerPercent >= 100) c.InBootloader = false;
+        if ((now_ - s.DoneAtMs) / c.ProgressMsPerPercent >= 100) RestartLocked(s, nullptr);
     }
 }
 
@@ -382,6 +450,7 @@ std::vector<uint8_t> BootloaderHandler::AnswerLocked(State& s, const uint8_t* fr
     case 0x20: {
         const size_t head = command == 0x10 ? 4 : 8;
         if (!s.BankOpen || n < head) return {};
+        if (TakeDropLocked(id, command, Get32(data))) return BootRetryRequest(id, Get32(data), 0x90);
         s.Flash[Get32(data)] = std::vector<uint8_t>(data + head, data + n);
         if (fd_ >= 0 || command == 0x10) return {};  // over RS-485 blocks are not answered
         std::vector<uint8_t> d;
@@ -392,7 +461,10 @@ std::vector<uint8_t> BootloaderHandler::AnswerLocked(State& s, const uint8_t* fr
         if (n != 5) return {};
         const uint16_t sum = ChecksumLocked(s, Get32(data + 1));
         s.BankOpen = false;
-        return BootAnswer(id, 0x13, {0x00, static_cast<uint8_t>(sum), static_cast<uint8_t>(sum >> 8)});
+        // A device that knows the image it should hold refuses a flash that is not that image.
+        s.FlashMatches = FlashEqualsExpected(s);
+        const uint8_t answer = c.ExpectedImage.empty() || s.FlashMatches ? 0x13 : 0x93;
+        return BootAnswer(id, answer, {0x00, static_cast<uint8_t>(sum), static_cast<uint8_t>(sum >> 8)});
     }
     case 0x14:
         if (n != 1) return {};
@@ -413,7 +485,7 @@ std::vector<uint8_t> BootloaderHandler::AnswerLocked(State& s, const uint8_t* fr
         const int percent = static_cast<int>(std::min<int64_t>(100, std::max<int64_t>(0, pct)));
         if (percent >= 100) {
             // The process is over: the device restarts in its new firmware.
-            c.InBootloader = false;
+            RestartLocked(s, &map);
             map.AddUnit(id).Holding[kRegister802] = c.Register802;
         }
         return BootAnswer(id, 0x90, {static_cast<uint8_t>(percent)}, 1);
@@ -427,7 +499,8 @@ std::vector<uint8_t> BootloaderHandler::ApplyFaultLocked(int device, int command
                                                          size_t length, std::vector<uint8_t> answer)
 {
     auto it = std::find_if(faults_.begin(), faults_.end(), [&](const BootFault& f) {
-        return (f.Command < 0 || f.Command == command) && (f.Device == 0 || f.Device == device);
+        return f.Kind != BootFaultKind::DropFrame && (f.Command < 0 || f.Command == command) &&
+               (f.Device == 0 || f.Device == device);
     });
     if (it == faults_.end()) return answer;
     const BootFault f = *it;
@@ -455,11 +528,24 @@ std::vector<uint8_t> BootloaderHandler::ApplyFaultLocked(int device, int command
         return answer;
     case BootFaultKind::Replace:
         return f.Bytes;
+    case BootFaultKind::DropFrame:  // taken where the frame is stored
+        return answer;
     case BootFaultKind::RetryRequest:
         return BootRetryRequest(static_cast<uint8_t>(device), static_cast<uint32_t>(f.Value),
                                 f.Bytes.empty() ? 0x90 : f.Bytes[0]);
     }
     return answer;
+}
+
+bool BootloaderHandler::TakeDropLocked(uint8_t id, uint8_t command, uint32_t address)
+{
+    auto it = std::find_if(faults_.begin(), faults_.end(), [&](const BootFault& f) {
+        return f.Kind == BootFaultKind::DropFrame && (f.Command < 0 || f.Command == command) &&
+               (f.Device == 0 || f.Device == id) && (f.Value == 0 || static_cast<uint32_t>(f.Value) == address);
+    });
+    if (it == faults_.end()) return false;
+    if (it->Times > 0 && --it->Times == 0) faults_.erase(it);
+    return true;
 }
 
 uint16_t BootloaderHandler::ChecksumLocked(const State& s, uint32_t length) const

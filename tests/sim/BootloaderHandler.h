@@ -49,6 +49,15 @@ struct BootDevice {
     int BankReadyQueries = 0;
     int ProcessQueries = 0;
     uint16_t Register802 = 1;  // the Modbus register answered in normal mode
+    // On restart the device reports the software version of the image it holds; false: it keeps
+    // reporting the old one (a device whose new firmware did not take).
+    bool AdoptsImageVersion = true;
+    // The image the device should receive, from ExpectedBase on (bytes past its end must hold
+    // ExpectedFill). When set, bank close compares the programmed flash with it and refuses
+    // (command 0x93) a flash that differs; FlashMatchesImage tells the verdict.
+    std::vector<uint8_t> ExpectedImage;
+    uint32_t ExpectedBase = 0;
+    uint8_t ExpectedFill = 0xFF;
 };
 
 // Scripted behaviour of the next requests with a command (-1: any) to a device (0: any).
@@ -61,6 +70,8 @@ enum class BootFaultKind {
     After,        // the answer, then Bytes
     Replace,      // Bytes instead of the answer
     RetryRequest, // after a programming frame: a retry request for address Value (command Bytes[0] or 0x90)
+    DropFrame,    // a programming frame (the one at address Value; 0: the next) lost: not stored, and the
+                  // device asks for it again with a retry request
 };
 
 struct BootFault {
@@ -91,6 +102,11 @@ public:
     // The checksum the device computes over its first `length` programmed bytes.
     uint16_t FlashChecksum(uint8_t id, uint32_t length) const;
     int ProcessorSelected(uint8_t id) const;
+    // The verdict of the last bank close on a device with an ExpectedImage: false before any.
+    bool FlashMatchesImage(uint8_t id) const;
+    // How often the device restarted in a new firmware (after "done" and its internal process;
+    // the software version of the selected processor is then the one of the image's meta block).
+    int Restarts(uint8_t id) const;
 
     // The older product-ID probe: an inverter that answers only command 0x00 at the given rates.
     void AddInverter(uint8_t id, uint32_t productId, std::set<int> bauds);
@@ -122,6 +138,8 @@ private:
         int64_t DoneAtMs = 0;
         int BankQueries = 0;
         int DoneQueries = 0;
+        bool FlashMatches = false;
+        int Restarts = 0;
     };
     struct Probe {
         uint32_t ProductId = 0;
@@ -132,6 +150,11 @@ private:
     std::vector<uint8_t> ApplyFaultLocked(int device, int command, const uint8_t* frame, size_t length,
                                           std::vector<uint8_t> answer);
     uint16_t ChecksumLocked(const State& s, uint32_t length) const;
+    static bool FlashEqualsExpected(const State& s);
+    bool TakeDropLocked(uint8_t id, uint8_t command, uint32_t address);
+    // Leaves the bootloader in the new firmware: its meta block's software version for the
+    // selected processor. `map` (when given) gets the device's Modbus unit back.
+    static void RestartLocked(State& s, RegisterMap* map);
     bool RateOk(const State& s, int baud) const;
 
     int fd_ = -1;

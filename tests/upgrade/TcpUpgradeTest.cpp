@@ -4,36 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "TcpModuleFixture.h"
-#include "upgrade/TcpProductRule.h"
+#include "common/InstallationSettings.h"
 #include "vcl/ComCtrls.h"
 
 namespace {
 
 using namespace upgradetest;
-
-TEST(TcpProductRule, TwoRangesOnlyForProcessorsFromEight)
-{
-    struct Case {
-        int32_t Image, Processor, Device;
-        bool Accepted;
-    };
-    const Case cases[] = {
-        {0x12345, 9, 0x12345, true},   // its own product
-        {0x12345, 9, 0x12346, false},  // any other
-        {kTwoRangeImageProduct, 8, kTwoRangeProducts[0].First, true},
-        {kTwoRangeImageProduct, 11, kTwoRangeProducts[0].Last, true},
-        {kTwoRangeImageProduct, 9, kTwoRangeProducts[1].First, true},
-        {kTwoRangeImageProduct, 9, kTwoRangeProducts[1].Last, true},
-        {kTwoRangeImageProduct, 9, kTwoRangeProducts[0].Last + 1, false},
-        {kTwoRangeImageProduct, 9, kTwoRangeProducts[1].First - 1, false},
-        {kTwoRangeImageProduct, 9, kTwoRangeProducts[1].Last + 1, false},
-        {kTwoRangeImageProduct, 7, kTwoRangeProducts[1].First, false},  // below 8: its own only
-        {kTwoRangeImageProduct, 7, kTwoRangeImageProduct, true},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(TcpProductAccepts(c.Image, c.Processor, c.Device), c.Accepted)
-            << c.Image << " " << c.Processor << " " << c.Device;
-}
 
 using TcpUpgradeFlow = TcpModuleTest;
 
@@ -177,9 +153,13 @@ TEST_F(TcpUpgradeFlow, ProductChecks)
     const Case cases[] = {
         {"same product", 0x12345, 9, 0x12345, true},
         {"another product", 0x12345, 9, 0x12346, false},
-        {"two-range entry, processor 9, second range", kTwoRangeImageProduct, 9, kTwoRangeProducts[1].First + 7, true},
-        {"two-range entry, processor 3", kTwoRangeImageProduct, 3, kTwoRangeProducts[1].First + 7, false},
+        {"two-range entry, processor 9, second range", 0x5000, 9, 0x6007, true},
+        {"two-range entry, processor 9, between the ranges", 0x5000, 9, 0x5100, false},
+        {"two-range entry, processor 3", 0x5000, 3, 0x6007, false},
+        {"a single listed ID counts on the bus only", 0x5000, 9, 0x7777, false},
     };
+    // The installation's table: image 0x5000 fits two ranges of device products and one more ID.
+    Installation().CompatibleProductIds = {{0x5000, {0x7777}, {{0x5000, 0x5099}, {0x6000, 0x6099}}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.What);
         M.ProductId = c.ImagePid;
@@ -195,7 +175,7 @@ TEST_F(TcpUpgradeFlow, ProductChecks)
         EXPECT_EQ(Has(log, "1. Check PID - Error"), !c.Passes);
         // A refused device is never put into its bootloader.
         EXPECT_EQ(RequestsWith(0x05), c.Passes ? 1 : 0);
-    }
+    }    Installation().CompatibleProductIds.clear();
 }
 
 TEST_F(TcpUpgradeFlow, WaitsAndTheirLimits)

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <set>
 #include <string>
@@ -18,6 +19,7 @@
 #include "sim/Simulator.h"
 #include "upgrade/BootProtocol.h"
 #include "upgrade/UpgradeSteps.h"
+#include "vcl/ExtCtrls.h"
 
 namespace {
 
@@ -85,12 +87,16 @@ protected:
         ASSERT_EQ(LoadHex(w.Text()), 0);
         Engine().ImageInfo.EffectiveDelay = 0;
     }
-    // A device on the bus at 9600, listed and selected as discovery leaves it.
-    void AddDevice(uint8_t id, int version, std::set<int> bauds = {9600})
+    // A device on the bus at 9600, listed and selected as discovery leaves it; `boot`: found in
+    // its bootloader. It knows the staged image and refuses a bank close over any other flash.
+    void AddDevice(uint8_t id, int version, std::set<int> bauds = {9600}, bool boot = false)
     {
         sim::BootDevice d;
-        ASSERT_TRUE(sim::ParseBootDevice(std::to_string(id) + ":" + std::to_string(version), 9600, d));
+        ASSERT_TRUE(sim::ParseBootDevice(std::to_string(id) + ":" + std::to_string(version) + (boot ? ":boot" : ""),
+                                         9600, d));
         d.ProductId = M.ProductId;
+        d.ExpectedImage = Image;
+        d.ExpectedBase = kBase;
         d.Bauds = bauds;
         // Version-2 devices share the group address: the one finished before restarts within the
         // next device's 5-s wait after Step2, so only one device answers at a time.
@@ -102,6 +108,7 @@ protected:
         e.DevSelected[id] = 1;
         e.DevBootVersion[id] = version;
         e.DevBaudIndex[id] = 1;
+        e.DevMode[id] = boot ? 0 : 1;
         e.DevProductId[id] = static_cast<int32_t>(M.ProductId);
         e.DevHwVersion[id][9] = VersionPair{M.HwMajor, M.HwMinor};
     }
@@ -116,6 +123,12 @@ protected:
             next = address + static_cast<uint32_t>(bytes.size());
         }
         return out;
+    }
+    static std::string Hex4(int32_t v)
+    {
+        char b[8];
+        std::snprintf(b, sizeof b, "%04X", static_cast<unsigned>(v) & 0xFFFFu);
+        return b;
     }
     bool Logged(const std::string& line) const
     {
@@ -204,17 +217,199 @@ TEST_F(StepsOverPty, VersionThreeDevicesTogetherAndOneDroppingOutAtBankSelect)
     }
 }
 
-TEST_F(StepsOverPty, RetryRequestRestartsFromItsRow)
+TEST_F(StepsOverPty, RetryRequestsDuringProgramming)
+{
+    // The device answers each of the first `Times` programming frames with a retry request for
+    // `Address`; the image has 8 rows of 32 bytes from kBase.
+    struct Case {
+        const char* What;
+        sim::BootFaultKind Kind;
+        uint32_t Address;
+        int Times;
+        int Result;
+        int FramesAtFirst;   // frames sent for row 1
+        int FramesAtSecond;  // frames sent for row 2
+        int Counted;         // DevRetryCount of the device afterwards
+        const char* Line;    // logged, or null
+    };
+    using K = sim::BootFaultKind;
+    const Case cases[] = {
+        {"restarts from its row", K::RetryRequest, kBase, 1, 0, 2, 1, 1, "   ID4: Retry Address: 0x00008000"},
+        // The device lost the second row: its flash equals the image only if that row comes again.
+        {"a dropped frame is sent again", K::DropFrame, kBase + 32, 1, 0, 1, 2, 1,
+         "   ID4: Retry Address: 0x00008020"},
+        {"the 21st request of the device is ignored", K::RetryRequest, kBase, 21, 0, 21, 1, 21, nullptr},
+        {"an address before the first row is ignored", K::RetryRequest, kBase - 0x100, 1, 0, 1, 1, 1,
+         "   ID4: Retry Address: 0x00007F00"},
+        {"address 0 means no request", K::RetryRequest, 0, 1, 0, 1, 1, 0, nullptr},
+        {"an address no row holds ends programming", K::RetryRequest, kBase + 0x10000, 1, 1, 1, 0, 1,
+         "Retry Address Error"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        Boot->ClearFaults();
+        Boot->RemoveDevice(4);
+        Sim.ClearRequests();
+        Engine().DevFinished.fill(0);
+        C<vcl::TRichEdit>("List_UpgradeEvent")->Lines->Clear();
+        Stage(256);
+        AddDevice(4, 2);
+        Boot->PushFault({c.Kind, 0x10, 4, static_cast<int>(c.Address), {0x90}, c.Times});
+        ASSERT_EQ(RunV02Procedure(Engine(), Views), c.Result) << Dump();
+        EXPECT_EQ(FramesAt(kBase), c.FramesAtFirst);
+        EXPECT_EQ(FramesAt(kBase + 32), c.FramesAtSecond);
+        EXPECT_EQ(Engine().DevRetryCount[4], c.Counted);
+        if (c.Line) { EXPECT_TRUE(Logged(c.Line)) << Dump(); }
+        if (c.Result == 0) {
+            EXPECT_EQ(FlashOf(4), Image);
+            EXPECT_TRUE(Boot->FlashMatchesImage(4));
+            EXPECT_EQ(Engine().DevFinished[4], 1);
+        } else {
+            EXPECT_FALSE(Logged("Step6 - Bank Close"));
+            EXPECT_EQ(Engine().DevFinished[4], 0);
+        }
+    }
+}
+
+// The lines of `want` in this order among the log's lines (others may come between).
+bool InOrder(const std::vector<std::string>& lines, const std::vector<std::string>& want)
+{
+    size_t k = 0;
+    for (const std::string& l : lines)
+        if (k < want.size() && l == want[k]) ++k;
+    return k == want.size();
+}
+
+TEST_F(StepsOverPty, BootModeDeviceFirstThenTheOthersAllEndInTheNewVersion)
+{
+    Stage(256);
+    AddDevice(2, 2, {9600}, true);  // found in its bootloader
+    AddDevice(4, 2);
+    AddDevice(7, 3);
+    auto* dev = new vcl::TStringGrid(F);
+    dev->RowCount = 4;
+    dev->ColCount = 11;
+    for (int32_t id : {2, 4, 7}) {
+        const int row = id == 2 ? 1 : id == 4 ? 2 : 3;
+        Engine().DevGridRow[static_cast<size_t>(id)] = row;
+        dev->SetCell(4, row, id == 2 ? "Boot" : "Normal");
+        dev->SetCell(10, row, "1.00");
+    }
+    Views.Dev = dev;
+
+    ASSERT_EQ(RunBootProcedure(Engine(), Views), 0) << Dump();
+    EXPECT_EQ(Engine().DevFinished[2], 1);
+    EXPECT_EQ(Engine().DevFinished[4], 0) << "a device in its normal firmware waits for the version-2 procedure";
+    EXPECT_TRUE(InOrder(UpgradeLog(), {"In Boot Procedure", "Step1 - Check Device", "Step2 - Enter bootloader mode",
+                                       "   ID2: Enter bootloader mode1 - OK", "   ID2: Enter bootloader mode2 - OK",
+                                       "Step3 - Select Processor", "   ID:2 Select Processor 9 OK",
+                                       "Step4 - Select Bank", "   Bank select: 1", "   ID2: Bank select OK",
+                                       "Step5 - Programming", "   Total Hex Length: 256", "Step6 - Bank Close",
+                                       "   PC_CheckSUM - 0x" + Hex4(Engine().ImageInfo.Crc10),
+                                       "   ID2: Check SUM CRC & Bank Close OK", "Step7 - Done",
+                                       "   ID2: Done - Bank = 1"}))
+        << Dump();
+
+    ASSERT_EQ(RunV02Procedure(Engine(), Views), 0) << Dump();
+    EXPECT_EQ(CountLogged("In V02 Procedure"), 1) << "the boot-mode device is no longer selected";
+    EXPECT_EQ(Engine().DevFinished[4], 1);
+
+    ASSERT_EQ(RunV03Procedure(Engine(), Views), 0) << Dump();
+    EXPECT_TRUE(InOrder(UpgradeLog(), {"In V03 Procedure", "Step1 - Check Device", "Step2 - Enter bootloader mode",
+                                       "   ID7: Enter bootloader mode2 - OK", "   ID:7 Select Processor 9 OK",
+                                       "   ID7: Bank select OK", "   Total Hex Length: 256",
+                                       "   PC_CheckSUM - 0x" + Hex4(Engine().ImageInfo.Crc20),
+                                       "   ID7: Check SUM CRC& Bank Close OK", "   ID7: Done - Bank = 1"}))
+        << Dump();
+    EXPECT_EQ(Engine().ProgressId, 7);
+
+    // Processor 9 runs an internal process after "done": followed as the run follows it.
+    int32_t percent = 0;
+    for (int round = 0; round < 400 && percent < 100; ++round) {
+        ASSERT_EQ(QueryProgress(Engine(), percent, Views.Log), 0);
+        if (percent < 100) DelayMs(3000);
+    }
+    EXPECT_EQ(percent, 100);
+
+    const int32_t newVersion = M.SwMajor * 100 + M.SwMinor;
+    for (int32_t id : {2, 4, 7}) {
+        SCOPED_TRACE(id);
+        const auto u = static_cast<uint8_t>(id);
+        const int row = Engine().DevGridRow[static_cast<size_t>(id)];
+        EXPECT_TRUE(Boot->FlashMatchesImage(u));
+        EXPECT_EQ(FlashOf(u), Image);
+        EXPECT_EQ(Boot->Restarts(u), 1);
+        EXPECT_FALSE(Boot->InBootloader(u));
+        EXPECT_EQ(dev->Cell(4, row), "Normal");
+        EXPECT_EQ(dev->Cell(10, row), "Done");
+        EXPECT_EQ(Engine().DevSelected[static_cast<size_t>(id)], 0);
+        ASSERT_EQ(CheckSoftwareVersion(Engine(), id, newVersion, 9, Views.Log), 0);
+        EXPECT_EQ(Engine().DevSwVersion[static_cast<size_t>(id)][9].Major, M.SwMajor);
+        EXPECT_EQ(Engine().DevSwVersion[static_cast<size_t>(id)][9].Minor, M.SwMinor);
+    }
+    // The old version is gone: asking for it fails after its 20 tries.
+    EXPECT_EQ(CheckSoftwareVersion(Engine(), 4, 100, 9, Views.Log), 1);
+    EXPECT_TRUE(Logged("   ID4: Check SV Error"));
+}
+
+TEST_F(StepsOverPty, DeviceRefusesAFlashThatIsNotTheImage)
 {
     Stage(256);
     AddDevice(4, 2);
-    const uint32_t again = kBase;  // asked after the first frame: it comes again
-    Boot->PushFault({sim::BootFaultKind::RetryRequest, 0x10, 4, static_cast<int>(again), {0x90}, 1});
-    ASSERT_EQ(RunV02Procedure(Engine(), Views), 0) << Dump();
+    // The device expects other bytes in its second row: it holds what it was sent and refuses it.
+    sim::BootDevice d = Boot->Device(4);
+    d.ExpectedImage[40] ^= 0xFF;
+    Boot->AddDevice(d);
+    EXPECT_EQ(RunV02Procedure(Engine(), Views), 1);
+    EXPECT_FALSE(Boot->FlashMatchesImage(4));
     EXPECT_EQ(FlashOf(4), Image);
-    EXPECT_EQ(FramesAt(again), 2);
-    EXPECT_EQ(FramesAt(kBase + 32), 1);
-    EXPECT_EQ(Engine().DevRetryCount[4], 1);
+    EXPECT_EQ(CountLogged("   ID4: Check SUM CRC& Bank Close Error"), 5) << Dump();
+    EXPECT_EQ(Engine().DevFinished[4], 0);
+    EXPECT_EQ(Engine().DevSelected[4], 1);
+}
+
+TEST_F(StepsOverPty, ProgressFollowsEveryRowWhileTheWindowsTimersRun)
+{
+    Stage(256);  // 8 rows of 32 bytes
+    AddDevice(4, 2, {9600}, true);
+    Engine().CurrentId = 4;
+    ASSERT_EQ(SelectProcessor(Engine(), 4, 9, Views.Log, nullptr), 0);
+    ASSERT_EQ(SelectBank(Engine(), 4, kBase, Views.Log), 0);
+    auto* bar = new vcl::TProgressBar(F);
+    auto* status = C<vcl::TStatusBar>("StatusBar");
+    ASSERT_GE(status->PanelCount(), 10);
+    Views.Progress = bar;
+    Views.Status = status;
+    // A timer of the window, sampling what the page shows while the frames go out.
+    auto* timer = new vcl::TTimer(F);
+    timer->Interval = 10;
+    std::vector<int> shown;
+    std::set<std::string> addresses;
+    int ticks = 0;
+    timer->OnTimer = [&](vcl::TObject*) {
+        ++ticks;
+        if (shown.empty() || shown.back() != bar->Position.Get()) shown.push_back(bar->Position.Get());
+        addresses.insert(status->PanelText(9));
+    };
+    timer->Enabled = true;
+    ASSERT_EQ(ProgramImage(Engine(), 1, Views), 0) << Dump();
+    timer->Enabled = false;
+
+    // 0 before the first frame, then one step up per row, each seen by the timer.
+    ASSERT_EQ(shown.size(), 9u) << ::testing::PrintToString(shown);
+    EXPECT_EQ(shown.front(), 0);
+    for (size_t i = 1; i < shown.size(); ++i) EXPECT_GT(shown[i], shown[i - 1]);
+    EXPECT_LT(shown.back(), 100);
+    for (uint32_t row = 0; row < 8; ++row) {
+        char text[48];
+        std::snprintf(text, sizeof text, "Addr: 0x%08X   Len: 32", kBase + 32 * row);
+        EXPECT_EQ(addresses.count(text), 1u) << text;
+    }
+    // The 8 frames at 50 ms and the 5-s tail: the timer kept its 10-ms beat throughout.
+    EXPECT_GE(ticks, (8 * 50 + 5000) / 10 - 10);
+    EXPECT_EQ(bar->Position.Get(), 100);
+    EXPECT_EQ(status->PanelText(8), "Processing... 100%");
+    EXPECT_EQ(status->PanelText(9), "Addr: 0x000080E0   Len: 32");
 }
 
 TEST_F(StepsOverPty, EdgeCases)
@@ -230,22 +425,28 @@ TEST_F(StepsOverPty, EdgeCases)
     struct HwCase {
         VersionPair Hw;
         int32_t Pid;
+        bool InTable;  // the installation's table lists 77 for the image's product
         int Result;
         const char* Line;
     };
     const HwCase hw[] = {
-        {{M.HwMajor, M.HwMinor}, static_cast<int32_t>(M.ProductId), 0, nullptr},
-        {{M.HwMajor + 1, M.HwMinor}, static_cast<int32_t>(M.ProductId), 1, "ID3: HW Version No Match"},
-        {{M.HwMajor, M.HwMinor + 1}, static_cast<int32_t>(M.ProductId), 1, "ID3: HW Version  No Match"},
-        {{M.HwMajor, M.HwMinor}, 77, 1, "ID3: PID No Match "},
+        {{M.HwMajor, M.HwMinor}, static_cast<int32_t>(M.ProductId), false, 0, nullptr},
+        {{M.HwMajor + 1, M.HwMinor}, static_cast<int32_t>(M.ProductId), false, 1, "ID3: HW Version No Match"},
+        {{M.HwMajor, M.HwMinor + 1}, static_cast<int32_t>(M.ProductId), false, 1, "ID3: HW Version  No Match"},
+        {{M.HwMajor, M.HwMinor}, 77, false, 1, "ID3: PID No Match "},
+        {{M.HwMajor, M.HwMinor}, 77, true, 0, nullptr},
+        {{M.HwMajor, M.HwMinor + 1}, 77, true, 1, "ID3: HW Version  No Match"},
     };
     for (const HwCase& c : hw) {
+        Installation().CompatibleProductIds.clear();
+        if (c.InTable) Installation().CompatibleProductIds = {{M.ProductId, {76, 77}, {}}};
         Engine().DevHwVersion[3][9] = c.Hw;
         Engine().DevProductId[3] = c.Pid;
         C<vcl::TRichEdit>("List_UpgradeEvent")->Lines->Clear();
         EXPECT_EQ(CheckDevice(Engine(), Engine().ImageInfo, 3, Views.Log), c.Result);
         if (c.Line) { EXPECT_TRUE(Logged(c.Line)) << c.Line; }
     }
+    Installation().CompatibleProductIds.clear();
     Engine().DevHwVersion[3][9] = hw[0].Hw;
     Engine().DevProductId[3] = hw[0].Pid;
 
@@ -295,36 +496,97 @@ TEST_F(StepsOverPty, EdgeCases)
 
 TEST_F(StepsOverPty, BinImageNeverEntersADeviceOfAnotherProduct)
 {
-    Stage(128);
-    AddDevice(1, 3, {9600, 19200});  // BIN runs at 19200
-    Engine().ImageInfo.ProductIdText = "0x00000063";  // the device reports M.ProductId
-    C<vcl::TRichEdit>("List_UpgradeEvent")->Lines->Clear();
-    EXPECT_EQ(RunBinProcedure(Engine(), Views), 1);  // nothing left to program
-    EXPECT_TRUE(Logged("PID don't match")) << Dump();
-    EXPECT_TRUE(Logged("   No Inverter to Program"));
-    EXPECT_FALSE(Boot->InBootloader(1));
-    for (const sim::RequestRecord& r : Sim.Requests()) EXPECT_NE(r.Bytes.size() > 5 ? r.Bytes[5] : 0, 0x05);
-    EXPECT_TRUE(Boot->Flash(1).empty());
+    struct Case {
+        const char* What;
+        const char* ImagePid;  // the device reports M.ProductId
+        bool Silent;           // no answer to the product-ID request
+        std::vector<CompatibleProducts> Table;
+        std::vector<std::string> Lines;
+    };
+    const std::string own = "PID: " + std::to_string(M.ProductId);
+    const Case cases[] = {
+        {"another product", "0x00000063", false, {}, {own, "PID don't match"}},
+        {"no answer", nullptr, true, {}, {"Error - Receive"}},
+        // Single IDs of the table let a HEX image through Step1, never a BIN image.
+        {"listed as a single ID", "0x00000063", false, {{0x63, {M.ProductId}, {}}}, {own, "PID don't match"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        Boot->ClearFaults();
+        Boot->RemoveDevice(1);
+        Sim.ClearRequests();
+        Stage(128);
+        AddDevice(1, 3, {9600, 19200});  // BIN runs at 19200
+        if (c.ImagePid) Engine().ImageInfo.ProductIdText = c.ImagePid;
+        if (c.Silent) Boot->PushFault({sim::BootFaultKind::Silence, 0x00, 1, 0, {}, -1});
+        Installation().CompatibleProductIds = c.Table;
+        C<vcl::TRichEdit>("List_UpgradeEvent")->Lines->Clear();
+        EXPECT_EQ(RunBinProcedure(Engine(), Views), 1);  // nothing left to program
+        const auto lines = UpgradeLog();
+        auto at = std::search(lines.begin(), lines.end(), c.Lines.begin(), c.Lines.end());
+        EXPECT_NE(at, lines.end()) << Dump();
+        EXPECT_TRUE(Logged("   No Inverter to Program"));
+        EXPECT_EQ(Engine().DevSelected[1], 0);
+        EXPECT_FALSE(Boot->InBootloader(1));
+        for (const sim::RequestRecord& r : Sim.Requests()) EXPECT_NE(r.Bytes.size() > 5 ? r.Bytes[5] : 0, 0x05);
+        EXPECT_TRUE(Boot->Flash(1).empty());
+    }
 }
 
 TEST_F(StepsOverPty, BinImageOfTheDevicesProductIsProgrammed)
 {
-    Meta m;
-    m.ProductId = M.ProductId;
-    const std::vector<uint8_t> file = imagetest::BinWithMeta(m, 2048, 600, 9);
-    ASSERT_EQ(LoadBin(file), 0);
-    sim::BootDevice d;
-    ASSERT_TRUE(sim::ParseBootDevice("1:3", 19200, d));
-    d.ProductId = M.ProductId;
-    d.Checksum = sim::BootChecksum::SeedChained;
-    sim::AddBootDevice(Sim, *Boot, d);
-    Engine().DevHwVersion[1][9] = VersionPair{M.HwMajor, M.HwMinor};
-    EXPECT_EQ(RunBinProcedure(Engine(), Views), 0) << Dump();
-    EXPECT_TRUE(Logged("PID: " + std::to_string(M.ProductId)));
-    EXPECT_EQ(Engine().DevFinished[1], 1);
-    std::vector<uint8_t> flash;
-    for (const auto& [address, bytes] : Boot->Flash(1)) flash.insert(flash.end(), bytes.begin(), bytes.end());
-    EXPECT_EQ(flash, file);
+    struct Case {
+        const char* What;
+        uint32_t ImagePid;
+        std::vector<CompatibleProducts> Table;
+    };
+    const Case cases[] = {
+        {"its own product", M.ProductId, {}},
+        // BIN images are for processor 9: a range of the table counts as over WiFi.
+        {"in a range of the table", 0x00055000, {{0x00055000, {}, {{1, 2}, {M.ProductId - 50, M.ProductId + 49}}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        Boot->RemoveDevice(1);
+        Engine().DevFinished.fill(0);
+        Installation().CompatibleProductIds = c.Table;
+        C<vcl::TRichEdit>("List_UpgradeEvent")->Lines->Clear();
+        Meta m;
+        m.ProductId = c.ImagePid;
+        const std::vector<uint8_t> file = imagetest::BinWithMeta(m, 2048, 600, 9);
+        ASSERT_EQ(LoadBin(file), 0);
+        sim::BootDevice d;
+        ASSERT_TRUE(sim::ParseBootDevice("1:3", 19200, d));
+        d.ProductId = M.ProductId;
+        d.Checksum = sim::BootChecksum::SeedChained;
+        d.ExpectedImage = file;
+        d.ExpectedBase = 0x80000000;
+        sim::AddBootDevice(Sim, *Boot, d);
+        Engine().DevHwVersion[1][9] = VersionPair{M.HwMajor, M.HwMinor};
+        // A second version-3 device, found at 9600: asked for its product there, programmed at 19200.
+        Boot->RemoveDevice(5);
+        sim::BootDevice second = d;
+        second.Id = 5;
+        second.Bauds = {9600};
+        second.BootBauds = {19200};
+        sim::AddBootDevice(Sim, *Boot, second);
+        Engine().DevListed[5] = 5;
+        Engine().DevSelected[5] = 1;
+        Engine().DevBootVersion[5] = 3;
+        Engine().DevBaudIndex[5] = 1;
+        EXPECT_EQ(RunBinProcedure(Engine(), Views), 0) << Dump();
+        EXPECT_EQ(CountLogged("PID: " + std::to_string(M.ProductId)), 2) << Dump();
+        EXPECT_FALSE(Logged("PID don't match"));
+        for (uint8_t id : {1, 5}) {
+            SCOPED_TRACE(int(id));
+            EXPECT_TRUE(Boot->FlashMatchesImage(id));
+            EXPECT_EQ(Engine().DevFinished[id], 1);
+            std::vector<uint8_t> flash;
+            for (const auto& [address, bytes] : Boot->Flash(id)) flash.insert(flash.end(), bytes.begin(), bytes.end());
+            EXPECT_EQ(flash, file);
+        }
+        EXPECT_EQ(Boot->LineBaud(), 19200);
+    }
 }
 
 TEST_F(StepsOverPty, QueryProgressNeedsAFinishedDevice)
