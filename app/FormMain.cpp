@@ -76,6 +76,7 @@ TForm_Main::TForm_Main(vcl::TComponent* AOwner) : vcl::TForm(AOwner) {
   AttachEntryControls();
   InstallDesignMode(*this, *this);
   InstallTopBar();
+  InstallUpgradePage();
   DrawTreeImages(*ImageList);
   TreeView->NodesChanged();
 
@@ -109,6 +110,7 @@ void TForm_Main::RegisterHandlers() {
   RegisterModeHandlers();
   RegisterFrameHandlers();
   RegisterAutoIdHandlers();
+  RegisterUpgradePageHandlers();
   RegisterTreeHandlers(*this);
   RegisterHandler("FormClose", vcl::TCloseEvent([this](vcl::TObject* s, vcl::TCloseAction& a) { FormClose(s, a); }));
 }
@@ -172,9 +174,4 @@ void TForm_Main::PollRaiseRequest() {
 void TForm_Main::ReleaseSingleInstance() {
   if (instanceTimer_) instanceTimer_->Enabled = false;
   if (instance_) instance_->Release();
-}
-
-
-void TForm_Main::DispatchDropFiles(const std::vector<std::string>& files) {
-  if (UpgradeEngine) UpgradeEngine->OnDropFiles(this, files);
 }

@@ -350,7 +350,8 @@ class GridWidget : public QAbstractScrollArea {
           p.fillRect(q, palette().color(QPalette::Highlight));
           text = palette().color(QPalette::HighlightedText);
         }
-        if (owner && !fixed) {
+        // The handler paints fixed cells too (the default drawing has already filled them there).
+        if (owner) {
           const QRect s(e.X[static_cast<size_t>(c)], e.Y[static_cast<size_t>(r)], q.width(), q.height());
           if (canvas.rect().contains(s)) p.drawImage(q, canvas, s);
         }
@@ -360,7 +361,8 @@ class GridWidget : public QAbstractScrollArea {
         const std::string& t = grid_->Cell(c, r);
         if (!t.empty()) {
           p.setPen(text);
-          p.drawText(q.adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter, ToQ(t));
+          const Qt::Alignment across = grid_->CentredText ? Qt::AlignHCenter : Qt::AlignLeft;
+          p.drawText(q.adjusted(2, 0, -2, 0), across | Qt::AlignVCenter | Qt::TextSingleLine, ToQ(t));
         }
       }
     }
