@@ -70,10 +70,6 @@ bool Connected(const TForm_Main& f) {
   return close && close->Enabled;
 }
 
-bool EndsWith(const std::string& s, const std::string& tail) {
-  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
-
 // The image is a BIN file only by the exact endings the loader's users write; "fw.Bin" is HEX.
 bool IsBinName(const std::string& path) {
   const size_t slash = path.find_last_of('/');
@@ -227,8 +223,9 @@ void TForm_Main::LoadFirmwareFile() {
     }
     vcl::Application->ProcessMessages();
     GetDeviceInfo(engine, steps);
-    FillDeviceGrid(engine, ui.Dev);
+    // Chosen before the rows are written, so a device found without firmware already reads "Boot".
     PreselectDevices(engine, ui.Log);
+    FillDeviceGrid(engine, ui.Dev);
     if (ui.Dev) ui.Dev->Invalidate();
     LogGridRows(ui.Dev, ui.Log);
   } else if (Link.TransportMode == 2) {
