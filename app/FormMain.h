@@ -187,6 +187,7 @@ class TForm_Main : public vcl::TForm, public MainState {
   void RegisterUpgradePageHandlers();
   // The page's own pictures and looks that the form files cannot carry.
   void InstallUpgradePage();
+  bool firmwareLoadRunning_ = false;
   // Binds a handler name of the form files to a plain notify method of this window.
   void RegisterNotify(const char* name, void (TForm_Main::*method)(vcl::TObject*));
   // Pictures and events of the top bar that the form files cannot carry.

@@ -81,7 +81,9 @@ TForm_Message::TForm_Message(vcl::TComponent* AOwner) : vcl::TForm(AOwner) {
   OnShow = [this](vcl::TObject* s) { FormShow(s); };
   // BitBtn1 is the dialog's cancel button: Esc presses it.
   OnKeyDown = [this](vcl::TObject*, vcl::WORD& key, vcl::TShiftState) {
-    if (key == kEscape) BitBtn1->Click();
+    if (key != kEscape) return;
+    key = 0;
+    BitBtn1->Click();
   };
 }
 

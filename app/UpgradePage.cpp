@@ -194,6 +194,14 @@ void TForm_Main::LoadFirmwareFile() {
     return;
   }
   if (!UpgradeEngine) return;
+  // The load pumps messages for seconds; a second load (a click or a drop meanwhile) would talk on
+  // the same port in the middle of this one's exchanges.
+  if (firmwareLoadRunning_) return;
+  struct Running {
+    bool& flag;
+    explicit Running(bool& f) : flag(f) { flag = true; }
+    ~Running() { flag = false; }
+  } running(firmwareLoadRunning_);
   upgradeTool& engine = *UpgradeEngine;
   const PageViews ui(*this);
   ResetUpgradePage(this);

@@ -169,6 +169,7 @@ class UpgradePageBus : public polltest::WindowSimTest {
       const bool listed = std::any_of(log.begin(), log.end(), [](const std::string& l) { return l.rfind("ID: ", 0) == 0; });
       if (listed && UpgradeEngine->ForeignReads == *sent) {
         Sim.SendRaw({0x01, 0x03, 0x00, 0x00, 0x00, 0x01, 0x84, 0x0A});
+        Sim.Settle(Clock->MonotonicMs());  // on the line before the next read
         ++*sent;
       }
       vcl::Application->Post(*step);
@@ -328,10 +329,9 @@ TEST_F(UpgradePageBus, AnotherMasterHeardTwiceRefusesTheStart) {
     int Reads;  // listening reads that brought bytes
     bool StartEnabled;
   };
-  // A master that talks before every read is heard in all reads but the first, which comes at once,
-  // before its first bytes have crossed the line: 19 of 20 reads, 3 of 4 in design mode.
-  const Case cases[] = {{0, false, 0, true}, {1, false, 1, true}, {2, false, 2, false}, {30, false, 19, false},
-                        {30, true, 3, false}};
+  // A master that talks before every read is heard in all of them: 20, or 4 in design mode.
+  const Case cases[] = {{0, false, 0, true}, {1, false, 1, true}, {2, false, 2, false}, {30, false, 20, false},
+                        {30, true, 4, false}};
   AddBus({{2, 2, false, {1, 0}}});
   OpenUpgradePage();
   for (const Case& c : cases) {
