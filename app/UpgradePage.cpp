@@ -243,6 +243,10 @@ void TForm_Main::LoadFirmwareFile() {
       return;
     }
     vcl::Application->ProcessMessages();
+  } else {
+    // Over the radio no image is loaded: the page was just cleared, so there is nothing to start.
+    ui.EnableStart(false);
+    return;
   }
   ui.EnableStart(true);
   if (Link.TransportMode != 1) return;

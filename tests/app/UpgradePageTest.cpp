@@ -432,7 +432,8 @@ TEST_F(UpgradePageBus, DroppedFilesLoadOnlyHexImagesOnTheOpenPage) {
   EXPECT_EQ(Sim.Requests()[scans].Bytes.at(5), 0x16);
 }
 
-// Over TCP the device grid gives way to the log, and a HEX load enables the start at once.
+// Over TCP the device grid gives way to the log, and a HEX load enables the start at once; over the
+// radio nothing is loaded.
 TEST_F(UpgradePageBus, OverTcpTheGridIsHiddenAndNoLineCheckFollows) {
   ReadyToOpen();
   F->Link.TransportMode = 2;
@@ -447,6 +448,13 @@ TEST_F(UpgradePageBus, OverTcpTheGridIsHiddenAndNoLineCheckFollows) {
   EXPECT_TRUE(Start()->Enabled.Get());
   EXPECT_EQ(C<vcl::TLabel>("L_SVERSION")->Caption.Get(), "1.05");
   EXPECT_TRUE(Sim.Requests().empty());
+
+  // Over the radio no HEX image is loaded, so the cleared page offers no start.
+  F->Link.TransportMode = 3;
+  LoadThroughDialog(WriteHex("fw.hex"));
+  EXPECT_TRUE(Dialogs.Messages().empty());
+  EXPECT_FALSE(Start()->Enabled.Get());
+  EXPECT_EQ(C<vcl::TLabel>("L_SVERSION")->Caption.Get(), "");
   F->Link.TransportMode = 1;
 }
 
