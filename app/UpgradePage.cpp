@@ -127,6 +127,7 @@ void TForm_Main::InstallUpgradePage() {
   if (ui.Dev) {
     ui.Dev->DefaultRowHeight = kDevRowHeight;
     ui.Dev->CentredText = true;
+    ui.Dev->FixedFontColor = vcl::clBlack;  // headers and row numbers in black, the devices in blue
   }
   if (ui.Start) ui.Start->Enabled = false;
 }

@@ -85,6 +85,8 @@ class TStringGrid : public TWinControl {
   TCanvas* Canvas();
   // Cell texts show centred on one line instead of left-aligned (an owner-drawn grid's look).
   bool CentredText = false;
+  // The text colour of fixed cells; clDefault: the grid's font colour.
+  TColor FixedFontColor = clDefault;
 
  private:
   // rows_[row][col]; rows and columns are grown on write, so cells beyond the counts keep their text.

@@ -345,7 +345,10 @@ class GridWidget : public QAbstractScrollArea {
         const bool fixed = c < grid_->FixedCols || r < grid_->FixedRows;
         const bool selected = !fixed && c == grid_->Col && r == grid_->Row;
         QColor text = palette().color(QPalette::Text);
-        if (fixed) p.fillRect(q, ToQColor(grid_->FixedColor));
+        if (fixed) {
+          p.fillRect(q, ToQColor(grid_->FixedColor));
+          if (grid_->FixedFontColor != clDefault) text = ToQColor(grid_->FixedFontColor);
+        }
         else if (selected) {
           p.fillRect(q, palette().color(QPalette::Highlight));
           text = palette().color(QPalette::HighlightedText);
