@@ -77,6 +77,7 @@ TForm_Main::TForm_Main(vcl::TComponent* AOwner) : vcl::TForm(AOwner) {
   AttachEntryControls();
   InstallDesignMode(*this, *this);
   InstallTopBar();
+  InstallUpgradePage();
   DrawTreeImages(*ImageList);
   TreeView->NodesChanged();
 
@@ -110,6 +111,7 @@ void TForm_Main::RegisterHandlers() {
   RegisterModeHandlers();
   RegisterFrameHandlers();
   RegisterAutoIdHandlers();
+  RegisterUpgradePageHandlers();
   RegisterTreeHandlers(*this);
   RegisterUpgradeRunHandlers(*this);
   RegisterHandler("FormClose", vcl::TCloseEvent([this](vcl::TObject* s, vcl::TCloseAction& a) { FormClose(s, a); }));
@@ -174,9 +176,4 @@ void TForm_Main::PollRaiseRequest() {
 void TForm_Main::ReleaseSingleInstance() {
   if (instanceTimer_) instanceTimer_->Enabled = false;
   if (instance_) instance_->Release();
-}
-
-
-void TForm_Main::DispatchDropFiles(const std::vector<std::string>& files) {
-  if (UpgradeEngine) UpgradeEngine->OnDropFiles(this, files);
 }

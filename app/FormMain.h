@@ -151,6 +151,19 @@ class TForm_Main : public vcl::TForm, public MainState {
   void Btn_AutoID_SetCountryClick(vcl::TObject* Sender);
   void Btn_AutoID_MaxApparentPowClick(vcl::TObject* Sender);
 
+  // ---- the Upgrade page (UpgradePage.cpp) ----
+  void Image_FirmwareClick(vcl::TObject* Sender);
+  void Btn_LoadHEXClick(vcl::TObject* Sender);
+  // Loads the image named in Edit_HEXPath and, over RS-485, prepares the devices on the bus.
+  void LoadFirmwareFile();
+  void Grid_DevDrawCell(vcl::TObject* Sender, int ACol, int ARow, vcl::TRect Rect, vcl::TGridDrawState State);
+  void Grid_DevDblClick(vcl::TObject* Sender);
+  // True while the Upgrade page is open with the port held for it.
+  bool UpgradePageOpen() const;
+  // The Grid_Dev cell last drawn selected: a double click toggles the device of that row.
+  int32_t LastSelCol = 0;
+  int32_t LastSelRow = 0;
+
   // Window messages of its own: a file dropped on the window goes to the upgrade engine with the
   // names in full, as given.
   void DispatchDropFiles(const std::vector<std::string>& files);
@@ -171,6 +184,10 @@ class TForm_Main : public vcl::TForm, public MainState {
   void RegisterModeHandlers();
   void RegisterFrameHandlers();
   void RegisterAutoIdHandlers();
+  void RegisterUpgradePageHandlers();
+  // The page's own pictures and looks that the form files cannot carry.
+  void InstallUpgradePage();
+  bool firmwareLoadRunning_ = false;
   // Binds a handler name of the form files to a plain notify method of this window.
   void RegisterNotify(const char* name, void (TForm_Main::*method)(vcl::TObject*));
   // Pictures and events of the top bar that the form files cannot carry.

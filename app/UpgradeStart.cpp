@@ -10,6 +10,7 @@
 #include "common/LogView.h"
 #include "common/Wait.h"
 #include "upgrade/BootProtocol.h"
+#include "upgrade/DeviceDiscovery.h"
 #include "upgrade/TcpUpgrade.h"
 #include "upgrade/UpgradeRun.h"
 #include "upgrade/UpgradeSteps.h"
@@ -154,6 +155,8 @@ void RunRs485Upgrade(TForm_Main& form) {
       if (e.DevFinished[static_cast<size_t>(id)] == 1 && CheckSoftwareVersion(e, id, expected, processor, p.Log) != 0)
         uncertain = true;
   }
+  // The versions read back go into the device list, whatever the outcome.
+  if (p.Dev) FillDeviceGrid(e, p.Dev);
   const RunClock end = LogRunEnd(p.Log, start);
   FinishRun(p, failed ? UpgradeOutcome::Failed : uncertain ? UpgradeOutcome::Uncertain : UpgradeOutcome::Completed,
             end);

@@ -209,6 +209,7 @@ object Form_Main: TForm_Main
         Tag = 1
         Hint = 'Firmware'
         ShowHint = True
+        OnClick = Image_FirmwareClick
         OnMouseEnter = Image_FirmwareMouseEnter
         OnMouseLeave = Image_FirmwareMouseLeave
       end

@@ -1,5 +1,7 @@
 // The Upgrade page: the image file, its meta-block values, the delay and the staged image.
 // The meta value labels read "??" until the first load; each stands right of its caption.
+// Over RS-485 the device list stands under the staged image and the log under the start button;
+// over TCP the list is hidden and the log moves up into its place.
 object Form_Main: TForm_Main
   object ScrollBox1: TScrollBox
     Parent = Tab_Firmware
@@ -15,6 +17,16 @@ object Form_Main: TForm_Main
       Width = 600
       Height = 21
       ReadOnly = True
+    end
+    object Btn_LoadHEX: TBitBtn
+      Left = 616
+      Top = 4
+      Width = 80
+      Height = 27
+      Caption = 'Open...'
+      Hint = 'Open Hex File'
+      ShowHint = True
+      OnClick = Btn_LoadHEXClick
     end
     object Label_MetaVersion: TLabel
       Left = 8
@@ -187,6 +199,55 @@ object Form_Main: TForm_Main
       DefaultColWidth = 25
       DefaultRowHeight = 18
     end
+    object Grid_Dev: TStringGrid
+      Left = 8
+      Top = 230
+      Width = 930
+      Height = 290
+      ColCount = 11
+      RowCount = 2
+      FixedCols = 1
+      FixedRows = 1
+      DefaultColWidth = 40
+      DefaultRowHeight = 28
+      Font.Color = clBlue
+      Font.Style = [fsBold]
+      OnDblClick = Grid_DevDblClick
+      OnDrawCell = Grid_DevDrawCell
+    end
+    object Btn_UpgradeStart: TButton
+      Left = 8
+      Top = 526
+      Width = 96
+      Height = 28
+      Caption = 'Upgrade'
+      Enabled = False
+      Hint = 'Begin to Upgrade'
+      ShowHint = True
+      OnClick = Btn_UpgradeStartClick
+    end
+    object ProgressBar: TProgressBar
+      Left = 112
+      Top = 530
+      Width = 826
+      Height = 20
+    end
+    object Image_Tick1: TImage
+      Left = 8
+      Top = 716
+      Width = 19
+      Height = 19
+      Tag = 1
+      Visible = False
+    end
+    object Image_Tick2: TImage
+      Left = 32
+      Top = 716
+      Width = 19
+      Height = 19
+      Tag = 1
+      Visible = False
+    end
     object List_UpgradeEvent: TRichEdit
       Left = 8
       Top = 560
@@ -195,22 +256,8 @@ object Form_Main: TForm_Main
       ReadOnly = True
       Font.Style = [fsBold]
     end
-    object Btn_UpgradeStart: TButton
-      Left = 640
-      Top = 6
-      Width = 90
-      Height = 25
-      Caption = 'Upgrade'
-      Hint = 'Begin to Upgrade'
-      ShowHint = True
-      Enabled = False
-      OnClick = Btn_UpgradeStartClick
-    end
-    object ProgressBar: TProgressBar
-      Left = 8
-      Top = 534
-      Width = 930
-      Height = 18
-    end
+  end
+  object OpenDialog: TOpenDialog
+    Filter = '*.hex;*.bin|*.hex;*.bin'
   end
 end

@@ -113,3 +113,7 @@ class upgradeTool {
   std::vector<std::string> DroppedFiles;
   int DropCount = 0;
 };
+
+// The dropped file the Upgrade page loads: the first one, when its name ends in "hex" in any mix of
+// letter cases; "" when there is none.
+std::string DroppedHexName(const std::vector<std::string>& files);

@@ -111,7 +111,12 @@ void TStringGrid::DrawCell(int col, int row) {
   TGridDrawState state = 0;
   if (col < FixedCols || row < FixedRows) state |= gdFixed;
   else if (col == Col && row == Row) state |= gdSelected | (Focused() ? gdFocused : 0u);
-  OnDrawCell(this, col, row, CellRect(col, row), state);
+  // The library's default drawing comes first; the handler draws over it.
+  const TRect rect = CellRect(col, row);
+  TCanvas* canvas = Canvas();
+  canvas->Brush.Color = (state & gdFixed) ? FixedColor.Get() : (state & gdSelected) ? clHighlight : Color.Get();
+  canvas->FillRect(rect);
+  OnDrawCell(this, col, row, rect, state);
 }
 
 TCanvas* TStringGrid::Canvas() {

@@ -80,8 +80,13 @@ class TStringGrid : public TWinControl {
   void SelectCell(int col, int row);
   // Draws one cell through OnDrawCell (the peer calls this while painting; tests may too).
   void DrawCell(int col, int row);
-  // What OnDrawCell draws on: a bitmap of the grid's size.
+  // What OnDrawCell draws on: a bitmap of the grid's size. Before OnDrawCell the cell is filled
+  // there in its default look (fixed, selected or plain colour), which leaves that brush current.
   TCanvas* Canvas();
+  // Cell texts show centred on one line instead of left-aligned (an owner-drawn grid's look).
+  bool CentredText = false;
+  // The text colour of fixed cells; clDefault: the grid's font colour.
+  TColor FixedFontColor = clDefault;
 
  private:
   // rows_[row][col]; rows and columns are grown on write, so cells beyond the counts keep their text.

@@ -16,8 +16,10 @@
 #include "sim/SimClock.h"
 #include "sim/Simulator.h"
 #include "upgrade/BootProtocol.h"
+#include "upgrade/DeviceDiscovery.h"
 #include "upgrade/UpgradeFixture.h"
 #include "upgrade/UpgradeRun.h"
+#include "vcl/Grids.h"
 #include "vcl/StdCtrls.h"
 
 namespace {
@@ -170,6 +172,10 @@ TEST_F(Rs485RunTest, Outcomes) {
       EXPECT_EQ(FlashOf(5), Image);
       EXPECT_EQ(Count("Waiting for Internal Process"), c.Processor == 9 ? 1 : 0);
       EXPECT_EQ(Count("   ID5: Check SV Error"), c.V3NewVersion ? 0 : 1);
+      // The device list shows the versions read back after the run.
+      const int row = Engine().DevGridRow[3];
+      ASSERT_GT(row, 0);
+      EXPECT_EQ(C<vcl::TStringGrid>("Grid_Dev")->Cells[devgrid::kSw][row], FormatVersion(M.SwMajor, M.SwMinor));
     } else {
       EXPECT_EQ(Count("ID3: HW Version No Match"), 3);
       EXPECT_EQ(Count("Waiting for Internal Process"), 0);

@@ -253,34 +253,4 @@ TEST_F(UpgradeRunTest, Rs485RunRefusedWithoutImageOrDevice) {
   }
 }
 
-TEST(UpgradeResultDialog, ThreeLooks) {
-  struct Case {
-    UpgradeOutcome Outcome;
-    const char* Line1;
-    const char* Line2;
-    vcl::TColor Colour;
-    int Line2Size;  // the failed look leaves it as the look before had it
-  };
-  const Case cases[] = {
-      {UpgradeOutcome::Uncertain, "Uncertain Results", "(Please confirm the selected version has been correctly updated?)",
-       vcl::RGB(0, 0, 0), 10},
-      {UpgradeOutcome::Failed, "Failed", "", vcl::RGB(180, 0, 0), 10},
-      {UpgradeOutcome::Completed, "FIRMWARE UPGRADE", "COMPLETED", vcl::RGB(0, 128, 0), 28},
-      {UpgradeOutcome::Failed, "Failed", "", vcl::RGB(180, 0, 0), 28},
-  };
-  TForm_Message m(nullptr);
-  EXPECT_EQ(m.Width.Get(), TForm_Message::ClientWidth);
-  EXPECT_EQ(m.Height.Get(), TForm_Message::ClientHeight);
-  EXPECT_EQ(m.BitBtn1->Caption.Get(), "Close");
-  EXPECT_FALSE(m.Button1->Visible.Get());
-  for (const Case& c : cases) {
-    m.ShowOutcome(c.Outcome);
-    EXPECT_EQ(m.Label1->Caption.Get(), c.Line1);
-    EXPECT_EQ(m.Label2->Caption.Get(), c.Line2);
-    EXPECT_EQ(m.Label1->Font->Color.Get(), c.Colour);
-    EXPECT_EQ(m.Label2->Font->Color.Get(), c.Colour);
-    EXPECT_EQ(m.Label2->Font->Size.Get(), c.Line2Size) << c.Line1;
-  }
-}
-
 }  // namespace

@@ -97,6 +97,31 @@ TEST_F(StringGrid, SelectingAndDrawingCells) {
   EXPECT_EQ(static_cast<TColor>(grid->Canvas()->Pixels[41][29]), clRed);
 }
 
+// As the library draws a cell by default before its OnDrawCell, the cell is filled in its look
+// (fixed, selected or plain) and that brush is current when the handler runs.
+TEST_F(StringGrid, DefaultDrawingFillsTheCellBeforeTheHandler) {
+  auto* grid = Make<TStringGrid>(form.get(), "Grid_Fill");
+  grid->ColCount = 3;
+  grid->RowCount = 3;
+  grid->Color = clWhite;
+  grid->FixedColor = clSilver;
+  grid->SelectCell(1, 1);
+  TColor brushSeen = 0;
+  grid->OnDrawCell = [&](TObject*, int, int, TRect, TGridDrawState) { brushSeen = grid->Canvas()->Brush.Color; };
+  struct Case {
+    int Col, Row;
+    TColor Fill;
+  };
+  for (const Case& c : {Case{0, 0, clSilver}, Case{1, 1, clHighlight}, Case{2, 2, clWhite}}) {
+    grid->Canvas()->Brush.Color = clRed;
+    grid->Canvas()->FillRect(grid->CellRect(c.Col, c.Row));
+    grid->DrawCell(c.Col, c.Row);
+    const TRect r = grid->CellRect(c.Col, c.Row);
+    EXPECT_EQ(static_cast<TColor>(grid->Canvas()->Pixels[r.Left + 1][r.Top + 1]), ColorToRGB(c.Fill)) << c.Col;
+    EXPECT_EQ(brushSeen, c.Fill) << c.Col;
+  }
+}
+
 TEST_F(RichEdit, LinesKeepTheColourTheyWereAddedIn) {
   auto* log = Make<TRichEdit>(form.get(), "List_UpgradeEvent");
   log->Lines->Add("plain");

@@ -345,12 +345,16 @@ class GridWidget : public QAbstractScrollArea {
         const bool fixed = c < grid_->FixedCols || r < grid_->FixedRows;
         const bool selected = !fixed && c == grid_->Col && r == grid_->Row;
         QColor text = palette().color(QPalette::Text);
-        if (fixed) p.fillRect(q, ToQColor(grid_->FixedColor));
+        if (fixed) {
+          p.fillRect(q, ToQColor(grid_->FixedColor));
+          if (grid_->FixedFontColor != clDefault) text = ToQColor(grid_->FixedFontColor);
+        }
         else if (selected) {
           p.fillRect(q, palette().color(QPalette::Highlight));
           text = palette().color(QPalette::HighlightedText);
         }
-        if (owner && !fixed) {
+        // The handler paints fixed cells too (the default drawing has already filled them there).
+        if (owner) {
           const QRect s(e.X[static_cast<size_t>(c)], e.Y[static_cast<size_t>(r)], q.width(), q.height());
           if (canvas.rect().contains(s)) p.drawImage(q, canvas, s);
         }
@@ -360,7 +364,8 @@ class GridWidget : public QAbstractScrollArea {
         const std::string& t = grid_->Cell(c, r);
         if (!t.empty()) {
           p.setPen(text);
-          p.drawText(q.adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter, ToQ(t));
+          const Qt::Alignment across = grid_->CentredText ? Qt::AlignHCenter : Qt::AlignLeft;
+          p.drawText(q.adjusted(2, 0, -2, 0), across | Qt::AlignVCenter | Qt::TextSingleLine, ToQ(t));
         }
       }
     }

@@ -33,6 +33,13 @@ QString QtFilter(const std::string& filter) {
     QString patterns = parts[i + 1];
     patterns.replace(';', ' ');
     patterns.replace(QStringLiteral("*.*"), QStringLiteral("*"));
+    // Names match in any letter case, as on the file systems the patterns were written for.
+    QString anyCase;
+    for (const QChar ch : patterns) {
+      if (ch.isLetter() && ch.toLower() != ch.toUpper()) anyCase += QStringLiteral("[%1%2]").arg(ch.toLower(), ch.toUpper());
+      else anyCase += ch;
+    }
+    patterns = anyCase;
     QString desc = parts[i];
     const int paren = desc.indexOf('(');
     if (paren >= 0) desc = desc.left(paren).trimmed();
