@@ -10205,8 +10205,8 @@ object Form_Main: TForm_Main
     Left = 346
     Top = 12354
     Width = 250
-    Height = 130
-    Tag = 130
+    Height = 182
+    Tag = 182
     object Image_Title_DryContactTest: TImage
       Left = 0
       Top = 0
@@ -10244,14 +10244,15 @@ object Form_Main: TForm_Main
       Left = 6
       Top = 64
       Width = 238
-      Height = 60
+      Height = 112
       ReadOnly = True
       Lines.Strings = (
         'For the Australian market only.'
-        'ON: once on grid, the inverter gives a signal on the'
-        'dry contact for an audible or visual device.'
-        'After OFF the country may return to its default:'
-        'choose the country again.')
+        'ON: once on grid, the inverter gives'
+        'a signal on the dry contact for an'
+        'audible or visual device.'
+        'After OFF the country may return to'
+        'its default: choose the country again.')
     end
   end
   object Group_AustraliaSet: TPanel

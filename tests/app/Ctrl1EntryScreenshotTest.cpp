@@ -153,4 +153,53 @@ TEST_F(Ctrl1EntryScreenshot, QofPPointAfterTheWrite) {
   Shoot("ctrl1-qofp-after-write.png");
 }
 
+// The groups with the new entry controls read in full; anti-islanding chosen "ON" over a word that
+// holds other bits reads back "ON" with those bits kept.
+TEST_F(Ctrl1EntryScreenshot, RideThroughAndDeviceGroupsAfterAWrite) {
+  const screenshot::Placed panels[] = {
+      {"Group_Islanding", 8, 8},         {"Group_AntiIsland", 8, 166},     {"Group_VDE4110Rescue", 8, 324},
+      {"Group_Japan_RemoteCtrl", 8, 532}, {"Group_DryContactTest", 346, 8}, {"Group_FanTest", 346, 198},
+      {"Group_AntiPid", 346, 356},       {"Group_RapidShutdown", 346, 494}, {"Group_ARCTest", 604, 8},
+      {"Group_DarkCurrent", 604, 186},   {"Group_DryContact", 604, 494},
+  };
+  for (const screenshot::Placed& p : panels) PlaceOnPage(p.Panel, p.Left, p.Top);
+  F->Height = 900;
+  SetWords(false, 33648, {0x1231});
+  SetWords(false, 33580, {0xFFFF});
+  std::vector<uint16_t> rescue(13, 0);
+  rescue[0] = 3;
+  rescue[1] = 600;
+  rescue[10] = 80;
+  rescue[11] = static_cast<uint16_t>(-30);
+  rescue[12] = 950;
+  SetWords(false, 25412, rescue);
+  SetWords(false, 807, {0x8032});
+  SetWords(false, 824, {32});
+  ReadyToOpen();
+  Dialogs.ClearRecords();
+  auto mark = std::make_shared<int>(0);
+  PostWhen([this] { return Reads(33648) >= 1; },
+           [this] {
+             auto* combo = F->Bind<vcl::TComboBox>("Combo_AntiIslandMode");
+             combo->SelectItem(combo->Items->IndexOf("ON"));
+           });
+  PostWhen([this] { return Sim.Holding(1, 33648 - 1) == 0x1233 && F->Link.PendingCommand == 0; },
+           [this, mark] { *mark = Reads(33648); });
+  PostWhen([this, mark] { return (*mark > 0 && Reads(33648) > *mark) || Sim.RequestCount() > 400; },
+           [this] { F->Bind<vcl::TSpeedButton>("ClosePort")->Click(); });
+  F->Bind<vcl::TSpeedButton>("OpenPort")->Click();
+  for (int i = 0; i < 3; ++i) vcl::Application->ProcessMessages();
+
+  std::vector<polltest::WireRequest> writes;
+  for (const polltest::WireRequest& r : Wire())
+    if (r.Function == 6) writes.push_back(r);
+  EXPECT_EQ(writes, (std::vector<polltest::WireRequest>{{1, 6, 33648, 0x1233}}));
+  EXPECT_EQ(Shows("Label_AntiIslandMode"), "ON");
+  EXPECT_EQ(Paints("Label_AntiIslandMode"), QColor(Qt::blue));
+  EXPECT_EQ(Shows("Label_IslandingMode"), "ON");
+  EXPECT_EQ(screenshot::PanelProblems(F, panels), std::vector<std::string>{});
+  EXPECT_EQ(Dialogs.Messages(), std::vector<std::string>{});
+  Shoot("ctrl1-ride-through-devices.png");
+}
+
 }  // namespace
