@@ -14,7 +14,7 @@ constexpr int32_t kRocofWindow = 48238;  // x3: mode, slope, trip time
 constexpr int32_t kIslandingRegister = 33580;
 constexpr int32_t kArcOffCoil = 24652;          // ON: arc detection disabled
 constexpr int32_t kArcStatusRegister = 48384;   // 1 locked, 0 normal
-constexpr int32_t kAntiIslandRegister = 33648;  // 3: both detection bits set
+constexpr int32_t kAntiIslandRegister = 33648;  // bits 0-1: active and passive detection
 constexpr int32_t kLvrtWindow = 853;            // x9
 constexpr int32_t kHvrtWindow = 48905;          // x5
 
@@ -22,7 +22,9 @@ const TextTable kOffIfZero{{{0, "Disable"}}, "Enable"};
 // Codes outside these lists leave the label's text.
 const TextTable kIslandingModes{{{0, "OFF"}, {65535, "ON"}}};
 const TextTable kArcStatus{{{1, "Lock"}, {0, "Normal"}}};
-const TextTable kAntiIslandModes{{{0, "OFF"}, {3, "ON"}}};
+// Only the two detection bits count: the rest of the word is the Japanese protection mask and run
+// mode. One bit alone leaves the text.
+const TextTable kAntiIslandModes{{{0, "OFF"}, {3, "ON"}}, nullptr, 0x0003};
 const TextTable kFrtModes = TextTable::List({"Disable", "Enable", "Enable(Limit Grid Supprt)"});
 
 constexpr bool kBlue = true;

@@ -37,6 +37,8 @@ enum CommandCode : int32_t {
   CmdScanIds = 600,
   CmdReturnToDefault = 645,
   CmdJapan3PRunMode = 648,
+  // Sets or clears the two islanding detection bits of 33648 and keeps the rest of the word.
+  CmdAntiIslandBits = 649,
   CmdProtocolSunSpec = 800,
   CmdProtocolZantor = 801,
   CmdQuarterLog = 808,
@@ -65,7 +67,7 @@ enum CommandCode : int32_t {
 // performed by the end step, after the chain.
 inline constexpr int32_t kCommandChain[] = {
     5,    6,    6500, 16,   10,   25,   26,    36,    40,  41,  42,  100,  6417, 8931, 161,  162,   166,
-    250,  256,  300,  311,  420,  421,  410,   411,   417, 418, 440, 595,  645,  648,  67501, 67502, 800,
+    250,  256,  300,  311,  420,  421,  410,   411,   417, 418, 440, 595,  645,  648,  649,  67501, 67502, 800,
     801,  808,  928,  944,  1000, 1001, 1002,  1003,  1005, 1006, 1007, 1931, 3597, 4858, 24832};
 
 // True for every code the executor performs (the chain, the two codes before the lock and the

@@ -111,5 +111,9 @@ int RunReadModifyWrite(WindowContext& ctx, const ReadModifyWrite& rmw) {
 }
 
 void RegisterReadModifyWrite(int32_t code, ReadModifyWrite rmw) {
-  RegisterCommandStep(code, [rmw = std::move(rmw)](WindowContext& ctx) { return RunReadModifyWrite(ctx, rmw); });
+  RegisterCommandStep(code, [rmw = std::move(rmw)](WindowContext& ctx) {
+    if (rmw.EachListedWhenBroadcast && BroadcastChosen(ctx))
+      return ForEachListedInverter(ctx, [&] { return RunReadModifyWrite(ctx, rmw); });
+    return RunReadModifyWrite(ctx, rmw);
+  });
 }

@@ -79,6 +79,9 @@ struct ReadModifyWrite {
   bool StoreRegister = false;  // the register is also stored as the command's address
   bool ShowWaitForm = false;   // shown before the read; closed again when the command fails
   int32_t PauseAfterMs = 0;    // a pause after the write, pumping nothing
+  // While Broadcast is chosen: read, change and write on every listed inverter in turn, each its
+  // own word (a word read from one inverter never goes to another).
+  bool EachListedWhenBroadcast = false;
 };
 
 int RunReadModifyWrite(WindowContext& ctx, const ReadModifyWrite& rmw);

@@ -116,6 +116,12 @@ const std::vector<FixedReadModifyWrite>& FixedReadModifyWrites() {
               return static_cast<uint16_t>((w & 0xFFF0) + mode);
             },
         .WriteFail = Stop}},
+      // V = 1 sets the active and passive islanding bits, V = 0 clears them; the protection mask
+      // and run mode in the other bits stay as read.
+      {cmd::CmdAntiIslandBits,
+       {.Register = 33648,
+        .Change = [](uint16_t w, const PendingFields& c) { return BitByChoice(w, c.Value, 0x0003); },
+        .EachListedWhenBroadcast = true}},
       {cmd::CmdAcCouplingTestMode,
        {.Register = 25675,
         .Change = [](uint16_t w, const PendingFields& c) { return BitByChoice(w, c.Value, 0x0800); },

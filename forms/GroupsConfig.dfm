@@ -944,6 +944,7 @@ object Form_Main: TForm_Main
       Caption = 'Mode'
     end
     object Radio_FanON: TRadioButton
+      OnMouseDown = Radio_FanONMouseDown
       Left = 60
       Top = 40
       Width = 60
@@ -951,6 +952,7 @@ object Form_Main: TForm_Main
       Caption = 'ON'
     end
     object Radio_FanOFF: TRadioButton
+      OnMouseDown = Radio_FanOFFMouseDown
       Left = 124
       Top = 40
       Width = 60
@@ -974,6 +976,7 @@ object Form_Main: TForm_Main
       Caption = '??'
     end
     object Edit_FanDuty: TEdit
+      OnKeyDown = Edit_FanDutyKeyDown
       Left = 124
       Top = 67
       Width = 60
@@ -1665,6 +1668,7 @@ object Form_Main: TForm_Main
       Caption = 'Mode'
     end
     object Combo_IslandingMode: TComboBox
+      OnChange = Combo_IslandingModeChange
       Left = 108
       Top = 40
       Width = 80
@@ -1676,6 +1680,29 @@ object Form_Main: TForm_Main
     object Label_IslandingMode: TLabel
       Left = 194
       Top = 42
+      Width = 130
+      Height = 14
+      AutoSize = False
+      Caption = '???'
+    end
+    object Label_IslandingActiveSlope_Cap: TLabel
+      Left = 4
+      Top = 68
+      Width = 102
+      Height = 14
+      AutoSize = False
+      Caption = 'Active Power Slope'
+    end
+    object Edit3: TEdit
+      OnKeyDown = Edit3KeyDown
+      Left = 108
+      Top = 66
+      Width = 80
+      Height = 18
+    end
+    object Label_IslandingActiveSlope: TLabel
+      Left = 194
+      Top = 68
       Width = 130
       Height = 14
       AutoSize = False
@@ -1714,6 +1741,7 @@ object Form_Main: TForm_Main
       Caption = 'Mode (Japan)'
     end
     object Combo_AntiIslandMode: TComboBox
+      OnChange = Combo_AntiIslandModeChange
       Left = 108
       Top = 40
       Width = 80
@@ -1923,6 +1951,7 @@ object Form_Main: TForm_Main
       Transparent = True
     end
     object Radio_ARC_Enable: TRadioButton
+      OnMouseDown = Radio_ARC_EnableMouseDown
       Left = 8
       Top = 40
       Width = 80
@@ -1930,6 +1959,7 @@ object Form_Main: TForm_Main
       Caption = 'Enable'
     end
     object Radio_ARC_Disable: TRadioButton
+      OnMouseDown = Radio_ARC_DisableMouseDown
       Left = 96
       Top = 40
       Width = 80
@@ -1953,6 +1983,7 @@ object Form_Main: TForm_Main
       Caption = '??'
     end
     object Btn_ARC_Unlock: TButton
+      OnClick = Btn_ARC_UnlockClick
       Left = 8
       Top = 96
       Width = 88
@@ -1960,6 +1991,7 @@ object Form_Main: TForm_Main
       Caption = 'Unlock'
     end
     object Btn_ARC_SelfTest: TButton
+      OnClick = Btn_ARC_SelfTestClick
       Left = 104
       Top = 96
       Width = 88
@@ -2257,6 +2289,7 @@ object Form_Main: TForm_Main
       Transparent = True
     end
     object Radio_RapidShutdownON: TRadioButton
+      OnMouseDown = Radio_RapidShutdownONMouseDown
       Left = 12
       Top = 44
       Width = 80
@@ -2264,6 +2297,7 @@ object Form_Main: TForm_Main
       Caption = 'ON'
     end
     object Radio_RapidShutdownOFF: TRadioButton
+      OnMouseDown = Radio_RapidShutdownOFFMouseDown
       Left = 100
       Top = 44
       Width = 80

@@ -2611,6 +2611,7 @@ object Form_Main: TForm_Main
       Height = 136
       Caption = 'LVRT_Mode'
       object Combo_FRTMode: TComboBox
+        OnChange = Combo_FRTModeChange
         Left = 108
         Top = 18
         Width = 136
@@ -2650,6 +2651,7 @@ object Form_Main: TForm_Main
         Top = 37
         Width = 80
         Height = 18
+        OnKeyDown = Edit_T1TimeKeyDown
       end
       object Label_T1Time: TLabel
         Left = 250
@@ -2672,6 +2674,7 @@ object Form_Main: TForm_Main
         Top = 56
         Width = 80
         Height = 18
+        OnKeyDown = Edit_T2TimeKeyDown
       end
       object Label_T2Time: TLabel
         Left = 250
@@ -2694,6 +2697,7 @@ object Form_Main: TForm_Main
         Top = 75
         Width = 80
         Height = 18
+        OnKeyDown = Edit_T3TimeKeyDown
       end
       object Label_T3Time: TLabel
         Left = 250
@@ -2716,6 +2720,7 @@ object Form_Main: TForm_Main
         Top = 94
         Width = 80
         Height = 18
+        OnKeyDown = Edit_UacFaultKeyDown
       end
       object Label_UacFault: TLabel
         Left = 250
@@ -2738,6 +2743,7 @@ object Form_Main: TForm_Main
         Top = 113
         Width = 80
         Height = 18
+        OnKeyDown = Edit_FRTU1KeyDown
       end
       object Label_FRTU1: TLabel
         Left = 250
@@ -2769,6 +2775,7 @@ object Form_Main: TForm_Main
         Top = 16
         Width = 40
         Height = 18
+        OnKeyDown = Edit_DeadBandUmaxKeyDown
       end
       object Label_DeadBandUmax: TLabel
         Left = 144
@@ -2791,6 +2798,7 @@ object Form_Main: TForm_Main
         Top = 35
         Width = 40
         Height = 18
+        OnKeyDown = Edit_DeadBandUminKeyDown
       end
       object Label_DeadBandUmin: TLabel
         Left = 144
@@ -2813,6 +2821,7 @@ object Form_Main: TForm_Main
         Top = 54
         Width = 40
         Height = 18
+        OnKeyDown = Edit_KFactorKeyDown
       end
       object Label_KFactor: TLabel
         Left = 144
@@ -2831,6 +2840,7 @@ object Form_Main: TForm_Main
       Height = 118
       Caption = 'HVRT_Mode'
       object Combo_HVRT_Mode: TComboBox
+        OnChange = Combo_HVRT_ModeChange
         Left = 58
         Top = 18
         Width = 52
@@ -2869,6 +2879,7 @@ object Form_Main: TForm_Main
         Top = 37
         Width = 52
         Height = 18
+        OnKeyDown = Edit_HVRT_V1KeyDown
       end
       object Label_HVRT_V1: TLabel
         Left = 116
@@ -2891,6 +2902,7 @@ object Form_Main: TForm_Main
         Top = 56
         Width = 52
         Height = 18
+        OnKeyDown = Edit_HVRT_V2KeyDown
       end
       object Label_HVRT_V2: TLabel
         Left = 116
@@ -2913,6 +2925,7 @@ object Form_Main: TForm_Main
         Top = 75
         Width = 52
         Height = 18
+        OnKeyDown = Edit_HVRT_T1KeyDown
       end
       object Label_HVRT_T1: TLabel
         Left = 116
@@ -2935,6 +2948,7 @@ object Form_Main: TForm_Main
         Top = 94
         Width = 52
         Height = 18
+        OnKeyDown = Edit_HVRT_T2KeyDown
       end
       object Label_HVRT_T2: TLabel
         Left = 116
@@ -3893,8 +3907,8 @@ object Form_Main: TForm_Main
       Top = 40
       Width = 80
       Height = 20
-      Style = csDropDownList
       Items.Strings = ('Rated' 'Actual')
+      OnChange = Combo_QofP_ModeChange
     end
     object Label_QofP_SetPoint_Name: TLabel
       Left = 6
@@ -3917,6 +3931,7 @@ object Form_Main: TForm_Main
       Top = 62
       Width = 50
       Height = 18
+      OnKeyDown = Edit_QofP_SetPointKeyDown
     end
     object Label_QofP_P0_Name: TLabel
       Left = 6
@@ -3939,6 +3954,7 @@ object Form_Main: TForm_Main
       Top = 84
       Width = 46
       Height = 18
+      OnKeyDown = Edit_QofP_P0KeyDown
     end
     object Label_QofP_Q0_Name: TLabel
       Left = 146
@@ -3961,6 +3977,7 @@ object Form_Main: TForm_Main
       Top = 84
       Width = 46
       Height = 18
+      OnKeyDown = Edit_QofP_Q0KeyDown
     end
     object List_QofP_RangeQ0: TListBox
       Left = 312
@@ -3990,6 +4007,7 @@ object Form_Main: TForm_Main
       Top = 106
       Width = 46
       Height = 18
+      OnKeyDown = Edit_QofP_P1KeyDown
     end
     object Label_QofP_Q1_Name: TLabel
       Left = 146
@@ -4012,6 +4030,7 @@ object Form_Main: TForm_Main
       Top = 106
       Width = 46
       Height = 18
+      OnKeyDown = Edit_QofP_Q1KeyDown
     end
     object List_QofP_RangeQ1: TListBox
       Left = 312
@@ -4041,6 +4060,7 @@ object Form_Main: TForm_Main
       Top = 128
       Width = 46
       Height = 18
+      OnKeyDown = Edit_QofP_P2KeyDown
     end
     object Label_QofP_Q2_Name: TLabel
       Left = 146
@@ -4063,6 +4083,7 @@ object Form_Main: TForm_Main
       Top = 128
       Width = 46
       Height = 18
+      OnKeyDown = Edit_QofP_Q2KeyDown
     end
     object List_QofP_RangeQ2: TListBox
       Left = 312
@@ -4092,6 +4113,7 @@ object Form_Main: TForm_Main
       Top = 150
       Width = 46
       Height = 18
+      OnKeyDown = Edit_QofP_P3KeyDown
     end
     object Label_QofP_Q3_Name: TLabel
       Left = 146
@@ -4114,6 +4136,7 @@ object Form_Main: TForm_Main
       Top = 150
       Width = 46
       Height = 18
+      OnKeyDown = Edit_QofP_Q3KeyDown
     end
     object List_QofP_RangeQ3: TListBox
       Left = 312
@@ -4143,6 +4166,7 @@ object Form_Main: TForm_Main
       Top = 172
       Width = 46
       Height = 18
+      OnKeyDown = Edit_QofP_P4KeyDown
     end
     object Label_QofP_Q4_Name: TLabel
       Left = 146
@@ -4165,6 +4189,7 @@ object Form_Main: TForm_Main
       Top = 172
       Width = 46
       Height = 18
+      OnKeyDown = Edit_QofP_Q4KeyDown
     end
     object List_QofP_RangeQ4: TListBox
       Left = 312
@@ -4194,6 +4219,7 @@ object Form_Main: TForm_Main
       Top = 194
       Width = 46
       Height = 18
+      OnKeyDown = Edit_QofP_P5KeyDown
     end
     object Label_QofP_Q5_Name: TLabel
       Left = 146
@@ -4216,6 +4242,7 @@ object Form_Main: TForm_Main
       Top = 194
       Width = 46
       Height = 18
+      OnKeyDown = Edit_QofP_Q5KeyDown
     end
     object List_QofP_RangeQ5: TListBox
       Left = 312
@@ -4245,6 +4272,7 @@ object Form_Main: TForm_Main
       Top = 216
       Width = 46
       Height = 18
+      OnKeyDown = Edit_QofP_P6KeyDown
     end
     object Label_QofP_Q6_Name: TLabel
       Left = 146
@@ -4267,6 +4295,7 @@ object Form_Main: TForm_Main
       Top = 216
       Width = 46
       Height = 18
+      OnKeyDown = Edit_QofP_Q6KeyDown
     end
     object List_QofP_RangeQ6: TListBox
       Left = 312
@@ -4296,6 +4325,7 @@ object Form_Main: TForm_Main
       Top = 238
       Width = 46
       Height = 18
+      OnKeyDown = Edit_QofP_P7KeyDown
     end
     object Label_QofP_Q7_Name: TLabel
       Left = 146
@@ -4318,6 +4348,7 @@ object Form_Main: TForm_Main
       Top = 238
       Width = 46
       Height = 18
+      OnKeyDown = Edit_QofP_Q7KeyDown
     end
     object List_QofP_RangeQ7: TListBox
       Left = 312
@@ -4347,6 +4378,7 @@ object Form_Main: TForm_Main
       Top = 260
       Width = 46
       Height = 18
+      OnKeyDown = Edit_QofP_P8KeyDown
     end
     object Label_QofP_Q8_Name: TLabel
       Left = 146
@@ -4369,6 +4401,7 @@ object Form_Main: TForm_Main
       Top = 260
       Width = 46
       Height = 18
+      OnKeyDown = Edit_QofP_Q8KeyDown
     end
     object List_QofP_RangeQ8: TListBox
       Left = 312
@@ -4398,6 +4431,7 @@ object Form_Main: TForm_Main
       Top = 282
       Width = 46
       Height = 18
+      OnKeyDown = Edit_QofP_P9KeyDown
     end
     object Label_QofP_Q9_Name: TLabel
       Left = 146
@@ -4420,6 +4454,7 @@ object Form_Main: TForm_Main
       Top = 282
       Width = 46
       Height = 18
+      OnKeyDown = Edit_QofP_Q9KeyDown
     end
     object List_QofP_RangeQ9: TListBox
       Left = 312
@@ -4470,6 +4505,7 @@ object Form_Main: TForm_Main
       Caption = '??'
     end
     object Edit_AntiPidTripTime: TEdit
+      OnKeyDown = Edit_AntiPidTripTimeKeyDown
       Left = 150
       Top = 39
       Width = 60
@@ -4532,11 +4568,11 @@ object Form_Main: TForm_Main
       Caption = '??'
     end
     object Combo_DryContact1_Mode: TComboBox
+      OnChange = Combo_DryContact1_ModeChange
       Left = 214
       Top = 39
       Width = 110
       Height = 20
-      Style = csDropDownList
       Items.Strings = (
         'Disable'
         'On Grid'
@@ -4565,11 +4601,11 @@ object Form_Main: TForm_Main
       Caption = '??'
     end
     object Combo_DryContact2_Mode: TComboBox
+      OnChange = Combo_DryContact2_ModeChange
       Left = 214
       Top = 69
       Width = 110
       Height = 20
-      Style = csDropDownList
       Items.Strings = (
         'Disable'
         'On Grid'
@@ -4626,6 +4662,7 @@ object Form_Main: TForm_Main
       Top = 40
       Width = 50
       Height = 18
+      OnKeyDown = Edit_ExtendCosphiP_SetPointKeyDown
     end
     object Label_ExtendCosphiP_P1_Name: TLabel
       Left = 6
@@ -4648,6 +4685,7 @@ object Form_Main: TForm_Main
       Top = 62
       Width = 46
       Height = 18
+      OnKeyDown = Edit_ExtendCosphiP_P1KeyDown
     end
     object Label_ExtendCosphiP_CosP1_Name: TLabel
       Left = 140
@@ -4670,6 +4708,7 @@ object Form_Main: TForm_Main
       Top = 62
       Width = 46
       Height = 18
+      OnKeyDown = Edit_ExtendCosphiP_CosP1KeyDown
     end
     object Combo_ExtendCosphiP_CosP1: TListBox
       Left = 342
@@ -4699,6 +4738,7 @@ object Form_Main: TForm_Main
       Top = 84
       Width = 46
       Height = 18
+      OnKeyDown = Edit_ExtendCosphiP_P2KeyDown
     end
     object Label_ExtendCosphiP_CosP2_Name: TLabel
       Left = 140
@@ -4721,6 +4761,7 @@ object Form_Main: TForm_Main
       Top = 84
       Width = 46
       Height = 18
+      OnKeyDown = Edit_ExtendCosphiP_CosP2KeyDown
     end
     object Combo_ExtendCosphiP_CosP2: TListBox
       Left = 342
@@ -4750,6 +4791,7 @@ object Form_Main: TForm_Main
       Top = 106
       Width = 46
       Height = 18
+      OnKeyDown = Edit_ExtendCosphiP_P3KeyDown
     end
     object Label_ExtendCosphiP_CosP3_Name: TLabel
       Left = 140
@@ -4772,6 +4814,7 @@ object Form_Main: TForm_Main
       Top = 106
       Width = 46
       Height = 18
+      OnKeyDown = Edit_ExtendCosphiP_CosP3KeyDown
     end
     object Combo_ExtendCosphiP_CosP3: TListBox
       Left = 342
@@ -4801,6 +4844,7 @@ object Form_Main: TForm_Main
       Top = 128
       Width = 46
       Height = 18
+      OnKeyDown = Edit_ExtendCosphiP_P4KeyDown
     end
     object Label_ExtendCosphiP_CosP4_Name: TLabel
       Left = 140
@@ -4823,6 +4867,7 @@ object Form_Main: TForm_Main
       Top = 128
       Width = 46
       Height = 18
+      OnKeyDown = Edit_ExtendCosphiP_CosP4KeyDown
     end
     object Combo_ExtendCosphiP_CosP4: TListBox
       Left = 342
@@ -4852,6 +4897,7 @@ object Form_Main: TForm_Main
       Top = 150
       Width = 46
       Height = 18
+      OnKeyDown = Edit_ExtendCosphiP_P5KeyDown
     end
     object Label_ExtendCosphiP_CosP5_Name: TLabel
       Left = 140
@@ -4874,6 +4920,7 @@ object Form_Main: TForm_Main
       Top = 150
       Width = 46
       Height = 18
+      OnKeyDown = Edit_ExtendCosphiP_CosP5KeyDown
     end
     object Combo_ExtendCosphiP_CosP5: TListBox
       Left = 342
@@ -4903,6 +4950,7 @@ object Form_Main: TForm_Main
       Top = 172
       Width = 46
       Height = 18
+      OnKeyDown = Edit_ExtendCosphiP_P6KeyDown
     end
     object Label_ExtendCosphiP_CosP6_Name: TLabel
       Left = 140
@@ -4925,6 +4973,7 @@ object Form_Main: TForm_Main
       Top = 172
       Width = 46
       Height = 18
+      OnKeyDown = Edit_ExtendCosphiP_CosP6KeyDown
     end
     object Combo_ExtendCosphiP_CosP6: TListBox
       Left = 342
@@ -4954,6 +5003,7 @@ object Form_Main: TForm_Main
       Top = 194
       Width = 46
       Height = 18
+      OnKeyDown = Edit_ExtendCosphiP_P7KeyDown
     end
     object Label_ExtendCosphiP_CosP7_Name: TLabel
       Left = 140
@@ -4976,6 +5026,7 @@ object Form_Main: TForm_Main
       Top = 194
       Width = 46
       Height = 18
+      OnKeyDown = Edit_ExtendCosphiP_CosP7KeyDown
     end
     object Combo_ExtendCosphiP_CosP7: TListBox
       Left = 342
@@ -5005,6 +5056,7 @@ object Form_Main: TForm_Main
       Top = 216
       Width = 46
       Height = 18
+      OnKeyDown = Edit_ExtendCosphiP_P8KeyDown
     end
     object Label_ExtendCosphiP_CosP8_Name: TLabel
       Left = 140
@@ -5027,6 +5079,7 @@ object Form_Main: TForm_Main
       Top = 216
       Width = 46
       Height = 18
+      OnKeyDown = Edit_ExtendCosphiP_CosP8KeyDown
     end
     object Combo_ExtendCosphiP_CosP8: TListBox
       Left = 342
@@ -5056,6 +5109,7 @@ object Form_Main: TForm_Main
       Top = 238
       Width = 50
       Height = 18
+      OnKeyDown = Edit_CosLockInVolt_extKeyDown
     end
     object Label_CosLockOutVolt_Ext_Name: TLabel
       Left = 6
@@ -5078,6 +5132,7 @@ object Form_Main: TForm_Main
       Top = 260
       Width = 50
       Height = 18
+      OnKeyDown = Edit_CosLockOutVolt_ExtKeyDown
     end
     // formrows end Group_ExtendCosphiP
   end
@@ -5300,8 +5355,8 @@ object Form_Main: TForm_Main
       Top = 40
       Width = 80
       Height = 20
-      Style = csDropDownList
       Items.Strings = ('Rated' 'Actual')
+      OnChange = Combo_QofP_Mode_247Change
     end
     object Label_QofP_SetPoint_247_Name: TLabel
       Left = 6
@@ -5324,6 +5379,7 @@ object Form_Main: TForm_Main
       Top = 62
       Width = 50
       Height = 18
+      OnKeyDown = Edit_QofP_SetPoint_247KeyDown
     end
     object Label_QofP_P0_247_Name: TLabel
       Left = 6
@@ -5346,6 +5402,7 @@ object Form_Main: TForm_Main
       Top = 84
       Width = 46
       Height = 18
+      OnKeyDown = Edit_QofP_P0_247KeyDown
     end
     object Label_QofP_Q0_247_Name: TLabel
       Left = 146
@@ -5368,6 +5425,7 @@ object Form_Main: TForm_Main
       Top = 84
       Width = 46
       Height = 18
+      OnKeyDown = Edit_QofP_Q0_247KeyDown
     end
     object List_QofP_RangeQ0_247: TListBox
       Left = 312
@@ -5397,6 +5455,7 @@ object Form_Main: TForm_Main
       Top = 106
       Width = 46
       Height = 18
+      OnKeyDown = Edit_QofP_P1_247KeyDown
     end
     object Label_QofP_Q1_247_Name: TLabel
       Left = 146
@@ -5419,6 +5478,7 @@ object Form_Main: TForm_Main
       Top = 106
       Width = 46
       Height = 18
+      OnKeyDown = Edit_QofP_Q1_247KeyDown
     end
     object List_QofP_RangeQ1_247: TListBox
       Left = 312
@@ -5448,6 +5508,7 @@ object Form_Main: TForm_Main
       Top = 128
       Width = 46
       Height = 18
+      OnKeyDown = Edit_QofP_P2_247KeyDown
     end
     object Label_QofP_Q2_247_Name: TLabel
       Left = 146
@@ -5470,6 +5531,7 @@ object Form_Main: TForm_Main
       Top = 128
       Width = 46
       Height = 18
+      OnKeyDown = Edit_QofP_Q2_247KeyDown
     end
     object List_QofP_RangeQ2_247: TListBox
       Left = 312
@@ -5499,6 +5561,7 @@ object Form_Main: TForm_Main
       Top = 150
       Width = 46
       Height = 18
+      OnKeyDown = Edit_QofP_P3_247KeyDown
     end
     object Label_QofP_Q3_247_Name: TLabel
       Left = 146
@@ -5521,6 +5584,7 @@ object Form_Main: TForm_Main
       Top = 150
       Width = 46
       Height = 18
+      OnKeyDown = Edit_QofP_Q3_247KeyDown
     end
     object List_QofP_RangeQ3_247: TListBox
       Left = 312
@@ -5550,6 +5614,7 @@ object Form_Main: TForm_Main
       Top = 172
       Width = 46
       Height = 18
+      OnKeyDown = Edit_QofP_P4_247KeyDown
     end
     object Label_QofP_Q4_247_Name: TLabel
       Left = 146
@@ -5572,6 +5637,7 @@ object Form_Main: TForm_Main
       Top = 172
       Width = 46
       Height = 18
+      OnKeyDown = Edit_QofP_Q4_247KeyDown
     end
     object List_QofP_RangeQ4_247: TListBox
       Left = 312
@@ -5601,6 +5667,7 @@ object Form_Main: TForm_Main
       Top = 194
       Width = 46
       Height = 18
+      OnKeyDown = Edit_QofP_P5_247KeyDown
     end
     object Label_QofP_Q5_247_Name: TLabel
       Left = 146
@@ -5623,6 +5690,7 @@ object Form_Main: TForm_Main
       Top = 194
       Width = 46
       Height = 18
+      OnKeyDown = Edit_QofP_Q5_247KeyDown
     end
     object List_QofP_RangeQ5_247: TListBox
       Left = 312
@@ -5652,6 +5720,7 @@ object Form_Main: TForm_Main
       Top = 216
       Width = 46
       Height = 18
+      OnKeyDown = Edit_QofP_P6_247KeyDown
     end
     object Label_QofP_Q6_247_Name: TLabel
       Left = 146
@@ -5674,6 +5743,7 @@ object Form_Main: TForm_Main
       Top = 216
       Width = 46
       Height = 18
+      OnKeyDown = Edit_QofP_Q6_247KeyDown
     end
     object List_QofP_RangeQ6_247: TListBox
       Left = 312
@@ -5703,6 +5773,7 @@ object Form_Main: TForm_Main
       Top = 238
       Width = 46
       Height = 18
+      OnKeyDown = Edit_QofP_P7_247KeyDown
     end
     object Label_QofP_Q7_247_Name: TLabel
       Left = 146
@@ -5725,6 +5796,7 @@ object Form_Main: TForm_Main
       Top = 238
       Width = 46
       Height = 18
+      OnKeyDown = Edit_QofP_Q7_247KeyDown
     end
     object List_QofP_RangeQ7_247: TListBox
       Left = 312
@@ -5754,6 +5826,7 @@ object Form_Main: TForm_Main
       Top = 260
       Width = 46
       Height = 18
+      OnKeyDown = Edit_QofP_P8_247KeyDown
     end
     object Label_QofP_Q8_247_Name: TLabel
       Left = 146
@@ -5776,6 +5849,7 @@ object Form_Main: TForm_Main
       Top = 260
       Width = 46
       Height = 18
+      OnKeyDown = Edit_QofP_Q8_247KeyDown
     end
     object List_QofP_RangeQ8_247: TListBox
       Left = 312
@@ -5805,6 +5879,7 @@ object Form_Main: TForm_Main
       Top = 282
       Width = 46
       Height = 18
+      OnKeyDown = Edit_QofP_P9_247KeyDown
     end
     object Label_QofP_Q9_247_Name: TLabel
       Left = 146
@@ -5827,6 +5902,7 @@ object Form_Main: TForm_Main
       Top = 282
       Width = 46
       Height = 18
+      OnKeyDown = Edit_QofP_Q9_247KeyDown
     end
     object List_QofP_RangeQ9_247: TListBox
       Left = 312
@@ -5979,6 +6055,7 @@ object Form_Main: TForm_Main
       Transparent = True
     end
     object Radio_DarkCurrentEnable: TRadioButton
+      OnMouseDown = Radio_DarkCurrentEnableMouseDown
       Left = 8
       Top = 36
       Width = 80
@@ -5986,6 +6063,7 @@ object Form_Main: TForm_Main
       Caption = 'Enable'
     end
     object Radio_DarkCurrentDisable: TRadioButton
+      OnMouseDown = Radio_DarkCurrentDisableMouseDown
       Left = 92
       Top = 36
       Width = 80
@@ -6025,11 +6103,11 @@ object Form_Main: TForm_Main
       Caption = '??'
     end
     object Combo_DarkCurrentStringSelect: TComboBox
+      OnChange = Combo_DarkCurrentStringSelectChange
       Left = 170
       Top = 81
       Width = 100
       Height = 20
-      Style = csDropDownList
       Items.Strings = (
         '0 string'
         '1 string'
@@ -6080,11 +6158,11 @@ object Form_Main: TForm_Main
       Caption = '??'
     end
     object Combo_DarkCurrentStringCurrent: TComboBox
+      OnChange = Combo_DarkCurrentStringCurrentChange
       Left = 170
       Top = 105
       Width = 100
       Height = 20
-      Style = csDropDownList
       Items.Strings = (
         '0.0A'
         '0.5A'
@@ -6105,6 +6183,7 @@ object Form_Main: TForm_Main
       Height = 62
       Caption = 'Time of Power ON'
       object Radio_DarkCurrentTime10Min: TRadioButton
+        OnMouseDown = Radio_DarkCurrentTime10MinMouseDown
         Left = 8
         Top = 18
         Width = 90
@@ -6112,6 +6191,7 @@ object Form_Main: TForm_Main
         Caption = '10 min'
       end
       object Radio_DarkCurrentTime20Min: TRadioButton
+        OnMouseDown = Radio_DarkCurrentTime20MinMouseDown
         Left = 110
         Top = 18
         Width = 90
@@ -6119,6 +6199,7 @@ object Form_Main: TForm_Main
         Caption = '20 min'
       end
       object Radio_DarkCurrentTime30Min: TRadioButton
+        OnMouseDown = Radio_DarkCurrentTime30MinMouseDown
         Left = 212
         Top = 18
         Width = 90
@@ -6126,6 +6207,7 @@ object Form_Main: TForm_Main
         Caption = '30 min'
       end
       object Radio_DarkCurrentTime60Min: TRadioButton
+        OnMouseDown = Radio_DarkCurrentTime60MinMouseDown
         Left = 8
         Top = 38
         Width = 90
@@ -6133,6 +6215,7 @@ object Form_Main: TForm_Main
         Caption = '60 min'
       end
       object Radio_DarkCurrentTime90Min: TRadioButton
+        OnMouseDown = Radio_DarkCurrentTime90MinMouseDown
         Left = 110
         Top = 38
         Width = 90
@@ -6140,6 +6223,7 @@ object Form_Main: TForm_Main
         Caption = '90 min'
       end
       object Radio_DarkCurrentTime120Min: TRadioButton
+        OnMouseDown = Radio_DarkCurrentTime120MinMouseDown
         Left = 212
         Top = 38
         Width = 90
@@ -6154,6 +6238,7 @@ object Form_Main: TForm_Main
       Height = 42
       Caption = 'Power ON/OFF'
       object Radio_DarkCurrentPowerON: TRadioButton
+        OnMouseDown = Radio_DarkCurrentPowerONMouseDown
         Left = 8
         Top = 18
         Width = 80
@@ -6161,6 +6246,7 @@ object Form_Main: TForm_Main
         Caption = 'ON'
       end
       object Radio_DarkCurrentPowerOFF: TRadioButton
+        OnMouseDown = Radio_DarkCurrentPowerOFFMouseDown
         Left = 110
         Top = 18
         Width = 80

@@ -10205,8 +10205,8 @@ object Form_Main: TForm_Main
     Left = 346
     Top = 12354
     Width = 250
-    Height = 130
-    Tag = 130
+    Height = 182
+    Tag = 182
     object Image_Title_DryContactTest: TImage
       Left = 0
       Top = 0
@@ -10222,6 +10222,37 @@ object Form_Main: TForm_Main
       Caption = 'Dry Contact Test'
       Font.Style = [fsBold]
       Transparent = True
+    end
+    object Btn_DryContactTest3PON: TButton
+      OnClick = Btn_DryContactTest3PONClick
+      Left = 8
+      Top = 36
+      Width = 100
+      Height = 24
+      Caption = 'ON'
+    end
+    object Btn_DryContactTest3POFF: TButton
+      OnClick = Btn_DryContactTest3POFFClick
+      Left = 116
+      Top = 36
+      Width = 100
+      Height = 24
+      Caption = 'OFF'
+      Enabled = False
+    end
+    object Memo_DryContactTestNote: TMemo
+      Left = 6
+      Top = 64
+      Width = 238
+      Height = 112
+      ReadOnly = True
+      Lines.Strings = (
+        'For the Australian market only.'
+        'ON: once on grid, the inverter gives'
+        'a signal on the dry contact for an'
+        'audible or visual device.'
+        'After OFF the country may return to'
+        'its default: choose the country again.')
     end
   end
   object Group_AustraliaSet: TPanel
@@ -13148,10 +13179,21 @@ object Form_Main: TForm_Main
     object Label_Japan_RemoteCtrlMode: TLabel
       Left = 102
       Top = 40
-      Width = 150
+      Width = 110
       Height = 16
       AutoSize = False
       Caption = '??'
+    end
+    object Combo_Japan_RemoteCtrlMode: TComboBox
+      OnChange = Combo_Japan_RemoteCtrlModeChange
+      Left = 216
+      Top = 38
+      Width = 100
+      Height = 20
+      Items.Strings = (
+        'OFF'
+        'ON Grid'
+        'Stand Alone')
     end
   end
   object Group_JapanProtectSet: TPanel
@@ -14058,8 +14100,8 @@ object Form_Main: TForm_Main
     Left = 8
     Top = 14668
     Width = 330
-    Height = 172
-    Tag = 172
+    Height = 200
+    Tag = 200
     object Image_Title_VDE4110Rescue: TImage
       Left = 0
       Top = 0
@@ -14080,23 +14122,36 @@ object Form_Main: TForm_Main
       Left = 6
       Top = 36
       Width = 318
-      Height = 130
+      Height = 158
       Caption = 'Comm Protection'
       object Label_VDE4110RescueMode_Name: TLabel
         Left = 6
         Top = 18
-        Width = 100
+        Width = 40
         Height = 14
         AutoSize = False
         Caption = 'Mode:'
       end
       object Label_VDE4110RescueMode: TLabel
-        Left = 110
+        Left = 48
         Top = 18
-        Width = 200
+        Width = 172
         Height = 14
         AutoSize = False
         Caption = '??'
+      end
+      object Combo_VDE4110RescueMode: TComboBox
+        OnChange = Combo_VDE4110RescueModeChange
+        Left = 222
+        Top = 14
+        Width = 90
+        Height = 20
+        Items.Strings = (
+          'OFF'
+          'P% & Q% (Auto unlock)'
+          'P% & Q% (Manual unlock)'
+          'Const. Cosphi  (Auto unlock)'
+          'Const. Cosphi  (Manual unlock)')
       end
       object Label_VDE4110RescueDisConnectTime_Name: TLabel
         Left = 6
@@ -14109,10 +14164,17 @@ object Form_Main: TForm_Main
       object Label_VDE4110RescueDisConnectTime: TLabel
         Left = 110
         Top = 40
-        Width = 200
+        Width = 90
         Height = 14
         AutoSize = False
         Caption = '??'
+      end
+      object Edit_VDE4110RescueDisConnectTime: TEdit
+        OnKeyDown = Edit_VDE4110RescueDisConnectTimeKeyDown
+        Left = 204
+        Top = 38
+        Width = 70
+        Height = 18
       end
       object Label_VDE4110RescueP_Name: TLabel
         Left = 6
@@ -14125,10 +14187,17 @@ object Form_Main: TForm_Main
       object Label_VDE4110RescueP: TLabel
         Left = 110
         Top = 62
-        Width = 200
+        Width = 90
         Height = 14
         AutoSize = False
         Caption = '??'
+      end
+      object Edit_VDE4110RescueP: TEdit
+        OnKeyDown = Edit_VDE4110RescuePKeyDown
+        Left = 204
+        Top = 60
+        Width = 70
+        Height = 18
       end
       object Label_VDE4110RescueQ_Name: TLabel
         Left = 6
@@ -14141,10 +14210,17 @@ object Form_Main: TForm_Main
       object Label_VDE4110RescueQ: TLabel
         Left = 110
         Top = 84
-        Width = 200
+        Width = 90
         Height = 14
         AutoSize = False
         Caption = '??'
+      end
+      object Edit_VDE4110RescueQ: TEdit
+        OnKeyDown = Edit_VDE4110RescueQKeyDown
+        Left = 204
+        Top = 82
+        Width = 70
+        Height = 18
       end
       object Label_VDE4110RescueCosphi_Name: TLabel
         Left = 6
@@ -14157,10 +14233,25 @@ object Form_Main: TForm_Main
       object Label_VDE4110RescueCosphi: TLabel
         Left = 110
         Top = 106
-        Width = 200
+        Width = 90
         Height = 14
         AutoSize = False
         Caption = '??'
+      end
+      object Edit_VDE4110RescueCosphi: TEdit
+        OnKeyDown = Edit_VDE4110RescueCosphiKeyDown
+        Left = 204
+        Top = 104
+        Width = 70
+        Height = 18
+      end
+      object Btn_COMM_Fail_Unlock: TButton
+        OnClick = Btn_COMM_Fail_UnlockClick
+        Left = 204
+        Top = 128
+        Width = 100
+        Height = 24
+        Caption = 'Manual unlock'
       end
     end
   end

@@ -43,6 +43,11 @@ TEST_F(GridSupport, DecodingsWithTheirEdgeValues) {
       {"islanding off", &ReadIslanding, "Group_Islanding", {{'h', 33580, {0}}}, "Label_IslandingMode", "OFF"},
       {"anti-islanding on", &ReadAntiIsland, "Group_AntiIsland", {}, "Label_AntiIslandMode", "ON"},
       {"anti-islanding off", &ReadAntiIsland, "Group_AntiIsland", {{'h', 33648, {0}}}, "Label_AntiIslandMode", "OFF"},
+      // Only the two detection bits count; the Japanese mask and run mode share the word.
+      {"anti-islanding on, other bits set", &ReadAntiIsland, "Group_AntiIsland", {{'h', 33648, {0x1233}}},
+       "Label_AntiIslandMode", "ON"},
+      {"anti-islanding off, other bits set", &ReadAntiIsland, "Group_AntiIsland", {{'h', 33648, {0x1230}}},
+       "Label_AntiIslandMode", "OFF"},
       {"FRT limited support", &ReadLVFR, "Group_LVFR", {}, "Label_FRTMode", "Enable(Limit Grid Supprt)"},
       {"FRT on", &ReadLVFR, "Group_LVFR", {{'h', 853, {1}}}, "Label_FRTMode", "Enable"},
       {"FRT off", &ReadLVFR, "Group_LVFR", {{'h', 853, {0}}}, "Label_FRTMode", "Disable"},
@@ -89,7 +94,8 @@ TEST_F(GridSupport, CodesOutsideTheListKeepTheText) {
       {&ReadIslanding, "Group_Islanding", {'h', 33580, {65534}}, "Label_IslandingMode", vcl::clBlue},
       {&ReadAntiIsland, "Group_AntiIsland", {'h', 33648, {1}}, "Label_AntiIslandMode", vcl::clBlue},
       {&ReadAntiIsland, "Group_AntiIsland", {'h', 33648, {2}}, "Label_AntiIslandMode", vcl::clBlue},
-      {&ReadAntiIsland, "Group_AntiIsland", {'h', 33648, {0x0013}}, "Label_AntiIslandMode", vcl::clBlue},
+      {&ReadAntiIsland, "Group_AntiIsland", {'h', 33648, {0x1231}}, "Label_AntiIslandMode", vcl::clBlue},
+      {&ReadAntiIsland, "Group_AntiIsland", {'h', 33648, {0xFFFE}}, "Label_AntiIslandMode", vcl::clBlue},
       {&ReadLVFR, "Group_LVFR", {'h', 853, {3}}, "Label_FRTMode", vcl::clBlue},
       {&ReadARCTest, "Group_ARCTest", {'h', 48384, {2}}, "Label_ARC_FaultStatus", vcl::clRed},
   };

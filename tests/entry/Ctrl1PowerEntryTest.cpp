@@ -315,4 +315,40 @@ TEST_F(Ctrl1PowerEntry, RocofInvalidReachesTheInverterAndReadsBackBlue) {
   EXPECT_TRUE(Dialogs.Messages().empty());
 }
 
+// "12" typed in the response delay box, shown while the inverter answers for it, reaches the
+// inverter as 1200 hundredths and reads back as "12 sec" in blue.
+TEST_F(Ctrl1PowerEntry, TypedResponseDelayReachesTheInverterAndReadsBack) {
+  ReadyToOpen();
+  auto* panel = F->Bind<vcl::TPanel>("Group_QUCtrl");
+  panel->Height = panel->Tag;
+  panel->Visible = true;
+  SetWords(false, 33624, {0, 0, 10, 10, 2070, 2530, 2200, 2400, 25, 0, 0, 0, 20, 5});
+  SetWords(false, 33638, {300});
+  SetWords(false, 48888, {1, 30});
+  auto reads = [this] {
+    int n = 0;
+    for (const polltest::WireRequest& r : Wire()) n += r.Function == 3 && r.Register == 33638;
+    return n;
+  };
+  auto* box = F->Bind<vcl::TGroupBox>("Item_ResponseDelay");
+  auto readsAtWrite = std::make_shared<int>(0);
+  // The user types into the box only once the inverter's answer has shown it.
+  polltest::PostWhen([box, reads] { return box->Visible.Get() && reads() >= 1; },
+                     [this] { F->Bind<vcl::TComboBox>("Combo_ResponseDelay")->TypeText("12"); });
+  polltest::PostWhen([this] { return Sim.Holding(1, 33638 - 1) == 1200 && F->Link.PendingCommand == 0; },
+                     [reads, readsAtWrite] { *readsAtWrite = reads(); });
+  polltest::PostWhen([reads, readsAtWrite] { return (*readsAtWrite > 0 && reads() > *readsAtWrite) || reads() > 60; },
+                     [this] { F->Bind<vcl::TSpeedButton>("ClosePort")->Click(); });
+  F->Bind<vcl::TSpeedButton>("OpenPort")->Click();
+
+  std::vector<polltest::WireRequest> writes;
+  for (const polltest::WireRequest& r : Wire())
+    if (r.Function == 6) writes.push_back(r);
+  EXPECT_EQ(writes, (std::vector<polltest::WireRequest>{{1, 6, 33638, 1200}}));
+  EXPECT_TRUE(box->Visible.Get());
+  EXPECT_EQ(Caption("Label_ResponseDelay"), "12 sec");
+  EXPECT_EQ(Colour("Label_ResponseDelay"), vcl::clBlue);
+  EXPECT_TRUE(Dialogs.Messages().empty());
+}
+
 }  // namespace

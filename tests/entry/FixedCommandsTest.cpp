@@ -80,7 +80,7 @@ std::vector<std::pair<const char*, sim::Fault>> BadReplies() {
 
 TEST_F(FixedCommands, EveryCodeOfTheseCommandsHasItsStep) {
   const int32_t codes[] = {10,  40,  41,  42,   250,   256,   300,  645, 1931, 3597, 4858, 161, 162,   166,  417,
-                           418, 8931, 100, 6417, 648, 67501, 67502, 944, 311,  24832, 44032};
+                           418, 8931, 100, 6417, 648, 649, 67501, 67502, 944, 311,  24832, 44032};
   for (int32_t code : codes) EXPECT_TRUE(HasCommandStep(code)) << code;
   // None of them answers that it is missing.
   Link->CurrentSlaveId = 9;  // no such inverter: every request goes unanswered
@@ -103,6 +103,7 @@ TEST_F(FixedCommands, AReadWithoutAUsableWordWritesNothing) {
   const std::vector<Case> cases = {
       {cmd::CmdWriteBit0, 300, 1, 3, 300},        {cmd::CmdWifiToggle, 0, 0, 3, 60417},
       {cmd::CmdJapan3PRunMode, 0, 1, 3, 33648},   {cmd::CmdAcCouplingTestMode, 0, 1, 3, 25675},
+      {cmd::CmdAntiIslandBits, 33648, 1, 3, 33648},
       {cmd::CmdReleasePermanentFault, 0, 0, 3, 25675}, {cmd::CmdStringSwitch, 0, 17, 3, 48945},
       {cmd::CmdWiringT44G390, 0, 0, 4, 40987},    {cmd::CmdDryContactTestOn, 0, 0, 3, 52738},
   };
