@@ -12,6 +12,7 @@
 #include "common/InstallationSettings.h"
 #include "entry/CommandCodes.h"
 #include "entry/EntryBindings.h"
+#include "profiles/JapanVariants.h"
 #include "PendingPrint.h"
 #include "vcl/Buttons.h"
 #include "vcl/Clock.h"
@@ -329,6 +330,33 @@ TEST_F(Config2Entry, ServiceSwitchesPostTheirCoils) {
       {"Button1", "", {kUntouched, kUntouched, 0, cmd::CmdEnergyReset}, ""},
   };
   RunCases(cases);
+}
+
+// The page variants may refill the frequency-trip lists: the index chosen in the list shown is written.
+TEST_F(Config2Entry, FrequencyTripListsOfEveryVariantWriteTheIndexShown) {
+  struct Case {
+    int Variant;
+    const char* Combo;
+    const char* Item;
+    int32_t Register, Index;
+  };
+  const std::vector<Case> cases = {
+      {JapanVariantN, "Combo_JapOFR60", "62", 25347, 15},
+      {JapanVariantO, "Combo_JapOFR60", "62.0", 25347, 15},
+      {JapanVariantO, "Combo_JapUFR60", "58.0", 25348, 10},
+      {JapanVariantE, "Combo_JapUFR60", "57.0", 25348, 14},
+      {JapanVariantE, "Combo_JapUFR50", "47.0", 25355, 11},
+      {JapanVariantE, "Combo_JapOFR50", "51.5", 25354, 10},
+      // Switching back to a variant that keeps the lists keeps the last refilled list.
+      {JapanVariantA, "Combo_JapUFR50", "48.5", 25355, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.Variant) + " " + c.Combo + " " + c.Item);
+    ApplyJapanUserSettingMode(*F, c.Variant);
+    Reset();
+    Act(c.Combo, c.Item);
+    EXPECT_EQ(LivePending(F->Link), P(c.Register, c.Index));
+  }
 }
 
 // A refused entry shows its message (or the conversion error) and leaves the earlier pending
