@@ -497,6 +497,20 @@ TEST_F(Config2Entry, BothEventResetButtonsWriteTheCoil) {
   EXPECT_TRUE(Sim.Coil(1, 24624 - 1));
 }
 
+// The energy reset of the shipment panel runs the reset command: both counters' coils, half a second apart.
+TEST_F(Config2Entry, ShipmentEnergyResetWritesBothCoilsApart) {
+  for (int coil : {24628, 24629}) Sim.SetCoil(1, static_cast<uint16_t>(coil - 1), false);
+  Poll([this] { F->Bind<vcl::TButton>("Button1")->Click(); }, [this] { return Writes().size() >= 2; });
+  EXPECT_EQ(Writes(), (std::vector<polltest::WireRequest>{{1, 5, 24628, 0xFF00}, {1, 5, 24629, 0xFF00}}));
+  std::vector<int64_t> at;
+  for (const sim::RequestRecord& r : Sim.Requests())
+    if (r.Bytes.size() >= 2 && r.Bytes[1] == 5) at.push_back(r.TimeMs);
+  ASSERT_EQ(at.size(), 2u);
+  EXPECT_GE(at[1] - at[0], 500);
+  EXPECT_TRUE(Sim.Coil(1, 24628 - 1));
+  EXPECT_TRUE(Sim.Coil(1, 24629 - 1));
+}
+
 // A refused entry sends nothing however many passes follow.
 TEST_F(Config2Entry, OutOfRangePercentSendsNothing) {
   ShowGroup("Group_JapUserSet");
