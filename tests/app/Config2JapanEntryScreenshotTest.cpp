@@ -44,6 +44,12 @@ TEST_F(Config2JapanEntryScreenshot, JapanEntryPanelsReadInFull) {
     auto* c = F->Bind<vcl::TComboBox>(name);
     c->ItemIndex = c->Items->IndexOf(item);
   }
+  // The longest texts the read-back puts beside the lists.
+  const std::pair<const char*, const char*> readBack[] = {{"Label_JapQU_PU", "109.0/112.0V"},
+                                                          {"Label_JapQU_PU_Old", "Index11"},
+                                                          {"Label_JapConstPF_Old", "Cap 0.80"},
+                                                          {"Label_JapUFR60_Old", "59.4 Hz"}};
+  for (const auto& [name, text] : readBack) F->Bind<vcl::TLabel>(name)->Caption = std::string(text);
   for (int i = 0; i < 3; ++i) vcl::Application->ProcessMessages();
 
   EXPECT_EQ(screenshot::PanelProblems(F, panels), std::vector<std::string>{});
