@@ -10,6 +10,9 @@ constexpr int32_t kJapanInitialState = 33659;
 constexpr int32_t kJapanGroundFault = 25366;
 constexpr int32_t kJapanRcmu = 25356;
 constexpr int32_t kJapanThermalDisableCoil = 24617;
+constexpr int32_t kCountry = 797;
+constexpr int32_t kGridLock = 48158;
+constexpr int32_t kRemoteSwitchMs = 500;
 
 // The mask word of a register with the inverter it was read from.
 struct MaskCache {
@@ -75,8 +78,52 @@ void AddJapanProtectSetRows(std::vector<EntryRow>& rows) {
   rows.insert(rows.end(), table.begin(), table.end());
 }
 
+void AddUserSetJapan3PRows(std::vector<EntryRow>& rows) {
+  const auto real = [](const char* name, int32_t reg, int32_t scale) { return EnterRow(name, ValueRule::Real, reg, scale); };
+  const auto num = [](const char* name, int32_t reg) { return EnterRow(name, ValueRule::Int, reg); };
+  const std::vector<EntryRow> table = {
+      num("Edit_Japan3P_InvID", 48163),
+      RadioRow("Radio_Japan3P_Country50Hz", ValueRule::Const, kCountry, 45),
+      RadioRow("Radio_Japan3P_Country60Hz", ValueRule::Const, kCountry, 46),
+      RadioRow("Radio_Japan3P_InsulationON", ValueRule::CoilOn, 24641),
+      RadioRow("Radio_Japan3P_InsulationOFF", ValueRule::CoilOff, 24641),
+      RadioRow("Radio_Japan3P_GroundCurrentON", ValueRule::CoilOn, 24642),
+      RadioRow("Radio_Japan3P_GroundCurrentOFF", ValueRule::CoilOff, 24642),
+      // The executor puts the mode's bits into the low four bits of the mask word it reads.
+      ComboRow("Combo_Japan3P_RunST_Mode", ValueRule::Index, kJapanProtectMask1).Posting(cmd::CmdJapan3PRunMode),
+      // The window holds still while the inverter switches between grid-tied and stand-alone.
+      RadioRow("Radio_Japan3P_RemoteON", ValueRule::CoilOn, 24576).ThenWaits(kRemoteSwitchMs),
+      RadioRow("Radio_Japan3P_RemoteOFF", ValueRule::CoilOff, 24576).ThenWaits(kRemoteSwitchMs),
+      // Manual return: bit 1 of the word, named by its mask with the new state in bit 15.
+      RadioRow("Radio_Japan3P_GridLockON", ValueRule::Const, kGridLock, 0x8002),
+      RadioRow("Radio_Japan3P_GridLockOFF", ValueRule::Const, kGridLock, 0x0002),
+      real("Edit_Japan3P_ReclosureTime", 48154, 100),
+      // Editable: a typed text that names no item posts nothing.
+      ComboRow("Combo_Japan3P_ActivePowerMode", ValueRule::Index, 798),
+      EnterRow("Edit_Japan3P_PowerManage", ValueRule::StrictInt, 799),
+      num("Edit_Japan3P_PowerManageTime", 48514),
+      real("Edit_Japan3P_UHighOff", 33552, 10),
+      real("Edit_Japan3P_UHighOffTime", 33553, 100),
+      real("Edit_Japan3P_ULowOff", 33555, 10),
+      real("Edit_Japan3P_ULowOffTime", 33556, 100),
+      real("Edit_Japan3P_FHighOff", 33568, 100),
+      real("Edit_Japan3P_FHighOffTime", 33569, 100),
+      real("Edit_Japan3P_FLowOff", 33571, 100),
+      real("Edit_Japan3P_FLowOffTime", 33572, 100),
+      // The voltage-rise suppression is mode 8 of the reactive modes; editable as above.
+      ComboRow("Combo_Japan3P_VoltageSuppressionMode", ValueRule::IndexTable, 33616).WithTable({0, 1, 8}),
+      real("Edit_Japan3P_ReactiveStartVoltage", 48790, 10),
+      real("Edit_Japan3P_ReactivePF", 48791, 100),
+      real("Edit_Japan3P_ReactiveSuppressVoltage", 48792, 10),
+      num("Edit_Japan3P_SuppressLevel", 48793),
+      real("Edit_Japan3P_PowerSuppress", 48769, 100),
+  };
+  rows.insert(rows.end(), table.begin(), table.end());
+}
+
 }  // namespace
 
 void AddConfig2Japan3PRows(std::vector<EntryRow>& rows) {
+  AddUserSetJapan3PRows(rows);
   AddJapanProtectSetRows(rows);
 }

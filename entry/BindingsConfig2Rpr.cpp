@@ -1,5 +1,5 @@
-// Entry bindings of the Config level 2 page's RPR and OVGR triggers: the twelve flag radios and the
-// two unlock buttons. The radios act on click; a choice shown by the read-back does not click them
+// Entry bindings of the Config level 2 page's RPR and OVGR triggers: the twelve flag radios, the
+// two unlock buttons and the two reconnect times. The radios act on click; a choice shown by the read-back does not click them
 // (blocks select radios without their handler), so only a user's click posts a write.
 #include "entry/BindingPages.h"
 
@@ -27,6 +27,8 @@ void AddConfig2RprRows(std::vector<EntryRow>& rows) {
   AddTrigger(rows, "1", kTrigger1Flags);
   // The unlock buttons: bit 15 with the trigger's lock bit.
   rows.push_back(ClickRow("Btn_RPR1TrigUnlock", ValueRule::Const, kTriggerLock, 0x8008));
+  rows.push_back(EnterRow("Edit_RPR1ReconnectTime", ValueRule::Int, kTrigger1Flags + 1));
   AddTrigger(rows, "2", kTrigger2Flags);
   rows.push_back(ClickRow("Btn_RPR2TrigUnlock", ValueRule::Const, kTriggerLock, 0x8010));
+  rows.push_back(EnterRow("Edit_RPR2ReconnectTime", ValueRule::Int, kTrigger2Flags + 1));
 }

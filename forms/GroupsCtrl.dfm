@@ -1536,6 +1536,7 @@ object Form_Main: TForm_Main
       Height = 42
       Caption = 'Repair:'
       object Radio_RepairON: TRadioButton
+        OnMouseDown = Radio_RepairONMouseDown
         Left = 8
         Top = 16
         Width = 88
@@ -1543,6 +1544,7 @@ object Form_Main: TForm_Main
         Caption = 'ON'
       end
       object Radio_RepairOFF: TRadioButton
+        OnMouseDown = Radio_RepairOFFMouseDown
         Left = 100
         Top = 16
         Width = 88
@@ -1607,6 +1609,29 @@ object Form_Main: TForm_Main
         Width = 88
         Height = 17
         Caption = 'OFF'
+      end
+    end
+    object GroupBox_FactoryClear: TGroupBox
+      Left = 8
+      Top = 206
+      Width = 200
+      Height = 50
+      Caption = 'Clear'
+      object Btn_ClearEnergy: TButton
+        Left = 8
+        Top = 18
+        Width = 88
+        Height = 24
+        Caption = 'Energy'
+        OnClick = Btn_EnergyResetClick
+      end
+      object Btn_ClearEvent: TButton
+        Left = 100
+        Top = 18
+        Width = 88
+        Height = 24
+        Caption = 'Event log'
+        OnClick = Btn_EventResetClick
       end
     end
   end
@@ -6337,6 +6362,29 @@ object Form_Main: TForm_Main
         Width = 88
         Height = 17
         Caption = 'Disable'
+      end
+    end
+    object GroupBox_ShipmentClear: TGroupBox
+      Left = 8
+      Top = 84
+      Width = 240
+      Height = 50
+      Caption = 'Clear'
+      object Button1: TButton
+        Left = 8
+        Top = 18
+        Width = 130
+        Height = 24
+        Caption = 'Energy && Runtime'
+        OnClick = Btn_EnergyResetClick
+      end
+      object Button2: TButton
+        Left = 142
+        Top = 18
+        Width = 90
+        Height = 24
+        Caption = 'Event Log'
+        OnClick = Btn_EventResetClick
       end
     end
   end

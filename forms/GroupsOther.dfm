@@ -2847,8 +2847,8 @@ object Form_Main: TForm_Main
     Left = 8
     Top = 15420
     Width = 330
-    Height = 384
-    Tag = 384
+    Height = 440
+    Tag = 440
     object Image_Title_JapanSet: TImage
       Left = 0
       Top = 0
@@ -2872,6 +2872,7 @@ object Form_Main: TForm_Main
       Height = 40
       Caption = 'Remote'
       object Radio_StartON: TRadioButton
+        OnMouseDown = Radio_StartONMouseDown
         Left = 6
         Top = 18
         Width = 44
@@ -2879,6 +2880,7 @@ object Form_Main: TForm_Main
         Caption = 'ON'
       end
       object Radio_StartOFF: TRadioButton
+        OnMouseDown = Radio_StartOFFMouseDown
         Left = 52
         Top = 18
         Width = 46
@@ -2893,6 +2895,7 @@ object Form_Main: TForm_Main
       Height = 40
       Caption = 'StandAlone'
       object Radio_24577SA: TRadioButton
+        OnMouseDown = Radio_24577SAMouseDown
         Left = 6
         Top = 18
         Width = 44
@@ -2900,6 +2903,7 @@ object Form_Main: TForm_Main
         Caption = 'SA'
       end
       object Radio_24577GT: TRadioButton
+        OnMouseDown = Radio_24577GTMouseDown
         Left = 52
         Top = 18
         Width = 46
@@ -2914,6 +2918,7 @@ object Form_Main: TForm_Main
       Height = 40
       Caption = 'RCMU(24595)'
       object Radio_RCMU1ON: TRadioButton
+        OnMouseDown = Radio_RCMU1ONMouseDown
         Left = 6
         Top = 18
         Width = 44
@@ -2921,6 +2926,7 @@ object Form_Main: TForm_Main
         Caption = 'ON'
       end
       object Radio_RCMU1OFF: TRadioButton
+        OnMouseDown = Radio_RCMU1OFFMouseDown
         Left = 52
         Top = 18
         Width = 46
@@ -2935,6 +2941,7 @@ object Form_Main: TForm_Main
       Height = 40
       Caption = 'Ground Curr.'
       object Radio_RCMU2ON: TRadioButton
+        OnMouseDown = Radio_RCMU2ONMouseDown
         Left = 6
         Top = 18
         Width = 44
@@ -2942,6 +2949,7 @@ object Form_Main: TForm_Main
         Caption = 'ON'
       end
       object Radio_RCMU2OFF: TRadioButton
+        OnMouseDown = Radio_RCMU2OFFMouseDown
         Left = 52
         Top = 18
         Width = 46
@@ -2956,6 +2964,7 @@ object Form_Main: TForm_Main
       Height = 40
       Caption = 'Parll mode'
       object Radio_ParllModeON: TRadioButton
+        OnMouseDown = Radio_ParllModeONMouseDown
         Left = 6
         Top = 18
         Width = 44
@@ -2963,6 +2972,7 @@ object Form_Main: TForm_Main
         Caption = 'ON'
       end
       object Radio_ParllModeOFF: TRadioButton
+        OnMouseDown = Radio_ParllModeOFFMouseDown
         Left = 52
         Top = 18
         Width = 46
@@ -2977,6 +2987,7 @@ object Form_Main: TForm_Main
       Height = 40
       Caption = 'Thermal disable'
       object Radio_ThermalDisON: TRadioButton
+        OnMouseDown = Radio_ThermalDisONMouseDown
         Left = 6
         Top = 18
         Width = 44
@@ -2984,6 +2995,7 @@ object Form_Main: TForm_Main
         Caption = 'ON'
       end
       object Radio_ThermalDisOFF: TRadioButton
+        OnMouseDown = Radio_ThermalDisOFFMouseDown
         Left = 52
         Top = 18
         Width = 46
@@ -2998,6 +3010,7 @@ object Form_Main: TForm_Main
       Height = 40
       Caption = 'Return Default'
       object Radio_DefaultON: TRadioButton
+        OnMouseDown = Radio_DefaultONMouseDown
         Left = 6
         Top = 18
         Width = 44
@@ -3005,6 +3018,7 @@ object Form_Main: TForm_Main
         Caption = 'ON'
       end
       object Radio_DefaultOFF: TRadioButton
+        OnMouseDown = Radio_DefaultOFFMouseDown
         Left = 52
         Top = 18
         Width = 46
@@ -3019,6 +3033,7 @@ object Form_Main: TForm_Main
       Height = 40
       Caption = 'Repair'
       object Radio_RepairONJapan: TRadioButton
+        OnMouseDown = Radio_RepairONMouseDown
         Left = 6
         Top = 18
         Width = 44
@@ -3026,6 +3041,7 @@ object Form_Main: TForm_Main
         Caption = 'ON'
       end
       object Radio_RepairOFFJapan: TRadioButton
+        OnMouseDown = Radio_RepairOFFMouseDown
         Left = 52
         Top = 18
         Width = 46
@@ -3040,6 +3056,7 @@ object Form_Main: TForm_Main
       Height = 40
       Caption = 'Ground Fault'
       object Radio_GfONJapan: TRadioButton
+        OnMouseDown = Radio_InsulatONMouseDown
         Left = 6
         Top = 18
         Width = 44
@@ -3047,6 +3064,7 @@ object Form_Main: TForm_Main
         Caption = 'ON'
       end
       object Radio_GfOFFJapan: TRadioButton
+        OnMouseDown = Radio_InsulatOFFMouseDown
         Left = 52
         Top = 18
         Width = 46
@@ -3239,6 +3257,60 @@ object Form_Main: TForm_Main
         Caption = '??'
       end
       // formrows end GroupBox_JapanSetState
+      object Btn_CountSpeedup: TButton
+        Left = 228
+        Top = 48
+        Width = 80
+        Height = 22
+        Caption = 'Speed Up'
+        OnClick = Btn_CountSpeedupClick
+      end
+    end
+    object GroupBox_JapanReset: TGroupBox
+      Left = 8
+      Top = 380
+      Width = 210
+      Height = 52
+      Caption = 'Reset'
+      object Btn_EnergyReset: TButton
+        Left = 6
+        Top = 20
+        Width = 126
+        Height = 24
+        Caption = 'Energy && Runtime'
+        OnClick = Btn_EnergyResetClick
+      end
+      object Btn_EventReset: TButton
+        Left = 136
+        Top = 20
+        Width = 68
+        Height = 24
+        Caption = 'Event Log'
+        OnClick = Btn_EventResetClick
+      end
+    end
+    object GroupBox_JapanLedTest: TGroupBox
+      Left = 222
+      Top = 380
+      Width = 100
+      Height = 52
+      Caption = 'LED Test'
+      object Btn_LedTestON: TButton
+        Left = 6
+        Top = 20
+        Width = 42
+        Height = 24
+        Caption = 'ON'
+        OnClick = Btn_LedTestONClick
+      end
+      object Btn_LedTestOFF: TButton
+        Left = 52
+        Top = 20
+        Width = 42
+        Height = 24
+        Caption = 'OFF'
+        OnClick = Btn_LedTestOFFClick
+      end
     end
   end
   object Group_JapUserSet: TPanel
@@ -3281,6 +3353,8 @@ object Form_Main: TForm_Main
       Caption = '??'
     end
     object Combo_JapOVR: TComboBox
+      OnChange = Combo_JapOVRChange
+      Items.Strings = ('110' '111' '112' '113' '114' '115' '116' '117' '118' '119' '120')
       Left = 300
       Top = 48
       Width = 100
@@ -3304,6 +3378,8 @@ object Form_Main: TForm_Main
       Caption = '??'
     end
     object Combo_JapUVR: TComboBox
+      OnChange = Combo_JapUVRChange
+      Items.Strings = ('80' '81' '82' '83' '84' '85' '86' '87' '88' '89' '90' '91' '92')
       Left = 300
       Top = 79
       Width = 100
@@ -3327,6 +3403,8 @@ object Form_Main: TForm_Main
       Caption = '??'
     end
     object Combo_JapVST: TComboBox
+      OnChange = Combo_JapVSTChange
+      Items.Strings = ('0.5' '1' '1.5' '2')
       Left = 300
       Top = 109
       Width = 100
@@ -3350,6 +3428,7 @@ object Form_Main: TForm_Main
       Caption = '??'
     end
     object Combo_JapOFR60: TComboBox
+      OnChange = Combo_JapOFR60Change
       Left = 300
       Top = 140
       Width = 100
@@ -3390,6 +3469,7 @@ object Form_Main: TForm_Main
       Caption = '??'
     end
     object Combo_JapUFR60: TComboBox
+      OnChange = Combo_JapUFR60Change
       Left = 300
       Top = 171
       Width = 100
@@ -3440,6 +3520,8 @@ object Form_Main: TForm_Main
       Caption = '??'
     end
     object Combo_JapFST: TComboBox
+      OnChange = Combo_JapFSTChange
+      Items.Strings = ('0.5' '1' '1.5' '2')
       Left = 300
       Top = 201
       Width = 100
@@ -3463,6 +3545,8 @@ object Form_Main: TForm_Main
       Caption = '??'
     end
     object Combo_JapRT: TComboBox
+      OnChange = Combo_JapRTChange
+      Items.Strings = ('10' '60' '150' '300' 'Set')
       Left = 300
       Top = 232
       Width = 100
@@ -3486,6 +3570,8 @@ object Form_Main: TForm_Main
       Caption = '??'
     end
     object Combo_JapSuppVolt: TComboBox
+      OnChange = Combo_JapSuppVoltChange
+      Items.Strings = ('OFF' '107' '107.5' '108' '108.5' '109' '109.5' '110' '110.5' '111' '111.5' '112')
       Left = 300
       Top = 263
       Width = 100
@@ -3509,6 +3595,7 @@ object Form_Main: TForm_Main
       Caption = '??'
     end
     object Combo_JapOFR50: TComboBox
+      OnChange = Combo_JapOFR50Change
       Left = 300
       Top = 294
       Width = 100
@@ -3549,6 +3636,7 @@ object Form_Main: TForm_Main
       Caption = '??'
     end
     object Combo_JapUFR50: TComboBox
+      OnChange = Combo_JapUFR50Change
       Left = 300
       Top = 324
       Width = 100
@@ -3599,6 +3687,8 @@ object Form_Main: TForm_Main
       Caption = '??'
     end
     object Combo_JapRCMU: TComboBox
+      OnChange = Combo_JapRCMUChange
+      Items.Strings = ('OFF' 'ON')
       Left = 300
       Top = 355
       Width = 100
@@ -3622,6 +3712,8 @@ object Form_Main: TForm_Main
       Caption = '??'
     end
     object Combo_JapConstPF: TComboBox
+      OnChange = Combo_JapConstPFChange
+      Items.Strings = ('OFF' 'Ind 0.80' 'Ind 0.81' 'Ind 0.82' 'Ind 0.83' 'Ind 0.84' 'Ind 0.85' 'Ind 0.86' 'Ind 0.87' 'Ind 0.88' 'Ind 0.89' 'Ind 0.90' 'Ind 0.91' 'Ind 0.92' 'Ind 0.93' 'Ind 0.94' 'Ind 0.95' 'Ind 0.96' 'Ind 0.97' 'Ind 0.98' 'Ind 0.99' '1.00')
       Left = 300
       Top = 386
       Width = 100
@@ -3632,22 +3724,25 @@ object Form_Main: TForm_Main
       Left = 6
       Top = 418
       Width = 230
-      Height = 14
+      Height = 32
       AutoSize = False
+      WordWrap = True
       Caption = #31995#32113#38651#22311#19978#26119#25233#21046'('#36914#30456#28961#21177#38651#21147#21046#24481#12289#26377#21177#38651#21147#21046#24481')'
     end
     object Label_JapQU_PU: TLabel
       Left = 240
       Top = 418
-      Width = 78
+      Width = 74
       Height = 14
       AutoSize = False
       Caption = '??'
     end
     object Combo_JapQU_PU: TComboBox
-      Left = 322
+      OnChange = Combo_JapQU_PUChange
+      Items.Strings = ('OFF' '105.0/107.0' '105.0/107.5' '105.0/108.0' '105.5/108.5' '106.0/109.0' '106.5/109.5' '107.0/110.0' '107.5/110.5' '108.0/111.0' '108.5/111.5' '109.0/112.0')
+      Left = 316
       Top = 416
-      Width = 80
+      Width = 88
       Height = 20
       Style = csDropDownList
     end
@@ -3668,6 +3763,8 @@ object Form_Main: TForm_Main
       Caption = '??'
     end
     object Combo_JapQU_PF: TComboBox
+      OnChange = Combo_JapQU_PFChange
+      Items.Strings = ('0.85' '0.86' '0.87' '0.88' '0.89' '0.90' '0.91' '0.92' '0.93' '0.94' '0.95' '0.96' '0.97' '0.98' '0.99' '1.00')
       Left = 300
       Top = 447
       Width = 100
@@ -3691,6 +3788,8 @@ object Form_Main: TForm_Main
       Caption = '??'
     end
     object Combo_JapPMM: TComboBox
+      OnChange = Combo_JapPMMChange
+      Items.Strings = ('OFF' 'Rated')
       Left = 300
       Top = 478
       Width = 100
@@ -3714,6 +3813,7 @@ object Form_Main: TForm_Main
       Caption = '??'
     end
     object Edit_JapAPP: TEdit
+      OnKeyDown = Edit_JapAPPKeyDown
       Left = 300
       Top = 508
       Width = 100
@@ -3737,6 +3837,8 @@ object Form_Main: TForm_Main
       Caption = '??'
     end
     object Combo_JapAPS: TComboBox
+      OnChange = Combo_JapAPSChange
+      Items.Strings = ('0' '60' '120' '180' '240' '300' '360' '420' '480' '540' '600')
       Left = 300
       Top = 539
       Width = 100
@@ -3760,6 +3862,7 @@ object Form_Main: TForm_Main
       Caption = '??'
     end
     object Edit_JapIDsetting: TEdit
+      OnKeyDown = Edit_JapIDsettingKeyDown
       Left = 300
       Top = 570
       Width = 100
@@ -3783,6 +3886,8 @@ object Form_Main: TForm_Main
       Caption = '??'
     end
     object Combo_JapRPRStandbyTime: TComboBox
+      OnChange = Combo_JapRPRStandbyTimeChange
+      Items.Strings = ('0' '1200' '2400' '3600' '4800' '6000')
       Left = 300
       Top = 600
       Width = 100
@@ -3806,6 +3911,8 @@ object Form_Main: TForm_Main
       Caption = '??'
     end
     object Combo_JapGroundFault: TComboBox
+      OnChange = Combo_JapGroundFaultChange
+      Items.Strings = ('OFF' 'ON')
       Left = 300
       Top = 631
       Width = 100
@@ -3829,6 +3936,8 @@ object Form_Main: TForm_Main
       Caption = '??'
     end
     object Combo_JapanSetMainLoadCal: TComboBox
+      OnChange = Combo_JapanSetMainLoadCalChange
+      Items.Strings = ('OFF' 'ON')
       Left = 300
       Top = 662
       Width = 100
@@ -3852,6 +3961,8 @@ object Form_Main: TForm_Main
       Caption = '??'
     end
     object Combo_JapIslandPass: TComboBox
+      OnChange = Combo_JapIslandPassChange
+      Items.Strings = ('OFF' 'ON')
       Left = 300
       Top = 692
       Width = 100
@@ -3875,6 +3986,8 @@ object Form_Main: TForm_Main
       Caption = '??'
     end
     object Combo_JapSupLevel: TComboBox
+      OnChange = Combo_JapSupLevelChange
+      Items.Strings = ('0' '50')
       Left = 300
       Top = 723
       Width = 100
@@ -3898,6 +4011,8 @@ object Form_Main: TForm_Main
       Caption = '??'
     end
     object Combo_JapInOutDoor: TComboBox
+      OnChange = Combo_JapInOutDoorChange
+      Items.Strings = ('In-door' 'Out-door')
       Left = 300
       Top = 754
       Width = 100
@@ -3921,6 +4036,8 @@ object Form_Main: TForm_Main
       Caption = '??'
     end
     object Combo_JapanCurrBackflowProtect: TComboBox
+      OnChange = Combo_JapanCurrBackflowProtectChange
+      Items.Strings = ('OFF' 'ON')
       Left = 300
       Top = 785
       Width = 100
@@ -3944,6 +4061,8 @@ object Form_Main: TForm_Main
       Caption = '??'
     end
     object Combo_JapanTraceLoad: TComboBox
+      OnChange = Combo_JapanTraceLoadChange
+      Items.Strings = ('OFF' 'ON')
       Left = 300
       Top = 815
       Width = 100
@@ -3967,6 +4086,8 @@ object Form_Main: TForm_Main
       Caption = '??'
     end
     object Combo_JapUFRDelayTime: TComboBox
+      OnChange = Combo_JapUFRDelayTimeChange
+      Items.Strings = ('0.5' '1' '1.5' '2')
       Left = 300
       Top = 846
       Width = 100
@@ -3990,6 +4111,7 @@ object Form_Main: TForm_Main
       Caption = '??'
     end
     object Edit_JapanFreqFBGain: TEdit
+      OnKeyDown = Edit_JapanFreqFBGainKeyDown
       Left = 300
       Top = 877
       Width = 100
@@ -4013,6 +4135,7 @@ object Form_Main: TForm_Main
       Caption = '??'
     end
     object Edit_JapanMaxInjReactivePow: TEdit
+      OnKeyDown = Edit_JapanMaxInjReactivePowKeyDown
       Left = 300
       Top = 907
       Width = 100
@@ -4036,6 +4159,8 @@ object Form_Main: TForm_Main
       Caption = '??'
     end
     object Combo_JapanStandaloneOperation: TComboBox
+      OnChange = Combo_JapanStandaloneOperationChange
+      Items.Strings = ('外部切替器' '純負載' '外部發電機')
       Left = 300
       Top = 938
       Width = 100
@@ -4049,6 +4174,7 @@ object Form_Main: TForm_Main
       Width = 230
       Height = 14
       AutoSize = False
+      Visible = False
       Caption = 'Active Islanding'
     end
     object Label_JapActiveIslanding: TLabel
@@ -4060,6 +4186,17 @@ object Form_Main: TForm_Main
       Caption = '??'
     end
     // formrows end Group_JapUserSet_ActiveIslanding
+    object Combo_JapActiveIslanding: TComboBox
+      Left = 300
+      Top = 1898
+      Width = 100
+      Height = 20
+      Style = csDropDownList
+      Visible = False
+      TabStop = False
+      OnChange = Combo_JapActiveIslandingChange
+      Items.Strings = ('Gain 0' 'Gain A' 'Gain C')
+    end
   end
   object Group_JapUserSet_Old: TPanel
     Parent = Scroll_Page1
@@ -4088,338 +4225,539 @@ object Form_Main: TForm_Main
     object Label_JapOVR_Old_Name: TLabel
       Left = 6
       Top = 42
-      Width = 300
+      Width = 196
       Height = 14
       AutoSize = False
-      Caption = '系統過電圧 OVR'
+      Caption = 'OVR(115V)'
     end
     object Label_JapOVR_Old: TLabel
-      Left = 310
+      Left = 206
       Top = 42
-      Width = 94
+      Width = 92
       Height = 14
       AutoSize = False
       Caption = '??'
+    end
+    object Combo_JapOVR_Old: TComboBox
+      Left = 302
+      Top = 40
+      Width = 100
+      Height = 20
+      Style = csDropDownList
+      OnChange = Combo_JapOVR_OldChange
+      Items.Strings = ('110' '111' '112' '113' '114' '115' '116' '117' '118' '119' '120')
     end
     object Label_JapUVR_Old_Name: TLabel
       Left = 6
       Top = 68
-      Width = 300
+      Width = 196
       Height = 14
       AutoSize = False
-      Caption = '系統不足電圧 UVR'
+      Caption = 'UVR(80V)'
     end
     object Label_JapUVR_Old: TLabel
-      Left = 310
+      Left = 206
       Top = 68
-      Width = 94
+      Width = 92
       Height = 14
       AutoSize = False
       Caption = '??'
+    end
+    object Combo_JapUVR_Old: TComboBox
+      Left = 302
+      Top = 66
+      Width = 100
+      Height = 20
+      Style = csDropDownList
+      OnChange = Combo_JapUVR_OldChange
+      Items.Strings = ('80' '81' '82' '83' '84' '85' '86' '87' '88' '89' '90' '91' '92')
     end
     object Label_JapVST_Old_Name: TLabel
       Left = 6
       Top = 94
-      Width = 300
+      Width = 196
       Height = 14
       AutoSize = False
-      Caption = 'OVR・UVR 整定時間'
+      Caption = 'Volt Setting Time(1)'
     end
     object Label_JapVST_Old: TLabel
-      Left = 310
+      Left = 206
       Top = 94
-      Width = 94
+      Width = 92
       Height = 14
       AutoSize = False
       Caption = '??'
+    end
+    object Combo_JapVST_Old: TComboBox
+      Left = 302
+      Top = 92
+      Width = 100
+      Height = 20
+      Style = csDropDownList
+      OnChange = Combo_JapVST_OldChange
+      Items.Strings = ('0.5' '1' '1.5' '2')
     end
     object Label_JapOFR60_Old_Name: TLabel
       Left = 6
       Top = 120
-      Width = 300
+      Width = 196
       Height = 14
       AutoSize = False
-      Caption = '系統過周波数 OFR (60Hz)'
+      Caption = 'OFR(61.2Hz)'
     end
     object Label_JapOFR60_Old: TLabel
-      Left = 310
+      Left = 206
       Top = 120
-      Width = 94
+      Width = 92
       Height = 14
       AutoSize = False
       Caption = '??'
+    end
+    object Combo_JapOFR60_Old: TComboBox
+      Left = 302
+      Top = 118
+      Width = 100
+      Height = 20
+      Style = csDropDownList
+      OnChange = Combo_JapOFR60_OldChange
+      Items.Strings = ('60.6' '60.7' '60.8' '60.9' '61.0' '61.1' '61.2' '61.3' '61.4' '61.5' '61.6' '61.7' '61.8')
     end
     object Label_JapUFR60_Old_Name: TLabel
       Left = 6
       Top = 146
-      Width = 300
+      Width = 196
       Height = 14
       AutoSize = False
-      Caption = '系統不足周波数 UFR  (60Hz)'
+      Caption = 'UFR(58.2Hz)'
     end
     object Label_JapUFR60_Old: TLabel
-      Left = 310
+      Left = 206
       Top = 146
-      Width = 94
+      Width = 92
       Height = 14
       AutoSize = False
       Caption = '??'
+    end
+    object Combo_JapUFR60_Old: TComboBox
+      Left = 302
+      Top = 144
+      Width = 100
+      Height = 20
+      Style = csDropDownList
+      OnChange = Combo_JapUFR60_OldChange
+      Items.Strings = ('58.2' '58.3' '58.4' '58.5' '58.6' '58.7' '58.8' '58.9' '59.0' '59.1' '59.2' '59.3' '59.4')
+    end
+    object Label_JapOFR50_Old_Name: TLabel
+      Left = 6
+      Top = 172
+      Width = 196
+      Height = 14
+      AutoSize = False
+      Caption = 'OFR(51.0Hz)'
+    end
+    object Label_JapOFR50_Old: TLabel
+      Left = 206
+      Top = 172
+      Width = 92
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Combo_JapOFR50_Old: TComboBox
+      Left = 302
+      Top = 170
+      Width = 100
+      Height = 20
+      Style = csDropDownList
+      OnChange = Combo_JapOFR50_OldChange
+      Items.Strings = ('50.5' '50.6' '50.7' '50.8' '50.9' '51.0' '51.1' '51.2' '51.3' '51.4' '51.5')
+    end
+    object Label_JapUFR50_Old_Name: TLabel
+      Left = 6
+      Top = 198
+      Width = 196
+      Height = 14
+      AutoSize = False
+      Caption = 'UFR(48.5Hz)'
+    end
+    object Label_JapUFR50_Old: TLabel
+      Left = 206
+      Top = 198
+      Width = 92
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Combo_JapUFR50_Old: TComboBox
+      Left = 302
+      Top = 196
+      Width = 100
+      Height = 20
+      Style = csDropDownList
+      OnChange = Combo_JapUFR50_OldChange
+      Items.Strings = ('48.5' '48.6' '48.7' '48.8' '48.9' '49.0' '49.1' '49.2' '49.3' '49.4' '49.5')
     end
     object Label_JapFST_Old_Name: TLabel
       Left = 6
-      Top = 172
-      Width = 300
+      Top = 224
+      Width = 196
       Height = 14
       AutoSize = False
-      Caption = 'OFR・UFR 整定時間'
+      Caption = 'FREQ Setting Time(1)'
     end
     object Label_JapFST_Old: TLabel
-      Left = 310
-      Top = 172
-      Width = 94
-      Height = 14
-      AutoSize = False
-      Caption = '??'
-    end
-    object Label_JapRT_Old_Name: TLabel
-      Left = 6
-      Top = 198
-      Width = 300
-      Height = 14
-      AutoSize = False
-      Caption = '連系保護リレー復帰時間'
-    end
-    object Label_JapRT_Old: TLabel
-      Left = 310
-      Top = 198
-      Width = 94
-      Height = 14
-      AutoSize = False
-      Caption = '??'
-    end
-    object Label_JapSuppVolt_Old_Name: TLabel
-      Left = 6
+      Left = 206
       Top = 224
-      Width = 300
-      Height = 14
-      AutoSize = False
-      Caption = '系統電圧上昇抑制(有効電力制御)'
-    end
-    object Label_JapSuppVolt_Old: TLabel
-      Left = 310
-      Top = 224
-      Width = 94
+      Width = 92
       Height = 14
       AutoSize = False
       Caption = '??'
+    end
+    object Combo_JapFST_Old: TComboBox
+      Left = 302
+      Top = 222
+      Width = 100
+      Height = 20
+      Style = csDropDownList
+      OnChange = Combo_JapFST_OldChange
+      Items.Strings = ('0.5' '1' '1.5' '2')
     end
     object Label_JapIslandPass_Old_Name: TLabel
       Left = 6
       Top = 250
-      Width = 300
+      Width = 196
       Height = 14
       AutoSize = False
-      Caption = '単独運転検出機能(受動方式)'
+      Caption = 'Islanding passive(ON)'
     end
     object Label_JapIslandPass_Old: TLabel
-      Left = 310
+      Left = 206
       Top = 250
-      Width = 94
+      Width = 92
       Height = 14
       AutoSize = False
       Caption = '??'
     end
-    object Label_JapSupLevel_Old_Name: TLabel
+    object Combo_JapIslandPass_Old: TComboBox
+      Left = 302
+      Top = 248
+      Width = 100
+      Height = 20
+      Style = csDropDownList
+      OnChange = Combo_JapIslandPass_OldChange
+      Items.Strings = ('OFF' 'ON')
+    end
+    object Label_JapRT_Old_Name: TLabel
       Left = 6
       Top = 276
-      Width = 300
+      Width = 196
       Height = 14
       AutoSize = False
-      Caption = '出力制御レベル'
+      Caption = 'Recover Time(300)'
     end
-    object Label_JapSupLevel_Old: TLabel
-      Left = 310
+    object Label_JapRT_Old: TLabel
+      Left = 206
       Top = 276
-      Width = 94
+      Width = 92
       Height = 14
       AutoSize = False
       Caption = '??'
     end
-    object Label_JapOFR50_Old_Name: TLabel
-      Left = 6
-      Top = 302
-      Width = 300
-      Height = 14
-      AutoSize = False
-      Caption = '系統過周波数 OFR (50Hz)'
-    end
-    object Label_JapOFR50_Old: TLabel
-      Left = 310
-      Top = 302
-      Width = 94
-      Height = 14
-      AutoSize = False
-      Caption = '??'
-    end
-    object Label_JapUFR50_Old_Name: TLabel
-      Left = 6
-      Top = 328
-      Width = 300
-      Height = 14
-      AutoSize = False
-      Caption = '系統不足周波数 UFR (50Hz)'
-    end
-    object Label_JapUFR50_Old: TLabel
-      Left = 310
-      Top = 328
-      Width = 94
-      Height = 14
-      AutoSize = False
-      Caption = '??'
-    end
-    object Label_JapRCMU_Old_Name: TLabel
-      Left = 6
-      Top = 354
-      Width = 300
-      Height = 14
-      AutoSize = False
-      Caption = '地絡電流検出'
-    end
-    object Label_JapRCMU_Old: TLabel
-      Left = 310
-      Top = 354
-      Width = 94
-      Height = 14
-      AutoSize = False
-      Caption = '??'
-    end
-    object Label_JapInOutDoor_Old_Name: TLabel
-      Left = 6
-      Top = 380
-      Width = 300
-      Height = 14
-      AutoSize = False
-      Caption = '表示設定（屋内用・屋外用）'
-    end
-    object Label_JapInOutDoor_Old: TLabel
-      Left = 310
-      Top = 380
-      Width = 94
-      Height = 14
-      AutoSize = False
-      Caption = '??'
-    end
-    object Label_JapConstPF_Old_Name: TLabel
-      Left = 6
-      Top = 406
-      Width = 300
-      Height = 14
-      AutoSize = False
-      Caption = '力率一定制御'
-    end
-    object Label_JapConstPF_Old: TLabel
-      Left = 310
-      Top = 406
-      Width = 94
-      Height = 14
-      AutoSize = False
-      Caption = '??'
-    end
-    object Label_JapQU_PU_Old_Name: TLabel
-      Left = 6
-      Top = 432
-      Width = 300
-      Height = 14
-      AutoSize = False
-      Caption = '系統電圧上昇抑制(進相無効電力制御、有効電力制御)'
-    end
-    object Label_JapQU_PU_Old: TLabel
-      Left = 310
-      Top = 432
-      Width = 94
-      Height = 14
-      AutoSize = False
-      Caption = '??'
-    end
-    object Label_JapQU_PF_Old_Name: TLabel
-      Left = 6
-      Top = 458
-      Width = 300
-      Height = 14
-      AutoSize = False
-      Caption = '進相無効電力制御の運転力率整定値'
-    end
-    object Label_JapQU_PF_Old: TLabel
-      Left = 310
-      Top = 458
-      Width = 94
-      Height = 14
-      AutoSize = False
-      Caption = '??'
+    object Combo_JapRT_Old: TComboBox
+      Left = 302
+      Top = 274
+      Width = 100
+      Height = 20
+      Style = csDropDownList
+      OnChange = Combo_JapRT_OldChange
+      Items.Strings = ('10' '60' '150' '300' 'Set')
     end
     object Label_JapPMM_Old_Name: TLabel
       Left = 6
-      Top = 484
-      Width = 300
+      Top = 302
+      Width = 196
       Height = 14
       AutoSize = False
-      Caption = '出力制御機能'
+      Caption = 'Power Manager Mode(OFF)'
     end
     object Label_JapPMM_Old: TLabel
-      Left = 310
-      Top = 484
-      Width = 94
+      Left = 206
+      Top = 302
+      Width = 92
       Height = 14
       AutoSize = False
       Caption = '??'
+    end
+    object Combo_JapPMM_Old: TComboBox
+      Left = 302
+      Top = 300
+      Width = 100
+      Height = 20
+      Style = csDropDownList
+      OnChange = Combo_JapPMM_OldChange
+      Items.Strings = ('OFF' 'Rated')
     end
     object Label_JapAPP_Old_Name: TLabel
       Left = 6
-      Top = 510
-      Width = 300
+      Top = 328
+      Width = 196
       Height = 14
       AutoSize = False
-      Caption = '出力制御の調整'
+      Caption = 'Active Power Percentage(100)'
     end
     object Label_JapAPP_Old: TLabel
-      Left = 310
-      Top = 510
-      Width = 94
+      Left = 206
+      Top = 328
+      Width = 92
       Height = 14
       AutoSize = False
       Caption = '??'
+    end
+    object Edit_JapAPP_Old: TEdit
+      Left = 302
+      Top = 326
+      Width = 100
+      Height = 20
+      OnKeyDown = Edit_JapAPP_OldKeyDown
     end
     object Label_JapAPS_Old_Name: TLabel
       Left = 6
-      Top = 536
-      Width = 300
+      Top = 354
+      Width = 196
       Height = 14
       AutoSize = False
-      Caption = '出力制御の時間'
+      Caption = 'Active Power Slop(300)'
     end
     object Label_JapAPS_Old: TLabel
-      Left = 310
-      Top = 536
-      Width = 94
+      Left = 206
+      Top = 354
+      Width = 92
       Height = 14
       AutoSize = False
       Caption = '??'
+    end
+    object Combo_JapAPS_Old: TComboBox
+      Left = 302
+      Top = 352
+      Width = 100
+      Height = 20
+      Style = csDropDownList
+      OnChange = Combo_JapAPS_OldChange
+      Items.Strings = ('60' '120' '180' '240' '300' '360' '420' '480' '540' '600')
+    end
+    object Label_JapConstPF_Old_Name: TLabel
+      Left = 6
+      Top = 380
+      Width = 196
+      Height = 14
+      AutoSize = False
+      Caption = 'Constant power factor(OFF))'
+    end
+    object Label_JapConstPF_Old: TLabel
+      Left = 206
+      Top = 380
+      Width = 92
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Combo_JapConstPF_Old: TComboBox
+      Left = 302
+      Top = 378
+      Width = 100
+      Height = 20
+      Style = csDropDownList
+      OnChange = Combo_JapConstPF_OldChange
+      Items.Strings = ('OFF' 'Ind 0.80' 'Ind 0.81' 'Ind 0.82' 'Ind 0.83' 'Ind 0.84' 'Ind 0.85' 'Ind 0.86' 'Ind 0.87' 'Ind 0.88' 'Ind 0.89' 'Ind 0.90' 'Ind 0.91' 'Ind 0.92' 'Ind 0.93' 'Ind 0.94' 'Ind 0.95' 'Ind 0.96' 'Ind 0.97' 'Ind 0.98' 'Ind 0.99' '1.00' 'Cap 0.99' 'Cap 0.98' 'Cap 0.97' 'Cap 0.96' 'Cap 0.95' 'Cap 0.94' 'Cap 0.93' 'Cap 0.92' 'Cap 0.91' 'Cap 0.90' 'Cap 0.89' 'Cap 0.88' 'Cap 0.87' 'Cap 0.86' 'Cap 0.85' 'Cap 0.84' 'Cap 0.83' 'Cap 0.82' 'Cap 0.81' 'Cap 0.80')
+    end
+    object Label_JapQU_PU_Old_Name: TLabel
+      Left = 6
+      Top = 406
+      Width = 196
+      Height = 14
+      AutoSize = False
+      Caption = 'Q(U) / P(U) [9]'
+    end
+    object Label_JapQU_PU_Old: TLabel
+      Left = 206
+      Top = 406
+      Width = 92
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Combo_JapQU_PU_Old: TComboBox
+      Left = 302
+      Top = 404
+      Width = 100
+      Height = 20
+      Style = csDropDownList
+      OnChange = Combo_JapQU_PU_OldChange
+      Items.Strings = ('OFF' 'Index 1' 'Index 2' 'Index 3' 'Index 4' 'Index 5' 'Index 6' 'Index 7' 'Index 8' 'Index 9' 'Index 10' 'Index 11')
+    end
+    object Label_JapQU_PF_Old_Name: TLabel
+      Left = 6
+      Top = 432
+      Width = 196
+      Height = 14
+      AutoSize = False
+      Caption = 'Q(U)_PF[0.85]'
+    end
+    object Label_JapQU_PF_Old: TLabel
+      Left = 206
+      Top = 432
+      Width = 92
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Combo_JapQU_PF_Old: TComboBox
+      Left = 302
+      Top = 430
+      Width = 100
+      Height = 20
+      Style = csDropDownList
+      OnChange = Combo_JapQU_PF_OldChange
+      Items.Strings = ('0.85' '0.86' '0.87' '0.88' '0.89' '0.90' '0.91' '0.92' '0.93' '0.94' '0.95' '0.96' '0.97' '0.98' '0.99' '1.00')
+    end
+    object Label_JapSuppVolt_Old_Name: TLabel
+      Left = 6
+      Top = 458
+      Width = 196
+      Height = 14
+      AutoSize = False
+      Caption = 'Suppression Volt(0.85)'
+    end
+    object Label_JapSuppVolt_Old: TLabel
+      Left = 206
+      Top = 458
+      Width = 92
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Combo_JapSuppVolt_Old: TComboBox
+      Left = 302
+      Top = 456
+      Width = 100
+      Height = 20
+      Style = csDropDownList
+      OnChange = Combo_JapSuppVolt_OldChange
+      Items.Strings = ('OFF' '107' '107.5' '108' '108.5' '109' '109.5' '110' '110.5' '111' '111.5' '112')
+    end
+    object Label_JapSupLevel_Old_Name: TLabel
+      Left = 6
+      Top = 484
+      Width = 196
+      Height = 14
+      AutoSize = False
+      Caption = 'Suppression Level(50%)'
+    end
+    object Label_JapSupLevel_Old: TLabel
+      Left = 206
+      Top = 484
+      Width = 92
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Combo_JapSupLevel_Old: TComboBox
+      Left = 302
+      Top = 482
+      Width = 100
+      Height = 20
+      Style = csDropDownList
+      OnChange = Combo_JapSupLevel_OldChange
+      Items.Strings = ('0' '50')
     end
     object Label_JapIDsetting_Old_Name: TLabel
       Left = 6
-      Top = 562
-      Width = 300
+      Top = 510
+      Width = 196
       Height = 14
       AutoSize = False
-      Caption = '機器 ID 設定'
+      Caption = 'ID setting(1)'
     end
     object Label_JapIDsetting_Old: TLabel
-      Left = 310
-      Top = 562
-      Width = 94
+      Left = 206
+      Top = 510
+      Width = 92
       Height = 14
       AutoSize = False
       Caption = '??'
+    end
+    object Edit_JapIDsetting_Old: TEdit
+      Left = 302
+      Top = 508
+      Width = 100
+      Height = 20
+      OnKeyDown = Edit_JapIDsetting_OldKeyDown
+    end
+    object Label_JapInOutDoor_Old_Name: TLabel
+      Left = 6
+      Top = 536
+      Width = 196
+      Height = 14
+      AutoSize = False
+      Caption = 'In/Out-door Install(Out)'
+    end
+    object Label_JapInOutDoor_Old: TLabel
+      Left = 206
+      Top = 536
+      Width = 92
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Combo_JapInOutDoor_Old: TComboBox
+      Left = 302
+      Top = 534
+      Width = 100
+      Height = 20
+      Style = csDropDownList
+      OnChange = Combo_JapInOutDoor_OldChange
+      Items.Strings = ('In-door' 'Out-door')
+    end
+    object Label_JapRCMU_Old_Name: TLabel
+      Left = 6
+      Top = 562
+      Width = 196
+      Height = 14
+      AutoSize = False
+      Caption = 'RCMU Confirm Time(ON)'
+    end
+    object Label_JapRCMU_Old: TLabel
+      Left = 206
+      Top = 562
+      Width = 92
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Combo_JapRCMU_Old: TComboBox
+      Left = 302
+      Top = 560
+      Width = 100
+      Height = 20
+      Style = csDropDownList
+      OnChange = Combo_JapRCMU_OldChange
+      Items.Strings = ('OFF' 'ON')
+    end
+    object Label_ReturnToDefault_Old_Name: TLabel
+      Left = 6
+      Top = 588
+      Width = 196
+      Height = 14
+      AutoSize = False
+      Caption = 'Return to Default'
+    end
+    object Btn_ReturnToDefault: TButton
+      Left = 302
+      Top = 586
+      Width = 100
+      Height = 22
+      Caption = 'Run'
+      OnClick = Btn_ReturnToDefaultClick
     end
     // formrows end Group_JapUserSet_Old
   end
@@ -10702,6 +11040,7 @@ object Form_Main: TForm_Main
         Caption = '??'
       end
       object Edit_RPR1ReconnectTime: TEdit
+        OnKeyDown = Edit_RPR1ReconnectTimeKeyDown
         Left = 236
         Top = 64
         Width = 70
@@ -10833,6 +11172,7 @@ object Form_Main: TForm_Main
         Caption = '??'
       end
       object Edit_RPR2ReconnectTime: TEdit
+        OnKeyDown = Edit_RPR2ReconnectTimeKeyDown
         Left = 236
         Top = 64
         Width = 70
@@ -11650,6 +11990,7 @@ object Form_Main: TForm_Main
       Height = 42
       Caption = '国設定'
       object Radio_Japan3P_Country50Hz: TRadioButton
+        OnMouseDown = Radio_Japan3P_Country50HzMouseDown
         Left = 6
         Top = 18
         Width = 56
@@ -11657,6 +11998,7 @@ object Form_Main: TForm_Main
         Caption = '50Hz'
       end
       object Radio_Japan3P_Country60Hz: TRadioButton
+        OnMouseDown = Radio_Japan3P_Country60HzMouseDown
         Left = 64
         Top = 18
         Width = 56
@@ -11671,6 +12013,7 @@ object Form_Main: TForm_Main
       Height = 42
       Caption = '絶縁設定'
       object Radio_Japan3P_InsulationON: TRadioButton
+        OnMouseDown = Radio_Japan3P_InsulationONMouseDown
         Left = 6
         Top = 18
         Width = 56
@@ -11678,6 +12021,7 @@ object Form_Main: TForm_Main
         Caption = 'ON'
       end
       object Radio_Japan3P_InsulationOFF: TRadioButton
+        OnMouseDown = Radio_Japan3P_InsulationOFFMouseDown
         Left = 64
         Top = 18
         Width = 56
@@ -11692,6 +12036,7 @@ object Form_Main: TForm_Main
       Height = 42
       Caption = '漏れ電流の検出設定'
       object Radio_Japan3P_GroundCurrentON: TRadioButton
+        OnMouseDown = Radio_Japan3P_GroundCurrentONMouseDown
         Left = 6
         Top = 18
         Width = 56
@@ -11699,6 +12044,7 @@ object Form_Main: TForm_Main
         Caption = 'ON'
       end
       object Radio_Japan3P_GroundCurrentOFF: TRadioButton
+        OnMouseDown = Radio_Japan3P_GroundCurrentOFFMouseDown
         Left = 64
         Top = 18
         Width = 56
@@ -11713,6 +12059,7 @@ object Form_Main: TForm_Main
       Height = 42
       Caption = '連系/自立モード'
       object Radio_Japan3P_RemoteON: TRadioButton
+        OnMouseDown = Radio_Japan3P_RemoteONMouseDown
         Left = 6
         Top = 18
         Width = 56
@@ -11720,6 +12067,7 @@ object Form_Main: TForm_Main
         Caption = 'ON'
       end
       object Radio_Japan3P_RemoteOFF: TRadioButton
+        OnMouseDown = Radio_Japan3P_RemoteOFFMouseDown
         Left = 64
         Top = 18
         Width = 56
@@ -11734,6 +12082,7 @@ object Form_Main: TForm_Main
       Height = 42
       Caption = '自動(OFF)/手動(ON)復帰設定'
       object Radio_Japan3P_GridLockON: TRadioButton
+        OnMouseDown = Radio_Japan3P_GridLockONMouseDown
         Left = 6
         Top = 18
         Width = 56
@@ -11741,6 +12090,7 @@ object Form_Main: TForm_Main
         Caption = 'ON'
       end
       object Radio_Japan3P_GridLockOFF: TRadioButton
+        OnMouseDown = Radio_Japan3P_GridLockOFFMouseDown
         Left = 64
         Top = 18
         Width = 56
@@ -11748,6 +12098,7 @@ object Form_Main: TForm_Main
         Caption = 'OFF'
       end
       object Btn_Japan3P_GridUnlock: TButton
+        OnClick = Btn_GridUnlockClick
         Left = 130
         Top = 14
         Width = 96
@@ -11756,6 +12107,7 @@ object Form_Main: TForm_Main
       end
     end
     object Combo_Japan3P_RunST_Mode: TComboBox
+      OnChange = Combo_Japan3P_RunST_ModeChange
       Left = 446
       Top = 152
       Width = 104
@@ -11764,6 +12116,7 @@ object Form_Main: TForm_Main
       Items.Strings = ('OFF' '能動方式' '受動方式' '能動方式&&受動方式')
     end
     object Combo_Japan3P_ActivePowerMode: TComboBox
+      OnChange = Combo_Japan3P_ActivePowerModeChange
       Left = 446
       Top = 372
       Width = 104
@@ -11772,6 +12125,7 @@ object Form_Main: TForm_Main
       Items.Strings = ('Disable' 'Enable')
     end
     object Combo_Japan3P_VoltageSuppressionMode: TComboBox
+      OnChange = Combo_Japan3P_VoltageSuppressionModeChange
       Left = 446
       Top = 438
       Width = 104
@@ -11801,6 +12155,7 @@ object Form_Main: TForm_Main
       Top = 132
       Width = 104
       Height = 20
+      OnKeyDown = Edit_Japan3P_InvIDKeyDown
     end
     object Label_Japan3P_RunST_Mode_Name: TLabel
       Left = 6
@@ -11839,6 +12194,7 @@ object Form_Main: TForm_Main
       Top = 176
       Width = 104
       Height = 20
+      OnKeyDown = Edit_Japan3P_UHighOffKeyDown
     end
     object Label_Japan3P_UHighOffTime_Name: TLabel
       Left = 6
@@ -11861,6 +12217,7 @@ object Form_Main: TForm_Main
       Top = 198
       Width = 104
       Height = 20
+      OnKeyDown = Edit_Japan3P_UHighOffTimeKeyDown
     end
     object Label_Japan3P_ULowOff_Name: TLabel
       Left = 6
@@ -11883,6 +12240,7 @@ object Form_Main: TForm_Main
       Top = 220
       Width = 104
       Height = 20
+      OnKeyDown = Edit_Japan3P_ULowOffKeyDown
     end
     object Label_Japan3P_ULowOffTime_Name: TLabel
       Left = 6
@@ -11905,6 +12263,7 @@ object Form_Main: TForm_Main
       Top = 242
       Width = 104
       Height = 20
+      OnKeyDown = Edit_Japan3P_ULowOffTimeKeyDown
     end
     object Label_Japan3P_FHighOff_Name: TLabel
       Left = 6
@@ -11927,6 +12286,7 @@ object Form_Main: TForm_Main
       Top = 264
       Width = 104
       Height = 20
+      OnKeyDown = Edit_Japan3P_FHighOffKeyDown
     end
     object Label_Japan3P_FHighOffTime_Name: TLabel
       Left = 6
@@ -11949,6 +12309,7 @@ object Form_Main: TForm_Main
       Top = 286
       Width = 104
       Height = 20
+      OnKeyDown = Edit_Japan3P_FHighOffTimeKeyDown
     end
     object Label_Japan3P_FLowOff_Name: TLabel
       Left = 6
@@ -11971,6 +12332,7 @@ object Form_Main: TForm_Main
       Top = 308
       Width = 104
       Height = 20
+      OnKeyDown = Edit_Japan3P_FLowOffKeyDown
     end
     object Label_Japan3P_FLowOffTime_Name: TLabel
       Left = 6
@@ -11993,6 +12355,7 @@ object Form_Main: TForm_Main
       Top = 330
       Width = 104
       Height = 20
+      OnKeyDown = Edit_Japan3P_FLowOffTimeKeyDown
     end
     object Label_Japan3P_ReclosureTime_Name: TLabel
       Left = 6
@@ -12015,6 +12378,7 @@ object Form_Main: TForm_Main
       Top = 352
       Width = 104
       Height = 20
+      OnKeyDown = Edit_Japan3P_ReclosureTimeKeyDown
     end
     object Label_Japan3P_ActivePowerMode_Name: TLabel
       Left = 6
@@ -12053,6 +12417,7 @@ object Form_Main: TForm_Main
       Top = 396
       Width = 104
       Height = 20
+      OnKeyDown = Edit_Japan3P_PowerManageKeyDown
     end
     object Label_Japan3P_PowerManageTime_Name: TLabel
       Left = 6
@@ -12075,6 +12440,7 @@ object Form_Main: TForm_Main
       Top = 418
       Width = 104
       Height = 20
+      OnKeyDown = Edit_Japan3P_PowerManageTimeKeyDown
     end
     object Label_Japan3P_VoltageSuppressionMode_Name: TLabel
       Left = 6
@@ -12113,6 +12479,7 @@ object Form_Main: TForm_Main
       Top = 462
       Width = 104
       Height = 20
+      OnKeyDown = Edit_Japan3P_ReactiveStartVoltageKeyDown
     end
     object Label_Japan3P_ReactivePF_Name: TLabel
       Left = 6
@@ -12135,6 +12502,7 @@ object Form_Main: TForm_Main
       Top = 484
       Width = 104
       Height = 20
+      OnKeyDown = Edit_Japan3P_ReactivePFKeyDown
     end
     object Label_Japan3P_ReactiveSuppressVoltage_Name: TLabel
       Left = 6
@@ -12157,6 +12525,7 @@ object Form_Main: TForm_Main
       Top = 506
       Width = 104
       Height = 20
+      OnKeyDown = Edit_Japan3P_ReactiveSuppressVoltageKeyDown
     end
     object Label_Japan3P_SuppressLevel_Name: TLabel
       Left = 6
@@ -12179,6 +12548,7 @@ object Form_Main: TForm_Main
       Top = 528
       Width = 104
       Height = 20
+      OnKeyDown = Edit_Japan3P_SuppressLevelKeyDown
     end
     object Label_Japan3P_PowerSuppress_Name: TLabel
       Left = 6
@@ -12201,6 +12571,7 @@ object Form_Main: TForm_Main
       Top = 550
       Width = 104
       Height = 20
+      OnKeyDown = Edit_Japan3P_PowerSuppressKeyDown
     end
     // formrows end Group_UserSetJapan3P
   end
@@ -14513,34 +14884,48 @@ object Form_Main: TForm_Main
     object Label_JapanFreqFBGain1_Name: TLabel
       Left = 8
       Top = 42
-      Width = 200
+      Width = 160
       Height = 14
       AutoSize = False
       Caption = '周波数フィードバックゲイン'
     end
     object Label_JapanFreqFBGain1: TLabel
-      Left = 214
+      Left = 172
       Top = 42
-      Width = 100
+      Width = 66
       Height = 14
       AutoSize = False
       Caption = '??'
     end
+    object Edit_JapanFreqFBGain1: TEdit
+      Left = 242
+      Top = 40
+      Width = 80
+      Height = 20
+      OnKeyDown = Edit_JapanFreqFBGain1KeyDown
+    end
     object Label_JapanMaxInjReactivePow1_Name: TLabel
       Left = 8
       Top = 68
-      Width = 200
+      Width = 160
       Height = 14
       AutoSize = False
       Caption = '最大注入無効電力'
     end
     object Label_JapanMaxInjReactivePow1: TLabel
-      Left = 214
+      Left = 172
       Top = 68
-      Width = 100
+      Width = 66
       Height = 14
       AutoSize = False
       Caption = '??'
+    end
+    object Edit_JapanMaxInjReactivePow1: TEdit
+      Left = 242
+      Top = 66
+      Width = 80
+      Height = 20
+      OnKeyDown = Edit_JapanMaxInjReactivePow1KeyDown
     end
     // formrows end Group_AntiIslandingSetting
   end

@@ -59,8 +59,8 @@ class JapanScreenshot : public screenshot::MainPageTest {
 TEST_F(JapanScreenshot, Config2JapanPanelsFilledByOnePass) {
   Place("Group_JapanSet", 8, 8);
   Place("Group_UserSetJapan3P", 346, 8);
-  Place("Group_JapanSet3P", 8, 400);
-  Place("Group_JapanVersion", 8, 558);
+  Place("Group_JapanSet3P", 8, 456);
+  Place("Group_JapanVersion", 8, 614);
 
   for (int coil : {24576, 24595, 24649, 24626, 24641}) Sim.SetCoil(1, static_cast<uint16_t>(coil - 1), true);
   for (int coil : {24577, 24642, 24617, 24609}) Sim.SetCoil(1, static_cast<uint16_t>(coil - 1), false);

@@ -71,6 +71,10 @@ inline std::string CaptionProblem(const QWidget* w) {
   if (auto* g = qobject_cast<const QGroupBox*>(w))
     return QFontMetrics(g->font()).horizontalAdvance(g->title()) + 16 > g->width() ? "box " + g->title().toStdString()
                                                                                   : "";
+  // A wrapped label reads in full when all its lines fit its height.
+  if (auto* l = qobject_cast<const QLabel*>(w); l && l->wordWrap())
+    return l->heightForWidth(l->contentsRect().width()) > l->contentsRect().height() ? "label " + l->text().toStdString()
+                                                                                      : "";
   if (auto* l = qobject_cast<const QLabel*>(w))
     return QFontMetrics(l->font()).horizontalAdvance(l->text()) > l->contentsRect().width()
                ? "label " + l->text().toStdString()
