@@ -177,6 +177,26 @@ TEST_F(CalibrationExecutor, HighPointsWriteTheGain) {
   }
 }
 
+// A reply that is no answer to the raw read gives no gain: the message, and nothing written.
+TEST_F(CalibrationExecutor, HighPointWithoutAValidReplyWritesNothing) {
+  const std::pair<const char*, sim::Fault> faults[] = {{"exception", sim::Fault::Of(sim::FaultKind::Exception, 2)},
+                                                       {"wrong CRC", sim::Fault::Of(sim::FaultKind::WrongCrc)},
+                                                       {"short reply", sim::Fault::Of(sim::FaultKind::ShortReply, 5)}};
+  Link->GainIndex = 0;
+  Raw(1150, 0, 0);
+  ASSERT_EQ(Run(cmd::CmdGainCaliVdcLow, 2300), 0);
+  Raw(2300, 0, 0);
+  for (const auto& [name, fault] : faults) {
+    SCOPED_TRACE(name);
+    Sim.PushFault(fault);
+    ASSERT_EQ(Run(cmd::CmdGainCaliVdcHigh, 4600), 0);
+    EXPECT_EQ(Requests(), (std::vector<WireReq>{{1, 4, 1067, 1}}));
+    EXPECT_EQ(Messages(), (std::vector<std::string>{kNoAdcText}));
+    EXPECT_EQ(Link->GainCali[0].RawLow[0], 1150);
+    EXPECT_EQ(Link->PendingCommand, 0);
+  }
+}
+
 // A channel that never had a low point computes from zero, as a fresh start does.
 TEST_F(CalibrationExecutor, HighPointWithoutLowPointStartsFromZero) {
   Link->GainIndex = 4;

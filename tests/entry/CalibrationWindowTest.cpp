@@ -109,6 +109,12 @@ TEST_F(CalibrationWindow, ControlsPostTheirCodes) {
     EXPECT_TRUE(Sim.Requests().empty()) << "a handler never talks to the inverter";
   }
   EXPECT_EQ(Caption("Label_GainSelect"), "??");
+
+  // Text that is no number posts nothing (a reference of 0 would make a point of its own).
+  F->Link.PendingCommand = 0;
+  Type("Edit_GainCaliVdcLow", "abc");
+  EXPECT_EQ(F->Link.PendingCommand, 0);
+  EXPECT_EQ(Dialogs.Messages().size(), 1u);
 }
 
 // "Input1" chosen, then 230.0 V typed at a reading of 1150 and 460.0 V at a reading of 2300.
