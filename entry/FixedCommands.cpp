@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "entry/CalibrationCommands.h"
 #include "entry/CommandCodes.h"
 
 namespace {
@@ -166,4 +167,5 @@ void RegisterFixedCommands() {
   for (const FixedReadModifyWrite& r : FixedReadModifyWrites()) RegisterReadModifyWrite(r.Code, r.Rmw);
   for (const FixedStep& s : FixedSteps()) RegisterCommandStep(s.Code, s.Step);
   for (const FixedStep& s : JobSteps()) RegisterCommandStep(s.Code, s.Step);
+  for (const FixedStep& s : CalibrationSteps()) RegisterCommandStep(s.Code, s.Step);
 }

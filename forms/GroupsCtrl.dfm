@@ -5168,6 +5168,8 @@ object Form_Main: TForm_Main
     Width = 330
     Height = 250
     Tag = 250
+    Hint = 'When changing country setting, previously made settings will automatically return to default values.'
+    ShowHint = True
     object Image_Title_CalibrateInput: TImage
       Left = 0
       Top = 0
@@ -5183,6 +5185,111 @@ object Form_Main: TForm_Main
       Caption = 'Calibration - Input'
       Font.Style = [fsBold]
       Transparent = True
+    end
+    object Label_GainSelect_Cap: TLabel
+      Left = 8
+      Top = 42
+      Width = 50
+      Height = 14
+      AutoSize = False
+      Caption = 'Index'
+    end
+    object Combo_GainSelect: TComboBox
+      Left = 62
+      Top = 38
+      Width = 100
+      Height = 20
+      Style = csDropDownList
+      Items.Strings = (
+        'Input1'
+        'Input2'
+        'Input3'
+        'Input4'
+        'Input5'
+        'Input6')
+      OnChange = Combo_GainSelectChange
+    end
+    object Label_GainSelect: TLabel
+      Left = 176
+      Top = 42
+      Width = 60
+      Height = 14
+      AutoSize = False
+      Caption = '??'
+    end
+    object Label_GainCaliHeading: TLabel
+      Left = 8
+      Top = 72
+      Width = 314
+      Height = 14
+      AutoSize = False
+      Caption = 'Meter               Low                     High'
+    end
+    object Label_GainCaliVdc_Cap: TLabel
+      Left = 8
+      Top = 97
+      Width = 40
+      Height = 14
+      AutoSize = False
+      Caption = 'Vdc'
+    end
+    object Edit_GainCaliVdcLow: TEdit
+      Left = 62
+      Top = 94
+      Width = 64
+      Height = 20
+      OnKeyDown = Edit_GainCaliVdcLowKeyDown
+    end
+    object Edit_GainCaliVdcHigh: TEdit
+      Left = 138
+      Top = 94
+      Width = 64
+      Height = 20
+      OnKeyDown = Edit_GainCaliVdcHighKeyDown
+    end
+    object Label_GainCaliIdc_Cap: TLabel
+      Left = 8
+      Top = 125
+      Width = 40
+      Height = 14
+      AutoSize = False
+      Caption = 'Idc'
+    end
+    object Edit_GainCaliIdcLow: TEdit
+      Left = 62
+      Top = 122
+      Width = 64
+      Height = 20
+      OnKeyDown = Edit_GainCaliIdcLowKeyDown
+    end
+    object Edit_GainCaliIdcHigh: TEdit
+      Left = 138
+      Top = 122
+      Width = 64
+      Height = 20
+      OnKeyDown = Edit_GainCaliIdcHighKeyDown
+    end
+    object Label_GainCaliPdc_Cap: TLabel
+      Left = 8
+      Top = 153
+      Width = 40
+      Height = 14
+      AutoSize = False
+      Caption = 'Pdc'
+    end
+    object Edit_GainCaliPdcLow: TEdit
+      Left = 62
+      Top = 150
+      Width = 64
+      Height = 20
+      OnKeyDown = Edit_GainCaliPdcLowKeyDown
+    end
+    object Edit_GainCaliPdcHigh: TEdit
+      Left = 138
+      Top = 150
+      Width = 64
+      Height = 20
+      OnKeyDown = Edit_GainCaliPdcHighKeyDown
     end
   end
   object Group_MPPTSwitch: TPanel

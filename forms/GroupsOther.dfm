@@ -14210,6 +14210,30 @@ object Form_Main: TForm_Main
       Font.Style = [fsBold]
       Transparent = True
     end
+    object Btn_CheckScGain: TButton
+      Left = 8
+      Top = 36
+      Width = 75
+      Height = 24
+      Caption = 'Check'
+      OnClick = Btn_CheckScGainClick
+    end
+    object Label_ResultScGain: TLabel
+      Left = 100
+      Top = 41
+      Width = 120
+      Height = 14
+      AutoSize = False
+      Caption = 'Result:'
+      Font.Style = [fsBold]
+    end
+    object List_ScGain: TRichEdit
+      Left = 4
+      Top = 66
+      Width = 322
+      Height = 100
+      ReadOnly = True
+    end
   end
   object Group_RippleControl: TPanel
     Parent = Scroll_Page1

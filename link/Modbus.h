@@ -24,6 +24,9 @@ class TStatusBar;
 struct GainCaliPoint {
     int32_t RefLow[3] = {};  // reference typed at the low point: DC voltage, current, power
     int32_t RawLow[3] = {};  // raw reading taken there
+    // A low point that read 0 after an earlier one had succeeded: the reference kept from then does
+    // not belong to the reading, so the high point is refused until a low point succeeds again.
+    bool LowFailed[3] = {};
 };
 
 // Where the link shows itself. The main window sets these; a null pointer shows nothing.

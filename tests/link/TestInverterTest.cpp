@@ -2,12 +2,15 @@
 // the link on a real pty (and, for the byte layout of a reply, through the slave's handler).
 #include <gtest/gtest.h>
 
+#include <string>
 #include <tuple>
 #include <vector>
 
 #include "link/LinkTestSupport.h"
 #include "sim/ModbusRtuHandler.h"
 #include "sim/RegisterMap.h"
+#include "sim/ServiceScripts.h"
+#include "sim/TestInverter.h"
 
 namespace {
 
@@ -124,6 +127,42 @@ TEST_F(TestInverter, OneBytePerCoilThroughTheLink) {
   ASSERT_EQ(SendRequest(*Link, 24649, 1, 1), 0);
   EXPECT_EQ(Link->ReplyOk, 1);
   EXPECT_EQ(Link->ReplyFrame[3], 1);
+}
+
+// The inverter helvion-sim runs answers the input calibration's raw reads and passes the
+// string-current gain check; a scripted step list replaces the readings per step.
+class TestInverterService : public TestInverter {
+ protected:
+  void BeforeStart(const std::string& path) override {
+    sim::TestInverterOptions options;
+    options.Units = {1, 2};
+    options.Sets = {"2:i:1069=777"};
+    ASSERT_EQ(sim::SetUpTestInverter(Sim, path, options), "");
+  }
+};
+
+TEST_F(TestInverterService, RawWordsAndGainCheckReadings) {
+  EXPECT_EQ(ReadInputs(1068, 3), (std::vector<uint16_t>{1150, 500, 2300}));
+  Link->CurrentSlaveId = 2;
+  EXPECT_EQ(ReadInputs(1068, 3), (std::vector<uint16_t>{1150, 777, 2300})) << "a --set wins";
+  for (int unit : {1, 2}) {
+    Link->CurrentSlaveId = static_cast<uint8_t>(unit);
+    for (int step = 0; step < sim::kScGainStepCount; ++step) {
+      SCOPED_TRACE(step);
+      ASSERT_EQ(SendRequest(*Link, sim::kScGainStepRegister, step, 6), 0);
+      const sim::ScGainReadings good = sim::ScGainGood(step);
+      EXPECT_EQ(ReadInputs(sim::kScGainReadings, 3), (std::vector<uint16_t>(good.begin(), good.end())));
+    }
+  }
+  std::vector<sim::ScGainReadings> steps = sim::ScGainAllGood();
+  steps[4] = {1, 2, 3};
+  sim::ScriptScGainCheck(Sim, 1, steps);
+  Link->CurrentSlaveId = 1;
+  ASSERT_EQ(SendRequest(*Link, sim::kScGainStepRegister, 4, 6), 0);
+  EXPECT_EQ(ReadInputs(sim::kScGainReadings, 3), (std::vector<uint16_t>{1, 2, 3}));
+  // A step beyond the list leaves the readings as they were.
+  ASSERT_EQ(SendRequest(*Link, sim::kScGainStepRegister, 12, 6), 0);
+  EXPECT_EQ(ReadInputs(sim::kScGainReadings, 3), (std::vector<uint16_t>{1, 2, 3}));
 }
 
 }  // namespace

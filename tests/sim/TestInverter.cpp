@@ -7,6 +7,7 @@
 
 #include "sim/AutoIdBus.h"
 #include "sim/IdProbeHandler.h"
+#include "sim/ServiceScripts.h"
 
 namespace sim {
 
@@ -120,10 +121,17 @@ std::string SetUpTestInverter(Simulator& sim, const std::string& portPath, const
         IdentitySets(u, sets);
         for (int j = 0; j < kLogicCountryMaskWords; ++j)
             sets.push_back(std::to_string(u) + ":i:" + std::to_string(kLogicCountryMaskRegister + j) + "=65535");
+        // Raw converter words for the input calibration: 230.0 V, 5.00 A and 1150 W read as these.
+        const std::pair<int, int> raw[] = {{kRawAdcRegister, 1150}, {kRawAdcRegister + 1, 500}, {kRawAdcRegister + 2, 2300}};
+        for (const auto& [reg, value] : raw) sets.push_back(std::to_string(u) + ":i:" + std::to_string(reg) + "=" + std::to_string(value));
     }
     sets.insert(sets.end(), options.Sets.begin(), options.Sets.end());
 
-    for (uint8_t u : options.Units) sim.AddUnit(u);
+    for (uint8_t u : options.Units) {
+        sim.AddUnit(u);
+        // A sound inverter passes the string-current gain check.
+        ScriptScGainCheck(sim, u, ScGainAllGood());
+    }
     for (const std::string& s : sets)
         if (!ApplySet(sim, s, bus)) return "bad --set " + s;
 

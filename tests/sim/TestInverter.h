@@ -29,8 +29,9 @@ inline constexpr int kLogicCountryMaskWords = 20;
 
 // Sets the inverter up on `sim` after OpenPty (the probe reads the line rate of `portPath`) and
 // before Start. Each unit answers the probe, has an identity for the Main page (model "HV-SIM-10K",
-// serial "SIM-" and its ID in three digits) and supports every country of the list, unless a --set
-// says otherwise. Returns "" or what is wrong.
+// serial "SIM-" and its ID in three digits), supports every country of the list, has raw converter
+// words for the input calibration and passes the string-current gain check, unless a --set says
+// otherwise. Returns "" or what is wrong.
 std::string SetUpTestInverter(Simulator& sim, const std::string& portPath, const TestInverterOptions& options);
 
 // "1,2,3" into unit IDs 1 to 254; false when any piece is not one.
