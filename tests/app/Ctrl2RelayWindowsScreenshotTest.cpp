@@ -71,6 +71,17 @@ TEST_F(Ctrl2RelayWindowsScreenshot, RelayAndTimeWindowPanels) {
     QWidget* w = Widget(hidden);
     EXPECT_TRUE(w == nullptr || !w->isVisible()) << hidden;
   }
+  // Off the keyboard's tab order on screen as well, while the entries around them stay in it.
+  for (const char* off : {"Btn_ClearCloudRegister", "Btn_PowerLimit2500"}) {
+    QWidget* w = Widget(off);
+    ASSERT_NE(w, nullptr) << off;
+    EXPECT_FALSE(w->focusPolicy() & Qt::TabFocus) << off;
+  }
+  for (const char* on : {"Btn_SaveData", "Btn_ReturnToDefault1", "Edit_RelayDuration1"}) {
+    QWidget* w = Widget(on);
+    ASSERT_NE(w, nullptr) << on;
+    EXPECT_TRUE(w->focusPolicy() & Qt::TabFocus) << on;
+  }
   const std::vector<std::string> problems = screenshot::PanelProblems(F, kPanels);
   EXPECT_TRUE(problems.empty()) << testing::PrintToString(problems);
   Shoot("ctrl2-relay-windows.png");
