@@ -81,6 +81,16 @@ bool IsTypedRule(ValueRule r) {
   }
 }
 
+vcl::TComboBox* RelayChoice(WindowContext& ctx) {
+  return dynamic_cast<vcl::TComboBox*>(ctx.Form.FindComponent("Combo_SelectRelay"));
+}
+
+// 0 for relay 1 (also on a window without the relay choice), 1 for relay 2.
+int32_t ChosenRelay(WindowContext& ctx) {
+  vcl::TComboBox* relay = RelayChoice(ctx);
+  return relay && relay->ItemIndex != 0 ? 1 : 0;
+}
+
 // The rule's value before limits; no value: refused (the message is shown where needed).
 std::optional<int64_t> RuleValue(WindowContext& ctx, const EntryRow& row, vcl::TComponent* src, int32_t& scaleShown) {
   const std::string text = ControlText(src);
@@ -112,6 +122,7 @@ std::optional<int64_t> RuleValue(WindowContext& ctx, const EntryRow& row, vcl::T
       if (index < 0) return std::nullopt;
       return int64_t(index) * row.Scale + row.Offset;
     case ValueRule::IndexTable:
+      if (index < 0 && row.NoItemValue) return *row.NoItemValue;
       if (index < 0 || index >= static_cast<int>(row.Table.size())) return std::nullopt;
       return row.Table[static_cast<size_t>(index)];
     case ValueRule::CoilOn: return 0xFF00;
@@ -155,6 +166,11 @@ std::optional<int64_t> RuleValue(WindowContext& ctx, const EntryRow& row, vcl::T
       return ParseReal(text, scaleShown);
     }
     case ValueRule::MaskToggleBit: {
+      // The other bits come from the cache, so it must hold this inverter's mask of this relay.
+      if (ctx.State.RelayErrorMaskSlaveId != ctx.Link.CurrentSlaveId || ctx.State.RelayErrorMaskRelay != ChosenRelay(ctx)) {
+        vcl::ShowMessage(kRelayMaskNotRead);
+        return std::nullopt;
+      }
       const int32_t bit = 1 << row.Bit;
       int32_t word = ctx.State.RelayErrorMask & 0xFFFF;
       word = (word & bit) ? word - bit : word + bit;
@@ -246,6 +262,15 @@ bool NegateForSign(WindowContext& ctx, const std::string& selector) {
 
 bool RunEntryRow(WindowContext& ctx, const EntryRow& row, vcl::TObject* sender) {
   if (row.AccessCheck && !AccessGranted(ctx)) return false;
+  const bool relayRow = row.RelayOffset || row.Rule == ValueRule::MaskToggleBit;
+  // No relay shown names no register: the row would otherwise address relay 2 unseen.
+  if (relayRow) {
+    vcl::TComboBox* relay = RelayChoice(ctx);
+    if (relay && relay->ItemIndex < 0) {
+      vcl::ShowMessage(kRelayNotChosen);
+      return false;
+    }
+  }
   vcl::TComponent* src = SourceOf(ctx, row, sender);
   const bool broadcast = BroadcastChosen(ctx);
   int32_t reg = row.Register;
@@ -295,10 +320,7 @@ bool RunEntryRow(WindowContext& ctx, const EntryRow& row, vcl::TObject* sender) 
     if (!row.SignSelector.empty() && NegateForSign(ctx, row.SignSelector)) value = -static_cast<int16_t>(value & 0xFFFF);
     if (row.Rule == ValueRule::CommitWord && command == cmd::CmdWriteRegisterPair) value2 = static_cast<int32_t>(value);
   }
-  if (row.RelayOffset || row.Rule == ValueRule::MaskToggleBit) {
-    auto* relay = dynamic_cast<vcl::TComboBox*>(ctx.Form.FindComponent("Combo_SelectRelay"));
-    if (relay && relay->ItemIndex != 0) reg += 12;
-  }
+  if (relayRow && ChosenRelay(ctx) == 1) reg += 12;
   PostPending(ctx, command, reg > 0 ? std::optional<int32_t>(reg) : std::nullopt,
               usesValue ? std::optional<int32_t>(static_cast<int32_t>(value)) : std::nullopt, value2);
   if (row.Rule == ValueRule::ToggleBit && row.ForgetCachedWord) row.ForgetCachedWord(ctx);

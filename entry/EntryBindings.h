@@ -84,6 +84,7 @@ struct EntryRow {
   bool On = true;        // ToggleBit
   int32_t Lo = 0, Hi = 0;  // IntInRange
   std::vector<int32_t> Table{};  // IndexTable
+  std::optional<int32_t> NoItemValue{};  // IndexTable: the value for no item (-1); none posts nothing
   std::string Message{};   // IntInRange's message
   std::optional<int32_t> ClampMin{}, ClampMax{};  // replace a value beyond the bound by the bound
   std::optional<int32_t> SilentMax{};           // a value above it posts nothing and shows nothing
@@ -127,6 +128,7 @@ struct EntryRow {
   EntryRow Times(int32_t k) const;  // Scale: k of index x k + c, N of int x N of the combo's text
   EntryRow Plus(int32_t c) const;   // Offset: K of index+K, c of index x k + c
   EntryRow WithTable(std::vector<int32_t> table) const;  // index via table
+  EntryRow WhenNoItem(int32_t value) const;              // NoItemValue
   // Top-row time: start hour, start minute, stop hour, stop minute list boxes.
   EntryRow WithSources(std::vector<std::string> lists) const;
   EntryRow ThenWaits(int32_t ms) const;  // WaitAfterMs
@@ -178,3 +180,7 @@ std::string RegisterRangeText(int32_t scale);
 // What a cos phi step edit shows when the resolution option is neither 0 nor 1.
 inline constexpr const char* kCosPhiResolutionInvalid = "The cos phi resolution option must be 0 or 1";
 inline constexpr const char* kProtectionMaskNotRead = "Protection mask not read from this inverter yet";
+// What a relay row shows while Combo_SelectRelay names no relay, and what a relay mask toggle shows
+// while RelayErrorMask was not read from the current inverter and the relay now chosen.
+inline constexpr const char* kRelayNotChosen = "Please choose a relay first";
+inline constexpr const char* kRelayMaskNotRead = "Relay event mask not read from this relay yet";

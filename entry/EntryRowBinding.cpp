@@ -125,6 +125,12 @@ EntryRow EntryRow::WithTable(std::vector<int32_t> table) const {
   return r;
 }
 
+EntryRow EntryRow::WhenNoItem(int32_t value) const {
+  EntryRow r = *this;
+  r.NoItemValue = value;
+  return r;
+}
+
 EntryRow EntryRow::WithSources(std::vector<std::string> lists) const {
   EntryRow r = *this;
   r.Sources = std::move(lists);

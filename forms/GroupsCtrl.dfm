@@ -1564,6 +1564,7 @@ object Form_Main: TForm_Main
         Width = 88
         Height = 17
         Caption = 'ON'
+        OnMouseDown = Radio_MpptParallelONMouseDown
       end
       object Radio_MpptParallelOFF: TRadioButton
         Left = 100
@@ -1571,6 +1572,7 @@ object Form_Main: TForm_Main
         Width = 88
         Height = 17
         Caption = 'OFF'
+        OnMouseDown = Radio_MpptParallelOFFMouseDown
       end
     end
     object Label_SaveData_Cap: TLabel
@@ -1602,6 +1604,7 @@ object Form_Main: TForm_Main
         Width = 88
         Height = 17
         Caption = 'ON'
+        OnMouseDown = Label_GridLockONMouseDown
       end
       object Label_GridLockOFF: TRadioButton
         Left = 100
@@ -1609,30 +1612,75 @@ object Form_Main: TForm_Main
         Width = 88
         Height = 17
         Caption = 'OFF'
+        OnMouseDown = Label_GridLockOFFMouseDown
       end
     end
     object GroupBox_FactoryClear: TGroupBox
-      Left = 8
-      Top = 206
-      Width = 200
-      Height = 50
+      Left = 216
+      Top = 36
+      Width = 106
+      Height = 94
       Caption = 'Clear'
-      object Btn_ClearEnergy: TButton
+      object Btn_ClearMaxVal: TButton
         Left = 8
         Top = 18
-        Width = 88
-        Height = 24
+        Width = 90
+        Height = 22
+        Caption = 'Max Val'
+        OnClick = Btn_ClearMaxValClick
+      end
+      object Btn_ClearEnergy: TButton
+        Left = 8
+        Top = 42
+        Width = 90
+        Height = 22
         Caption = 'Energy'
         OnClick = Btn_EnergyResetClick
       end
       object Btn_ClearEvent: TButton
-        Left = 100
-        Top = 18
-        Width = 88
-        Height = 24
+        Left = 8
+        Top = 66
+        Width = 90
+        Height = 22
         Caption = 'Event log'
         OnClick = Btn_EventResetClick
       end
+    end
+    object Btn_SaveData: TButton
+      Left = 176
+      Top = 132
+      Width = 60
+      Height = 22
+      Caption = 'Click'
+      OnClick = Btn_SaveDataClick
+    end
+    object Btn_ReturnToDefault1: TButton
+      Left = 8
+      Top = 210
+      Width = 150
+      Height = 24
+      Caption = 'Return to Default'
+      OnClick = Btn_ReturnToDefault1Click
+    end
+    object Btn_ClearCloudRegister: TButton
+      Left = 340
+      Top = 210
+      Width = 120
+      Height = 24
+      Caption = 'Return to Default'
+      Visible = False
+      TabStop = False
+      OnClick = Btn_ClearCloudRegisterClick
+    end
+    object Btn_PowerLimit2500: TButton
+      Left = 340
+      Top = 238
+      Width = 120
+      Height = 24
+      Caption = 'Power Limit 2.5K'
+      Visible = False
+      TabStop = False
+      OnClick = Btn_PowerLimit2500Click
     end
   end
   object Group_VIPGain: TPanel
@@ -1881,6 +1929,185 @@ object Form_Main: TForm_Main
       Font.Color = clBlue
     end
     // formrows end Group_VIPGain
+    object Combo_GainIndex: TComboBox
+      Left = 248
+      Top = 33
+      Width = 140
+      Height = 19
+      Style = csDropDown
+      Items.Strings = (
+        'Input1'
+        'Input2'
+        'Input3'
+        'Input4'
+        'Inout5'
+        'Input6'
+        'Input7'
+        'Input8'
+        'Inout9'
+        'Input10'
+        'Input11'
+        'Input12'
+        'Output1'
+        'Output2'
+        'Output3'
+        'Pbus'
+        'Nbus'
+        'Output1(out)'
+        'Output2(out)'
+        'Output3(out)'
+        'Total Bus')
+      OnChange = Combo_GainIndexChange
+    end
+    object Edit_VoltHighGain: TEdit
+      Left = 248
+      Top = 53
+      Width = 90
+      Height = 17
+      OnKeyDown = Edit_VoltHighGainKeyDown
+    end
+    object Edit_VoltBoundary: TEdit
+      Left = 248
+      Top = 71
+      Width = 90
+      Height = 17
+      OnKeyDown = Edit_VoltBoundaryKeyDown
+    end
+    object Edit_VoltLowGain: TEdit
+      Left = 248
+      Top = 89
+      Width = 90
+      Height = 17
+      OnKeyDown = Edit_VoltLowGainKeyDown
+    end
+    object Edit_CurrHighGain: TEdit
+      Left = 248
+      Top = 107
+      Width = 90
+      Height = 17
+      OnKeyDown = Edit_CurrHighGainKeyDown
+    end
+    object Edit_CurrBoundary: TEdit
+      Left = 248
+      Top = 125
+      Width = 90
+      Height = 17
+      OnKeyDown = Edit_CurrBoundaryKeyDown
+    end
+    object Edit_CurrLowGain: TEdit
+      Left = 248
+      Top = 143
+      Width = 90
+      Height = 17
+      OnKeyDown = Edit_CurrLowGainKeyDown
+    end
+    object Edit_PowerHighGain: TEdit
+      Left = 248
+      Top = 161
+      Width = 90
+      Height = 17
+      OnKeyDown = Edit_PowerHighGainKeyDown
+    end
+    object Edit_PowertBoundary: TEdit
+      Left = 248
+      Top = 179
+      Width = 90
+      Height = 17
+      OnKeyDown = Edit_PowertBoundaryKeyDown
+    end
+    object Edit_PowerLowGain: TEdit
+      Left = 248
+      Top = 197
+      Width = 90
+      Height = 17
+      OnKeyDown = Edit_PowerLowGainKeyDown
+    end
+    object Edit_VoltHighGainRed: TEdit
+      Left = 248
+      Top = 215
+      Width = 90
+      Height = 17
+      OnKeyDown = Edit_VoltHighGainRedKeyDown
+    end
+    object Edit_VoltBoundaryRed: TEdit
+      Left = 248
+      Top = 233
+      Width = 90
+      Height = 17
+      OnKeyDown = Edit_VoltBoundaryRedKeyDown
+    end
+    object Edit_VoltLowGainRed: TEdit
+      Left = 248
+      Top = 251
+      Width = 90
+      Height = 17
+      OnKeyDown = Edit_VoltLowGainRedKeyDown
+    end
+    object Label_Calibration: TLabel
+      Left = 8
+      Top = 280
+      Width = 100
+      Height = 14
+      AutoSize = False
+      Caption = 'Calibration'
+      Visible = False
+    end
+    object Edit_VoltCaliHigh: TEdit
+      Left = 8
+      Top = 298
+      Width = 90
+      Height = 18
+      Visible = False
+    end
+    object Edit_VoltCaliLow: TEdit
+      Left = 104
+      Top = 298
+      Width = 90
+      Height = 18
+      Visible = False
+    end
+    object Edit_CurrCaliHigh: TEdit
+      Left = 200
+      Top = 298
+      Width = 90
+      Height = 18
+      Visible = False
+    end
+    object Edit_CurrCaliLow: TEdit
+      Left = 296
+      Top = 298
+      Width = 90
+      Height = 18
+      Visible = False
+    end
+    object Edit_PowerCaliHigh: TEdit
+      Left = 8
+      Top = 320
+      Width = 90
+      Height = 18
+      Visible = False
+    end
+    object Edit_PowerCaliLow: TEdit
+      Left = 104
+      Top = 320
+      Width = 90
+      Height = 18
+      Visible = False
+    end
+    object Edit_VoltRedCaliHigh: TEdit
+      Left = 200
+      Top = 320
+      Width = 90
+      Height = 18
+      Visible = False
+    end
+    object Edit_VoltRedCaliLow: TEdit
+      Left = 296
+      Top = 320
+      Width = 90
+      Height = 18
+      Visible = False
+    end
   end
   object Group_ADC: TPanel
     Parent = Scroll_Page1
@@ -2990,19 +3217,19 @@ object Form_Main: TForm_Main
     Parent = Scroll_Page1
     Left = 8
     Top = 7176
-    Width = 330
+    Width = 420
     Height = 274
     Tag = 274
     object Image_Title_RelayFunction1: TImage
       Left = 0
       Top = 0
-      Width = 329
+      Width = 419
       Height = 30
     end
     object Label_Title_RelayFunction1: TLabel
       Left = 6
       Top = 8
-      Width = 318
+      Width = 408
       Height = 14
       AutoSize = False
       Caption = 'Multi-function Relay'
@@ -3018,6 +3245,7 @@ object Form_Main: TForm_Main
       Items.Strings = (
         'Relay 1'
         'Relay 2')
+      OnChange = Combo_SelectRelayChange
     end
     object Label_SelectRelay_Cap: TLabel
       Left = 8
@@ -3051,6 +3279,7 @@ object Form_Main: TForm_Main
       Width = 90
       Height = 17
       Caption = 'All Error'
+      OnMouseDown = Check_Relay1AllErrorMouseDown
     end
     object Check_Relay1AllFault: TCheckBox
       Left = 110
@@ -3058,6 +3287,7 @@ object Form_Main: TForm_Main
       Width = 90
       Height = 17
       Caption = 'All Fault'
+      OnMouseDown = Check_Relay1AllFaultMouseDown
     end
     object Check_Relay1AllWarning: TCheckBox
       Left = 212
@@ -3065,6 +3295,7 @@ object Form_Main: TForm_Main
       Width = 100
       Height = 17
       Caption = 'All Warning'
+      OnMouseDown = Check_Relay1AllWarningMouseDown
     end
     // formrows begin Group_RelayFunction1
     object Label_MultiRelay1_Cap: TLabel
@@ -3221,6 +3452,96 @@ object Form_Main: TForm_Main
       Font.Color = clBlue
     end
     // formrows end Group_RelayFunction1
+    object Combo_MultiRelay1: TComboBox
+      Left = 300
+      Top = 59
+      Width = 112
+      Height = 20
+      Style = csDropDownList
+      Items.Strings = (
+        '0 : Disable'
+        '1 : Fault/Error/warning(only 3)'
+        '2 : Power production'
+        '3 : External load control'
+        '4 : Control external Fans')
+      OnChange = Combo_MultiRelay1Change
+    end
+    object Edit_Relay1_FEW1: TEdit
+      Left = 300
+      Top = 80
+      Width = 112
+      Height = 18
+      OnKeyDown = Edit_Relay1_FEW1KeyDown
+    end
+    object Edit_Relay1_FEW2: TEdit
+      Left = 300
+      Top = 100
+      Width = 112
+      Height = 18
+      OnKeyDown = Edit_Relay1_FEW2KeyDown
+    end
+    object Edit_Relay1_FEW3: TEdit
+      Left = 300
+      Top = 120
+      Width = 112
+      Height = 18
+      OnKeyDown = Edit_Relay1_FEW3KeyDown
+    end
+    object Combo_PowerPro1: TComboBox
+      Left = 300
+      Top = 139
+      Width = 112
+      Height = 20
+      Style = csDropDownList
+      Items.Strings = (
+        '0 : Disable'
+        '1 : Enable')
+      OnChange = Combo_PowerPro1Change
+    end
+    object Edit_RelayOP1: TEdit
+      Left = 300
+      Top = 160
+      Width = 112
+      Height = 18
+      OnKeyDown = Edit_RelayOP1KeyDown
+    end
+    object Edit_RelayDuration1: TEdit
+      Left = 300
+      Top = 180
+      Width = 112
+      Height = 18
+      OnKeyDown = Edit_RelayDuration1KeyDown
+    end
+    object Edit_RelayMD1: TEdit
+      Left = 300
+      Top = 200
+      Width = 112
+      Height = 18
+      OnKeyDown = Edit_RelayMD1KeyDown
+    end
+    object Edit_Relay1Temp1: TEdit
+      Left = 300
+      Top = 220
+      Width = 112
+      Height = 18
+      OnKeyDown = Edit_Relay1Temp1KeyDown
+    end
+    object Label_RelayTemp2_Cap: TLabel
+      Left = 8
+      Top = 266
+      Width = 110
+      Height = 14
+      AutoSize = False
+      Caption = 'Temperature 2:'
+      Visible = False
+    end
+    object Edit_RelayTemp2: TEdit
+      Left = 300
+      Top = 264
+      Width = 112
+      Height = 18
+      Visible = False
+    end
   end
   object Group_QbyNight: TPanel
     Parent = Scroll_Page1
@@ -5327,6 +5648,7 @@ object Form_Main: TForm_Main
         Width = 64
         Height = 17
         Caption = 'ON'
+        OnMouseDown = Radio_MPPTSwitchON1MouseDown
       end
       object Radio_MPPTSwitchOFF1: TRadioButton
         Left = 76
@@ -5334,6 +5656,7 @@ object Form_Main: TForm_Main
         Width = 64
         Height = 17
         Caption = 'OFF'
+        OnMouseDown = Radio_MPPTSwitchOFF1MouseDown
       end
     end
     object GroupBox_MPPTSwitch2: TGroupBox
@@ -5348,6 +5671,7 @@ object Form_Main: TForm_Main
         Width = 64
         Height = 17
         Caption = 'ON'
+        OnMouseDown = Radio_MPPTSwitchON2MouseDown
       end
       object Radio_MPPTSwitchOFF2: TRadioButton
         Left = 76
@@ -5355,6 +5679,7 @@ object Form_Main: TForm_Main
         Width = 64
         Height = 17
         Caption = 'OFF'
+        OnMouseDown = Radio_MPPTSwitchOFF2MouseDown
       end
     end
     object GroupBox_MPPTSwitch3: TGroupBox
@@ -5369,6 +5694,7 @@ object Form_Main: TForm_Main
         Width = 64
         Height = 17
         Caption = 'ON'
+        OnMouseDown = Radio_MPPTSwitchON3MouseDown
       end
       object Radio_MPPTSwitchOFF3: TRadioButton
         Left = 76
@@ -5376,6 +5702,7 @@ object Form_Main: TForm_Main
         Width = 64
         Height = 17
         Caption = 'OFF'
+        OnMouseDown = Radio_MPPTSwitchOFF3MouseDown
       end
     end
     object GroupBox_MPPTSwitch4: TGroupBox
@@ -5390,6 +5717,7 @@ object Form_Main: TForm_Main
         Width = 64
         Height = 17
         Caption = 'ON'
+        OnMouseDown = Radio_MPPTSwitchON4MouseDown
       end
       object Radio_MPPTSwitchOFF4: TRadioButton
         Left = 76
@@ -5397,6 +5725,7 @@ object Form_Main: TForm_Main
         Width = 64
         Height = 17
         Caption = 'OFF'
+        OnMouseDown = Radio_MPPTSwitchOFF4MouseDown
       end
     end
     object GroupBox_MPPTSwitch5: TGroupBox
@@ -5411,6 +5740,7 @@ object Form_Main: TForm_Main
         Width = 64
         Height = 17
         Caption = 'ON'
+        OnMouseDown = Radio_MPPTSwitchON5MouseDown
       end
       object Radio_MPPTSwitchOFF5: TRadioButton
         Left = 76
@@ -5418,6 +5748,7 @@ object Form_Main: TForm_Main
         Width = 64
         Height = 17
         Caption = 'OFF'
+        OnMouseDown = Radio_MPPTSwitchOFF5MouseDown
       end
     end
     object GroupBox_MPPTSwitch6: TGroupBox
@@ -5432,6 +5763,7 @@ object Form_Main: TForm_Main
         Width = 64
         Height = 17
         Caption = 'ON'
+        OnMouseDown = Radio_MPPTSwitchON6MouseDown
       end
       object Radio_MPPTSwitchOFF6: TRadioButton
         Left = 76
@@ -5439,6 +5771,7 @@ object Form_Main: TForm_Main
         Width = 64
         Height = 17
         Caption = 'OFF'
+        OnMouseDown = Radio_MPPTSwitchOFF6MouseDown
       end
     end
   end
@@ -6462,6 +6795,7 @@ object Form_Main: TForm_Main
         Width = 88
         Height = 17
         Caption = 'Enable'
+        OnMouseDown = Radio_LEDTestONMouseDown
       end
       object Radio_LEDTestOFF: TRadioButton
         Left = 100
@@ -6469,11 +6803,51 @@ object Form_Main: TForm_Main
         Width = 88
         Height = 17
         Caption = 'Disable'
+        OnMouseDown = Radio_LEDTestOFFMouseDown
       end
+    end
+    object GroupBox_StartupTime: TGroupBox
+      Left = 8
+      Top = 86
+      Width = 200
+      Height = 52
+      Caption = '立ち上げ時間'
+      object Btn_ReclosureTime30Sec: TButton
+        Left = 8
+        Top = 20
+        Width = 120
+        Height = 22
+        Caption = '３０秒に短縮'
+        OnClick = Btn_ReclosureTime30SecClick
+      end
+    end
+    object Btn_LEDAllOFF: TButton
+      Left = 8
+      Top = 146
+      Width = 96
+      Height = 22
+      Caption = 'All Dark'
+      OnClick = Btn_LEDAllOFFClick
+    end
+    object Btn_LEDTest1: TButton
+      Left = 110
+      Top = 146
+      Width = 96
+      Height = 22
+      Caption = 'LED1 ON'
+      OnClick = Btn_LEDTest1Click
+    end
+    object Btn_LEDTest2: TButton
+      Left = 212
+      Top = 146
+      Width = 96
+      Height = 22
+      Caption = 'LED2 ON'
+      OnClick = Btn_LEDTest2Click
     end
     object GroupBox_ShipmentClear: TGroupBox
       Left = 8
-      Top = 84
+      Top = 176
       Width = 240
       Height = 50
       Caption = 'Clear'
@@ -6754,6 +7128,7 @@ object Form_Main: TForm_Main
       Width = 150
       Height = 20
       Text = ''
+      OnKeyDown = Edit_CS_WriteSNKeyDown
     end
     object Edit_CS_WriteMN: TEdit
       Left = 170
@@ -6761,6 +7136,7 @@ object Form_Main: TForm_Main
       Width = 150
       Height = 20
       Text = ''
+      OnKeyDown = Edit_CS_WriteMNKeyDown
     end
     object Radio_CS_SN3P: TRadioButton
       Left = 170

@@ -5080,19 +5080,19 @@ object Form_Main: TForm_Main
     Parent = Scroll_Page1
     Left = 346
     Top = 10846
-    Width = 330
-    Height = 214
-    Tag = 214
+    Width = 430
+    Height = 554
+    Tag = 554
     object Image_Title_BT_CTRL: TImage
       Left = 0
       Top = 0
-      Width = 329
+      Width = 429
       Height = 30
     end
     object Label_Title_BT_CTRL: TLabel
       Left = 6
       Top = 8
-      Width = 318
+      Width = 418
       Height = 14
       AutoSize = False
       Caption = 'BT Ctrl'
@@ -5317,24 +5317,756 @@ object Form_Main: TForm_Main
       Font.Color = clBlue
     end
     // formrows end Group_BT_CTRL
+    object Combo_BT_CtrlMode: TComboBox
+      Left = 326
+      Top = 97
+      Width = 96
+      Height = 19
+      Style = csDropDown
+      Items.Strings = (
+        '1: Selfconsumption'
+        '2: Peak Cut'
+        '3: Selling First'
+        '4: Charge First'
+        '5: Discharge First'
+        '6: Without Battery')
+      OnChange = Combo_BT_CtrlModeChange
+    end
+    object Edit_SOC_Limit: TEdit
+      Left = 326
+      Top = 38
+      Width = 96
+      Height = 18
+      Hint = '0~70%'
+      ShowHint = True
+      OnKeyDown = Edit_SOC_LimitKeyDown
+    end
+    object Edit_Peak_Cut_Power: TEdit
+      Left = 326
+      Top = 58
+      Width = 96
+      Height = 18
+      OnKeyDown = Edit_Peak_Cut_PowerKeyDown
+    end
+    object Edit_ExtAcBreakerCap: TEdit
+      Left = 326
+      Top = 78
+      Width = 96
+      Height = 18
+      OnKeyDown = Edit_ExtAcBreakerCapKeyDown
+    end
+    object Btn_KZ63_Reset: TButton
+      Left = 326
+      Top = 142
+      Width = 96
+      Height = 24
+      Caption = 'KZ6.3 Reset'
+      OnClick = Btn_KZ63_ResetClick
+    end
+    object GroupBox13: TGroupBox
+      Left = 8
+      Top = 210
+      Width = 356
+      Height = 166
+      Caption = 'BT Charge'
+      object Label_BTC_T1StartCap: TLabel
+        Left = 8
+        Top = 20
+        Width = 56
+        Height = 14
+        AutoSize = False
+        Caption = 'T1 Start'
+      end
+      object List_BTC_T1StartHour: TListBox
+        Left = 68
+        Top = 18
+        Width = 36
+        Height = 18
+        Items.Strings = (
+          '00'
+          '01'
+          '02'
+          '03'
+          '04'
+          '05'
+          '06'
+          '07'
+          '08'
+          '09'
+          '10'
+          '11'
+          '12'
+          '13'
+          '14'
+          '15'
+          '16'
+          '17'
+          '18'
+          '19'
+          '20'
+          '21'
+          '22'
+          '23')
+      end
+      object List_BTC_T1StartMin: TListBox
+        Left = 108
+        Top = 18
+        Width = 36
+        Height = 18
+        Items.Strings = (
+          '00'
+          '30')
+      end
+      object Label_BTC_T1StopCap: TLabel
+        Left = 8
+        Top = 42
+        Width = 56
+        Height = 14
+        AutoSize = False
+        Caption = 'T1 Stop'
+      end
+      object List_BTC_T1StopHour: TListBox
+        Left = 68
+        Top = 40
+        Width = 36
+        Height = 18
+        Items.Strings = (
+          '00'
+          '01'
+          '02'
+          '03'
+          '04'
+          '05'
+          '06'
+          '07'
+          '08'
+          '09'
+          '10'
+          '11'
+          '12'
+          '13'
+          '14'
+          '15'
+          '16'
+          '17'
+          '18'
+          '19'
+          '20'
+          '21'
+          '22'
+          '23')
+      end
+      object List_BTC_T1StopMin: TListBox
+        Left = 108
+        Top = 40
+        Width = 36
+        Height = 18
+        Items.Strings = (
+          '00'
+          '30')
+      end
+      object Btn_BTChargeT1Set: TButton
+        Left = 160
+        Top = 28
+        Width = 90
+        Height = 22
+        Caption = 'T1 Set'
+        OnClick = Btn_BTChargeT1SetClick
+      end
+      object Btn_BTChargeT1Clear: TButton
+        Left = 256
+        Top = 28
+        Width = 90
+        Height = 22
+        Caption = 'T1 Clear'
+        OnClick = Btn_BTChargeT1ClearClick
+      end
+      object Label_BTC_T2StartCap: TLabel
+        Left = 8
+        Top = 68
+        Width = 56
+        Height = 14
+        AutoSize = False
+        Caption = 'T2 Start'
+      end
+      object List_BTC_T2StartHour: TListBox
+        Left = 68
+        Top = 66
+        Width = 36
+        Height = 18
+        Items.Strings = (
+          '00'
+          '01'
+          '02'
+          '03'
+          '04'
+          '05'
+          '06'
+          '07'
+          '08'
+          '09'
+          '10'
+          '11'
+          '12'
+          '13'
+          '14'
+          '15'
+          '16'
+          '17'
+          '18'
+          '19'
+          '20'
+          '21'
+          '22'
+          '23')
+      end
+      object List_BTC_T2StartMin: TListBox
+        Left = 108
+        Top = 66
+        Width = 36
+        Height = 18
+        Items.Strings = (
+          '00'
+          '30')
+      end
+      object Label_BTC_T2StopCap: TLabel
+        Left = 8
+        Top = 90
+        Width = 56
+        Height = 14
+        AutoSize = False
+        Caption = 'T2 Stop'
+      end
+      object List_BTC_T2StopHour: TListBox
+        Left = 68
+        Top = 88
+        Width = 36
+        Height = 18
+        Items.Strings = (
+          '00'
+          '01'
+          '02'
+          '03'
+          '04'
+          '05'
+          '06'
+          '07'
+          '08'
+          '09'
+          '10'
+          '11'
+          '12'
+          '13'
+          '14'
+          '15'
+          '16'
+          '17'
+          '18'
+          '19'
+          '20'
+          '21'
+          '22'
+          '23')
+      end
+      object List_BTC_T2StopMin: TListBox
+        Left = 108
+        Top = 88
+        Width = 36
+        Height = 18
+        Items.Strings = (
+          '00'
+          '30')
+      end
+      object Btn_BTChargeT2Set: TButton
+        Left = 160
+        Top = 76
+        Width = 90
+        Height = 22
+        Caption = 'T2 Set'
+        OnClick = Btn_BTChargeT2SetClick
+      end
+      object Btn_BTChargeT2Clear: TButton
+        Left = 256
+        Top = 76
+        Width = 90
+        Height = 22
+        Caption = 'T2 Clear'
+        OnClick = Btn_BTChargeT2ClearClick
+      end
+      object Label_BTC_T3StartCap: TLabel
+        Left = 8
+        Top = 116
+        Width = 56
+        Height = 14
+        AutoSize = False
+        Caption = 'T3 Start'
+      end
+      object List_BTC_T3StartHour: TListBox
+        Left = 68
+        Top = 114
+        Width = 36
+        Height = 18
+        Items.Strings = (
+          '00'
+          '01'
+          '02'
+          '03'
+          '04'
+          '05'
+          '06'
+          '07'
+          '08'
+          '09'
+          '10'
+          '11'
+          '12'
+          '13'
+          '14'
+          '15'
+          '16'
+          '17'
+          '18'
+          '19'
+          '20'
+          '21'
+          '22'
+          '23')
+      end
+      object List_BTC_T3StartMin: TListBox
+        Left = 108
+        Top = 114
+        Width = 36
+        Height = 18
+        Items.Strings = (
+          '00'
+          '30')
+      end
+      object Label_BTC_T3StopCap: TLabel
+        Left = 8
+        Top = 138
+        Width = 56
+        Height = 14
+        AutoSize = False
+        Caption = 'T3 Stop'
+      end
+      object List_BTC_T3StopHour: TListBox
+        Left = 68
+        Top = 136
+        Width = 36
+        Height = 18
+        Items.Strings = (
+          '00'
+          '01'
+          '02'
+          '03'
+          '04'
+          '05'
+          '06'
+          '07'
+          '08'
+          '09'
+          '10'
+          '11'
+          '12'
+          '13'
+          '14'
+          '15'
+          '16'
+          '17'
+          '18'
+          '19'
+          '20'
+          '21'
+          '22'
+          '23')
+      end
+      object List_BTC_T3StopMin: TListBox
+        Left = 108
+        Top = 136
+        Width = 36
+        Height = 18
+        Items.Strings = (
+          '00'
+          '30')
+      end
+      object Btn_BTChargeT3Set: TButton
+        Left = 160
+        Top = 124
+        Width = 90
+        Height = 22
+        Caption = 'T3 Set'
+        OnClick = Btn_BTChargeT3SetClick
+      end
+      object Btn_BTChargeT3Clear: TButton
+        Left = 256
+        Top = 124
+        Width = 90
+        Height = 22
+        Caption = 'T3 Clear'
+        OnClick = Btn_BTChargeT3ClearClick
+      end
+    end
+    object GroupBox16: TGroupBox
+      Left = 8
+      Top = 380
+      Width = 356
+      Height = 166
+      Caption = 'BT DCHG'
+      object Label_BTDCHG_T1StartCap: TLabel
+        Left = 8
+        Top = 20
+        Width = 56
+        Height = 14
+        AutoSize = False
+        Caption = 'T1 Start'
+      end
+      object List_BTDCHG_T1StartHour: TListBox
+        Left = 68
+        Top = 18
+        Width = 36
+        Height = 18
+        Items.Strings = (
+          '00'
+          '01'
+          '02'
+          '03'
+          '04'
+          '05'
+          '06'
+          '07'
+          '08'
+          '09'
+          '10'
+          '11'
+          '12'
+          '13'
+          '14'
+          '15'
+          '16'
+          '17'
+          '18'
+          '19'
+          '20'
+          '21'
+          '22'
+          '23')
+      end
+      object List_BTDCHG_T1StartMin: TListBox
+        Left = 108
+        Top = 18
+        Width = 36
+        Height = 18
+        Items.Strings = (
+          '00'
+          '30')
+      end
+      object Label_BTDCHG_T1StopCap: TLabel
+        Left = 8
+        Top = 42
+        Width = 56
+        Height = 14
+        AutoSize = False
+        Caption = 'T1 Stop'
+      end
+      object List_BTDCHG_T1StopHour: TListBox
+        Left = 68
+        Top = 40
+        Width = 36
+        Height = 18
+        Items.Strings = (
+          '00'
+          '01'
+          '02'
+          '03'
+          '04'
+          '05'
+          '06'
+          '07'
+          '08'
+          '09'
+          '10'
+          '11'
+          '12'
+          '13'
+          '14'
+          '15'
+          '16'
+          '17'
+          '18'
+          '19'
+          '20'
+          '21'
+          '22'
+          '23')
+      end
+      object List_BTDCHG_T1StopMin: TListBox
+        Left = 108
+        Top = 40
+        Width = 36
+        Height = 18
+        Items.Strings = (
+          '00'
+          '30')
+      end
+      object Btn_BTDCHGT1Set: TButton
+        Left = 160
+        Top = 28
+        Width = 90
+        Height = 22
+        Caption = 'T1 Set'
+        OnClick = Btn_BTDCHGT1SetClick
+      end
+      object Btn_BTDCHGT1Clear: TButton
+        Left = 256
+        Top = 28
+        Width = 90
+        Height = 22
+        Caption = 'T1 Clear'
+        OnClick = Btn_BTDCHGT1ClearClick
+      end
+      object Label_BTDCHG_T2StartCap: TLabel
+        Left = 8
+        Top = 68
+        Width = 56
+        Height = 14
+        AutoSize = False
+        Caption = 'T2 Start'
+      end
+      object List_BTDCHG_T2StartHour: TListBox
+        Left = 68
+        Top = 66
+        Width = 36
+        Height = 18
+        Items.Strings = (
+          '00'
+          '01'
+          '02'
+          '03'
+          '04'
+          '05'
+          '06'
+          '07'
+          '08'
+          '09'
+          '10'
+          '11'
+          '12'
+          '13'
+          '14'
+          '15'
+          '16'
+          '17'
+          '18'
+          '19'
+          '20'
+          '21'
+          '22'
+          '23')
+      end
+      object List_BTDCHG_T2StartMin: TListBox
+        Left = 108
+        Top = 66
+        Width = 36
+        Height = 18
+        Items.Strings = (
+          '00'
+          '30')
+      end
+      object Label_BTDCHG_T2StopCap: TLabel
+        Left = 8
+        Top = 90
+        Width = 56
+        Height = 14
+        AutoSize = False
+        Caption = 'T2 Stop'
+      end
+      object List_BTDCHG_T2StopHour: TListBox
+        Left = 68
+        Top = 88
+        Width = 36
+        Height = 18
+        Items.Strings = (
+          '00'
+          '01'
+          '02'
+          '03'
+          '04'
+          '05'
+          '06'
+          '07'
+          '08'
+          '09'
+          '10'
+          '11'
+          '12'
+          '13'
+          '14'
+          '15'
+          '16'
+          '17'
+          '18'
+          '19'
+          '20'
+          '21'
+          '22'
+          '23')
+      end
+      object List_BTDCHG_T2StopMin: TListBox
+        Left = 108
+        Top = 88
+        Width = 36
+        Height = 18
+        Items.Strings = (
+          '00'
+          '30')
+      end
+      object Btn_BTDCHGT2Set: TButton
+        Left = 160
+        Top = 76
+        Width = 90
+        Height = 22
+        Caption = 'T2 Set'
+        OnClick = Btn_BTDCHGT2SetClick
+      end
+      object Btn_BTDCHGT2Clear: TButton
+        Left = 256
+        Top = 76
+        Width = 90
+        Height = 22
+        Caption = 'T2 Clear'
+        OnClick = Btn_BTDCHGT2ClearClick
+      end
+      object Label_BTDCHG_T3StartCap: TLabel
+        Left = 8
+        Top = 116
+        Width = 56
+        Height = 14
+        AutoSize = False
+        Caption = 'T3 Start'
+      end
+      object List_BTDCHG_T3StartHour: TListBox
+        Left = 68
+        Top = 114
+        Width = 36
+        Height = 18
+        Items.Strings = (
+          '00'
+          '01'
+          '02'
+          '03'
+          '04'
+          '05'
+          '06'
+          '07'
+          '08'
+          '09'
+          '10'
+          '11'
+          '12'
+          '13'
+          '14'
+          '15'
+          '16'
+          '17'
+          '18'
+          '19'
+          '20'
+          '21'
+          '22'
+          '23')
+      end
+      object List_BTDCHG_T3StartMin: TListBox
+        Left = 108
+        Top = 114
+        Width = 36
+        Height = 18
+        Items.Strings = (
+          '00'
+          '30')
+      end
+      object Label_BTDCHG_T3StopCap: TLabel
+        Left = 8
+        Top = 138
+        Width = 56
+        Height = 14
+        AutoSize = False
+        Caption = 'T3 Stop'
+      end
+      object List_BTDCHG_T3StopHour: TListBox
+        Left = 68
+        Top = 136
+        Width = 36
+        Height = 18
+        Items.Strings = (
+          '00'
+          '01'
+          '02'
+          '03'
+          '04'
+          '05'
+          '06'
+          '07'
+          '08'
+          '09'
+          '10'
+          '11'
+          '12'
+          '13'
+          '14'
+          '15'
+          '16'
+          '17'
+          '18'
+          '19'
+          '20'
+          '21'
+          '22'
+          '23')
+      end
+      object List_BTDCHG_T3StopMin: TListBox
+        Left = 108
+        Top = 136
+        Width = 36
+        Height = 18
+        Items.Strings = (
+          '00'
+          '30')
+      end
+      object Btn_BTDCHGT3Set: TButton
+        Left = 160
+        Top = 124
+        Width = 90
+        Height = 22
+        Caption = 'T3 Set'
+        OnClick = Btn_BTDCHGT3SetClick
+      end
+      object Btn_BTDCHGT3Clear: TButton
+        Left = 256
+        Top = 124
+        Width = 90
+        Height = 22
+        Caption = 'T3 Clear'
+        OnClick = Btn_BTDCHGT3ClearClick
+      end
+    end
   end
   object Group_Subsidy: TPanel
     Parent = Scroll_Page1
     Left = 684
     Top = 10846
-    Width = 330
+    Width = 400
     Height = 150
     Tag = 150
     object Image_Title_Subsidy: TImage
       Left = 0
       Top = 0
-      Width = 329
+      Width = 399
       Height = 30
     end
     object Label_Title_Subsidy: TLabel
       Left = 6
       Top = 8
-      Width = 318
+      Width = 388
       Height = 14
       AutoSize = False
       Caption = 'Subsidy'
@@ -5394,6 +6126,31 @@ object Form_Main: TForm_Main
       Font.Color = clBlue
     end
     // formrows end Group_Subsidy
+    object Combo_Subsidy_Mode: TComboBox
+      Left = 286
+      Top = 37
+      Width = 100
+      Height = 19
+      Style = csDropDown
+      Items.Strings = (
+        'OFF'
+        'ON')
+      OnChange = Combo_Subsidy_ModeChange
+    end
+    object Edit_PV_Capacity: TEdit
+      Left = 286
+      Top = 60
+      Width = 100
+      Height = 18
+      OnKeyDown = Edit_PV_CapacityKeyDown
+    end
+    object Edit_Feedin_Percent: TEdit
+      Left = 286
+      Top = 82
+      Width = 100
+      Height = 18
+      OnKeyDown = Edit_Feedin_PercentKeyDown
+    end
   end
   object Group_LoadPower1: TPanel
     Parent = Scroll_Page1
@@ -10808,6 +11565,7 @@ object Form_Main: TForm_Main
         Width = 50
         Height = 17
         Caption = 'ON'
+        OnMouseDown = Radio_EUParallelONMouseDown
       end
       object Radio_EUParallelOFF: TRadioButton
         Left = 70
@@ -10815,6 +11573,7 @@ object Form_Main: TForm_Main
         Width = 50
         Height = 17
         Caption = 'OFF'
+        OnMouseDown = Radio_EUParallelOFFMouseDown
       end
     end
     object GroupBox_EUEff: TGroupBox
@@ -10829,6 +11588,7 @@ object Form_Main: TForm_Main
         Width = 50
         Height = 17
         Caption = 'ON'
+        OnMouseDown = Radio_EUEffONMouseDown
       end
       object Radio_EUEffOFF: TRadioButton
         Left = 70
@@ -10836,6 +11596,7 @@ object Form_Main: TForm_Main
         Width = 50
         Height = 17
         Caption = 'OFF'
+        OnMouseDown = Radio_EUEffOFFMouseDown
       end
     end
     object GroupBox_AFCI: TGroupBox
@@ -10850,6 +11611,7 @@ object Form_Main: TForm_Main
         Width = 50
         Height = 17
         Caption = 'ON'
+        OnMouseDown = Radio_AFCIONMouseDown
       end
       object Radio_AFCIOFF: TRadioButton
         Left = 60
@@ -10857,6 +11619,7 @@ object Form_Main: TForm_Main
         Width = 50
         Height = 17
         Caption = 'OFF'
+        OnMouseDown = Radio_AFCIOFFMouseDown
       end
       object Label_AFCICount_Cap: TLabel
         Left = 116
@@ -10921,6 +11684,27 @@ object Form_Main: TForm_Main
       Font.Color = clBlue
     end
     // formrows end Group_Q8NSetting
+    object Combo_EUShadowMode: TComboBox
+      Left = 246
+      Top = 133
+      Width = 78
+      Height = 19
+      Style = csDropDown
+      Items.Strings = (
+        'Disable'
+        'Morning'
+        'Noon'
+        'Evening'
+        'All day')
+      OnChange = Combo_EUShadowModeChange
+    end
+    object Edit_EUShadowInterval: TEdit
+      Left = 246
+      Top = 154
+      Width = 78
+      Height = 18
+      OnKeyDown = Edit_EUShadowIntervalKeyDown
+    end
   end
   object Group_OnSiteRepair: TPanel
     Parent = Scroll_Page1
@@ -14285,6 +15069,7 @@ object Form_Main: TForm_Main
         '485Hz'
         '725Hz'
         '1025Hz')
+      OnChange = Combo_RippleBandWidthChange
     end
     object Label_CaptionRippleGain: TLabel
       Left = 8
@@ -14307,6 +15092,7 @@ object Form_Main: TForm_Main
       Top = 65
       Width = 90
       Height = 19
+      OnKeyDown = Edit_RippleGainKeyDown
     end
     object Label_CaptionRipplePhase: TLabel
       Left = 8
@@ -14329,6 +15115,7 @@ object Form_Main: TForm_Main
       Top = 91
       Width = 90
       Height = 19
+      OnKeyDown = Edit_RipplePhaseKeyDown
     end
   end
   object Group_AcCouplingTest: TPanel

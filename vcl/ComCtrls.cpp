@@ -12,6 +12,7 @@ namespace vcl {
 TTabSheet::TTabSheet(TComponent* AOwner) : TWinControl(AOwner) {
   // A sheet shows only while it is the active page of its page control.
   Visible.Raw() = false;
+  TabStop.Raw() = false;
 }
 
 TTabSheet::~TTabSheet() {
@@ -334,6 +335,7 @@ void TTreeView::NodeRemoved(TTreeNode* node) {
 // ---- status bar ----
 
 TStatusBar::TStatusBar(TComponent* AOwner) : TWinControl(AOwner) {
+  TabStop.Raw() = false;
   Align.Raw() = alBottom;
   Height.Raw() = 19;
   Width.Raw() = 200;
@@ -392,6 +394,7 @@ void TRichEdit::PostScrollToEnd() {
 // ---- progress bar ----
 
 TProgressBar::TProgressBar(TComponent* AOwner) : TWinControl(AOwner) {
+  TabStop.Raw() = false;
   Width.Raw() = 150;
   Height.Raw() = 17;
 }

@@ -210,6 +210,32 @@ void TWinControl::SetFocus() {
   Notify(PropId::Focus);
 }
 
+namespace {
+
+// Preorder walk of the tab stops that Tab can reach: hidden or disabled controls and their children
+// are passed over.
+void CollectTabStops(TWinControl* w, std::vector<TWinControl*>& out) {
+  for (int i = 0; i < w->ControlCount(); ++i) {
+    auto* child = dynamic_cast<TWinControl*>(w->Controls(i));
+    if (!child || !child->Visible || !child->Enabled) continue;
+    if (child->TabStop) out.push_back(child);
+    CollectTabStops(child, out);
+  }
+}
+
+}  // namespace
+
+TWinControl* TWinControl::FindNextControl(TWinControl* current, bool goForward) {
+  std::vector<TWinControl*> stops;
+  CollectTabStops(this, stops);
+  if (stops.empty()) return nullptr;
+  const auto at = std::find(stops.begin(), stops.end(), current);
+  if (at == stops.end()) return goForward ? stops.front() : stops.back();
+  const size_t i = static_cast<size_t>(at - stops.begin());
+  const size_t n = stops.size();
+  return stops[goForward ? (i + 1) % n : (i + n - 1) % n];
+}
+
 bool TWinControl::Focused() const {
   TForm* form = ParentForm();
   return form && form->ActiveControl.Get() == this;

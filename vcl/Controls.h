@@ -139,6 +139,9 @@ class TWinControl : public TControl {
   TControl* Controls(int i) const { return controls_.at(static_cast<size_t>(i)); }
   bool Contains(const TControl* c) const;
 
+  // Whether the keyboard's Tab stops here; containers are no stops themselves.
+  Prop<bool> TabStop{this, PropId::TabStop, true};
+
   TNotifyEvent OnEnter;
   TNotifyEvent OnExit;
   TKeyEvent OnKeyDown;
@@ -152,6 +155,10 @@ class TWinControl : public TControl {
   // Focus moves here; the control that had it sees OnExit first.
   void SetFocus();
   bool Focused() const;
+  // The control inside this one that Tab (goForward) or Shift+Tab moves the focus to from `current`:
+  // the next tab stop in child order that is shown and enabled, as are its parents up to this one.
+  // Wraps around; null when there is none.
+  TWinControl* FindNextControl(TWinControl* current, bool goForward = true);
   virtual void DoEnter() { if (OnEnter) OnEnter(this); }
   virtual void DoExit() { if (OnExit) OnExit(this); }
   // Lays out the children whose Align is not alNone.

@@ -10,6 +10,7 @@
 namespace vcl {
 
 TPanel::TPanel(TComponent* AOwner) : TWinControl(AOwner) {
+  TabStop.Raw() = false;
   Width.Raw() = 185;
   Height.Raw() = 41;
 }

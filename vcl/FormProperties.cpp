@@ -259,6 +259,7 @@ void Build(PropertyTable& table) {
   b.Prop<TControl>("ClientWidth", Setter<TControl>([](TControl* c, const FormValue& v) { c->Width = AsInt(v); }));
   b.Prop<TControl>("ClientHeight", Setter<TControl>([](TControl* c, const FormValue& v) { c->Height = AsInt(v); }));
   b.Prop<TControl>("Visible", Setter<TControl>([](TControl* c, const FormValue& v) { c->Visible = AsBool(v); }));
+  b.Prop<TWinControl>("TabStop", Setter<TWinControl>([](TWinControl* c, const FormValue& v) { c->TabStop = AsBool(v); }));
   b.Prop<TControl>("Enabled", Setter<TControl>([](TControl* c, const FormValue& v) { c->Enabled = AsBool(v); }));
   b.Prop<TControl>("Caption", Setter<TControl>([](TControl* c, const FormValue& v) { c->Caption = AsString(v); }));
   b.Prop<TControl>("Hint", Setter<TControl>([](TControl* c, const FormValue& v) { c->Hint = AsString(v); }));
@@ -449,7 +450,7 @@ void Build(PropertyTable& table) {
   b.Prop<TOpenDialog>("DefaultExt", Setter<TOpenDialog>([](TOpenDialog* c, const FormValue& v) { c->DefaultExt = AsString(v); }));
 
   // Layout hints of the design tool that mean nothing to this layer.
-  b.Ignore({"TabOrder", "TabStop", "ParentFont", "ParentColor", "ParentShowHint", "ParentBackground", "ParentCtl3D",
+  b.Ignore({"TabOrder", "ParentFont", "ParentColor", "ParentShowHint", "ParentBackground", "ParentCtl3D",
             "Ctl3D", "Anchors", "ExplicitLeft", "ExplicitTop", "ExplicitWidth", "ExplicitHeight", "DoubleBuffered",
             "Font.Charset", "PixelsPerInch", "TextHeight", "OldCreateOrder", "DesignSize", "ImeName", "ScrollBars"});
 }

@@ -53,6 +53,7 @@ TScrollBox::TScrollBox(TComponent* AOwner)
     : TWinControl(AOwner),
       HorzScrollBar(std::make_unique<TControlScrollBar>(this, true)),
       VertScrollBar(std::make_unique<TControlScrollBar>(this, false)) {
+  TabStop.Raw() = false;
   Width.Raw() = 185;
   Height.Raw() = 41;
 }
@@ -60,6 +61,7 @@ TScrollBox::TScrollBox(TComponent* AOwner)
 // ---- form ----
 
 TForm::TForm(TComponent* AOwner) : TWinControl(AOwner) {
+  TabStop.Raw() = false;
   Visible.Raw() = false;
   Width.Raw() = 640;
   Height.Raw() = 480;

@@ -13,7 +13,7 @@ enum class PropId {
   PageIndex, Interval, TimerEnabled, Position, Min, Max, Panels, ScrollPos, Hint,
   ShowHint, Transparent, Stretch, ReadOnly, MaxLength, PasswordChar, WindowState,
   BorderStyle, ZOrder, Nodes, Selected, Expanded, Alignment, AutoSize, WordWrap,
-  Cursor, Bevel, ClientSize, Focus, Menu, PageControl, Other
+  Cursor, Bevel, ClientSize, Focus, Menu, PageControl, TabStop, Other
 };
 
 class PropertyHost {

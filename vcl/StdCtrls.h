@@ -124,7 +124,11 @@ class TListBox : public TWinControl {
 class TGroupBox : public TWinControl {
  public:
   VCL_CLASS(TGroupBox)
-  explicit TGroupBox(TComponent* AOwner) : TWinControl(AOwner) { Width.Raw() = 185; Height.Raw() = 105; }
+  explicit TGroupBox(TComponent* AOwner) : TWinControl(AOwner) {
+    Width.Raw() = 185;
+    Height.Raw() = 105;
+    TabStop.Raw() = false;
+  }
 };
 
 }  // namespace vcl

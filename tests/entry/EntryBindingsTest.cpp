@@ -368,13 +368,23 @@ TEST_F(EntryRows, SignedCosPhiTimeWindowsAndRelayMasks) {
                               .Event = EntryEvent::MouseDown, .Rule = ValueRule::MaskToggleBit, .Register = 52748,
                               .Bit = 1}});
   State.RelayErrorMask = 0x0005;
+  State.RelayErrorMaskSlaveId = Link.CurrentSlaveId;  // read from this inverter's relay 1
+  State.RelayErrorMaskRelay = 0;
   relay->ItemIndex = 0;
   box->UserClick();
   EXPECT_EQ(LivePending(Link), (PendingFields{52748, 0x0007, 2200, 6}));  // V2 is not this code's: kept
-  relay->ItemIndex = 1;
   box->UserClick();  // the cache followed the first toggle
-  EXPECT_EQ(LivePending(Link), (PendingFields{52760, 0x0005, 2200, 6}));
+  EXPECT_EQ(LivePending(Link), (PendingFields{52748, 0x0005, 2200, 6}));
   EXPECT_EQ(State.RelayErrorMask, 0x0005);
+  // Relay 2 chosen with relay 1's mask at hand: nothing is written from it.
+  relay->ItemIndex = 1;
+  Link.PendingCommand = 0;
+  box->UserClick();
+  EXPECT_EQ(Link.PendingCommand, 0);
+  EXPECT_EQ(State.RelayErrorMask, 0x0005);
+  State.RelayErrorMaskRelay = 1;
+  box->UserClick();
+  EXPECT_EQ(LivePending(Link), (PendingFields{52760, 0x0007, 2200, 6}));
 }
 
 TEST_F(EntryRows, LabelNames) {

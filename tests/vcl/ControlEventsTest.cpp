@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "VclFixture.h"
+#include "vcl/ExtCtrls.h"
+#include "vcl/FormReader.h"
 #include "vcl/StdCtrls.h"
 
 using namespace vcl;
@@ -241,6 +243,55 @@ TEST_F(ControlEvents, ButtonWithModalResultClosesItsModalForm) {
   EXPECT_FALSE(form->Visible.Get());
   // Nobody answering: a headless modal form is cancelled.
   EXPECT_EQ(form->ShowModal(), IDCANCEL);
+}
+
+}  // namespace
+
+namespace {
+
+// Tab moves through the tab stops in child order, into group boxes but never onto them, past hidden
+// or disabled controls and those a form file takes off the tab order, and wraps around both ways.
+TEST_F(ControlEvents, TabWalksTheTabStopsInChildOrder) {
+  LoadFormText(form.get(),
+               "object Form_Test: TTestForm\n"
+               "  object Panel1: TPanel\n"
+               "    object Edit_A: TEdit\n    end\n"
+               "    object Box: TGroupBox\n"
+               "      object Radio_B: TRadioButton\n      end\n"
+               "      object Radio_Off: TRadioButton\n        TabStop = False\n      end\n"
+               "    end\n"
+               "    object Btn_Hidden: TButton\n      Visible = False\n    end\n"
+               "    object Btn_Disabled: TButton\n      Enabled = False\n    end\n"
+               "    object Btn_Kept: TButton\n      TabStop = False\n    end\n"
+               "    object Btn_C: TButton\n    end\n"
+               "  end\n"
+               "end\n",
+               "Tab.hfm");
+  auto* panel = form->Bind<TPanel>("Panel1");
+  EXPECT_FALSE(panel->TabStop.Get());
+  EXPECT_FALSE(form->Bind<TGroupBox>("Box")->TabStop.Get());
+  EXPECT_FALSE(form->Bind<TButton>("Btn_Kept")->TabStop.Get());
+  EXPECT_TRUE(form->Bind<TButton>("Btn_C")->TabStop.Get());
+  struct Case {
+    const char* From;  // "" for no focused control
+    bool Forward;
+    const char* To;
+  };
+  for (const Case& c : {Case{"", true, "Edit_A"}, Case{"Edit_A", true, "Radio_B"}, Case{"Radio_B", true, "Btn_C"},
+                        Case{"Btn_C", true, "Edit_A"}, Case{"", false, "Btn_C"}, Case{"Edit_A", false, "Btn_C"},
+                        Case{"Btn_C", false, "Radio_B"}, Case{"Btn_Kept", true, "Edit_A"}}) {
+    SCOPED_TRACE(std::string(c.From) + (c.Forward ? " forward" : " back"));
+    TWinControl* from = *c.From ? dynamic_cast<TWinControl*>(form->FindComponent(c.From)) : nullptr;
+    TWinControl* to = panel->FindNextControl(from, c.Forward);
+    ASSERT_NE(to, nullptr);
+    EXPECT_EQ(to->Name.Get(), c.To);
+  }
+  // Shown and enabled again, they are stops once more; the kept one stays off.
+  form->Bind<TButton>("Btn_Hidden")->Visible = true;
+  form->Bind<TButton>("Btn_Disabled")->Enabled = true;
+  EXPECT_EQ(panel->FindNextControl(form->Bind<TRadioButton>("Radio_B"), true)->Name.Get(), "Btn_Hidden");
+  EXPECT_EQ(panel->FindNextControl(form->Bind<TButton>("Btn_Disabled"), true)->Name.Get(), "Btn_C");
+  EXPECT_EQ(form->Bind<TPanel>("Panel1")->FindNextControl(nullptr, true)->Name.Get(), "Edit_A");
 }
 
 }  // namespace

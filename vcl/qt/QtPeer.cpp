@@ -58,7 +58,7 @@ void QtPeer::ApplyAll() {
   ApplyFont();
   ApplyColors();
   ApplyCaption();
-  for (PropId id : {PropId::Enabled, PropId::Hint, PropId::Cursor}) Apply(id);
+  for (PropId id : {PropId::Enabled, PropId::Hint, PropId::Cursor, PropId::TabStop}) Apply(id);
   ApplyGeometry();
   syncing_ = false;
   ApplyVisible();
@@ -92,6 +92,14 @@ void QtPeer::Apply(PropId id) {
       break;
     case PropId::Visible: ApplyVisible(); break;
     case PropId::Enabled: widget_->setEnabled(control_->Enabled); break;
+    case PropId::TabStop:
+      // A control off the tab order still takes the focus from a click, as the platform's does.
+      if (auto* w = dynamic_cast<TWinControl*>(control_)) {
+        const int policy = widget_->focusPolicy();
+        if (!w->TabStop) widget_->setFocusPolicy(Qt::FocusPolicy(policy & ~Qt::TabFocus));
+        else if (policy != Qt::NoFocus) widget_->setFocusPolicy(Qt::FocusPolicy(policy | Qt::TabFocus));
+      }
+      break;
     case PropId::Caption: ApplyCaption(); break;
     case PropId::Color:
     case PropId::FontColor:
