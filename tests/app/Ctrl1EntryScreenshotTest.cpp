@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QPalette>
+#include <QRadioButton>
 #include <memory>
 #include <string>
 #include <vector>
@@ -154,7 +155,9 @@ TEST_F(Ctrl1EntryScreenshot, QofPPointAfterTheWrite) {
 }
 
 // The groups with the new entry controls read in full; anti-islanding chosen "ON" over a word that
-// holds other bits reads back "ON" with those bits kept.
+// holds other bits reads back "ON" with those bits kept. The pass that holds the write skips every
+// later block, so the port closes only after the next pass has come past the last placed group
+// (rapid shutdown), and the fan test and rescue mode show what the inverter holds.
 TEST_F(Ctrl1EntryScreenshot, RideThroughAndDeviceGroupsAfterAWrite) {
   const screenshot::Placed panels[] = {
       {"Group_Islanding", 8, 8},         {"Group_AntiIsland", 8, 166},     {"Group_VDE4110Rescue", 8, 324},
@@ -175,17 +178,29 @@ TEST_F(Ctrl1EntryScreenshot, RideThroughAndDeviceGroupsAfterAWrite) {
   SetWords(false, 25412, rescue);
   SetWords(false, 807, {0x8032});
   SetWords(false, 824, {32});
+  SetWords(false, 48173, {0x0008, 2});  // rapid shutdown on (dry contact 1's mode 8), contact 2 "Fan Fail"
   ReadyToOpen();
   Dialogs.ClearRecords();
-  auto mark = std::make_shared<int>(0);
+  // Anti-islanding, fan test, rescue mode; dry contact and rapid shutdown both read 48173.
+  const std::vector<int> readBack{33648, 824, 807, 25412};
+  auto marks = std::make_shared<std::vector<int>>();
   PostWhen([this] { return Reads(33648) >= 1; },
            [this] {
              auto* combo = F->Bind<vcl::TComboBox>("Combo_AntiIslandMode");
              combo->SelectItem(combo->Items->IndexOf("ON"));
            });
   PostWhen([this] { return Sim.Holding(1, 33648 - 1) == 0x1233 && F->Link.PendingCommand == 0; },
-           [this, mark] { *mark = Reads(33648); });
-  PostWhen([this, mark] { return (*mark > 0 && Reads(33648) > *mark) || Sim.RequestCount() > 400; },
+           [this, marks, readBack] {
+             for (int reg : readBack) marks->push_back(Reads(reg));
+             marks->push_back(Reads(48173));
+           });
+  PostWhen([this, marks, readBack] {
+             if (Sim.RequestCount() > 400) return true;
+             if (marks->empty()) return false;
+             for (size_t i = 0; i < readBack.size(); ++i)
+               if (Reads(readBack[i]) <= (*marks)[i]) return false;
+             return Reads(48173) >= marks->back() + 2;
+           },
            [this] { F->Bind<vcl::TSpeedButton>("ClosePort")->Click(); });
   F->Bind<vcl::TSpeedButton>("OpenPort")->Click();
   for (int i = 0; i < 3; ++i) vcl::Application->ProcessMessages();
@@ -197,6 +212,29 @@ TEST_F(Ctrl1EntryScreenshot, RideThroughAndDeviceGroupsAfterAWrite) {
   EXPECT_EQ(Shows("Label_AntiIslandMode"), "ON");
   EXPECT_EQ(Paints("Label_AntiIslandMode"), QColor(Qt::blue));
   EXPECT_EQ(Shows("Label_IslandingMode"), "ON");
+  struct Want {
+    const char* Label;
+    const char* Text;
+  };
+  const Want wants[] = {
+      {"Label_VDE4110RescueMode", "P% & Q% (Manual unlock)"},
+      {"Label_VDE4110RescueDisConnectTime", "600 sec"},
+      {"Label_VDE4110RescueP", "80 %"},
+      {"Label_VDE4110RescueQ", "-30 %"},
+      {"Label_VDE4110RescueCosphi", "0.950"},
+      {"Label_FanDuty", "50"},  // the low byte of 0x8032
+      {"Label_DryContact1_Mode", "Rapid Shut-down"},
+      {"Label_DryContact2_Mode", "Fan Fail"},
+  };
+  for (const Want& w : wants) EXPECT_EQ(Shows(w.Label), w.Text) << w.Label;
+  for (const char* l : {"Label_VDE4110RescueMode", "Label_VDE4110RescueDisConnectTime", "Label_VDE4110RescueP",
+                        "Label_VDE4110RescueQ", "Label_VDE4110RescueCosphi"})
+    EXPECT_EQ(Paints(l), QColor(Qt::blue)) << l;
+  for (const char* r : {"Radio_FanON", "Radio_RapidShutdownON"}) {
+    auto* radio = qobject_cast<QRadioButton*>(Widget(r));
+    ASSERT_NE(radio, nullptr) << r;
+    EXPECT_TRUE(radio->isChecked()) << r;
+  }
   EXPECT_EQ(screenshot::PanelProblems(F, panels), std::vector<std::string>{});
   EXPECT_EQ(Dialogs.Messages(), std::vector<std::string>{});
   Shoot("ctrl1-ride-through-devices.png");
