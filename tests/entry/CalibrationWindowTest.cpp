@@ -124,10 +124,7 @@ TEST_F(CalibrationWindow, TypedReferencesCalibrateTheChosenInput) {
 // A click on "Check" with two listed inverters: 37 lines each and the result.
 TEST_F(CalibrationWindow, CheckButtonJudgesEveryListedInverter) {
   ShowGroup("Group_StringCurrentSetting");
-  F->FoundIds.Count = 2;
-  F->FoundIds.Ids[1] = 2;
-  F->FoundIds.BaudShifts[1] = 3;
-  F->Link.IdBaudShift[2] = 3;
+  ListUnitTwo();
   struct Case {
     const char* Name;
     int BadUnit;

@@ -329,10 +329,7 @@ class Config1EntryBroadcast : public Config1Entry {
 
 TEST_F(Config1EntryBroadcast, OneWritePerListedInverter) {
   ReadyToOpen();
-  F->FoundIds.Count = 2;
-  F->FoundIds.Ids[1] = 2;
-  F->FoundIds.BaudShifts[1] = 3;
-  F->Link.IdBaudShift[2] = 3;
+  ListUnitTwo();
   BuildIdTree(*F);
   ShowGroup("Group_UacProtection");
   for (uint8_t unit : {1, 2}) SetWords(false, 33552, {2400}, unit);

@@ -472,10 +472,7 @@ class Ctrl1RideThroughBroadcast : public Ctrl1RideThroughEntry {
 
 TEST_F(Ctrl1RideThroughBroadcast, AntiIslandingPerListedInverter) {
   ReadyToOpen();
-  F->FoundIds.Count = 2;
-  F->FoundIds.Ids[1] = 2;
-  F->FoundIds.BaudShifts[1] = 3;
-  F->Link.IdBaudShift[2] = 3;
+  ListUnitTwo();
   BuildIdTree(*F);
   SetWords(false, 33648, {0x1230}, 1);
   SetWords(false, 33648, {0x0F00}, 2);

@@ -126,6 +126,13 @@ class EntryWindowTest : public polltest::WindowSimTest {
     SetWords(false, 60673, {0x0102});
     F->Group_Version->Visible = true;
   }
+  // Unit 2 listed after unit 1, both at baud shift 3, as a bus scan lists them.
+  void ListUnitTwo() {
+    F->FoundIds.Count = 2;
+    F->FoundIds.Ids[1] = 2;
+    F->FoundIds.BaudShifts[1] = 3;
+    F->Link.IdBaudShift[2] = 3;
+  }
   // A user's entry: text typed then Enter in an edit, an item chosen by its text in a combo box,
   // or (where `clicks`) a click on anything else; any other control fails the test.
   void UserEntry(const std::string& control, const std::string& text = {}, bool clicks = true) {
