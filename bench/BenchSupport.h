@@ -4,9 +4,13 @@
 #include <sys/time.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
+
+#include "link/Modbus.h"
 
 namespace bench {
 
@@ -28,6 +32,17 @@ inline double CpuMs(int who) {
   getrusage(who, &u);
   auto ms = [](const timeval& t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
   return ms(u.ru_utime) + ms(u.ru_stime);
+}
+
+// A link on the serial port at `path` at baud shift 3; none (after saying so) when it cannot open.
+inline std::unique_ptr<Modbus> OpenLink(const std::string& path) {
+  auto link = std::make_unique<Modbus>();
+  if (OpenSerialPort(*link, path, nullptr) != 0) {
+    std::fprintf(stderr, "cannot open %s\n", path.c_str());
+    return nullptr;
+  }
+  SetBaudShift(*link, 3);
+  return link;
 }
 
 }  // namespace bench

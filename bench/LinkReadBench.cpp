@@ -34,12 +34,8 @@ int main()
     const std::string path = inverter.OpenPty();
     inverter.Start();
 
-    auto link = std::make_unique<Modbus>();
-    if (OpenSerialPort(*link, path, nullptr) != 0) {
-        std::fprintf(stderr, "cannot open %s\n", path.c_str());
-        return 2;
-    }
-    SetBaudShift(*link, 3);
+    auto link = bench::OpenLink(path);
+    if (!link) return 2;
     link->CurrentSlaveId = 1;
 
     for (int i = 0; i < 3; ++i) SendRequest(*link, 1, 1, 3);  // warm up

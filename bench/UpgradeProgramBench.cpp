@@ -99,12 +99,8 @@ int main()
     sim::AddBootDevice(inverter, *boot, device);
     inverter.Start();
 
-    auto link = std::make_unique<Modbus>();
-    if (OpenSerialPort(*link, path, nullptr) != 0) {
-        std::fprintf(stderr, "cannot open %s\n", path.c_str());
-        return 2;
-    }
-    SetBaudShift(*link, 3);
+    auto link = bench::OpenLink(path);
+    if (!link) return 2;
     AttachEnginePort(engine, *link);
     engine.DevListed[1] = 1;
     engine.DevSelected[1] = 1;
