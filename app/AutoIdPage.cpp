@@ -194,25 +194,7 @@ void TForm_Main::RegisterAutoIdHandlers() {
                   }));
 }
 
-void TForm_Main::Image_AutoIDClick(vcl::TObject*) {
-  // ClosePort is on exactly while a transport is open (polling or held open by a service page).
-  auto* close = Find<vcl::TSpeedButton>(*this, "ClosePort");
-  if (!close || !close->Enabled) {
-    vcl::ShowMessage("Please Connect to Inverters first");
-    return;
-  }
-  // The running poll cycle ends at its next check and keeps the port open for the page.
-  ServicePageActive = 1;
-  StopRequested = 1;
-  if (auto* t = Find<vcl::TTimer>(*this, "Timer_Datalog")) t->Enabled = false;
-  if (auto* t = Find<vcl::TTimer>(*this, "Timer_Record")) t->Enabled = false;
-  for (vcl::TTabSheet* tab : {TabSheet1, TabSheet2, TabSheet3, TabSheet4, TabSheet5, TabSheet6, TabSheet7, Tab_Firmware})
-    tab->TabVisible = false;
-  Tab_AutoID->TabVisible = true;
-  PageControl->ActivePage = Tab_AutoID;
-  if (auto* modes = Find<vcl::TComboBox>(*this, "Combo_SelectMode")) modes->ItemIndex = -1;
-  selectedModeIndex_ = -1;  // a refused mode choice goes back to no mode, as the list now shows
-}
+void TForm_Main::Image_AutoIDClick(vcl::TObject*) { OpenServicePage(Tab_AutoID); }
 
 namespace {
 

@@ -187,6 +187,9 @@ class TForm_Main : public vcl::TForm, public MainState {
   void RegisterUpgradePageHandlers();
   // The page's own pictures and looks that the form files cannot carry.
   void InstallUpgradePage();
+  // Shows a service page (Tab_AutoID, Tab_Firmware) alone, with polling stopped and the port held
+  // open for it; false, after telling the user, when no transport is open.
+  bool OpenServicePage(vcl::TTabSheet* page);
   bool firmwareLoadRunning_ = false;
   // Binds a handler name of the form files to a plain notify method of this window.
   void RegisterNotify(const char* name, void (TForm_Main::*method)(vcl::TObject*));

@@ -133,21 +133,7 @@ void TForm_Main::InstallUpgradePage() {
 }
 
 void TForm_Main::Image_FirmwareClick(vcl::TObject*) {
-  if (!Connected(*this)) {
-    vcl::ShowMessage("Please Connect to Inverters first");
-    return;
-  }
-  // The running poll cycle ends at its next check and keeps the port open for the engine.
-  ServicePageActive = 1;
-  StopRequested = 1;
-  if (auto* t = Find<vcl::TTimer>(*this, "Timer_Datalog")) t->Enabled = false;
-  if (auto* t = Find<vcl::TTimer>(*this, "Timer_Record")) t->Enabled = false;
-  for (vcl::TTabSheet* tab : {TabSheet1, TabSheet2, TabSheet3, TabSheet4, TabSheet5, TabSheet6, TabSheet7, Tab_AutoID})
-    tab->TabVisible = false;
-  Tab_Firmware->TabVisible = true;
-  PageControl->ActivePage = Tab_Firmware;
-  if (auto* modes = Find<vcl::TComboBox>(*this, "Combo_SelectMode")) modes->ItemIndex = -1;
-  selectedModeIndex_ = -1;
+  if (!OpenServicePage(Tab_Firmware)) return;
 
   if (UpgradeEngine) AttachEnginePort(*UpgradeEngine, Link);
 

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchSupport.h"
 #include "app/FormMain.h"
 #include "app/Globals.h"
 #include "common/InstallationSettings.h"
@@ -31,20 +32,13 @@
 
 namespace {
 
+using bench::NowMs;
+using bench::SourceFolder;
+
 constexpr size_t kImageBytes = 1u << 20;
 constexpr double kMaxLoadMs = 300.0;
 constexpr double kMaxPaintMs = 100.0;
 constexpr int kRuns = 5;
-
-std::string SourceFolder() {
-  if (const char* s = std::getenv("HELVION_SOURCE_DIR"); s && *s) return s;
-  return std::filesystem::path(__FILE__).parent_path().parent_path().string();
-}
-
-double NowMs() {
-  using namespace std::chrono;
-  return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
-}
 
 std::unique_ptr<TForm_Main> MakeWindow() {
   FormFilesFolder = SourceFolder() + "/forms";

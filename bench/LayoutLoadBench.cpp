@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/BenchSupport.h"
 #include "app/FormMain.h"
 #include "app/Globals.h"
 #include "common/ProgramPaths.h"
@@ -23,15 +24,12 @@
 
 namespace {
 
+using bench::SourceFolder;
+
 using namespace vcl;
 namespace fs = std::filesystem;
 
 bool g_measuredNothing = false;
-
-std::string SourceFolder() {
-  if (const char* s = std::getenv("HELVION_SOURCE_DIR"); s && *s) return s;
-  return fs::absolute(fs::path(__FILE__)).parent_path().parent_path().string();
-}
 
 // A copy of the shipped base folder, so nothing the window saves lands in the source tree.
 class BaseCopy {

@@ -10,29 +10,19 @@
 #include <cstdio>
 #include <memory>
 
+#include "bench/BenchSupport.h"
 #include "link/Modbus.h"
 #include "sim/Simulator.h"
 
 namespace {
 
+using bench::CpuMs;
+using bench::NowMs;
+
 constexpr int kReads = 200;
 constexpr double kFloorMs = 30.0 + 40.0;
 constexpr double kMaxWallRatio = 1.05;
 constexpr double kMaxCpuShare = 0.03;
-
-double CpuMs(int who)
-{
-    struct rusage u;
-    getrusage(who, &u);
-    auto ms = [](const timeval& t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
-    return ms(u.ru_utime) + ms(u.ru_stime);
-}
-
-double WallMs()
-{
-    using namespace std::chrono;
-    return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
-}
 
 }  // namespace
 
@@ -44,12 +34,8 @@ int main()
     const std::string path = inverter.OpenPty();
     inverter.Start();
 
-    auto link = std::make_unique<Modbus>();
-    if (OpenSerialPort(*link, path, nullptr) != 0) {
-        std::fprintf(stderr, "cannot open %s\n", path.c_str());
-        return 2;
-    }
-    SetBaudShift(*link, 3);
+    auto link = bench::OpenLink(path);
+    if (!link) return 2;
     link->CurrentSlaveId = 1;
 
     for (int i = 0; i < 3; ++i) SendRequest(*link, 1, 1, 3);  // warm up
@@ -57,14 +43,14 @@ int main()
     int bad = 0;
     const double cpu0 = CpuMs(RUSAGE_SELF);
     const double thread0 = CpuMs(RUSAGE_THREAD);
-    const double wall0 = WallMs();
+    const double wall0 = NowMs();
     for (int i = 0; i < kReads; ++i) {
         const int reg = 1 + i % 64;
         if (SendRequest(*link, reg, 1, 3) != 0 || link->ReplyOk != 1 || link->ReplyFrame[1] != 3 ||
             ((link->ReplyFrame[3] << 8) | link->ReplyFrame[4]) != 1000 + reg - 1)
             ++bad;
     }
-    const double wall = WallMs() - wall0;
+    const double wall = NowMs() - wall0;
     const double cpu = CpuMs(RUSAGE_SELF) - cpu0;
     const double threadCpu = CpuMs(RUSAGE_THREAD) - thread0;
     link->SerialPort.Close();

@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/BenchSupport.h"
 #include "app/FormMain.h"
 #include "app/Globals.h"
 #include "app/PollCycle.h"
@@ -23,12 +24,10 @@
 
 namespace {
 
+using bench::NowMs;
+
 constexpr int kRequests = 5;
 constexpr double kLinkFixedMsPerRequest = 30 + 40;  // pre-wait and the first reply step of a serial exchange
-
-double NowMs() {
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
 
 // CPU time of the calling thread: the cycle runs on the window thread; the simulator has its own.
 double ThreadCpuMs() {

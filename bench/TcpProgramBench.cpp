@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchSupport.h"
 #include "app/FormMain.h"
 #include "app/Globals.h"
 #include "common/InstallationSettings.h"
@@ -30,6 +31,9 @@
 
 namespace {
 
+using bench::NowMs;
+using bench::SourceFolder;
+
 constexpr size_t kImageBytes = 64 * 1024;
 constexpr int kBlock = 128;
 constexpr int kFrames = static_cast<int>(kImageBytes / kBlock);
@@ -37,16 +41,6 @@ constexpr int kAckMs = 5;
 constexpr double kLimitMs = 1.05 * kFrames * kAckMs + 500.0;
 constexpr uint32_t kBase = 0x10000;
 constexpr int kRuns = 3;
-
-std::string SourceFolder() {
-  if (const char* s = std::getenv("HELVION_SOURCE_DIR"); s && *s) return s;
-  return std::filesystem::path(__FILE__).parent_path().parent_path().string();
-}
-
-double NowMs() {
-  using namespace std::chrono;
-  return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
-}
 
 }  // namespace
 

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchSupport.h"
 #include "app/FormMain.h"
 #include "app/Globals.h"
 #include "common/InstallationSettings.h"
@@ -38,6 +39,10 @@
 
 namespace {
 
+using bench::CpuMs;
+using bench::NowMs;
+using bench::SourceFolder;
+
 constexpr size_t kImageBytes = 64 * 1024;
 constexpr int kProgramSize = 128;
 constexpr int kFrames = static_cast<int>(kImageBytes / kProgramSize);
@@ -47,26 +52,6 @@ constexpr double kPaceMs = (kProgramSize * 10 + 120) * 1000 / kBaud + 0 + 5;  //
 constexpr double kMaxSpanRatio = 1.05;
 constexpr double kMaxCpuShare = 0.05;
 constexpr int kRounds = 3;
-
-std::string SourceFolder()
-{
-    if (const char* s = std::getenv("HELVION_SOURCE_DIR"); s && *s) return s;
-    return std::filesystem::path(__FILE__).parent_path().parent_path().string();
-}
-
-double ThreadCpuMs()
-{
-    struct rusage u;
-    getrusage(RUSAGE_THREAD, &u);
-    auto ms = [](const timeval& t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
-    return ms(u.ru_utime) + ms(u.ru_stime);
-}
-
-double WallMs()
-{
-    using namespace std::chrono;
-    return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
-}
 
 }  // namespace
 
@@ -114,12 +99,8 @@ int main()
     sim::AddBootDevice(inverter, *boot, device);
     inverter.Start();
 
-    auto link = std::make_unique<Modbus>();
-    if (OpenSerialPort(*link, path, nullptr) != 0) {
-        std::fprintf(stderr, "cannot open %s\n", path.c_str());
-        return 2;
-    }
-    SetBaudShift(*link, 3);
+    auto link = bench::OpenLink(path);
+    if (!link) return 2;
     AttachEnginePort(engine, *link);
     engine.DevListed[1] = 1;
     engine.DevSelected[1] = 1;
@@ -142,11 +123,11 @@ int main()
     for (int round = 1; round <= kRounds && ready && !ok; ++round) {
         if (SelectBank(engine, 1, AddressFromText(engine.ImageInfo.StartAddressText), views.Log) != 0) break;
         inverter.ClearRequests();
-        const double cpu0 = ThreadCpuMs();
-        const double wall0 = WallMs();
+        const double cpu0 = CpuMs(RUSAGE_THREAD);
+        const double wall0 = NowMs();
         const int programmed = ProgramImage(engine, 1, views);
-        const double wall = WallMs() - wall0;
-        const double cpu = ThreadCpuMs() - cpu0;
+        const double wall = NowMs() - wall0;
+        const double cpu = CpuMs(RUSAGE_THREAD) - cpu0;
 
         int frames = 0;
         int64_t first = -1, last = -1;

@@ -1,5 +1,7 @@
 #include "entry/CalibrationCommands.h"
 
+#include <optional>
+
 #include "common/LogView.h"
 #include "entry/CommandCodes.h"
 #include "link/Modbus.h"
@@ -32,6 +34,24 @@ WordRead ReadRaw(Modbus& link, int k, uint16_t& reading) {
   return ReadOneWord(link, kCalibrationRawRegister + k, 4, reading);
 }
 
+// The chosen channel's point; without one the user is told and the step ends.
+GainCaliPoint* ChosenPointOrTell(Modbus& link) {
+  GainCaliPoint* point = ChosenPoint(link);
+  if (!point) vcl::ShowMessage(kGainChannelInvalidText);
+  return point;
+}
+
+// Reads quantity k's raw value; otherwise what the step ends with: 1 when the transport failed, 0
+// when nothing valid was received (the user is told; the point keeps what it had).
+std::optional<int> ReadRawOrEnd(Modbus& link, int k, uint16_t& reading) {
+  switch (ReadRaw(link, k, reading)) {
+    case WordRead::TransportFailed: return 1;
+    case WordRead::Invalid: vcl::ShowMessage(kNoAdcText); return 0;
+    case WordRead::Valid: break;
+  }
+  return std::nullopt;
+}
+
 int StepGainSelect(WindowContext& ctx) {
   Modbus& link = ctx.Link;
   const int16_t v = RunningCommand(link).Value;
@@ -51,20 +71,10 @@ int StepGainSelect(WindowContext& ctx) {
 int StepLowPoint(WindowContext& ctx, int k) {
   Modbus& link = ctx.Link;
   const int16_t v = RunningCommand(link).Value;
-  GainCaliPoint* point = ChosenPoint(link);
-  if (!point) {
-    vcl::ShowMessage(kGainChannelInvalidText);
-    return 0;
-  }
+  GainCaliPoint* point = ChosenPointOrTell(link);
+  if (!point) return 0;
   uint16_t reading = 0;
-  switch (ReadRaw(link, k, reading)) {
-    case WordRead::TransportFailed: return 1;
-    case WordRead::Invalid:
-      // Nothing was received: the point keeps what it had.
-      vcl::ShowMessage(kNoAdcText);
-      return 0;
-    case WordRead::Valid: break;
-  }
+  if (const std::optional<int> end = ReadRawOrEnd(link, k, reading)) return *end;
   if (reading == 0) {
     // The reference kept from an earlier low point does not belong to this reading.
     if (point->RawLow[k] != 0) point->LowFailed[k] = true;
@@ -85,21 +95,14 @@ int StepLowPoint(WindowContext& ctx, int k) {
 int StepHighPoint(WindowContext& ctx, int k) {
   Modbus& link = ctx.Link;
   const int16_t v = RunningCommand(link).Value;
-  GainCaliPoint* point = ChosenPoint(link);
-  if (!point) {
-    vcl::ShowMessage(kGainChannelInvalidText);
-    return 0;
-  }
+  GainCaliPoint* point = ChosenPointOrTell(link);
+  if (!point) return 0;
   if (point->LowFailed[k]) {
     vcl::ShowMessage(kLowPointFailedText);
     return 0;
   }
   uint16_t reading = 0;
-  switch (ReadRaw(link, k, reading)) {
-    case WordRead::TransportFailed: return 1;
-    case WordRead::Invalid: vcl::ShowMessage(kNoAdcText); return 0;
-    case WordRead::Valid: break;
-  }
+  if (const std::optional<int> end = ReadRawOrEnd(link, k, reading)) return *end;
   const int32_t span = static_cast<int32_t>(reading) - point->RawLow[k];
   if (span == 0) {
     vcl::ShowMessage(kHighEqualsLowText);

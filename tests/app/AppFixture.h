@@ -5,8 +5,11 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/FormMain.h"
 #include "app/Globals.h"
@@ -36,6 +39,25 @@ class TempFolder {
 inline std::string UniqueKey(const std::string& what) {
   static int n = 0;
   return "helvion-test-" + what + "-" + std::to_string(getpid()) + "-" + std::to_string(++n);
+}
+
+// A file's lines without their CR LF, as the program's CSV files end them; a last line without one
+// is marked "<no line end>".
+inline std::vector<std::string> CrLfLines(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), {});
+  std::vector<std::string> out;
+  size_t at = 0;
+  while (at < text.size()) {
+    const size_t end = text.find("\r\n", at);
+    if (end == std::string::npos) {
+      out.push_back(text.substr(at) + "<no line end>");
+      break;
+    }
+    out.push_back(text.substr(at, end - at));
+    at = end + 2;
+  }
+  return out;
 }
 
 class MainWindowTest : public ::testing::Test {

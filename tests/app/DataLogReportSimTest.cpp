@@ -59,22 +59,7 @@ class DataLogReportSim : public polltest::WindowSimTest {
     return s;
   }
   // The report's lines without their CR LF; a last line without one is marked.
-  std::vector<std::string> ReportLines() const {
-    std::ifstream in(DataLogFilePath, std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), {});
-    std::vector<std::string> out;
-    size_t at = 0;
-    while (at < text.size()) {
-      const size_t end = text.find("\r\n", at);
-      if (end == std::string::npos) {
-        out.push_back(text.substr(at) + "<no line end>");
-        break;
-      }
-      out.push_back(text.substr(at, end - at));
-      at = end + 2;
-    }
-    return out;
-  }
+  std::vector<std::string> ReportLines() const { return apptest::CrLfLines(DataLogFilePath); }
   // A label's text as a cut column holds it: up to the first blank.
   std::string CutCaption(const char* name) const {
     const std::string t = Caption(name);

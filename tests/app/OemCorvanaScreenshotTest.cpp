@@ -19,11 +19,7 @@ using polltest::PostWhen;
 class OemCorvanaScreenshot : public screenshot::MainPageTest {
  protected:
   sim::StxResponder* Old = nullptr;
-  void BeforeStart() override {
-    auto r = std::make_unique<sim::StxResponder>();
-    Old = r.get();
-    Sim.AddHandler(std::move(r));
-  }
+  void BeforeStart() override { Old = oemsim::AddStxResponder(Sim); }
   void Arrange() override {
     MainPageTest::Arrange();
     F->Width = 1560;

@@ -36,24 +36,7 @@ std::time_t LocalNoon(int y, int m, int d) {
   return std::mktime(&tm);
 }
 
-std::vector<std::string> Lines(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  const std::string text = ss.str();
-  std::vector<std::string> out;
-  size_t at = 0;
-  while (at < text.size()) {
-    const size_t end = text.find("\r\n", at);
-    if (end == std::string::npos) {
-      out.push_back(text.substr(at) + "<no line end>");
-      break;
-    }
-    out.push_back(text.substr(at, end - at));
-    at = end + 2;
-  }
-  return out;
-}
+using apptest::CrLfLines;
 
 TEST(QuarterLogDates, DayDatesAndFileName) {
   struct Case {
@@ -130,7 +113,7 @@ class QuarterLogWindow : public polltest::WindowSimTest {
 TEST_F(QuarterLogWindow, ClickWritesThirtyTwoDays) {
   const std::time_t base = std::time(nullptr);
   ClickDuringPolling();
-  const std::vector<std::string> lines = Lines(LogPath(base));
+  const std::vector<std::string> lines = CrLfLines(LogPath(base));
   if (lines.size() != 3136u) {
     for (const auto& r : Wire()) if (r.Function == 6 || r.Register >= 800) ADD_FAILURE() << r.Unit << " " << r.Function << " " << r.Register << " " << r.Value;
     for (const auto& m : Dialogs.Messages()) ADD_FAILURE() << m;
@@ -163,7 +146,7 @@ TEST_F(QuarterLogWindow, FailuresOnDayFiveKeepEarlierDays) {
     const std::time_t base = std::time(nullptr);
     ClickDuringPolling();
     Sim.ClearFaults();
-    const std::vector<std::string> lines = Lines(LogPath(base));
+    const std::vector<std::string> lines = CrLfLines(LogPath(base));
     ASSERT_EQ(lines.size(), 5u * 98 + 1) << static_cast<int>(kind);
     const QuarterLogDate five = QuarterLogDay(base, 5);
     EXPECT_EQ(lines.back(), std::to_string(five.Year) + "/" + std::to_string(five.Month) + "/" + std::to_string(five.Day));
@@ -199,7 +182,7 @@ TEST_F(QuarterLogWindow, FailedDayReadEndsTheDownload) {
     const std::time_t base = std::time(nullptr);
     ClickDuringPolling();
     Sim.ClearFaults();
-    const std::vector<std::string> lines = Lines(LogPath(base));
+    const std::vector<std::string> lines = CrLfLines(LogPath(base));
     ASSERT_EQ(lines.size(), 5u * 98 + 1);
     const QuarterLogDate five = QuarterLogDay(base, 5);
     EXPECT_EQ(lines.back(), std::to_string(five.Year) + "/" + std::to_string(five.Month) + "/" + std::to_string(five.Day));
@@ -269,7 +252,7 @@ TEST_F(QuarterLogUnit12, ClickWritesTheFileOfInverter12) {
   const std::string path = Folder.Path() + "/DataLog/Quarter Log ID12_" + mmdd + ".csv";
   ASSERT_EQ(path, Folder.Path() + "/DataLog/" + QuarterLogFileName(12, base));
   EXPECT_FALSE(std::filesystem::exists(LogPath(base)));  // nothing under inverter 1's name
-  const std::vector<std::string> lines = Lines(path);
+  const std::vector<std::string> lines = CrLfLines(path);
   ASSERT_EQ(lines.size(), 3136u);
   for (int d = 0; d < 32; ++d) {
     SCOPED_TRACE(d);

@@ -42,19 +42,12 @@ class Rs485RunTest : public UpgradeWindowTest {
 
   void SetUp() override {
     UpgradeWindowTest::SetUp();
-    const std::string path = Sim.OpenPty();
-    auto handler = std::make_unique<sim::BootloaderHandler>(path);
-    Boot = handler.get();
-    Sim.AddHandler(std::move(handler));
-    Sim.Start();
+    std::string path;
+    Boot = StartBootloaderOnPty(Sim, path);
     ASSERT_EQ(OpenSerialPort(F->Link, path, F->StatusBar), 0);
     ASSERT_EQ(SetBaudShift(F->Link, 1), 0);
-    upgradeTool& e = Engine();
-    for (auto* t : {&e.DevListed, &e.DevSelected, &e.DevStepOk, &e.DevFinished}) t->fill(0);
-    for (auto* t : {&e.DevBootVersion, &e.DevMode, &e.DevBaudIndex, &e.DevRetryCount, &e.DevProductId, &e.DevGridRow})
-      t->fill(0);
-    e.CurrentId = e.ProgressId = e.SentLength = 0;
-    AttachEnginePort(e, F->Link);
+    ClearDeviceTables(Engine());
+    AttachEnginePort(Engine(), F->Link);
     Clock = std::make_unique<sim::SimClock>(std::initializer_list<sim::Simulator*>{&Sim});
     UseClock = std::make_unique<vcl::ScopedClock>(Clock.get());
     Message = std::make_unique<TForm_Message>(nullptr);

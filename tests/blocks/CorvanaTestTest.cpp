@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "blocks/CorvanaTest.h"
+#include "blocks/OemCorvanaSim.h"
 #include "blocks/PassTable.h"
 #include "blocks/WindowSimFixture.h"
 #include "common/InstallationSettings.h"
@@ -21,11 +22,7 @@ using Bytes = std::vector<uint8_t>;
 class CorvanaWindow : public polltest::WindowSimTest {
  protected:
   sim::StxResponder* Old = nullptr;
-  void BeforeStart() override {
-    auto r = std::make_unique<sim::StxResponder>();
-    Old = r.get();
-    Sim.AddHandler(std::move(r));
-  }
+  void BeforeStart() override { Old = oemsim::AddStxResponder(Sim); }
   void SetUp() override {
     savedAddress_ = Installation().WifiModuleAddress;
     Installation().WifiModuleAddress = "127.0.0.1";

@@ -50,11 +50,7 @@ class OemCorvanaPass : public polltest::WindowSimTest {
   sim::StxResponder* Old = nullptr;
   std::string savedAddress_;
 
-  void BeforeStart() override {
-    auto r = std::make_unique<sim::StxResponder>();
-    Old = r.get();
-    Sim.AddHandler(std::move(r));
-  }
+  void BeforeStart() override { Old = oemsim::AddStxResponder(Sim); }
   void SetUp() override {
     savedAddress_ = Installation().WifiModuleAddress;
     Installation().WifiModuleAddress = "127.0.0.1";

@@ -2,6 +2,7 @@
 // What the test inverter answers for the OEM monitor page (its Modbus registers) and for the test
 // page of the older protocol (the STX/ETX command pairs), with values whose texts tests can name.
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -9,6 +10,14 @@
 #include "sim/StxResponder.h"
 
 namespace oemsim {
+
+// An STX/ETX responder of the older protocol beside the Modbus units of `sim` (added before it starts).
+inline sim::StxResponder* AddStxResponder(sim::Simulator& sim) {
+  auto r = std::make_unique<sim::StxResponder>();
+  sim::StxResponder* old = r.get();
+  sim.AddHandler(std::move(r));
+  return old;
+}
 
 inline void SetWords(sim::Simulator& sim, bool input, int reg, const std::vector<uint16_t>& words) {
   for (size_t i = 0; i < words.size(); ++i) {

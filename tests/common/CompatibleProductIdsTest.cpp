@@ -10,27 +10,13 @@
 #include <vector>
 
 #include "common/InstallationSettings.h"
+#include "InstallationFileFixture.h"
 
 namespace {
 
-class CompatibleProductIdsSetting : public ::testing::Test {
+class CompatibleProductIdsSetting : public commontest::InstallationFileTest {
  protected:
-  std::filesystem::path Folder;
-
-  void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "helvion-products-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    Folder = pattern;
-  }
-  void TearDown() override {
-    std::error_code ec;
-    std::filesystem::remove_all(Folder, ec);
-  }
-  std::string Write(const std::string& lines) const {
-    const std::string path = (Folder / "Installation.ini").string();
-    std::ofstream(path) << "[Installation]\n" << lines;
-    return path;
-  }
+  CompatibleProductIdsSetting() : InstallationFileTest("helvion-products", "[Installation]\n") {}
 };
 
 using Range = std::pair<uint32_t, uint32_t>;

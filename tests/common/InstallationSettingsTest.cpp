@@ -9,27 +9,13 @@
 #include <vector>
 
 #include "common/InstallationSettings.h"
+#include "InstallationFileFixture.h"
 
 namespace {
 
-class InstallationGuardWords : public ::testing::Test {
+class InstallationGuardWords : public commontest::InstallationFileTest {
  protected:
-  std::filesystem::path Folder;
-
-  void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "helvion-install-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    Folder = pattern;
-  }
-  void TearDown() override {
-    std::error_code ec;
-    std::filesystem::remove_all(Folder, ec);
-  }
-  std::string Write(const std::string& lines) const {
-    const std::string path = (Folder / "Installation.ini").string();
-    std::ofstream(path) << "[Installation]\n" << lines;
-    return path;
-  }
+  InstallationGuardWords() : InstallationFileTest("helvion-install", "[Installation]\n") {}
 };
 
 struct Words {

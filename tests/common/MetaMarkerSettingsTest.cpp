@@ -10,26 +10,13 @@
 #include <vector>
 
 #include "common/InstallationSettings.h"
+#include "InstallationFileFixture.h"
 
 namespace {
 
-class MetaMarkerSettings : public ::testing::Test {
+class MetaMarkerSettings : public commontest::InstallationFileTest {
  protected:
-  std::filesystem::path Folder;
-  void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "helvion-markers-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    Folder = pattern;
-  }
-  void TearDown() override {
-    std::error_code ec;
-    std::filesystem::remove_all(Folder, ec);
-  }
-  std::string Write(const std::string& lines) const {
-    const std::string path = (Folder / "Installation.ini").string();
-    std::ofstream(path) << "[Installation]\nWifiModuleAddress=127.0.0.1\n" << lines;
-    return path;
-  }
+  MetaMarkerSettings() : InstallationFileTest("helvion-markers", "[Installation]\nWifiModuleAddress=127.0.0.1\n") {}
 };
 
 TEST_F(MetaMarkerSettings, ShippedUnset) {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "blocks/WindowSimFixture.h"
 #include "common/InstallationSettings.h"
+#include "EntryTestSupport.h"
 #include "entry/CalibrationCommands.h"
 #include "sim/ServiceScripts.h"
 #include "vcl/Buttons.h"
@@ -22,48 +22,23 @@ namespace {
 using polltest::PostWhen;
 using polltest::WireRequest;
 
-class CalibrationWindow : public polltest::WindowSimTest {
+class CalibrationWindow : public entrytest::EntryWindowTest {
  protected:
-  InstallationSettings SavedInstallation;
-
   void SetUp() override {
-    SavedInstallation = Installation();
-    Installation().WifiModuleAddress = "127.0.0.1";
-    WindowSimTest::SetUp();
+    EntryWindowTest::SetUp();
     ReadyToOpen();
     // The identification panel keeps the passes going around the commands.
-    SetWords(false, 802, {0});
-    SetWords(true, 40963, polltest::IdentificationWords());
-    SetWords(false, 44032, TextWords("HV-10K-3PH-ABCDE", 8));
-    SetWords(false, 25338, {0x3107});
-    SetWords(false, 60673, {0x0102});
-    F->Group_Version->Visible = true;
-  }
-  void TearDown() override {
-    WindowSimTest::TearDown();
-    Installation() = SavedInstallation;
+    GiveVersionPanel();
   }
   void BeforeStart() override { Sim.AddUnit(2, true); }
 
-  void Show(const char* group) {
-    auto* panel = F->Bind<vcl::TPanel>(group);
-    panel->Height = panel->Tag;
-    panel->Visible = true;
-  }
   void Type(const char* edit, const std::string& text) {
     auto* e = F->Bind<vcl::TEdit>(edit);
     e->TypeText(text);
     e->KeyDown(vcl::VK_RETURN);
   }
   bool Idle() const { return F->Link.PendingCommand == 0; }
-  std::vector<WireRequest> Writes() const {
-    std::vector<WireRequest> out;
-    for (const WireRequest& r : Wire())
-      if (r.Function == 6) out.push_back(r);
-    return out;
-  }
-  void Close() { F->Bind<vcl::TSpeedButton>("ClosePort")->Click(); }
-  void Open() { F->Bind<vcl::TSpeedButton>("OpenPort")->Click(); }
+  std::vector<WireRequest> Writes() const { return WiresOf({6}); }
 };
 
 // What each control posts when the user acts on it: the code and the value, no register, no red
@@ -119,7 +94,7 @@ TEST_F(CalibrationWindow, ControlsPostTheirCodes) {
 
 // "Input1" chosen, then 230.0 V typed at a reading of 1150 and 460.0 V at a reading of 2300.
 TEST_F(CalibrationWindow, TypedReferencesCalibrateTheChosenInput) {
-  Show("Group_CalibrateInput");
+  ShowGroup("Group_CalibrateInput");
   SetWords(false, 800, {0});
   SetWords(false, 33536, std::vector<uint16_t>(13, 0));
   sim::SetRawAdc(Sim, 1, 1150, 0, 0);
@@ -132,8 +107,8 @@ TEST_F(CalibrationWindow, TypedReferencesCalibrateTheChosenInput) {
              sim::SetRawAdc(Sim, 1, 2300, 0, 0);
              Type("Edit_GainCaliVdcHigh", "460.0");
            });
-  PostWhen([this] { return Sim.Holding(1, 33537 - 1) == 8192 && Idle(); }, [this] { Close(); });
-  Open();
+  PostWhen([this] { return Sim.Holding(1, 33537 - 1) == 8192 && Idle(); }, [this] { ClosePort(); });
+  OpenPort();
 
   EXPECT_EQ(Writes(), (std::vector<WireRequest>{{1, 6, 33536, 48},
                                                  {1, 6, 800, 48},
@@ -148,11 +123,8 @@ TEST_F(CalibrationWindow, TypedReferencesCalibrateTheChosenInput) {
 
 // A click on "Check" with two listed inverters: 37 lines each and the result.
 TEST_F(CalibrationWindow, CheckButtonJudgesEveryListedInverter) {
-  Show("Group_StringCurrentSetting");
-  F->FoundIds.Count = 2;
-  F->FoundIds.Ids[1] = 2;
-  F->FoundIds.BaudShifts[1] = 3;
-  F->Link.IdBaudShift[2] = 3;
+  ShowGroup("Group_StringCurrentSetting");
+  ListUnitTwo();
   struct Case {
     const char* Name;
     int BadUnit;
@@ -180,8 +152,8 @@ TEST_F(CalibrationWindow, CheckButtonJudgesEveryListedInverter) {
                *clicked = true;
              });
     PostWhen([this, clicked, result] { return *clicked && Idle() && result->Caption.Get() != "Test"; },
-             [this] { Close(); });
-    Open();
+             [this] { ClosePort(); });
+    OpenPort();
 
     ASSERT_EQ(list->Lines->Count(), 2 * 37);
     EXPECT_EQ(list->Lines->Strings(0), "Inverter ID: 1");

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "blocks/WindowSimFixture.h"
 #include "common/InstallationSettings.h"
 #include "entry/BindingPages.h"
 #include "entry/CommandCodes.h"
 #include "entry/EntryBindings.h"
 #include "entry/Executor.h"
+#include "EntryTestSupport.h"
 #include "PendingPrint.h"
 #include "vcl/Buttons.h"
 #include "vcl/ExtCtrls.h"
@@ -67,19 +67,8 @@ TEST(Config1Rows, EachHandlerOfThePageHasExactlyOneRow) {
                                               "Image_StringSwitchClick"}));
 }
 
-class Config1Entry : public polltest::WindowSimTest {
+class Config1Entry : public entrytest::EntryWindowTest {
  protected:
-  InstallationSettings SavedInstallation;
-
-  void SetUp() override {
-    SavedInstallation = Installation();
-    Installation().WifiModuleAddress = "127.0.0.1";
-    WindowSimTest::SetUp();
-  }
-  void TearDown() override {
-    WindowSimTest::TearDown();
-    Installation() = SavedInstallation;
-  }
   // Two countries as the landed lists leave them: names in the combo box, their logic codes beside.
   void GiveCountries() {
     auto* combo = F->Bind<vcl::TComboBox>("Combo_Country");
@@ -99,34 +88,11 @@ class Config1Entry : public polltest::WindowSimTest {
     for (int d = 1; d <= total; ++d)
       if (total % d == 0) combo->Items->Add(std::to_string(d));
   }
-  // A user's entry: text typed then Enter, an item chosen by its text, or a click.
-  void Enter(const std::string& control, const std::string& text) {
-    auto* c = F->FindComponent(control);
-    if (auto* edit = dynamic_cast<vcl::TEdit*>(c)) {
-      edit->TypeText(text);
-      edit->KeyDown(vcl::VK_RETURN);
-    } else if (auto* combo = dynamic_cast<vcl::TComboBox*>(c)) {
-      const int i = combo->Items->IndexOf(text);
-      ASSERT_GE(i, 0) << control << " has no item " << text;
-      combo->SelectItem(i);
-    } else if (auto* ctl = dynamic_cast<vcl::TControl*>(c)) {
-      ctl->UserClick();
-    } else {
-      FAIL() << "no control " << control;
-    }
-  }
-  vcl::TColor Colour(const std::string& name) const { return F->Bind<vcl::TLabel>(name)->Font->Color.Get(); }
-  void Show(const char* group) {
-    auto* p = F->Bind<vcl::TPanel>(group);
-    p->Height = p->Tag;
-    p->Visible = true;
-  }
 };
 
 PendingFields P(int32_t address, int32_t value, int32_t command = cmd::CmdWriteRegister) {
   return {address, static_cast<int16_t>(value & 0xFFFF), 0, command};
 }
-constexpr int32_t kUntouched = 4242;  // the address a command that fixes its registers leaves alone
 
 TEST_F(Config1Entry, EachEntryPostsItsRowThroughItsControl) {
   struct Case {
@@ -201,7 +167,7 @@ TEST_F(Config1Entry, EachEntryPostsItsRowThroughItsControl) {
     F->Link.PendingValue2 = 0;
     F->Link.PendingCommand = 0;
     if (*c.Label) F->Bind<vcl::TLabel>(c.Label)->Font->Color = vcl::clBlue;
-    Enter(c.Control, c.Input);
+    UserEntry(c.Control, c.Input);
     EXPECT_EQ(LivePending(F->Link), c.Want);
     if (*c.Label) { EXPECT_EQ(Colour(c.Label), vcl::clRed); }
   }
@@ -230,7 +196,7 @@ TEST_F(Config1Entry, RefusedEntriesPostNothing) {
     Dialogs.ClearRecords();
     F->Link.PendingCommand = 0;
     F->Bind<vcl::TLabel>(c.Label)->Font->Color = vcl::clBlue;
-    Enter(c.Control, c.Text);
+    UserEntry(c.Control, c.Text);
     EXPECT_EQ(F->Link.PendingCommand, 0);
     EXPECT_EQ(Colour(c.Label), vcl::clBlue);
     EXPECT_EQ(Dialogs.Messages().empty(), !c.Message);
@@ -280,8 +246,8 @@ TEST_F(Config1Entry, PanelsHoldTheEntryControlsAsDesigned) {
 // the end of its pass, and the limits read back in the next passes come back blue.
 TEST_F(Config1Entry, EntriesReachTheInverterWhilePolling) {
   ReadyToOpen();
-  Show("Group_UacProtection");
-  Show("Group_FreqProtection");
+  ShowGroup("Group_UacProtection");
+  ShowGroup("Group_FreqProtection");
   GiveCountries();
   GiveStrings(12);
   // The inverter takes writes only to the registers it has.
@@ -313,10 +279,10 @@ TEST_F(Config1Entry, EntriesReachTheInverterWhilePolling) {
     return n;
   };
   auto readsAtEnd = std::make_shared<std::pair<int, int>>(0, 0);
-  auto close = [this] { F->Bind<vcl::TSpeedButton>("ClosePort")->Click(); };
-  PostWhen([this] { return Sim.RequestCount() >= 1; }, [this] { Enter(steps[0].Control, steps[0].Input); });
+  auto close = [this] { ClosePort(); };
+  PostWhen([this] { return Sim.RequestCount() >= 1; }, [this] { UserEntry(steps[0].Control, steps[0].Input); });
   for (size_t i = 1; i < steps.size(); ++i)
-    PostWhen([landed, i] { return landed(steps[i - 1]); }, [this, i] { Enter(steps[i].Control, steps[i].Input); });
+    PostWhen([landed, i] { return landed(steps[i - 1]); }, [this, i] { UserEntry(steps[i].Control, steps[i].Input); });
   PostWhen([landed] { return landed(steps.back()); }, [reads, readsAtEnd] {
     *readsAtEnd = {reads(33552), reads(33610)};
   });
@@ -326,7 +292,7 @@ TEST_F(Config1Entry, EntriesReachTheInverterWhilePolling) {
     return (readsAtEnd->first > 0 && reads(33552) > readsAtEnd->first && reads(33610) > readsAtEnd->second) ||
            reads(33552) > 60;
   }, close);
-  F->Bind<vcl::TSpeedButton>("OpenPort")->Click();
+  OpenPort();
 
   const std::vector<sim::RequestRecord> records = Sim.Requests();
   const std::vector<WireRequest> wire = Wire();
@@ -363,20 +329,17 @@ class Config1EntryBroadcast : public Config1Entry {
 
 TEST_F(Config1EntryBroadcast, OneWritePerListedInverter) {
   ReadyToOpen();
-  F->FoundIds.Count = 2;
-  F->FoundIds.Ids[1] = 2;
-  F->FoundIds.BaudShifts[1] = 3;
-  F->Link.IdBaudShift[2] = 3;
+  ListUnitTwo();
   BuildIdTree(*F);
-  Show("Group_UacProtection");
+  ShowGroup("Group_UacProtection");
   for (uint8_t unit : {1, 2}) SetWords(false, 33552, {2400}, unit);
   F->Bind<vcl::TRadioButton>("Radio_CmdBroadcast")->Checked = true;
-  PostWhen([this] { return Sim.RequestCount() >= 1; }, [this] { Enter("Edit_UHighOFF", "253"); });
+  PostWhen([this] { return Sim.RequestCount() >= 1; }, [this] { UserEntry("Edit_UHighOFF", "253"); });
   PostWhen([this] {
     return (Sim.Holding(2, 33552 - 1) == 2530 && F->Link.PendingCommand == 0) || Sim.RequestCount() > 200;
   },
-           [this] { F->Bind<vcl::TSpeedButton>("ClosePort")->Click(); });
-  F->Bind<vcl::TSpeedButton>("OpenPort")->Click();
+           [this] { ClosePort(); });
+  OpenPort();
 
   std::vector<WireRequest> writes;
   for (const WireRequest& r : Wire())

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "blocks/WindowSimFixture.h"
 #include "common/InstallationSettings.h"
 #include "entry/CommandCodes.h"
 #include "entry/EntryBindings.h"
 #include "profiles/JapanVariants.h"
+#include "EntryTestSupport.h"
 #include "PendingPrint.h"
 #include "vcl/Buttons.h"
 #include "vcl/Clock.h"
@@ -22,8 +22,6 @@
 
 namespace {
 
-constexpr int32_t kUntouched = 4242;
-
 struct EntryCase {
   const char* Control;
   std::string Input;
@@ -31,50 +29,8 @@ struct EntryCase {
   const char* Label;  // painted red; "" for a row that paints nothing
 };
 
-class Config2Entry : public polltest::WindowSimTest {
+class Config2Entry : public entrytest::EntryWindowTest {
  protected:
-  InstallationSettings SavedInstallation;
-
-  void SetUp() override {
-    SavedInstallation = Installation();
-    Installation().WifiModuleAddress = "127.0.0.1";
-    WindowSimTest::SetUp();
-  }
-  void TearDown() override {
-    WindowSimTest::TearDown();
-    Installation() = SavedInstallation;
-  }
-  // What a user does to the control: types the text and presses Enter in an edit, picks the item
-  // with the text in a combo box, clicks a radio button or a button.
-  void Act(const std::string& control, const std::string& input = {}) {
-    auto* c = F->FindComponent(control);
-    if (auto* edit = dynamic_cast<vcl::TEdit*>(c)) {
-      edit->TypeText(input);
-      edit->KeyDown(vcl::VK_RETURN);
-    } else if (auto* combo = dynamic_cast<vcl::TComboBox*>(c)) {
-      const int i = combo->Items->IndexOf(input);
-      ASSERT_GE(i, 0) << control << " has no item " << input;
-      combo->SelectItem(i);
-    } else if (auto* ctl = dynamic_cast<vcl::TControl*>(c)) {
-      ctl->UserClick();
-    } else {
-      FAIL() << "no control " << control;
-    }
-  }
-  // An earlier setting still pending, and no message yet.
-  void Reset() {
-    F->Link.PendingAddress = kUntouched;
-    F->Link.PendingValue = kUntouched;
-    F->Link.PendingValue2 = 0;
-    F->Link.PendingCommand = cmd::CmdWriteRegister;
-    Dialogs.ClearRecords();
-  }
-  vcl::TColor Colour(const std::string& name) const { return F->Bind<vcl::TLabel>(name)->Font->Color.Get(); }
-  void ShowGroup(const char* name) {
-    auto* g = F->Bind<vcl::TPanel>(name);
-    g->Height = g->Tag;
-    g->Visible = true;
-  }
   // Every register the three-phase user-setting block reads, so each of its reads is answered.
   void GiveThreePhaseSettings() {
     SetWords(false, 33648, {0});
@@ -96,12 +52,7 @@ class Config2Entry : public polltest::WindowSimTest {
     SetWords(false, 48235, {0, 0});
     SetWords(false, 25374, {0});
   }
-  std::vector<polltest::WireRequest> Writes() const {
-    std::vector<polltest::WireRequest> out;
-    for (const polltest::WireRequest& r : Wire())
-      if (r.Function == 5 || r.Function == 6 || r.Function == 16) out.push_back(r);
-    return out;
-  }
+  std::vector<polltest::WireRequest> Writes() const { return WiresOf({5, 6, 16}); }
   // Opens the port, runs `act` once the first pass has begun, and closes the port once `done` holds
   // with nothing pending (or after many requests, so a fault ends the test instead of hanging it).
   void Poll(std::function<void()> act, std::function<bool()> done) {
@@ -113,17 +64,17 @@ class Config2Entry : public polltest::WindowSimTest {
         [this, done, limit] {
           return (done() && F->Link.PendingCommand == 0) || vcl::GetClock().MonotonicMs() > limit;
         },
-        [this] { F->Bind<vcl::TSpeedButton>("ClosePort")->Click(); });
-    F->Bind<vcl::TSpeedButton>("OpenPort")->Click();
+        [this] { ClosePort(); });
+    OpenPort();
   }
   // Each case from a pending setting of its own: what is posted, the label turned red, no message.
   void RunCases(const std::vector<EntryCase>& cases) {
     for (const EntryCase& c : cases) {
       SCOPED_TRACE(std::string(c.Control) + " '" + c.Input + "'");
-      Reset();
+      ResetPending(cmd::CmdWriteRegister);
       const std::string label = c.Label;
       if (!label.empty()) F->Bind<vcl::TLabel>(label)->Font->Color = vcl::clBlue;
-      Act(c.Control, c.Input);
+      UserEntry(c.Control, c.Input);
       EXPECT_EQ(LivePending(F->Link), c.Want);
       if (!label.empty()) {
         EXPECT_EQ(Colour(label), vcl::clRed);
@@ -151,7 +102,7 @@ class Config2Entry : public polltest::WindowSimTest {
         n += r.Function == 3 && r.Register <= c.Register && c.Register < r.Register + r.Value;
       return n;
     };
-    Poll([this, c] { Act(c.Control, c.Input); },
+    Poll([this, c] { UserEntry(c.Control, c.Input); },
          [this, c, reads, readsAfter] {
            if (*readsAfter < 0 && Sim.Holding(1, static_cast<uint16_t>(c.Register - 1)) == c.Written) *readsAfter = reads();
            return *readsAfter >= 0 && reads() > *readsAfter;
@@ -245,9 +196,9 @@ TEST_F(Config2Entry, JapanUserSettingsPostTheirRows) {
   };
   RunCases(cases);
   // The twin's label stays as the read-back left it.
-  Reset();
+  ResetPending(cmd::CmdWriteRegister);
   F->Bind<vcl::TLabel>("Label_JapanFreqFBGain")->Font->Color = vcl::clBlue;
-  Act("Edit_JapanFreqFBGain1", "5");
+  UserEntry("Edit_JapanFreqFBGain1", "5");
   EXPECT_EQ(Colour("Label_JapanFreqFBGain"), vcl::clBlue);
   EXPECT_EQ(Colour("Label_JapanFreqFBGain1"), vcl::clRed);
 }
@@ -353,8 +304,8 @@ TEST_F(Config2Entry, FrequencyTripListsOfEveryVariantWriteTheIndexShown) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.Variant) + " " + c.Combo + " " + c.Item);
     ApplyJapanUserSettingMode(*F, c.Variant);
-    Reset();
-    Act(c.Combo, c.Item);
+    ResetPending(cmd::CmdWriteRegister);
+    UserEntry(c.Combo, c.Item);
     EXPECT_EQ(LivePending(F->Link), P(c.Register, c.Index));
   }
 }
@@ -385,9 +336,9 @@ TEST_F(Config2Entry, RefusedEntriesLeaveThePendingSettingAlone) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.Edit) + " '" + c.Text + "'");
-    Reset();
+    ResetPending(cmd::CmdWriteRegister);
     F->Bind<vcl::TLabel>(c.Label)->Font->Color = vcl::clBlue;
-    Act(c.Edit, c.Text);
+    UserEntry(c.Edit, c.Text);
     EXPECT_EQ(LivePending(F->Link), P(kUntouched, kUntouched));
     EXPECT_EQ(Colour(c.Label), vcl::clBlue);
     EXPECT_EQ(Dialogs.Messages(), c.Messages);
@@ -401,14 +352,14 @@ TEST_F(Config2Entry, TypedTextNamingNoItemPostsNothing) {
     const std::string label = "Label" + std::string(combo).substr(5);
     for (const char* text : {"nothing like an item", "", "2"}) {
       SCOPED_TRACE(std::string(combo) + " '" + text + "'");
-      Reset();
+      ResetPending(cmd::CmdWriteRegister);
       F->Bind<vcl::TLabel>(label)->Font->Color = vcl::clBlue;
       F->Bind<vcl::TComboBox>(combo)->TypeText(text);
       EXPECT_EQ(LivePending(F->Link), P(kUntouched, kUntouched));
       EXPECT_EQ(Colour(label), vcl::clBlue);
     }
     // Typing an item's whole text chooses it.
-    Reset();
+    ResetPending(cmd::CmdWriteRegister);
     F->Bind<vcl::TComboBox>(combo)->TypeText(std::string(combo).find("Active") != std::string::npos ? "Enable" : "系統電圧上昇抑制");
     EXPECT_EQ(F->Link.PendingValue, std::string(combo).find("Active") != std::string::npos ? 1 : 8);
   }
@@ -426,11 +377,11 @@ TEST_F(Config2Entry, RemoteRadiosHoldTheWindowHalfASecond) {
                                    {"Radio_Japan3P_GridLockON", 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Radio);
-    Reset();
+    ResetPending(cmd::CmdWriteRegister);
     bool pumped = false;
     vcl::Application->Post([&pumped] { pumped = true; });
     const int64_t start = vcl::GetClock().MonotonicMs();
-    Act(c.Radio);
+    UserEntry(c.Radio);
     EXPECT_EQ(vcl::GetClock().MonotonicMs() - start, c.Pause);
     EXPECT_FALSE(pumped);  // the pause pumps no messages
     vcl::Application->ProcessMessages();
@@ -463,7 +414,7 @@ TEST_F(Config2Entry, RunModeSetsTheLowBitsOfTheMaskWord) {
   ShowGroup("Group_UserSetJapan3P");
   GiveThreePhaseSettings();
   SetWords(false, 33648, {0x1235});
-  Poll([this] { Act("Combo_Japan3P_RunST_Mode", "受動方式"); },
+  Poll([this] { UserEntry("Combo_Japan3P_RunST_Mode", "受動方式"); },
        [this] { return Sim.Holding(1, 33648 - 1) == 0x1232 && Caption("Label_Japan3P_RunST_Mode") == "受動方式"; });
   EXPECT_EQ(Writes(), (std::vector<polltest::WireRequest>{{1, 6, 33648, 0x1232}}));
   EXPECT_EQ(Sim.Holding(1, 33648 - 1), 0x1232);
@@ -521,7 +472,7 @@ TEST_F(Config2Entry, OutOfRangePercentSendsNothing) {
     for (const polltest::WireRequest& r : Wire()) n += r.Function == 3 && r.Register == 25344;
     return n;
   };
-  Poll([this] { Act("Edit_JapAPP", "101"); }, [&] { return (passes = reads()) >= 3; });
+  Poll([this] { UserEntry("Edit_JapAPP", "101"); }, [&] { return (passes = reads()) >= 3; });
   EXPECT_GE(passes, 3);
   EXPECT_EQ(Writes(), std::vector<polltest::WireRequest>{});
   EXPECT_EQ(Dialogs.Messages(), std::vector<std::string>{"Please input 0~100"});

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "blocks/WindowSimFixture.h"
 #include "common/InstallationSettings.h"
 #include "entry/CommandCodes.h"
 #include "entry/EntryBindings.h"
+#include "EntryTestSupport.h"
 #include "PendingPrint.h"
 #include "vcl/Buttons.h"
 #include "vcl/Clock.h"
@@ -23,55 +23,9 @@ namespace {
 using polltest::PostWhen;
 using polltest::WireRequest;
 
-class Ctrl1CurveEntry : public polltest::WindowSimTest {
+class Ctrl1CurveEntry : public entrytest::EntryWindowTest {
  protected:
-  InstallationSettings SavedInstallation;
-
-  void SetUp() override {
-    SavedInstallation = Installation();
-    Installation().WifiModuleAddress = "127.0.0.1";
-    WindowSimTest::SetUp();
-  }
-  void TearDown() override {
-    WindowSimTest::TearDown();
-    Installation() = SavedInstallation;
-  }
-  // A user's entry: text typed then Enter in an edit, an item chosen by its text in a combo box, or
-  // a click on anything else (a radio's handler hangs on the mouse press of the click).
-  void Enter(const std::string& control, const std::string& text = {}) {
-    auto* c = F->FindComponent(control);
-    if (auto* edit = dynamic_cast<vcl::TEdit*>(c)) {
-      edit->TypeText(text);
-      edit->KeyDown(vcl::VK_RETURN);
-    } else if (auto* combo = dynamic_cast<vcl::TComboBox*>(c)) {
-      const int i = combo->Items->IndexOf(text);
-      ASSERT_GE(i, 0) << control << " has no item '" << text << "'";
-      combo->SelectItem(i);
-    } else if (auto* ctl = dynamic_cast<vcl::TControl*>(c)) {
-      ctl->UserClick();
-    } else {
-      FAIL() << "no control " << control;
-    }
-  }
-  void Reset() {
-    F->Link.PendingAddress = kUntouched;
-    F->Link.PendingValue = kUntouched;
-    F->Link.PendingValue2 = 0;
-    F->Link.PendingCommand = 0;
-    Dialogs.ClearRecords();
-  }
-  vcl::TColor Colour(const std::string& name) const { return F->Bind<vcl::TLabel>(name)->Font->Color.Get(); }
-  void Show(const char* group) {
-    auto* p = F->Bind<vcl::TPanel>(group);
-    p->Height = p->Tag;
-    p->Visible = true;
-  }
-  std::vector<WireRequest> Writes() const {
-    std::vector<WireRequest> out;
-    for (const WireRequest& r : Wire())
-      if (r.Function == 5 || r.Function == 6) out.push_back(r);
-    return out;
-  }
+  std::vector<WireRequest> Writes() const { return WiresOf({5, 6}); }
   int Reads(int reg) const {
     int n = 0;
     for (const WireRequest& r : Wire()) n += (r.Function == 3 || r.Function == 1) && r.Register == reg;
@@ -87,16 +41,15 @@ class Ctrl1CurveEntry : public polltest::WindowSimTest {
     PostWhen([this, readsAtWrite, reg] {
                return (*readsAtWrite > 0 && Reads(reg) > *readsAtWrite) || Sim.RequestCount() > 300;
              },
-             [this] { F->Bind<vcl::TSpeedButton>("ClosePort")->Click(); });
-    F->Bind<vcl::TSpeedButton>("OpenPort")->Click();
+             [this] { ClosePort(); });
+    OpenPort();
   }
   // The fan test group answered, so every pass makes requests.
   void ShowFanTest() {
-    Show("Group_FanTest");
+    ShowGroup("Group_FanTest");
     SetWords(false, 807, {0x8032});
     SetWords(false, 824, {32});
   }
-  static constexpr int32_t kUntouched = 4242;
 };
 
 class Ctrl1RideThroughEntry : public Ctrl1CurveEntry {};
@@ -133,9 +86,9 @@ TEST_F(Ctrl1CurveEntry, EveryPointPostsTenthsToItsRegister) {
            {std::tuple{c.Power + k, power, "50", 500}, std::tuple{c.Second + k, power + 1, "95", 950},
             std::tuple{c.Second + k, power + 1, "-12.34", -123}}) {
         SCOPED_TRACE(edit + " " + text);
-        Reset();
+        ResetPending();
         F->Bind<vcl::TLabel>(Label(edit))->Font->Color = vcl::clBlue;
-        Enter(edit, text);
+        UserEntry(edit, text);
         EXPECT_EQ(LivePending(F->Link), P(reg, value));
         EXPECT_EQ(Colour(Label(edit)), vcl::clRed);
       }
@@ -171,12 +124,12 @@ TEST_F(Ctrl1CurveEntry, CurveGroupEntries) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.Control) + " '" + c.Input + "'");
-    Reset();
+    ResetPending();
     F->ReactiveSignFlag = c.Flag;
     for (const char* list : {"List_QofP_RangeQ3", "List_QofP_RangeQ3_247", "Combo_ExtendCosphiP_CosP2"})
       F->Bind<vcl::TListBox>(list)->TopIndex = c.Top;
     F->Bind<vcl::TLabel>(c.Label)->Font->Color = vcl::clBlue;
-    Enter(c.Control, c.Input);
+    UserEntry(c.Control, c.Input);
     EXPECT_EQ(LivePending(F->Link), c.Want);
     EXPECT_EQ(Colour(c.Label), vcl::clRed);
   }
@@ -202,11 +155,11 @@ TEST_F(Ctrl1CurveEntry, IndCapMatrixOfEverySelector) {
         for (int flag : {0, 1})
           for (const auto& [text, typed] : {std::pair{"30", 300}, std::pair{"-30", -300}}) {
             SCOPED_TRACE(c.Second + k + " top " + std::to_string(top) + " flag " + std::to_string(flag) + " " + text);
-            Reset();
+            ResetPending();
             selector->TopIndex = top;
             selector->ItemIndex = 1 - top;  // the selection plays no part
             F->ReactiveSignFlag = flag;
-            Enter(c.Second + k, text);
+            UserEntry(c.Second + k, text);
             const bool negate = (top == 1 && flag == 0) || (top == 0 && flag == 1);
             EXPECT_EQ(LivePending(F->Link), P(c.First + 2 * i + 1, negate ? -typed : typed));
           }
@@ -292,9 +245,9 @@ TEST_F(Ctrl1RideThroughEntry, EachEntryPostsItsRowThroughItsControl) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.Control) + " '" + c.Input + "'");
-    Reset();
+    ResetPending();
     if (*c.Label) F->Bind<vcl::TLabel>(c.Label)->Font->Color = vcl::clBlue;
-    Enter(c.Control, c.Input);
+    UserEntry(c.Control, c.Input);
     EXPECT_EQ(LivePending(F->Link), c.Want);
     if (*c.Label) {
       EXPECT_EQ(Colour(c.Label), vcl::clRed);
@@ -353,11 +306,11 @@ TEST_F(Ctrl1RideThroughEntry, RefusedEntriesPostNothing) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.Control) + " '" + c.Text + "'");
-    Reset();
+    ResetPending();
     F->Bind<vcl::TLabel>(c.Label)->Font->Color = vcl::clBlue;
     auto* comp = F->FindComponent(c.Control);
     if (auto* combo = dynamic_cast<vcl::TComboBox*>(comp)) combo->TypeText(c.Text);
-    else Enter(c.Control, c.Text);
+    else UserEntry(c.Control, c.Text);
     EXPECT_EQ(F->Link.PendingCommand, 0);
     EXPECT_EQ(F->Link.PendingAddress, kUntouched);
     EXPECT_EQ(Colour(c.Label), vcl::clBlue);
@@ -369,11 +322,11 @@ TEST_F(Ctrl1RideThroughEntry, RefusedEntriesPostNothing) {
 TEST_F(Ctrl1RideThroughEntry, ArcRadiosWaitWithoutPumping) {
   for (const auto& [radio, value] : {std::pair{"Radio_ARC_Enable", 0}, std::pair{"Radio_ARC_Disable", 0xFF00}}) {
     SCOPED_TRACE(radio);
-    Reset();
+    ResetPending();
     auto pumped = std::make_shared<bool>(false);
     vcl::Application->Post([pumped] { *pumped = true; });
     const int64_t before = vcl::GetClock().MonotonicMs();
-    Enter(radio);
+    UserEntry(radio);
     EXPECT_GE(vcl::GetClock().MonotonicMs() - before, 500);
     EXPECT_FALSE(*pumped);
     EXPECT_EQ(LivePending(F->Link), P(24652, value, cmd::CmdWriteCoil));
@@ -382,7 +335,7 @@ TEST_F(Ctrl1RideThroughEntry, ArcRadiosWaitWithoutPumping) {
   }
   // The other radios do not wait.
   const int64_t before = vcl::GetClock().MonotonicMs();
-  Enter("Radio_FanON");
+  UserEntry("Radio_FanON");
   EXPECT_LT(vcl::GetClock().MonotonicMs() - before, 500);
 }
 
@@ -391,13 +344,13 @@ TEST_F(Ctrl1RideThroughEntry, ArcRadiosWaitWithoutPumping) {
 TEST_F(Ctrl1RideThroughEntry, DryContactTestButtonsSwapTheirEnabledStates) {
   auto* on = F->Bind<vcl::TButton>("Btn_DryContactTest3PON");
   auto* off = F->Bind<vcl::TButton>("Btn_DryContactTest3POFF");
-  Reset();
+  ResetPending();
   off->UserClick();
   EXPECT_EQ(F->Link.PendingCommand, 0);
   for (const auto& [button, code, onAfter] :
        {std::tuple{on, cmd::CmdDryContactTestOn, false}, std::tuple{off, cmd::CmdDryContactTestOff, true}}) {
     SCOPED_TRACE(code);
-    Reset();
+    ResetPending();
     for (const char* label : {"Label_MultiRelay1", "Label_PowerPro1"}) F->Bind<vcl::TLabel>(label)->Font->Color = vcl::clBlue;
     button->UserClick();
     EXPECT_EQ(LivePending(F->Link), (PendingFields{kUntouched, kUntouched, 0, code}));
@@ -415,14 +368,14 @@ namespace {
 // 30 typed with "Cap" shown reaches the inverter as 0xFED4 and reads back.
 TEST_F(Ctrl1CurveEntry, QofPPointReachesTheInverterAndReadsBack) {
   ReadyToOpen();
-  Show("Group_QofP");
+  ShowGroup("Group_QofP");
   std::vector<uint16_t> q(22, 0);
   q[0] = 1;
   q[1] = 4;
   SetWords(false, 48826, q);
   F->ReactiveSignFlag = 0;
   F->Bind<vcl::TListBox>("List_QofP_RangeQ3")->TopIndex = 1;
-  RunUntilReadBack([this] { Enter("Edit_QofP_Q3", "30"); },
+  RunUntilReadBack([this] { UserEntry("Edit_QofP_Q3", "30"); },
                    [this] { return Sim.Holding(1, 48835 - 1) == 0xFED4; }, 48826);
   F->Bind<vcl::TListBox>("List_QofP_RangeQ3")->TopIndex = 0;
 
@@ -435,10 +388,10 @@ TEST_F(Ctrl1CurveEntry, QofPPointReachesTheInverterAndReadsBack) {
 // A press on Enable writes coil 24652 OFF; the next pass reads the coil and selects Enable.
 TEST_F(Ctrl1RideThroughEntry, ArcEnableReachesTheInverter) {
   ReadyToOpen();
-  Show("Group_ARCTest");
+  ShowGroup("Group_ARCTest");
   Sim.SetCoil(1, 24652 - 1, true);
   SetWords(false, 48384, {0});
-  RunUntilReadBack([this] { Enter("Radio_ARC_Enable"); }, [this] { return !Sim.Coil(1, 24652 - 1); }, 24652);
+  RunUntilReadBack([this] { UserEntry("Radio_ARC_Enable"); }, [this] { return !Sim.Coil(1, 24652 - 1); }, 24652);
 
   EXPECT_EQ(Writes(), (std::vector<WireRequest>{{1, 5, 24652, 0}}));
   EXPECT_TRUE(F->Bind<vcl::TRadioButton>("Radio_ARC_Enable")->Checked.Get());
@@ -465,8 +418,8 @@ TEST_F(Ctrl1RideThroughEntry, DryContactTestOnThenOffReachesTheInverter) {
   PostWhen([this, onDone] {
              return (*onDone && Sim.Holding(1, 52738 - 1) == 4 && F->Link.PendingCommand == 0) || Sim.RequestCount() > 300;
            },
-           [this] { F->Bind<vcl::TSpeedButton>("ClosePort")->Click(); });
-  F->Bind<vcl::TSpeedButton>("OpenPort")->Click();
+           [this] { ClosePort(); });
+  OpenPort();
 
   EXPECT_EQ(Writes(), (std::vector<WireRequest>{{1, 6, 52738, 2}, {1, 6, 52742, 1}, {1, 6, 52738, 4},
                                                  {1, 6, 52742, 0}, {1, 6, 797, 0}}));
@@ -487,10 +440,10 @@ TEST_F(Ctrl1RideThroughEntry, AntiIslandingKeepsTheOtherBitsAndReadsBack) {
     SCOPED_TRACE(std::string(c.Item) + " from " + std::to_string(c.Before));
     Sim.ClearRequests();
     ReadyToOpen();
-    Show("Group_AntiIsland");
+    ShowGroup("Group_AntiIsland");
     SetWords(false, 33648, {c.Before});
     F->Bind<vcl::TLabel>("Label_AntiIslandMode")->Caption = "kept";
-    RunUntilReadBack([this, &c] { Enter("Combo_AntiIslandMode", c.Item); },
+    RunUntilReadBack([this, &c] { UserEntry("Combo_AntiIslandMode", c.Item); },
                      [this, &c] { return Sim.Holding(1, 33648 - 1) == c.After; }, 33648);
     EXPECT_EQ(Writes(), (std::vector<WireRequest>{{1, 6, 33648, c.After}}));
     EXPECT_EQ(Caption("Label_AntiIslandMode"), c.Item);
@@ -503,10 +456,10 @@ TEST_F(Ctrl1RideThroughEntry, AntiIslandingKeepsTheOtherBitsAndReadsBack) {
 TEST_F(Ctrl1RideThroughEntry, AntiIslandingWritesNothingWithoutARead) {
   ReadyToOpen();
   ShowFanTest();
-  PostWhen([this] { return Sim.RequestCount() >= 1; }, [this] { Enter("Combo_AntiIslandMode", "ON"); });
+  PostWhen([this] { return Sim.RequestCount() >= 1; }, [this] { UserEntry("Combo_AntiIslandMode", "ON"); });
   PostWhen([this] { return !Dialogs.Messages().empty() || Sim.RequestCount() > 200; },
-           [this] { F->Bind<vcl::TSpeedButton>("ClosePort")->Click(); });
-  F->Bind<vcl::TSpeedButton>("OpenPort")->Click();
+           [this] { ClosePort(); });
+  OpenPort();
   EXPECT_EQ(Writes(), std::vector<WireRequest>{});
   EXPECT_EQ(Dialogs.Messages(), std::vector<std::string>{"Error - Read 33648"});
 }
@@ -519,19 +472,16 @@ class Ctrl1RideThroughBroadcast : public Ctrl1RideThroughEntry {
 
 TEST_F(Ctrl1RideThroughBroadcast, AntiIslandingPerListedInverter) {
   ReadyToOpen();
-  F->FoundIds.Count = 2;
-  F->FoundIds.Ids[1] = 2;
-  F->FoundIds.BaudShifts[1] = 3;
-  F->Link.IdBaudShift[2] = 3;
+  ListUnitTwo();
   BuildIdTree(*F);
   SetWords(false, 33648, {0x1230}, 1);
   SetWords(false, 33648, {0x0F00}, 2);
   ShowFanTest();
   F->Bind<vcl::TRadioButton>("Radio_CmdBroadcast")->Checked = true;
-  PostWhen([this] { return Sim.RequestCount() >= 1; }, [this] { Enter("Combo_AntiIslandMode", "ON"); });
+  PostWhen([this] { return Sim.RequestCount() >= 1; }, [this] { UserEntry("Combo_AntiIslandMode", "ON"); });
   PostWhen([this] { return (Sim.Holding(2, 33648 - 1) == 0x0F03 && F->Link.PendingCommand == 0) || Sim.RequestCount() > 200; },
-           [this] { F->Bind<vcl::TSpeedButton>("ClosePort")->Click(); });
-  F->Bind<vcl::TSpeedButton>("OpenPort")->Click();
+           [this] { ClosePort(); });
+  OpenPort();
 
   EXPECT_EQ(Writes(), (std::vector<WireRequest>{{1, 6, 33648, 0x1233}, {2, 6, 33648, 0x0F03}}));
   EXPECT_EQ(F->Link.CurrentSlaveId, 1);

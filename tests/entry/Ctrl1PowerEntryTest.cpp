@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "blocks/WindowSimFixture.h"
 #include "common/InstallationSettings.h"
 #include "entry/CommandCodes.h"
 #include "entry/EntryBindings.h"
+#include "EntryTestSupport.h"
 #include "PendingPrint.h"
 #include "vcl/Graphics.h"
 #include "vcl/Buttons.h"
@@ -20,42 +20,10 @@
 
 namespace {
 
-class Ctrl1PowerEntry : public polltest::WindowSimTest {
+class Ctrl1PowerEntry : public entrytest::EntryWindowTest {
  protected:
-  InstallationSettings SavedInstallation;
-
-  void SetUp() override {
-    SavedInstallation = Installation();
-    Installation().WifiModuleAddress = "127.0.0.1";
-    WindowSimTest::SetUp();
-  }
-  void TearDown() override {
-    WindowSimTest::TearDown();
-    Installation() = SavedInstallation;
-  }
-  // Text typed then Enter, or an item chosen by its text.
-  void Enter(const std::string& control, const std::string& text) {
-    auto* c = F->FindComponent(control);
-    if (auto* edit = dynamic_cast<vcl::TEdit*>(c)) {
-      edit->TypeText(text);
-      edit->KeyDown(vcl::VK_RETURN);
-    } else if (auto* combo = dynamic_cast<vcl::TComboBox*>(c)) {
-      const int i = combo->Items->IndexOf(text);
-      ASSERT_GE(i, 0) << control << " has no item " << text;
-      combo->SelectItem(i);
-    } else {
-      FAIL() << "no control " << control;
-    }
-  }
-  void Reset() {
-    F->Link.PendingAddress = kUntouched;
-    F->Link.PendingValue = kUntouched;
-    F->Link.PendingValue2 = 0;
-    F->Link.PendingCommand = 0;
-    Dialogs.ClearRecords();
-  }
-  vcl::TColor Colour(const std::string& name) const { return F->Bind<vcl::TLabel>(name)->Font->Color.Get(); }
-  static constexpr int32_t kUntouched = 4242;
+  // Text typed then Enter, or an item chosen by its text; nothing else takes an entry here.
+  void Enter(const std::string& control, const std::string& text) { UserEntry(control, text, false); }
 };
 
 PendingFields P(int32_t address, int32_t value) {
@@ -114,7 +82,7 @@ TEST_F(Ctrl1PowerEntry, EachEntryPostsItsRowThroughItsControl) {
     F->CosPhiResolutionFlag = resolution;  // plays no part in any of these rows
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(c.Control) + " '" + c.Input + "' resolution " + std::to_string(resolution));
-      Reset();
+      ResetPending();
       F->Bind<vcl::TLabel>(c.Label)->Font->Color = vcl::clBlue;
       Enter(c.Control, c.Input);
       EXPECT_EQ(LivePending(F->Link), c.Want);
@@ -151,7 +119,7 @@ TEST_F(Ctrl1PowerEntry, IndCapSelectorTopRowGivesTheSign) {
         for (int resolution : {0, 1}) {
           SCOPED_TRACE(std::string(r.Edit) + " top " + std::to_string(top) + " flag " + std::to_string(flag) +
                        " resolution " + std::to_string(resolution));
-          Reset();
+          ResetPending();
           selector->TopIndex = top;
           selector->ItemIndex = 1 - top;  // the selection plays no part
           F->ReactiveSignFlag = flag;
@@ -165,7 +133,7 @@ TEST_F(Ctrl1PowerEntry, IndCapSelectorTopRowGivesTheSign) {
     selector->TopIndex = 0;
   }
   // The worked example: 0.95 with "Cap" shown is 0xFFA1.
-  Reset();
+  ResetPending();
   F->ReactiveSignFlag = 0;
   F->CosPhiResolutionFlag = 0;
   F->Bind<vcl::TListBox>("List_CosRange")->TopIndex = 1;
@@ -192,7 +160,7 @@ TEST_F(Ctrl1PowerEntry, RefusedEntriesPostNothing) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.Control) + " " + c.Text);
-    Reset();
+    ResetPending();
     F->Bind<vcl::TLabel>(c.Label)->Font->Color = vcl::clBlue;
     Enter(c.Control, c.Text);
     EXPECT_EQ(F->Link.PendingCommand, 0);
@@ -217,13 +185,13 @@ TEST_F(Ctrl1PowerEntry, TypedComboTextMatchingNoItemPostsNothing) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Combo);
-    Reset();
+    ResetPending();
     F->Bind<vcl::TLabel>(c.Label)->Font->Color = vcl::clBlue;
     F->Bind<vcl::TComboBox>(c.Combo)->TypeText("nothing like an item");
     EXPECT_EQ(F->Link.PendingCommand, 0);
     EXPECT_EQ(Colour(c.Label), vcl::clBlue);
   }
-  Reset();
+  ResetPending();
   F->Bind<vcl::TComboBox>("Combo_ResponseDelay")->TypeText("12");
   EXPECT_EQ(LivePending(F->Link), P(33638, 1200));
 }
@@ -233,7 +201,7 @@ TEST_F(Ctrl1PowerEntry, CosPhiStepRefusesAnUnknownResolution) {
   for (const char* edit : {"Edit_FixCos", "Edit_CosUp", "Edit_CosLow"}) {
     for (int resolution : {2, -1}) {
       SCOPED_TRACE(std::string(edit) + " " + std::to_string(resolution));
-      Reset();
+      ResetPending();
       F->CosPhiResolutionFlag = resolution;
       Enter(edit, "0.9");
       EXPECT_EQ(F->Link.PendingCommand, 0);
@@ -274,8 +242,8 @@ TEST_F(Ctrl1PowerEntry, FixedCosPhiReachesTheInverterAndReadsBackBlue) {
   polltest::PostWhen([this] { return Sim.Holding(1, 33617 - 1) == 0xFFA1 && F->Link.PendingCommand == 0; },
                      [reads, readsAtWrite] { *readsAtWrite = reads(); });
   polltest::PostWhen([reads, readsAtWrite] { return (*readsAtWrite > 0 && reads() > *readsAtWrite) || reads() > 60; },
-                     [this] { F->Bind<vcl::TSpeedButton>("ClosePort")->Click(); });
-  F->Bind<vcl::TSpeedButton>("OpenPort")->Click();
+                     [this] { ClosePort(); });
+  OpenPort();
   F->Bind<vcl::TListBox>("List_CosRange")->TopIndex = 0;
 
   std::vector<polltest::WireRequest> writes;
@@ -304,8 +272,8 @@ TEST_F(Ctrl1PowerEntry, RocofInvalidReachesTheInverterAndReadsBackBlue) {
   polltest::PostWhen([this] { return Sim.Holding(1, 48238 - 1) == 0xFFFF && F->Link.PendingCommand == 0; },
                      [reads, readsAtWrite] { *readsAtWrite = reads(); });
   polltest::PostWhen([reads, readsAtWrite] { return (*readsAtWrite > 0 && reads() > *readsAtWrite) || reads() > 60; },
-                     [this] { F->Bind<vcl::TSpeedButton>("ClosePort")->Click(); });
-  F->Bind<vcl::TSpeedButton>("OpenPort")->Click();
+                     [this] { ClosePort(); });
+  OpenPort();
 
   std::vector<polltest::WireRequest> writes;
   for (const polltest::WireRequest& r : Wire())
@@ -338,8 +306,8 @@ TEST_F(Ctrl1PowerEntry, TypedResponseDelayReachesTheInverterAndReadsBack) {
   polltest::PostWhen([this] { return Sim.Holding(1, 33638 - 1) == 1200 && F->Link.PendingCommand == 0; },
                      [reads, readsAtWrite] { *readsAtWrite = reads(); });
   polltest::PostWhen([reads, readsAtWrite] { return (*readsAtWrite > 0 && reads() > *readsAtWrite) || reads() > 60; },
-                     [this] { F->Bind<vcl::TSpeedButton>("ClosePort")->Click(); });
-  F->Bind<vcl::TSpeedButton>("OpenPort")->Click();
+                     [this] { ClosePort(); });
+  OpenPort();
 
   std::vector<polltest::WireRequest> writes;
   for (const polltest::WireRequest& r : Wire())

@@ -10,8 +10,8 @@
 #include <variant>
 #include <vector>
 
-#include "blocks/WindowSimFixture.h"
 #include "common/InstallationSettings.h"
+#include "EntryTestSupport.h"
 #include "entry/CommandCodes.h"
 #include "entry/CommandSequences.h"
 #include "entry/EntryBindings.h"
@@ -28,20 +28,8 @@ namespace {
 using polltest::PostWhen;
 using polltest::WireRequest;
 
-class EntryRowsWindow : public polltest::WindowSimTest {
+class EntryRowsWindow : public entrytest::EntryWindowTest {
  protected:
-  InstallationSettings SavedInstallation;
-
-  void SetUp() override {
-    SavedInstallation = Installation();
-    Installation().WifiModuleAddress = "127.0.0.1";
-    WindowSimTest::SetUp();
-  }
-  void TearDown() override {
-    WindowSimTest::TearDown();
-    Installation() = SavedInstallation;
-  }
-
   // A control of the test's own, placed in one of the window's group panels.
   template <typename T>
   T* Place(const std::string& name, vcl::TPanel* panel) {
@@ -61,10 +49,8 @@ class EntryRowsWindow : public polltest::WindowSimTest {
   }
   void CloseAfterRequests(size_t requests) {
     PostWhen([this, requests] { return Sim.RequestCount() >= requests; },
-             [this] { F->Bind<vcl::TSpeedButton>("ClosePort")->Click(); });
+             [this] { ClosePort(); });
   }
-  void OpenPort() { F->Bind<vcl::TSpeedButton>("OpenPort")->Click(); }
-  vcl::TColor LabelColor(const char* name) const { return F->Bind<vcl::TLabel>(name)->Font->Color; }
 };
 
 // The requests of the Version panel's block in one pass.
@@ -149,7 +135,7 @@ TEST_F(EntryRowsWindow, TypedSettingIsWrittenAtTheEndOfAPass) {
   EXPECT_EQ(Sim.Holding(1, 33551), 2305);
   EXPECT_EQ(F->Link.PendingCommand, 0);
   // Red until the setting's block reads it back.
-  EXPECT_EQ(LabelColor("Label_SampleVolt"), vcl::clRed);
+  EXPECT_EQ(Colour("Label_SampleVolt"), vcl::clRed);
   EXPECT_TRUE(Dialogs.Messages().empty());
 }
 
@@ -177,14 +163,14 @@ TEST_F(EntryRowsWindow, AccessCheckedEntryAsksOnceAndScalesForOneInverterOnly) {
   enter("5000");
   EXPECT_EQ(LivePending(F->Link), (PendingFields{4242, 4242, 0, 0}));
   EXPECT_EQ(Dialogs.Messages(), std::vector<std::string>{"Password Error"});
-  EXPECT_EQ(LabelColor("Label_SamplePower"), vcl::clBlue);
+  EXPECT_EQ(Colour("Label_SamplePower"), vcl::clBlue);
 
   Dialogs.PushText("1357");
   enter("5000");
   ASSERT_EQ(Dialogs.Records().size(), 1u);
   EXPECT_EQ(Dialogs.Records()[0].kind, "InputQuery");
   EXPECT_EQ(LivePending(F->Link), (PendingFields{33595, 500, 0, cmd::CmdWriteRegister}));
-  EXPECT_EQ(LabelColor("Label_SamplePower"), vcl::clRed);
+  EXPECT_EQ(Colour("Label_SamplePower"), vcl::clRed);
 
   // The code is remembered; under Broadcast the executor scales for each inverter itself.
   F->Bind<vcl::TRadioButton>("Radio_CmdBroadcast")->Checked = true;

@@ -12,8 +12,8 @@
 
 #include "blocks/PassTable.h"
 #include "blocks/StringPanel.h"
-#include "blocks/WindowSimFixture.h"
 #include "common/InstallationSettings.h"
+#include "EntryTestSupport.h"
 #include "entry/CommandCodes.h"
 #include "entry/EntryBindings.h"
 #include "entry/Executor.h"
@@ -42,28 +42,17 @@ struct Req {
 constexpr uint16_t kCommit = 0xC0DE;
 constexpr uint16_t kKeyCommit = 0x0BEE;
 
-class FixedCommandsWindow : public polltest::WindowSimTest {
+class FixedCommandsWindow : public entrytest::EntryWindowTest {
  public:
-  InstallationSettings SavedInstallation;
-
+  void Configure(InstallationSettings& settings) override {
+    settings.CommitWord = kCommit;
+    settings.KeySerialCommitWord = kKeyCommit;
+  }
   void SetUp() override {
-    SavedInstallation = Installation();
-    Installation().WifiModuleAddress = "127.0.0.1";
-    Installation().CommitWord = kCommit;
-    Installation().KeySerialCommitWord = kKeyCommit;
-    WindowSimTest::SetUp();
+    EntryWindowTest::SetUp();
     ReadyToOpen();
     // The identification panel's first read marks the passes around the command.
-    SetWords(false, 802, {0});
-    SetWords(true, 40963, polltest::IdentificationWords());
-    SetWords(false, 44032, TextWords("HV-10K-3PH-ABCDE", 8));
-    SetWords(false, 25338, {0x3107});
-    SetWords(false, 60673, {0x0102});
-    F->Group_Version->Visible = true;
-  }
-  void TearDown() override {
-    WindowSimTest::TearDown();
-    Installation() = SavedInstallation;
+    GiveVersionPanel();
   }
 
   // Opens the port; during the first pass's first request the command is posted; the close button
@@ -74,8 +63,8 @@ class FixedCommandsWindow : public polltest::WindowSimTest {
     Dialogs.ClearRecords();
     PostWhen([this] { return Sim.RequestCount() >= 1; }, [this, code, a, v] { PostPending(F->Context, code, a, v); });
     PostWhen([this, count] { return Sim.RequestCount() >= 5 + count + 1; },
-             [this] { F->Bind<vcl::TSpeedButton>("ClosePort")->Click(); });
-    F->Bind<vcl::TSpeedButton>("OpenPort")->Click();
+             [this] { ClosePort(); });
+    OpenPort();
   }
   // The command's requests between the two passes, with the virtual time from each to the next.
   // `nextPass`: the requests of the pass after the command (more when other panels are shown).
@@ -289,7 +278,7 @@ TEST_F(FixedCommandsWindow, AStopMarkedFailureEndsPollingWithTheCodePending) {
   PostWhen([this] { return Sim.RequestCount() >= 1; }, [this] { PostPending(F->Context, cmd::CmdKZ63Reset, 0, 0); });
   // The port goes in the pump after the battery reset's second write.
   PostWhen([this] { return Sim.RequestCount() >= 7; }, [this] { F->Link.SerialPort.Close(); });
-  F->Bind<vcl::TSpeedButton>("OpenPort")->Click();
+  OpenPort();
   const std::vector<WireRequest> wire = Wire();
   ASSERT_EQ(wire.size(), 7u);
   EXPECT_EQ(wire[5], (WireRequest{1, 6, 33597, 0}));
@@ -393,8 +382,8 @@ TEST_F(StringSwitchWindow, WaitFormStaysUntilThePanelIsRepaintedAndGoesOnFailure
   Dialogs.ClearRecords();
   PostWhen([this] { return Sim.RequestCount() >= 1; },
            [this] { PostPending(F->Context, cmd::CmdStringSwitch, 0, 17); });
-  PostWhen([] { return StringPanelRepaints >= 2; }, [this] { F->Bind<vcl::TSpeedButton>("ClosePort")->Click(); });
-  F->Bind<vcl::TSpeedButton>("OpenPort")->Click();
+  PostWhen([] { return StringPanelRepaints >= 2; }, [this] { ClosePort(); });
+  OpenPort();
   // The next pass: the identification and the string panel's five reads.
   ExpectCommand({{3, 48945, 1}, {6, 48945, 0x0003, 200}}, 10);
   EXPECT_TRUE(ShowsOn(118));  // string 17 switched on, as the panel shows it now
@@ -410,7 +399,7 @@ TEST_F(StringSwitchWindow, WaitFormStaysUntilThePanelIsRepaintedAndGoesOnFailure
   Sim.ClearRequests();
   PostWhen([this] { return Sim.RequestCount() >= 1; }, [this] { PostPending(F->Context, cmd::CmdStringSwitch, 0, 17); });
   PostWhen([this] { return Sim.RequestCount() >= 6; }, [this] { F->Link.SerialPort.Close(); });
-  F->Bind<vcl::TSpeedButton>("OpenPort")->Click();
+  OpenPort();
   EXPECT_EQ(Wire().size(), 6u);
   EXPECT_EQ(F->Link.PendingCommand, cmd::CmdStringSwitch);
   EXPECT_FALSE(Form_wait->Visible.Get());
@@ -421,9 +410,9 @@ TEST_F(StringSwitchWindow, WaitFormStaysUntilThePanelIsRepaintedAndGoesOnFailure
   ReadyToOpen();
   Sim.ClearRequests();
   PostWhen([this] { return Sim.RequestCount() >= 1; }, [this] { PostPending(F->Context, cmd::CmdStringSwitch, 0, 17); });
-  PostWhen([this] { return Sim.RequestCount() >= 7; }, [this] { F->Bind<vcl::TSpeedButton>("ClosePort")->Click(); });
+  PostWhen([this] { return Sim.RequestCount() >= 7; }, [this] { ClosePort(); });
   StringPanelRepaints = 0;
-  F->Bind<vcl::TSpeedButton>("OpenPort")->Click();
+  OpenPort();
   EXPECT_EQ(Wire().size(), 7u);
   EXPECT_EQ(Sim.Holding(1, 48944), 0x0001);
   EXPECT_EQ(StringPanelRepaints, 1);

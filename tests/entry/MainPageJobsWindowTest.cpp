@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "app/AccessCodes.h"
-#include "blocks/WindowSimFixture.h"
 #include "common/InstallationSettings.h"
+#include "EntryTestSupport.h"
 #include "entry/CommandCodes.h"
 #include "entry/FixedCommands.h"
 #include "link/EnergyHistory.h"
@@ -39,12 +39,11 @@ using energysim::kTotalsOut;
 constexpr uint16_t kScalePower10 = 3 << 3, kScalePower1 = 0, kScalePower100 = 4 << 3;
 constexpr const char* kRightCode = "4711";
 
-class MainPageJobsWindow : public polltest::WindowSimTest {
+class MainPageJobsWindow : public entrytest::EntryWindowTest {
  public:
-  using polltest::WindowSimTest::Dialogs;
-  using polltest::WindowSimTest::F;
-  using polltest::WindowSimTest::Sim;
-  InstallationSettings SavedInstallation;
+  using entrytest::EntryWindowTest::Dialogs;
+  using entrytest::EntryWindowTest::F;
+  using entrytest::EntryWindowTest::Sim;
   PagedHistoryUnit* History1 = nullptr;
   PagedHistoryUnit* History2 = nullptr;
 
@@ -59,12 +58,12 @@ class MainPageJobsWindow : public polltest::WindowSimTest {
     Sim.AddHandler(std::move(h2));
   }
 
+  void Configure(InstallationSettings& settings) override {
+    settings.AccessCodeHash[0] = HashAccessCode(kRightCode, "00aa");
+    settings.AccessCodeLine[0] = true;
+  }
   void SetUp() override {
-    SavedInstallation = Installation();
-    Installation().WifiModuleAddress = "127.0.0.1";
-    Installation().AccessCodeHash[0] = HashAccessCode(kRightCode, "00aa");
-    Installation().AccessCodeLine[0] = true;
-    WindowSimTest::SetUp();
+    EntryWindowTest::SetUp();
     ReadyToOpen();
     // Three inverters listed, all at baud shift 3; unit 1 current.
     F->FoundIds.Count = 3;
@@ -85,10 +84,6 @@ class MainPageJobsWindow : public polltest::WindowSimTest {
     SetWords(false, 60673, {0x0102});
     F->Group_Version->Visible = true;
   }
-  void TearDown() override {
-    WindowSimTest::TearDown();
-    Installation() = SavedInstallation;
-  }
 
   // Opens the port; once the pass has sent `after` requests `post` runs as the user's event does;
   // the port closes once the executor has finished the command posted (or the cycle ends itself
@@ -103,17 +98,12 @@ class MainPageJobsWindow : public polltest::WindowSimTest {
                *posted = true;
              });
     PostWhen([this, posted] { return *posted && F->Link.PendingCommand == 0; },
-             [this] { F->Bind<vcl::TSpeedButton>("ClosePort")->Click(); });
-    F->Bind<vcl::TSpeedButton>("OpenPort")->Click();
+             [this] { ClosePort(); });
+    OpenPort();
   }
 
   // The writes (functions 5 and 6) the inverters took, in order.
-  std::vector<WireRequest> Writes() const {
-    std::vector<WireRequest> out;
-    for (const WireRequest& w : Wire())
-      if (w.Function == 5 || w.Function == 6) out.push_back(w);
-    return out;
-  }
+  std::vector<WireRequest> Writes() const { return WiresOf({5, 6}); }
 
   void Type(const char* edit, const std::string& text) {
     auto* e = F->Bind<vcl::TEdit>(edit);
@@ -129,7 +119,6 @@ class MainPageJobsWindow : public polltest::WindowSimTest {
   }
   void Click(const char* name) { dynamic_cast<vcl::TControl*>(F->FindComponent(name))->Click(); }
   bool Enabled(const char* name) { return dynamic_cast<vcl::TControl*>(F->FindComponent(name))->Enabled.Get(); }
-  vcl::TColor LabelColour(const char* name) { return F->Bind<vcl::TLabel>(name)->Font->Color; }
   void ChooseBroadcast(bool on) {
     F->Bind<vcl::TRadioButton>(on ? "Radio_CmdBroadcast" : "Radio_SendSingle")->Checked = true;
   }
@@ -214,7 +203,7 @@ TEST_F(MainPageJobsWindow, EachRowFiresFromItsControlAndTheInverterTakesTheWrite
     bool red = false;
     RunPass([&] {
       c.Fire(*this);
-      red = c.RedLabel && LabelColour(c.RedLabel) == vcl::clRed;
+      red = c.RedLabel && Colour(c.RedLabel) == vcl::clRed;
       if (c.FirstWrites.empty()) {
         // Nothing posted: the pass goes on; close at once.
         EXPECT_EQ(F->Link.PendingCommand, 0);
@@ -478,7 +467,7 @@ TEST_F(EnergyCloneWindow, FailedReadLeavesBothButtonsDisabledAndEndsPolling) {
     SelectInTree(2);
     Click("Btn_ReadEnergy");
   });
-  F->Bind<vcl::TSpeedButton>("OpenPort")->Click();  // returns when the cycle ends on the failure
+  OpenPort();  // returns when the cycle ends on the failure
   EXPECT_FALSE(Enabled("Btn_ReadEnergy"));
   EXPECT_FALSE(Enabled("Btn_WriteEnergy"));
   EXPECT_FALSE(EnergyCopyComplete(F->Link));

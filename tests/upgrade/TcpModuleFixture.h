@@ -82,16 +82,7 @@ class TcpModuleTest : public UpgradeWindowTest {
     d.Checksum = sim::BootChecksum::Concatenated;
     sim::AddBootDevice(Module, *Boot, d);
   }
-  std::vector<uint8_t> FlashOf(uint8_t id) const {
-    std::vector<uint8_t> out;
-    uint32_t next = kBase;
-    for (const auto& [address, bytes] : Boot->Flash(id)) {
-      if (address != next) return {};
-      out.insert(out.end(), bytes.begin(), bytes.end());
-      next = address + static_cast<uint32_t>(bytes.size());
-    }
-    return out;
-  }
+  std::vector<uint8_t> FlashOf(uint8_t id) const { return ContiguousFlash(*Boot, id, kBase); }
   static int Count(const std::vector<std::string>& lines, const std::string& line) {
     return static_cast<int>(std::count(lines.begin(), lines.end(), line));
   }

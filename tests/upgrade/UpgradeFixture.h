@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "ImageWriter.h"
 #include "app/AppFixture.h"
 #include "common/InstallationSettings.h"
+#include "sim/BootloaderHandler.h"
+#include "sim/Simulator.h"
 #include "upgrade/BinImage.h"
 #include "upgrade/HexImage.h"
 #include "upgrade/ImageGrid.h"
@@ -18,6 +21,36 @@
 #include "vcl/StdCtrls.h"
 
 namespace upgradetest {
+
+// The engine's device tables and run counters cleared, as before any scan.
+inline void ClearDeviceTables(upgradeTool& e) {
+  for (auto* t : {&e.DevListed, &e.DevSelected, &e.DevStepOk, &e.DevFinished}) t->fill(0);
+  for (auto* t : {&e.DevBootVersion, &e.DevMode, &e.DevBaudIndex, &e.DevRetryCount, &e.DevProductId, &e.DevGridRow})
+    t->fill(0);
+  e.CurrentId = e.ProgressId = e.SentLength = 0;
+}
+
+// A simulated bootloader answering on a new pty of `sim`, which is started; the pty's path in `path`.
+inline sim::BootloaderHandler* StartBootloaderOnPty(sim::Simulator& sim, std::string& path) {
+  path = sim.OpenPty();
+  auto handler = std::make_unique<sim::BootloaderHandler>(path);
+  sim::BootloaderHandler* boot = handler.get();
+  sim.AddHandler(std::move(handler));
+  sim.Start();
+  return boot;
+}
+
+// A device's flash as one run of bytes from `base`; empty when it starts elsewhere or has a gap.
+inline std::vector<uint8_t> ContiguousFlash(const sim::BootloaderHandler& boot, uint8_t id, uint32_t base) {
+  std::vector<uint8_t> out;
+  uint32_t next = base;
+  for (const auto& [address, bytes] : boot.Flash(id)) {
+    if (address != next) return {};
+    out.insert(out.end(), bytes.begin(), bytes.end());
+    next = address + static_cast<uint32_t>(bytes.size());
+  }
+  return out;
+}
 
 class UpgradeWindowTest : public apptest::MainWindowTest {
  protected:

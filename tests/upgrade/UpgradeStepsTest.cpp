@@ -45,20 +45,12 @@ protected:
     void SetUp() override
     {
         UpgradeWindowTest::SetUp();
-        const std::string path = Sim.OpenPty();
-        auto handler = std::make_unique<sim::BootloaderHandler>(path);
-        Boot = handler.get();
-        Sim.AddHandler(std::move(handler));
-        Sim.Start();
+        std::string path;
+        Boot = StartBootloaderOnPty(Sim, path);
         Window.Attach(*Link);
         ASSERT_EQ(OpenSerialPort(*Link, path, Window.Bar), 0);
         ASSERT_EQ(SetBaudShift(*Link, 1), 0);
-        upgradeTool& e = Engine();
-        for (auto* t : {&e.DevListed, &e.DevSelected, &e.DevStepOk, &e.DevFinished}) t->fill(0);
-        for (auto* t : {&e.DevBootVersion, &e.DevMode, &e.DevBaudIndex, &e.DevRetryCount, &e.DevProductId,
-                        &e.DevGridRow})
-            t->fill(0);
-        e.CurrentId = e.ProgressId = e.SentLength = 0;
+        ClearDeviceTables(Engine());
         AttachEnginePort(Engine(), *Link);
         Clock = std::make_unique<sim::SimClock>(std::initializer_list<sim::Simulator*>{&Sim});
         UseClock = std::make_unique<vcl::ScopedClock>(Clock.get());
@@ -113,17 +105,7 @@ protected:
         e.DevHwVersion[id][9] = VersionPair{M.HwMajor, M.HwMinor};
     }
     // The device's flash as one run of bytes from the image's base.
-    std::vector<uint8_t> FlashOf(uint8_t id) const
-    {
-        std::vector<uint8_t> out;
-        uint32_t next = kBase;
-        for (const auto& [address, bytes] : Boot->Flash(id)) {
-            if (address != next) return {};
-            out.insert(out.end(), bytes.begin(), bytes.end());
-            next = address + static_cast<uint32_t>(bytes.size());
-        }
-        return out;
-    }
+    std::vector<uint8_t> FlashOf(uint8_t id) const { return ContiguousFlash(*Boot, id, kBase); }
     static std::string Hex4(int32_t v)
     {
         char b[8];
