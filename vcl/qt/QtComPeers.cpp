@@ -431,7 +431,13 @@ class GridPeer : public QtPeer {
   void AfterPress(QWidget* w, QPoint) override {
     if (w != View()->viewport() || !lastPress_.has_value()) return;
     int c = 0, r = 0;
-    if (View()->CellAt(*lastPress_, c, r)) Grid()->SelectCell(c, r);
+    if (!View()->CellAt(*lastPress_, c, r)) return;
+    TStringGrid* g = Grid();
+    g->SelectCell(c, r);
+    // The program's draw handler learns which cell is selected when it draws it (the device list
+    // keeps that cell for its double click). A double click can follow before the queued repaint,
+    // so the newly selected cell is drawn now, as the window's paint between two clicks would.
+    if (g->OnDrawCell && g->Col == c && g->Row == r) g->DrawCell(c, r);
   }
   bool MousePress(QWidget* w, QMouseEvent* e) override {
     lastPress_ = e->position().toPoint();

@@ -3,6 +3,7 @@
 #include <QAbstractScrollArea>
 #include <QScrollBar>
 #include <set>
+#include <vector>
 #include <utility>
 
 #include "QtFixture.h"
@@ -46,4 +47,33 @@ TEST_F(QtBackend, LargeGridPaintsOnlyTheCellsOnScreenAndClicksHitTheScrolledCell
   Click(view->viewport(), QPoint(x, y));
   EXPECT_EQ(grid->Col.Get(), 261);
   EXPECT_EQ(grid->Row.Get(), 1001);
+}
+
+// A program that keeps the cell its draw handler last drew selected, and acts on it in a double
+// click, sees the cell the double click's press selected, even when no repaint ran in between.
+TEST_F(QtBackend, DoubleClickSeesTheCellItsPressSelectedAsDrawn) {
+  auto* grid = Make<TStringGrid>(form, 10, 10, 400, 200);
+  grid->ColCount = 5;
+  grid->RowCount = 6;
+  grid->DefaultColWidth = 40;
+  grid->DefaultRowHeight = 20;
+  std::pair<int, int> lastDrawnSelected{-1, -1};
+  std::vector<std::pair<int, int>> doubleClicked;
+  grid->OnDrawCell = [&](TObject*, int c, int r, TRect, TGridDrawState s) {
+    if (s & gdSelected) lastDrawnSelected = {c, r};
+  };
+  grid->OnDblClick = [&](TObject*) { doubleClicked.push_back(lastDrawnSelected); };
+  ShowForm();
+  auto* view = qobject_cast<QAbstractScrollArea*>(W(grid));
+  ASSERT_NE(view, nullptr);
+  const std::pair<int, int> cells[] = {{1, 3}, {3, 1}, {3, 1}, {2, 5}, {1, 1}};
+  std::vector<std::pair<int, int>> expected;
+  for (const auto& [c, r] : cells) {
+    const TRect rect = grid->CellRect(c, r);
+    DoubleClick(view->viewport(), QPoint(rect.Left + 5, rect.Top + 5));
+    expected.push_back({c, r});
+    EXPECT_EQ(grid->Col.Get(), c);
+    EXPECT_EQ(grid->Row.Get(), r);
+  }
+  EXPECT_EQ(doubleClicked, expected);
 }
