@@ -2,6 +2,7 @@
 // nobody here wrote must agree with ours byte for byte.
 #include <gtest/gtest.h>
 #include <modbus/modbus.h>
+#include <poll.h>
 
 #include <atomic>
 #include <chrono>
@@ -11,17 +12,40 @@
 
 #include "LinkTestSupport.h"
 #include "sim/PtyBridge.h"
+#include "vcl/Clock.h"
 
 namespace {
 
 constexpr int kUnit = 17;
 constexpr int kSize = 100;
 
+// The link's waits in virtual time, each sleep lasting in real time until bytes wait on the
+// link's port, at most kStretch times as long. The reply wait keeps its steps, but on a loaded
+// machine the chain behind the answer (cable thread, tty workers, the slave thread) still gets
+// it in within them, and an answer that is in is taken at once.
+class PortPacedClock : public vcl::VirtualClock {
+public:
+    explicit PortPacedClock(const Tcomm& port) : port_(port) {}
+    void SleepMs(int ms) override
+    {
+        vcl::VirtualClock::SleepMs(ms);
+        if (!port_.IsOpen() || ms <= 0) return;
+        struct pollfd p = {port_.PortHandle, POLLIN, 0};
+        ::poll(&p, 1, ms * kStretch);
+    }
+
+private:
+    static constexpr int kStretch = 10;
+    const Tcomm& port_;
+};
+
 class LibmodbusPeer : public ::testing::Test {
 protected:
     sim::PtyBridge Cable;
     std::unique_ptr<Modbus> Link = std::make_unique<Modbus>();
     linktest::LinkWindowFixture Window;
+    PortPacedClock Clock{Link->SerialPort};
+    vcl::ScopedClock UseClock{&Clock};
     modbus_t* Ctx = nullptr;
     modbus_mapping_t* Map = nullptr;
     std::mutex MapMutex;  // the slave thread answers under it; the test reads the map under it
@@ -152,6 +176,8 @@ TEST_F(LibmodbusPeer, ExceptionReplyPassesTheCrcButNotTheFunctionTest)
 
 TEST_F(LibmodbusPeer, LateAnswerIsNotTakenForTheNextRequest)
 {
+    // The real clock: the answer is held back past the link's wait as it really lasts.
+    vcl::ScopedClock real(nullptr);
     struct Request {
         int32_t Register;
         int32_t Value;

@@ -216,6 +216,9 @@ protected:
 TEST_F(StxTcp, FrameUnchangedAndSplitReplyAccepted)
 {
     const std::vector<uint8_t> expected = sim::StxReply(kUnit, 0, 0, Bytes("\x01\x02" "CV3000"));
+    // The reply ends by its own length. A generous allowance for the rest keeps a module thread
+    // that a loaded machine holds up between the two parts from cutting the reply short.
+    Link->TcpClient.RestGapMs = 5000;
     for (size_t at = 0; at < expected.size(); ++at) {
         if (at > 0) {
             sim::TcpFault split = sim::TcpFault::Of(sim::TcpFaultKind::Split, static_cast<int>(at));

@@ -115,6 +115,9 @@ TEST_F(TcpTransport, ReplySplitAtAnyByteIsAccepted)
     // each cut at every byte.
     Module.AddUnit(kUnit, true);
     const Case cases[] = {{1, 2, 3, 9}, {200, 1, 3, 5}, {5, 0x1234, 6, 8}};
+    // Far beyond the time bound below: only the reply's own length ends the wait in time, and a
+    // module thread held up between the parts on a loaded machine does not cut the reply short.
+    Link->TcpClient.RestGapMs = 5000;
     for (const Case& c : cases) {
         for (size_t at = 1; at < c.Length; ++at) {
             TcpFault split = TcpFault::Of(TcpFaultKind::Split, static_cast<int>(at));
@@ -136,6 +139,7 @@ TEST_F(TcpTransport, ReplySplitAtAnyByteIsAccepted)
 
 TEST_F(TcpTransport, LongWriteEchoEndsTheWaitAtItsOwnLength)
 {
+    Link->TcpClient.RestGapMs = 5000;  // as above: only its own length ends the wait in time
     TcpFault split = TcpFault::Of(TcpFaultKind::Split, 4);
     split.GapMs = 15;
     Module.PushFault(split);

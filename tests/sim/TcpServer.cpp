@@ -86,8 +86,13 @@ void TcpServer::Refuse()
     {
         std::lock_guard<std::mutex> lock(mu_);
         // Nothing listens on the port: every connection attempt is answered by a reset. Accept
-        // listens on the same port again.
-        if (listening_) ::close(listenFd_);
+        // listens on the same port again. Shut down first: a close alone leaves the listener
+        // taking connections until the server thread returns from its poll on it, which a loaded
+        // machine may put off well past the next connection attempt.
+        if (listening_) {
+            ::shutdown(listenFd_, SHUT_RDWR);
+            ::close(listenFd_);
+        }
         listenFd_ = -1;
         listening_ = false;
         CloseClientsLocked();
