@@ -82,7 +82,6 @@ int TcpServer::ListenLocked()
 
 void TcpServer::Refuse()
 {
-    uint64_t seen = 0;
     {
         std::lock_guard<std::mutex> lock(mu_);
         // Nothing listens on the port: every connection attempt is answered by a reset. Accept
@@ -96,13 +95,8 @@ void TcpServer::Refuse()
         listenFd_ = -1;
         listening_ = false;
         CloseClientsLocked();
-        seen = polls_;
     }
     Wake();
-    // A poll still waiting on the closed descriptor keeps the socket listening (and completing
-    // handshakes) until it returns: only then are connections really refused.
-    std::unique_lock<std::mutex> lock(mu_);
-    cv_.wait_for(lock, std::chrono::seconds(5), [&] { return polls_ != seen || !running_ || stop_; });
 }
 
 void TcpServer::Accept()
@@ -174,8 +168,6 @@ void TcpServer::Run()
         std::vector<std::pair<int, std::vector<Delivery>>> work;
         {
             std::lock_guard<std::mutex> lock(mu_);
-            ++polls_;
-            cv_.notify_all();
             if (stop_) break;
             if (listening_ && (fds[1].revents & POLLIN)) AcceptLocked();
             const int64_t now = RealMs();

@@ -89,7 +89,6 @@ private:
 
     int listenFd_ = -1;
     bool listening_ = false;
-    uint64_t polls_ = 0;  // poll calls of the thread that have returned
     uint16_t port_ = 0;
     int accepted_ = 0;
 
