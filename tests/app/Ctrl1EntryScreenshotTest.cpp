@@ -32,6 +32,17 @@ class Ctrl1EntryScreenshot : public screenshot::MainPageTest {
     p->Parent = F->Scroll_Page3;
     screenshot::PlacePanel(F, name, left, top);
   }
+  // Polls from the open button until a posted condition clicks ClosePort.
+  void PollUntilClosed() {
+    F->Bind<vcl::TSpeedButton>("OpenPort")->Click();
+    for (int i = 0; i < 3; ++i) vcl::Application->ProcessMessages();
+  }
+  std::vector<polltest::WireRequest> Writes() const {
+    std::vector<polltest::WireRequest> writes;
+    for (const polltest::WireRequest& r : Wire())
+      if (r.Function == 6) writes.push_back(r);
+    return writes;
+  }
   int Reads(int reg) const {
     int n = 0;
     for (const polltest::WireRequest& r : Wire()) n += r.Function == 3 && r.Register == reg;
@@ -86,13 +97,8 @@ TEST_F(Ctrl1EntryScreenshot, WrittenValuesReadBackBlue) {
                     Sim.RequestCount() > 400;
            },
            [this] { F->Bind<vcl::TSpeedButton>("ClosePort")->Click(); });
-  F->Bind<vcl::TSpeedButton>("OpenPort")->Click();
-  for (int i = 0; i < 3; ++i) vcl::Application->ProcessMessages();
-
-  std::vector<polltest::WireRequest> writes;
-  for (const polltest::WireRequest& r : Wire())
-    if (r.Function == 6) writes.push_back(r);
-  EXPECT_EQ(writes, (std::vector<polltest::WireRequest>{{1, 6, 33617, 0xFFA1}, {1, 6, 48238, 0xFFFF}, {1, 6, 33638, 1200}}));
+  PollUntilClosed();
+  EXPECT_EQ(Writes(), (std::vector<polltest::WireRequest>{{1, 6, 33617, 0xFFA1}, {1, 6, 48238, 0xFFFF}, {1, 6, 33638, 1200}}));
   struct Want {
     const char* Label;
     const char* Text;
@@ -138,13 +144,8 @@ TEST_F(Ctrl1EntryScreenshot, QofPPointAfterTheWrite) {
            [this, mark] { *mark = Reads(48826); });
   PostWhen([this, mark] { return (*mark > 0 && Reads(48826) > *mark) || Sim.RequestCount() > 300; },
            [this] { F->Bind<vcl::TSpeedButton>("ClosePort")->Click(); });
-  F->Bind<vcl::TSpeedButton>("OpenPort")->Click();
-  for (int i = 0; i < 3; ++i) vcl::Application->ProcessMessages();
-
-  std::vector<polltest::WireRequest> writes;
-  for (const polltest::WireRequest& r : Wire())
-    if (r.Function == 6) writes.push_back(r);
-  EXPECT_EQ(writes, (std::vector<polltest::WireRequest>{{1, 6, 48835, 0xFED4}}));
+  PollUntilClosed();
+  EXPECT_EQ(Writes(), (std::vector<polltest::WireRequest>{{1, 6, 48835, 0xFED4}}));
   EXPECT_EQ(Shows("Label_QofP_Q3"), "Cap  30.0%");
   EXPECT_EQ(Paints("Label_QofP_Q3"), QColor(Qt::blue));
   EXPECT_EQ(Shows("Label_QofP_Q2"), "Cap  11.0%");
@@ -202,13 +203,8 @@ TEST_F(Ctrl1EntryScreenshot, RideThroughAndDeviceGroupsAfterAWrite) {
              return Reads(48173) >= marks->back() + 2;
            },
            [this] { F->Bind<vcl::TSpeedButton>("ClosePort")->Click(); });
-  F->Bind<vcl::TSpeedButton>("OpenPort")->Click();
-  for (int i = 0; i < 3; ++i) vcl::Application->ProcessMessages();
-
-  std::vector<polltest::WireRequest> writes;
-  for (const polltest::WireRequest& r : Wire())
-    if (r.Function == 6) writes.push_back(r);
-  EXPECT_EQ(writes, (std::vector<polltest::WireRequest>{{1, 6, 33648, 0x1233}}));
+  PollUntilClosed();
+  EXPECT_EQ(Writes(), (std::vector<polltest::WireRequest>{{1, 6, 33648, 0x1233}}));
   EXPECT_EQ(Shows("Label_AntiIslandMode"), "ON");
   EXPECT_EQ(Paints("Label_AntiIslandMode"), QColor(Qt::blue));
   EXPECT_EQ(Shows("Label_IslandingMode"), "ON");
