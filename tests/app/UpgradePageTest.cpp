@@ -162,7 +162,9 @@ class UpgradePageBus : public polltest::WindowSimTest {
     if (times <= 0) return;
     auto sent = std::make_shared<int>(0);
     auto step = std::make_shared<std::function<void()>>();
-    *step = [this, sent, times, step] {
+    // The step holds itself weakly; the posted call holds it, so it goes once the talk ends.
+    std::weak_ptr<std::function<void()>> self = step;
+    *step = [this, sent, times, self] {
       if (StopTalking || *sent >= times) return;
       // Once the device rows are logged only the listening reads the line.
       const auto log = Lines("List_UpgradeEvent");
@@ -172,9 +174,9 @@ class UpgradePageBus : public polltest::WindowSimTest {
         Sim.Settle(Clock->MonotonicMs());  // on the line before the next read
         ++*sent;
       }
-      vcl::Application->Post(*step);
+      if (auto again = self.lock()) vcl::Application->Post([again] { (*again)(); });
     };
-    vcl::Application->Post(*step);
+    vcl::Application->Post([step] { (*step)(); });
   }
 };
 
