@@ -43,13 +43,7 @@ class ConfigSwitchesScreenshot : public screenshot::MainPageTest {
 };
 
 TEST_F(ConfigSwitchesScreenshot, SwitchPanelsFilledByOnePass) {
-  for (const Placed& p : kPanels) {
-    auto* panel = F->Bind<vcl::TPanel>(p.Panel);
-    panel->Left = p.Left;
-    panel->Top = p.Top;
-    panel->Height = panel->Tag;
-    panel->Visible = true;
-  }
+  screenshot::PlacePanels(F, kPanels);
   SetWords(false, 48158, {0x0040});
   SetWords(false, 60753, {180});
   SetWords(false, 60417, {0x0040});

@@ -60,15 +60,7 @@ class HistoryScreenshot : public polltest::WindowSimTest {
   }
 
   // The label's text on screen, or why it does not read in full.
-  std::string OnScreen(const std::string& name) const {
-    vcl::qt::QtPeer* p = vcl::qt::QtPeer::Of(F->Bind<vcl::TLabel>(name));
-    auto* label = p ? qobject_cast<QLabel*>(p->Widget()) : nullptr;
-    if (!label || !label->isVisible()) return "<not shown>";
-    const int needs = QFontMetrics(label->font()).horizontalAdvance(label->text());
-    if (needs > label->contentsRect().width())
-      return "<cut: needs " + std::to_string(needs) + " px, has " + std::to_string(label->contentsRect().width()) + ">";
-    return label->text().toStdString();
-  }
+  std::string OnScreen(const std::string& name) const { return screenshot::LabelReadsInFull(F, name); }
 };
 
 TEST_F(HistoryScreenshot, FilledDayMonthAndErrorCodeGroups) {

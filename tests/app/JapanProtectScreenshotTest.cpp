@@ -28,6 +28,8 @@
 
 namespace {
 
+using screenshot::Placed;
+
 using polltest::PostWhen;
 
 // What keeps a widget's caption from reading in full, or "".
@@ -62,21 +64,11 @@ class JapanProtectScreenshot : public screenshot::MainPageTest {
 };
 
 TEST_F(JapanProtectScreenshot, ProtectionAndSetPointPanelsFilledByOnePass) {
-  struct Placed {
-    const char* Panel;
-    int Left, Top;
-  };
   const Placed panels[] = {{"Group_JapanProtectSet", 8, 8},
                            {"Group_AntiIslandingSetting", 8, 660},
                            {"Group_JapUserSet", 346, 8},
                            {"Group_JapUserSet_Old", 764, 8}};
-  for (const Placed& p : panels) {
-    auto* panel = F->Bind<vcl::TPanel>(p.Panel);
-    panel->Left = p.Left;
-    panel->Top = p.Top;
-    panel->Height = panel->Tag;
-    panel->Visible = true;
-  }
+  screenshot::PlacePanels(F, panels);
   std::vector<uint16_t> points = {10, 12, 3, 13, 25, 1, 2, 11, 1, 1, 10, 20, 1, 1, 21, 11, 15, 1, 100, 60, 2, 5, 1, 1};
   SetWords(false, 25344, points);
   SetWords(false, 48147, {150});

@@ -52,6 +52,16 @@ inline std::string LabelShows(vcl::TForm* f, const std::string& name) {
   return label && label->isVisible() ? label->text().toStdString() : "<not shown>";
 }
 
+// The label's text on screen, or why it does not read in full ("<not shown>", "<cut: ...>").
+inline std::string LabelReadsInFull(vcl::TForm* f, const std::string& name) {
+  auto* label = qobject_cast<QLabel*>(WidgetOf(f, name));
+  if (!label || !label->isVisible()) return "<not shown>";
+  const int needs = QFontMetrics(label->font()).horizontalAdvance(label->text());
+  if (needs > label->contentsRect().width())
+    return "<cut: needs " + std::to_string(needs) + " px, has " + std::to_string(label->contentsRect().width()) + ">";
+  return label->text().toStdString();
+}
+
 // The panel at full height where the page's layout could have put it.
 inline void PlacePanel(vcl::TForm* f, const std::string& name, int left, int top) {
   auto* p = f->Bind<vcl::TPanel>(name);
@@ -59,6 +69,16 @@ inline void PlacePanel(vcl::TForm* f, const std::string& name, int left, int top
   p->Top = top;
   p->Height = p->Tag;
   p->Visible = true;
+}
+
+// A group panel and where it goes on the page.
+struct Placed {
+  const char* Panel;
+  int Left, Top;
+};
+
+inline void PlacePanels(vcl::TForm* f, std::span<const Placed> panels) {
+  for (const Placed& p : panels) PlacePanel(f, p.Panel, p.Left, p.Top);
 }
 
 // What keeps a widget's caption from reading in full, or "".
@@ -81,12 +101,6 @@ inline std::string CaptionProblem(const QWidget* w) {
                : "";
   return "";
 }
-
-// A group panel and where it goes on the page.
-struct Placed {
-  const char* Panel;
-  int Left, Top;
-};
 
 // The visible captions inside the panels that do not read in full, each with its panel.
 inline std::vector<std::string> PanelProblems(vcl::TForm* f, std::span<const Placed> panels) {

@@ -43,13 +43,7 @@ class StorageScreenshot : public screenshot::MainPageTest {
 };
 
 TEST_F(StorageScreenshot, LoadAndBatteryPanelsFilledByOnePass) {
-  for (const Placed& p : kPanels) {
-    auto* panel = F->Bind<vcl::TPanel>(p.Panel);
-    panel->Left = p.Left;
-    panel->Top = p.Top;
-    panel->Height = panel->Tag;
-    panel->Visible = true;
-  }
+  screenshot::PlacePanels(F, kPanels);
   F->Height = 1000;
   F->ScalePower = 10;
   SetWords(false, blocks::kMeasurementPageSelector, {0});
