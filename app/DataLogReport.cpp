@@ -136,6 +136,14 @@ void TForm_Main::RegisterDataLogHandlers() {
   RegisterNotify("Timer_DatalogTimer", &TForm_Main::Timer_DatalogTimer);
   RegisterNotify("Timer_RecordTimer", &TForm_Main::Timer_RecordTimer);
   PollHooks().WriteDataLogRow = [](TForm_Main& form) {
-    return WriteDataLogRow(form, DataLogFilePath, form.Link.CurrentSlaveId);
+    const int r = WriteDataLogRow(form, DataLogFilePath, form.Link.CurrentSlaveId);
+    if (r != 0 && DataLogActive) {
+      // A row that cannot be written ends reporting, said once after the pass, rather than being
+      // counted while it is lost.
+      StopReporting(form);
+      const std::string path = DataLogFilePath;
+      vcl::Application->Post([path] { vcl::ShowMessage("Cannot write the report file " + path + "; reporting is off"); });
+    }
+    return r;
   };
 }

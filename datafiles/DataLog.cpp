@@ -270,6 +270,5 @@ int WriteDataLogRow(const vcl::TForm& form, const std::string& path, uint8_t sla
   const std::string line = DataLogRowLine(form, slaveId, local.tm_hour, local.tm_min, local.tm_sec);
   std::FILE* f = OpenWithRetries(path, "ab");
   if (!f) return 1;
-  WriteLine(f, line);
-  return 0;
+  return WriteLine(f, line);
 }

@@ -55,6 +55,6 @@ std::string DataLogRowLine(const vcl::TForm& form, uint8_t slaveId, int hour, in
 
 // Creates (or empties) the file and writes the header: 0, or 1 after ten failed opens.
 int WriteDataLogHeader(const vcl::TForm& form, const std::string& path);
-// Appends one row: 1 after ten failed opens of an existing file, otherwise 0 (a missing file
-// drops the row silently).
+// Appends one row: 1 after ten failed opens of an existing file or a failed write, otherwise 0
+// (a missing file drops the row silently).
 int WriteDataLogRow(const vcl::TForm& form, const std::string& path, uint8_t slaveId);

@@ -241,3 +241,31 @@ TEST_F(DataLogReportClick, PollCycleRowHookIsSetAtStartUp) {
 }
 
 }  // namespace
+
+namespace {
+
+// A row that can no longer be written ends reporting with the message, once, instead of being
+// counted while it is lost; the rows written before stay in the file.
+TEST_F(DataLogReportClick, ARowThatCannotBeWrittenTurnsReportingOff) {
+  DataLogRetryWaitMs = 1;
+  fs::remove_all(Folder());
+  Connected("1010000", F->TabSheet3);
+  Picture()->UserClick();
+  ASSERT_TRUE(DataLogActive);
+  ASSERT_EQ(DataLogFilePath, Report(1));
+  ASSERT_EQ(PollHooks().WriteDataLogRow(*F), 0);
+  const std::string written = ReadAll(Report(1));
+  // The report turns into something a row cannot be appended to.
+  fs::rename(Report(1), Report(1) + ".kept");
+  fs::create_directory(Report(1));
+  Dialogs.ClearRecords();
+  EXPECT_EQ(PollHooks().WriteDataLogRow(*F), 1);
+  EXPECT_FALSE(DataLogActive);
+  EXPECT_FALSE(Timer("Timer_Datalog")->Enabled.Get());
+  for (int i = 0; i < 3; ++i) vcl::Application->ProcessMessages();
+  EXPECT_EQ(Dialogs.Messages(),
+            std::vector<std::string>{"Cannot write the report file " + Report(1) + "; reporting is off"});
+  EXPECT_EQ(ReadAll(Report(1) + ".kept"), written);
+}
+
+}  // namespace
