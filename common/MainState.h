@@ -75,6 +75,12 @@ struct MainState {
   // only while that inverter is the current one.
   uint8_t JapanProtectWordId1 = 0;
   uint8_t JapanProtectWordId2 = 0;
+  // A write of one of the two mask registers (33648, 33658) by any command makes its kept word
+  // stale: a later bit toggle must not write the old bits back.
+  void ForgetKeptMaskWord(int32_t reg) {
+    if (reg == 33648) JapanProtectWordId1 = 0;
+    if (reg == 33658) JapanProtectWordId2 = 0;
+  }
   int32_t LanguageIndex = 0;
   std::string EnteredAccessCode;
   // Colours of Image_AutoID and Image_QuarterLog, [column][row], for their hover highlight.

@@ -1,6 +1,7 @@
 #include "entry/CalibrationCommands.h"
 
 #include <optional>
+#include <type_traits>
 
 #include "common/LogView.h"
 #include "entry/CommandCodes.h"
@@ -13,7 +14,7 @@
 
 namespace {
 
-constexpr int32_t kChannels = 18;  // records of Modbus::GainCali
+constexpr int32_t kChannels = static_cast<int32_t>(std::extent_v<decltype(Modbus::GainCali)>);
 constexpr int32_t kAdcFullScale = 4096;
 
 // The calibration record of the chosen channel, or none when the choice names no record.

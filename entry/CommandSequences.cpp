@@ -102,6 +102,7 @@ int RunReadModifyWrite(WindowContext& ctx, const ReadModifyWrite& rmw) {
       return 0;
   }
   const uint16_t next = rmw.Change ? rmw.Change(word, running) : word;
+  ctx.State.ForgetKeptMaskWord(reg);
   if (SendRequest(ctx.Link, reg, next, 6) != 0 && rmw.WriteFail == OnFail::Stop) {
     if (rmw.ShowWaitForm) ExecutorServices().CloseWait();
     return 1;

@@ -196,6 +196,28 @@ TEST_F(CommandSequences, ReadModifyWriteWritesTheChangedWordBack) {
   }
 }
 
+// A mask word kept for the bit toggles goes stale when another command rewrites its register, so
+// a toggle after it cannot put the old bits back; other registers leave it alone.
+TEST_F(CommandSequences, ReadModifyWriteForgetsTheKeptMaskWordOfItsRegister) {
+  struct Case {
+    int32_t Register;
+    bool KeptAfter1, KeptAfter2;
+  };
+  const Case cases[] = {{33648, false, true}, {33658, true, false}, {25675, true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Register);
+    Ctx->State.JapanProtectWordId1 = 1;
+    Ctx->State.JapanProtectWordId2 = 1;
+    RegisterReadModifyWrite(kCode, {.Register = c.Register,
+                                    .Change = [](uint16_t w, const PendingFields&) { return uint16_t(w | 3); }});
+    Sim.SetHolding(1, static_cast<uint16_t>(c.Register - 1), 0x1230);
+    EXPECT_EQ(Run(1), 0);
+    EXPECT_EQ(Sim.Holding(1, static_cast<uint16_t>(c.Register - 1)), 0x1233);
+    EXPECT_EQ(Ctx->State.JapanProtectWordId1 != 0, c.KeptAfter1);
+    EXPECT_EQ(Ctx->State.JapanProtectWordId2 != 0, c.KeptAfter2);
+  }
+}
+
 TEST_F(CommandSequences, AnInvalidReadWritesNothing) {
   // A reply with a right CRC that answers another function.
   std::vector<uint8_t> otherFunction = {1, 4, 2, 0x12, 0x34};

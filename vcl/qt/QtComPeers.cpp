@@ -298,11 +298,6 @@ class GridWidget : public QAbstractScrollArea {
     verticalScrollBar()->setPageStep(viewport()->height());
     viewport()->update();
   }
-  // Where a cell shows in the viewport: fixed rows and columns stay, the others scroll.
-  QRect CellOnScreen(int col, int row) const {
-    const Edges e = MakeEdges();
-    return OnScreen(e, col, row);
-  }
   bool CellAt(QPoint vp, int& col, int& row) const {
     const Edges e = MakeEdges();
     for (int r : e.Rows)
