@@ -4,6 +4,8 @@
 #include <map>
 
 #include "entry/CommandCodes.h"
+#include "entry/EntryBindings.h"
+#include "entry/FixedCommands.h"
 #include "link/ClockSync.h"
 #include "vcl/Clock.h"
 #include "vcl/Forms.h"
@@ -97,7 +99,11 @@ int StepWriteRegister(WindowContext& ctx, PendingFields& c) {
 }
 
 int StepWriteRegisterSingle(WindowContext& ctx, PendingFields& c) {
-  if (BroadcastChosen(ctx)) return 0;  // a cached word of one inverter must not go to the others
+  // A cached word of one inverter must not go to the others; the user learns why nothing was written.
+  if (BroadcastChosen(ctx)) {
+    vcl::ShowMessage(kSingleInverterOnly);
+    return 0;
+  }
   SendRequest(ctx.Link, c.Address, static_cast<uint16_t>(c.Value), 6);
   c.Command = 0;
   Pause(500);
