@@ -9,6 +9,7 @@
 #include "common/InstallationSettings.h"
 #include "entry/CommandCodes.h"
 #include "entry/Executor.h"
+#include "entry/FixedCommands.h"
 #include "entry/ServiceHooks.h"
 #include "vcl/Clock.h"
 #include "vcl/ExtCtrls.h"
@@ -222,6 +223,10 @@ std::string EntryLabelName(const EntryRow& row) {
 void PostPending(WindowContext& ctx, int32_t command, std::optional<int32_t> address, std::optional<int32_t> value,
                  std::optional<int32_t> value2) {
   Modbus& link = ctx.Link;
+  // A transfer replaced before the executor took it up would otherwise leave its buttons disabled.
+  // A failed one keeps them disabled.
+  if (!ExecutorRunning(link) && !PendingKeptAfterFailure(link) && link.PendingCommand != command)
+    ReleaseDroppedTransfer(ctx, link.PendingCommand);
   if (address) link.PendingAddress = *address;
   if (value) link.PendingValue = static_cast<int16_t>(*value & 0xFFFF);
   if (value2) link.PendingValue2 = static_cast<int16_t>(*value2 & 0xFFFF);

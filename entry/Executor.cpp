@@ -21,6 +21,8 @@ struct PendingTracker {
   bool Deferred = false;  // a command posted during the last run waits for the next pass
   PendingFields DeferredFields;
   PendingFields Running_;
+  // The live command is one whose run failed on the transport (no post since): it was attempted.
+  bool KeptAfterFailure = false;
 };
 
 std::map<const Modbus*, PendingTracker>& Trackers() {
@@ -179,6 +181,7 @@ int Run(WindowContext& ctx, PendingFields& c) {
   if (c.Command == cmd::CmdSyncClock) return StepSyncClock(ctx, c);
   if (ctx.State.DesignMode == 0 && ctx.State.CommandLocked == 1) {
     vcl::ShowMessage("Lock: Permission denied");
+    ReleaseDroppedTransfer(ctx, c.Command);
     return 0;  // the code stays; the end of the pass clears it
   }
   for (int32_t code : cmd::kCommandChain) {
@@ -223,7 +226,21 @@ CommandStep FindCommandStep(int32_t code) {
 
 PendingFields& RunningCommand(const Modbus& link) { return TrackerOf(link).Running_; }
 
-void NotePendingPost(const Modbus& link) { ++TrackerOf(link).Posts; }
+void NotePendingPost(const Modbus& link) {
+  PendingTracker& t = TrackerOf(link);
+  ++t.Posts;
+  t.KeptAfterFailure = false;
+}
+
+bool PendingKeptAfterFailure(const Modbus& link) {
+  auto it = Trackers().find(&link);
+  return it != Trackers().end() && it->second.KeptAfterFailure && link.PendingCommand > 0;
+}
+
+bool ExecutorRunning(const Modbus& link) {
+  auto it = Trackers().find(&link);
+  return it != Trackers().end() && it->second.Running;
+}
 
 std::string CommandNotAvailableText(int32_t code) {
   return "Command " + std::to_string(code) + " is not available in this version";
@@ -278,6 +295,7 @@ int ExecutePendingCommand(WindowContext& ctx) {
     t.DeferredFields = live;
   } else {
     StorePending(link, t.Running_);
+    t.KeptAfterFailure = result != 0;
   }
   return result;
 }

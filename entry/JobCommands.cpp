@@ -24,13 +24,6 @@ void EnableButton(vcl::TForm& form, const char* name, bool enabled) {
   if (auto* b = dynamic_cast<vcl::TControl*>(form.FindComponent(name))) b->Enabled = enabled;
 }
 
-// "Write" only while the link holds a complete copy: a write from anything less would put zeros or
-// half a history into the inverter.
-void EnableEnergyButtons(WindowContext& ctx) {
-  EnableButton(ctx.Form, "Btn_ReadEnergy", true);
-  EnableButton(ctx.Form, "Btn_WriteEnergy", EnergyCopyComplete(ctx.Link));
-}
-
 int StepReadEnergyHistory(WindowContext& ctx) {
   // A failed half leaves both buttons disabled; the run ends with the failure.
   if (ReadDayHistory(ctx.Link) != 0) return 1;
@@ -118,6 +111,17 @@ int StepProtocolSunSpec(WindowContext& ctx) {
 int StepProtocolZantor(WindowContext& ctx) { return WriteProtocol(ctx, 0); }
 
 }  // namespace
+
+// "Write" only while the link holds a complete copy: a write from anything less would put zeros or
+// half a history into the inverter.
+void EnableEnergyButtons(WindowContext& ctx) {
+  EnableButton(ctx.Form, "Btn_ReadEnergy", true);
+  EnableButton(ctx.Form, "Btn_WriteEnergy", EnergyCopyComplete(ctx.Link));
+}
+
+void ReleaseDroppedTransfer(WindowContext& ctx, int32_t dropped) {
+  if (dropped == cmd::CmdReadEnergyHistory || dropped == cmd::CmdWriteEnergyHistory) EnableEnergyButtons(ctx);
+}
 
 std::string MaxPowerSkippedText(const std::vector<int32_t>& ids) {
   std::string text = "Max power not written to ID";

@@ -460,6 +460,48 @@ TEST_F(EnergyCloneWindow, WriteWithoutACompleteCopyIsRefusedAndPollingGoesOn) {
   EXPECT_FALSE(Enabled("Btn_WriteEnergy"));
 }
 
+// Another entry made before the transfer ran replaces it: nothing of the transfer is sent and its
+// buttons are usable again ("Write" still only with a complete copy).
+TEST_F(EnergyCloneWindow, ATransferReplacedBeforeItRunsGivesItsButtonsBack) {
+  Hold(33584);
+  bool bothDisabled = false;
+  RunPass([&] {
+    Click("Btn_ReadEnergy");
+    bothDisabled = !Enabled("Btn_ReadEnergy") && !Enabled("Btn_WriteEnergy");
+    Enter("Edit_RLimit", "1500");
+  });
+  EXPECT_TRUE(bothDisabled);
+  EXPECT_EQ(Writes(), (std::vector<WireRequest>{{1, 6, 33584, 1500}}));
+  EXPECT_FALSE(EnergyCopyComplete(F->Link));
+  EXPECT_TRUE(Enabled("Btn_ReadEnergy"));
+  EXPECT_FALSE(Enabled("Btn_WriteEnergy"));
+
+  // With a complete copy the write is posted and replaced in the same way: both come back.
+  RunPass([&] { Click("Btn_ReadEnergy"); });
+  ASSERT_TRUE(EnergyCopyComplete(F->Link));
+  RunPass([&] {
+    Click("Btn_WriteEnergy");
+    bothDisabled = !Enabled("Btn_ReadEnergy") && !Enabled("Btn_WriteEnergy");
+    Enter("Edit_RLimit", "1400");
+  });
+  EXPECT_TRUE(bothDisabled);
+  EXPECT_EQ(Writes(), (std::vector<WireRequest>{{1, 6, 33584, 1400}}));
+  EXPECT_TRUE(Enabled("Btn_ReadEnergy"));
+  EXPECT_TRUE(Enabled("Btn_WriteEnergy"));
+  EXPECT_TRUE(Dialogs.Messages().empty()) << ::testing::PrintToString(Dialogs.Messages());
+}
+
+// A transfer the command lock refuses is not attempted either: its buttons come back with the refusal.
+TEST_F(EnergyCloneWindow, ATransferRefusedByTheLockGivesItsButtonsBack) {
+  F->DesignMode = 0;
+  F->CommandLocked = 1;
+  RunPass([&] { Click("Btn_ReadEnergy"); });
+  EXPECT_EQ(Dialogs.Messages(), std::vector<std::string>{"Lock: Permission denied"});
+  EXPECT_FALSE(EnergyCopyComplete(F->Link));
+  EXPECT_TRUE(Enabled("Btn_ReadEnergy"));
+  EXPECT_FALSE(Enabled("Btn_WriteEnergy"));
+}
+
 TEST_F(EnergyCloneWindow, FailedReadLeavesBothButtonsDisabledAndEndsPolling) {
   // Unit 3 keeps no history: its first page read is refused.
   Sim.ClearRequests();
