@@ -349,6 +349,27 @@ TEST_F(MainPageJobsWindow, MaxPowerUnderBroadcastScalesForEachInverterWithItsOwn
   }
 }
 
+// With the monitor profile's factors set to work the identification block takes them in place of
+// the scale word; the job does the same for every listed inverter, Single divides the same way.
+TEST_F(MainPageJobsWindow, MaxPowerTakesTheProfileFactorWhenTheProfileSetsThem) {
+  F->DesignMode = 1;
+  F->ScaleFactorWork = 1;
+  F->ProfileScalePower = 100;
+  for (uint8_t u = 1; u <= 3; ++u) {
+    Sim.SetHolding(u, 33594, 7);
+    SetWords(true, 40963, polltest::IdentificationWords(u == 2 ? kScalePower1 : kScalePower10), u);
+  }
+  ChooseBroadcast(true);
+  RunPass([&] { Enter("Edit_MaxPower", "5000"); }, 3);
+  for (uint8_t u = 1; u <= 3; ++u) EXPECT_EQ(Sim.Holding(u, 33594), 50) << int(u);
+  EXPECT_EQ(F->ScalePower, 100);
+  ChooseBroadcast(false);
+  RunPass([&] { Enter("Edit_MaxPower", "3000"); }, 3);
+  EXPECT_EQ(Sim.Holding(1, 33594), 30);
+  EXPECT_EQ(Sim.Holding(2, 33594), 50);
+  EXPECT_TRUE(Dialogs.Messages().empty()) << ::testing::PrintToString(Dialogs.Messages());
+}
+
 // ---- the protocol switch ----
 
 TEST_F(MainPageJobsWindow, ProtocolSwitchAsksFirstAndWritesEveryListedInverter) {
