@@ -4,6 +4,7 @@
 #include <string>
 
 #include "blocks/BlockContract.h"
+#include "blocks/EnergyTemperature.h"
 #include "common/Format.h"
 #include "vcl/Forms.h"
 #include "vcl/StdCtrls.h"
@@ -165,9 +166,11 @@ const blocks::RegisterBlock<MonthlyUi, MonthlyScratch>& MonthlyBlock() {
 std::string TwoDigitField(uint16_t value) { return std::to_string(value / 10) + std::to_string(value % 10); }
 
 std::string EnergyHistoryText(const std::string& date, uint32_t raw, int32_t scale) {
-  // The product wraps in 32 bits and reads as signed, as the inverter's counters are meant.
-  const auto wattHours = static_cast<int32_t>(raw * static_cast<uint32_t>(scale));
-  return date + ":  " + FormatMilli(static_cast<float>(wattHours)) + " KWh";
+  // The count reads as signed, as the inverter's counters are meant; the product in watt-hours is
+  // formed in 64 bits and shown exactly, as the lifetime counters are, so it neither wraps nor
+  // loses digits.
+  const int64_t wattHours = static_cast<int64_t>(static_cast<int32_t>(raw)) * scale;
+  return date + ":  " + FixedPointText(wattHours, 3) + " KWh";
 }
 
 int ReadInvTime(WindowContext& ctx, uint8_t stop) { return InvTimeBlock().Run(ctx, stop); }
