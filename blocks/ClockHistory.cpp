@@ -31,11 +31,6 @@ std::string DateText(uint16_t year, uint16_t month, uint16_t day) {
   return std::to_string(year) + "/" + TwoDigitField(month) + "/" + TwoDigitField(day);
 }
 
-// The 32-bit value of an energy slot: its low word first.
-uint32_t LowFirst(const BlockCall& call, int slot) {
-  return call.Word(2 * slot) | static_cast<uint32_t>(call.Word(2 * slot + 1)) << 16;
-}
-
 template <size_t N>
 std::array<vcl::TLabel*, N> BindNumbered(vcl::TForm& f, const std::string& prefix) {
   std::array<vcl::TLabel*, N> labels{};
@@ -98,7 +93,7 @@ Decoded DecodeDays(BlockCall& call, DailyUi& ui, DailyScratch& scratch) {
   for (int i = 0; i < kDaysPerRead; ++i) {
     const int k = first + i;
     const std::string date = FormatUtcDate(static_cast<int32_t>(scratch.Clock), -kSecondsPerDay * k);
-    ui.Days[k]->Caption = EnergyHistoryText(date, LowFirst(call, i), call.State.ScaleEnergyLog);
+    ui.Days[k]->Caption = EnergyHistoryText(date, call.LowFirst(2 * i), call.State.ScaleEnergyLog);
   }
   return Decoded::Next;
 }
@@ -146,7 +141,7 @@ Decoded DecodeYearMonth(BlockCall& call, MonthlyUi&, MonthlyScratch& scratch) {
 Decoded DecodeMonths(BlockCall& call, MonthlyUi& ui, MonthlyScratch& scratch) {
   for (int k = 0; k < kMonths; ++k) {
     const std::string date = scratch.HaveMonth ? FormatYearMonth(scratch.Year, scratch.Month, -k) : kUnknownDate;
-    ui.Months[k]->Caption = EnergyHistoryText(date, LowFirst(call, k), call.State.ScaleEnergyLog);
+    ui.Months[k]->Caption = EnergyHistoryText(date, call.LowFirst(2 * k), call.State.ScaleEnergyLog);
   }
   return Decoded::Next;
 }
