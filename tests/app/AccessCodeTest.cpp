@@ -65,6 +65,7 @@ TEST_F(AccessCode, SetWritesOnlyASaltedHashAndReplacesTheDefault) {
   std::istringstream lines(ReadAll());
   std::string line, stored;
   while (std::getline(lines, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();  // INI files end lines as Windows does
     if (line.rfind("AccessCode2=", 0) == 0) stored = line.substr(12);
     else EXPECT_EQ(line.find("4711"), std::string::npos) << line;
   }
