@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "blocks/BlockContract.h"
+#include "blocks/FieldTable.h"
 #include "blocks/PagedWindows.h"
 #include "common/LogView.h"
 #include "vcl/Forms.h"
@@ -68,95 +69,55 @@ const std::array<AdcPage, 20> kAdcPages{{
     {65, 1, {"Label_NbusAdcVolt", nullptr, nullptr, nullptr}},
 }};
 
-struct AdcUi {
-  explicit AdcUi(vcl::TForm& f) {
-    for (size_t p = 0; p < kAdcPages.size(); ++p)
-      for (size_t k = 0; k < 4; ++k)
-        if (kAdcPages[p].Labels[k]) Labels[p][k] = f.Bind<vcl::TLabel>(kAdcPages[p].Labels[k]);
+// The coil read tells whether the repair switch must be turned on before the pages are read; the
+// memo is set on every path (an unusable reply turns nothing on).
+void NoteRepairCoil(BlockCall& call, blocks::FieldUi& ui) { ui.Memo = call.LastReadValid && call.Byte(0) != 1; }
+bool RepairCoilOff(BlockCall&, blocks::FieldUi& ui) { return ui.Memo != 0; }
+
+// Counts are unsigned; a word without a label is read and not shown.
+std::vector<blocks::FieldRead> AdcReads() {
+  std::vector<blocks::FieldRead> reads;
+  reads.push_back({.Function = 1, .Register = kRepairCoil, .Count = 1, .Always = NoteRepairCoil});
+  reads.push_back({.Function = 5, .Register = kRepairCoil, .Count = kCoilOn, .When = RepairCoilOff});
+  for (const AdcPage& page : kAdcPages) {
+    std::vector<blocks::Field> fields;
+    for (int k = 0; k < page.Count; ++k)
+      if (page.Labels[static_cast<size_t>(k)]) fields.push_back({k, page.Labels[static_cast<size_t>(k)], blocks::Fmt::U16});
+    reads.push_back(blocks::PagedFields(blocks::kMeasurementPageSelector, page.Page, blocks::kRawAdcWindow, page.Count,
+                                        Echo::None, std::move(fields)));
   }
-  std::array<std::array<vcl::TLabel*, 4>, kAdcPages.size()> Labels{};
-};
-
-struct AdcScratch {
-  bool SwitchCoilOn = false;
-};
-
-using AdcRow = blocks::RequestRow<AdcUi, AdcScratch>;
-
-Decoded DecodeCoil(BlockCall& call, AdcUi&, AdcScratch& s) {
-  s.SwitchCoilOn = call.Byte(0) != 1;
-  return Decoded::Next;
+  return reads;
 }
 
-bool CoilIsOff(BlockCall&, AdcUi&, AdcScratch& s) { return s.SwitchCoilOn; }
-
-// Counts are unsigned; the page's place in the table is its row's Param.
-Decoded DecodeCounts(BlockCall& call, AdcUi& ui, AdcScratch&) {
-  const auto& labels = ui.Labels[static_cast<size_t>(call.Row.Param)];
-  for (int k = 0; k < kAdcPages[static_cast<size_t>(call.Row.Param)].Count; ++k)
-    if (labels[static_cast<size_t>(k)]) labels[static_cast<size_t>(k)]->Caption = Text("%i", call.Word(k));
-  return Decoded::Next;
-}
-
-std::vector<blocks::RowGroup<AdcUi, AdcScratch>> AdcRows() {
-  std::vector<blocks::RowGroup<AdcUi, AdcScratch>> rows;
-  rows.push_back(AdcRow{.Function = 1, .Register = kRepairCoil, .CountOrValue = 1, .OnValid = DecodeCoil});
-  rows.push_back(AdcRow{.Function = 5, .Register = kRepairCoil, .CountOrValue = kCoilOn, .When = CoilIsOff});
-  for (size_t p = 0; p < kAdcPages.size(); ++p) {
-    auto pair = blocks::PagedRead<AdcUi, AdcScratch>(blocks::kMeasurementPageSelector, kAdcPages[p].Page,
-                                                     blocks::kRawAdcWindow, kAdcPages[p].Count, Echo::None,
-                                                     DecodeCounts);
-    // The window checks no echo, so the row's Param is free to carry the table index.
-    for (auto& row : pair) row.Param = static_cast<int32_t>(p);
-    rows.push_back(std::move(pair));
-  }
-  return rows;
-}
-
-const blocks::RegisterBlock<AdcUi, AdcScratch>& AdcBlock() {
-  static const blocks::RegisterBlock<AdcUi, AdcScratch> block("ADC...", {"Group_ADC"}, AdcRows());
+const blocks::FieldBlock& AdcBlock() {
+  static const blocks::FieldBlock block("ADC...", {"Group_ADC"}, AdcReads());
   return block;
 }
 
 // ---- ReadTestValue ----
 
-struct TestValueUi {
-  explicit TestValueUi(vcl::TForm& f) {
-    for (int k = 0; k < kTestValueCount; ++k) {
-      Left[static_cast<size_t>(k)] = f.Bind<vcl::TLabel>("Label_TestValN" + std::to_string(k));
-      Right[static_cast<size_t>(k)] = f.Bind<vcl::TLabel>("Label_TestVal" + std::to_string(k));
-    }
-  }
-  std::array<vcl::TLabel*, kTestValueCount> Left{};
-  std::array<vcl::TLabel*, kTestValueCount> Right{};
-};
-
-void ShowSigned(const BlockCall& call, const std::array<vcl::TLabel*, kTestValueCount>& labels) {
-  for (int k = 0; k < kTestValueCount; ++k)
-    labels[static_cast<size_t>(k)]->Caption = Text("%hd", static_cast<short>(call.S16(k)));
+std::vector<blocks::Field> SignedValues(const char* prefix) {
+  std::vector<blocks::Field> fields;
+  for (int k = 0; k < kTestValueCount; ++k) fields.push_back({k, prefix + std::to_string(k), blocks::Fmt::S16});
+  return fields;
 }
 
 // A valid first window ends the block: the spare window is read only when the first one failed.
-Decoded DecodeTestValues(BlockCall& call, TestValueUi& ui, blocks::NoScratch&) {
-  ShowSigned(call, ui.Left);
-  return Decoded::End;
-}
+Decoded EndAfterFirstWindow(BlockCall&, blocks::FieldUi&) { return Decoded::End; }
 
-Decoded DecodeSpareTestValues(BlockCall& call, TestValueUi& ui, blocks::NoScratch&) {
-  ShowSigned(call, ui.Right);
-  return Decoded::Next;
-}
-
-const blocks::RegisterBlock<TestValueUi>& TestValueBlock() {
-  using Row = blocks::RequestRow<TestValueUi>;
-  static const blocks::RegisterBlock<TestValueUi> block(
+const blocks::FieldBlock& TestValueBlock() {
+  static const blocks::FieldBlock block(
       "Test Value...", {"Group_TestValue"},
-      {Row{.Function = 4, .Register = kTestValueWindow, .CountOrValue = kTestValueCount, .OnValid = DecodeTestValues},
-       Row{.Function = 4,
-           .Register = kSpareTestValueWindow,
-           .CountOrValue = kTestValueCount,
-           .OnValid = DecodeSpareTestValues,
-           .EndOnInvalid = true}});
+      {{.Function = 4,
+        .Register = kTestValueWindow,
+        .Count = kTestValueCount,
+        .Fields = SignedValues("Label_TestValN"),
+        .Then = EndAfterFirstWindow},
+       {.Function = 4,
+        .Register = kSpareTestValueWindow,
+        .Count = kTestValueCount,
+        .Fields = SignedValues("Label_TestVal"),
+        .EndOnInvalid = true}});
   return block;
 }
 

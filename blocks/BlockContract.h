@@ -118,6 +118,8 @@ class BlockCall {
   uint8_t Hi(int k) const { return Byte(2 * k); }
   uint8_t Lo(int k) const { return Byte(2 * k + 1); }
   uint8_t Byte(int b) const;
+  // Words k (low) and k + 1 (high) as one 32-bit value, the order of the inverter's counters.
+  uint32_t LowFirst(int k) const { return Word(k) | static_cast<uint32_t>(Word(k + 1)) << 16; }
 
   // A status bar panel of the window, when it has one.
   void SetPanel(int panel, const std::string& text) const;

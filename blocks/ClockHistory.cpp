@@ -4,6 +4,7 @@
 #include <string>
 
 #include "blocks/BlockContract.h"
+#include "blocks/EnergyTemperature.h"
 #include "common/Format.h"
 #include "vcl/Forms.h"
 #include "vcl/StdCtrls.h"
@@ -28,11 +29,6 @@ const char* const kUnknownDate = "??";
 
 std::string DateText(uint16_t year, uint16_t month, uint16_t day) {
   return std::to_string(year) + "/" + TwoDigitField(month) + "/" + TwoDigitField(day);
-}
-
-// The 32-bit value of an energy slot: its low word first.
-uint32_t LowFirst(const BlockCall& call, int slot) {
-  return call.Word(2 * slot) | static_cast<uint32_t>(call.Word(2 * slot + 1)) << 16;
 }
 
 template <size_t N>
@@ -97,7 +93,7 @@ Decoded DecodeDays(BlockCall& call, DailyUi& ui, DailyScratch& scratch) {
   for (int i = 0; i < kDaysPerRead; ++i) {
     const int k = first + i;
     const std::string date = FormatUtcDate(static_cast<int32_t>(scratch.Clock), -kSecondsPerDay * k);
-    ui.Days[k]->Caption = EnergyHistoryText(date, LowFirst(call, i), call.State.ScaleEnergyLog);
+    ui.Days[k]->Caption = EnergyHistoryText(date, call.LowFirst(2 * i), call.State.ScaleEnergyLog);
   }
   return Decoded::Next;
 }
@@ -145,7 +141,7 @@ Decoded DecodeYearMonth(BlockCall& call, MonthlyUi&, MonthlyScratch& scratch) {
 Decoded DecodeMonths(BlockCall& call, MonthlyUi& ui, MonthlyScratch& scratch) {
   for (int k = 0; k < kMonths; ++k) {
     const std::string date = scratch.HaveMonth ? FormatYearMonth(scratch.Year, scratch.Month, -k) : kUnknownDate;
-    ui.Months[k]->Caption = EnergyHistoryText(date, LowFirst(call, k), call.State.ScaleEnergyLog);
+    ui.Months[k]->Caption = EnergyHistoryText(date, call.LowFirst(2 * k), call.State.ScaleEnergyLog);
   }
   return Decoded::Next;
 }
@@ -165,9 +161,11 @@ const blocks::RegisterBlock<MonthlyUi, MonthlyScratch>& MonthlyBlock() {
 std::string TwoDigitField(uint16_t value) { return std::to_string(value / 10) + std::to_string(value % 10); }
 
 std::string EnergyHistoryText(const std::string& date, uint32_t raw, int32_t scale) {
-  // The product wraps in 32 bits and reads as signed, as the inverter's counters are meant.
-  const auto wattHours = static_cast<int32_t>(raw * static_cast<uint32_t>(scale));
-  return date + ":  " + FormatMilli(static_cast<float>(wattHours)) + " KWh";
+  // The count reads as signed, as the inverter's counters are meant; the product in watt-hours is
+  // formed in 64 bits and shown exactly, as the lifetime counters are, so it neither wraps nor
+  // loses digits.
+  const int64_t wattHours = static_cast<int64_t>(static_cast<int32_t>(raw)) * scale;
+  return date + ":  " + FixedPointText(wattHours, 3) + " KWh";
 }
 
 int ReadInvTime(WindowContext& ctx, uint8_t stop) { return InvTimeBlock().Run(ctx, stop); }

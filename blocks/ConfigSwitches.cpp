@@ -107,10 +107,6 @@ void SelectPowerOnTime(FieldUi& ui, uint16_t seconds, size_t choices) {
     if (kPowerOnChoices[i].Seconds == seconds) blocks::ShowReadBackChoice(*ui.Find<vcl::TRadioButton>(kPowerOnChoices[i].Radio));
 }
 
-uint32_t LowWordFirst(const BlockCall& call, int k) {
-  return static_cast<uint32_t>(call.Word(k)) | static_cast<uint32_t>(call.Word(k + 1)) << 16;
-}
-
 // ---- night mode, WiFi, rapid shutdown, dry contacts ----
 
 const FieldBlock& NightMode() {
@@ -174,8 +170,8 @@ Decoded ShowDarkCurrentWindow(BlockCall& call, FieldUi& ui) {
 }
 
 Decoded ShowDarkCurrentCounters(BlockCall& call, FieldUi& ui) {
-  ui.Find<vcl::TLabel>("Label_DarkCurrentEnergy")->Caption = DarkCurrentEnergyText(LowWordFirst(call, 0));
-  ui.Find<vcl::TLabel>("Label_DarkCurrentRuntime")->Caption = DarkCurrentRuntimeText(LowWordFirst(call, 2));
+  ui.Find<vcl::TLabel>("Label_DarkCurrentEnergy")->Caption = DarkCurrentEnergyText(call.LowFirst(0));
+  ui.Find<vcl::TLabel>("Label_DarkCurrentRuntime")->Caption = DarkCurrentRuntimeText(call.LowFirst(2));
   return Decoded::Next;
 }
 

@@ -37,8 +37,10 @@ struct Query {
 std::string Int(int v) { return std::to_string(v); }
 std::string TypeText(const StxReplyView& r) { return r.Length() < 4 ? "" : r.Chars(8, r.Length() - 4); }
 std::string DataText(const StxReplyView& r) { return r.Length() < 2 ? "" : r.Chars(6, r.Length() - 2); }
+// The year byte counts from 2000; a byte of 100 or more names a year past 2099 as it is, never a
+// plausible year a century off nor a five-digit one.
 std::string DateText(const StxReplyView& r) {
-  return Int(r.Byte(8)) + "/" + Int(r.Byte(7)) + "/20" + Int(r.Byte(9) / 10 % 10) + Int(r.Byte(9) % 10);
+  return Int(r.Byte(8)) + "/" + Int(r.Byte(7)) + "/" + Int(2000 + r.Byte(9));
 }
 std::string TimeText(const StxReplyView& r) { return Int(r.Byte(6)) + ":" + Int(r.Byte(7)) + ":" + Int(r.Byte(8)); }
 std::string ValueText(const StxReplyView& r) { return Int(r.Value()); }

@@ -49,11 +49,7 @@ std::string Int(int64_t v) {
   return t;
 }
 
-// Words k (low) and k+1 (high) as one 32-bit value.
-uint32_t LowFirst(const BlockCall& call, int k) {
-  return static_cast<uint32_t>(call.Word(k)) | static_cast<uint32_t>(call.Word(k + 1)) << 16;
-}
-int32_t SignedLowFirst(const BlockCall& call, int k) { return static_cast<int32_t>(LowFirst(call, k)); }
+int32_t SignedLowFirst(const BlockCall& call, int k) { return static_cast<int32_t>(call.LowFirst(k)); }
 
 // ---- ReadOutputPower ----
 
@@ -149,7 +145,7 @@ Decoded ShowMeterPowersAndEnergies(BlockCall& call, FieldUi& ui) {
   int64_t power = 0, in = 0, out = 0;
   for (const MeterPhase& p : {kPhaseU, kPhaseW}) {
     const std::string n = std::string("Label_IM") + p.Name;
-    const int32_t watts = SignMagnitude(LowFirst(call, p.Power));
+    const int32_t watts = SignMagnitude(call.LowFirst(p.Power));
     const int32_t energyIn = SignedLowFirst(call, p.Energy);
     const int32_t energyOut = SignedLowFirst(call, p.Energy + 2);
     ui.Find<vcl::TLabel>(n + "_Pac")->Caption = Int(watts) + " W";

@@ -145,6 +145,7 @@ std::optional<std::string> ValueText(const BlockCall& call, int function, const 
     case Fmt::IndCapCurve: return IndCapText(signedWord, IndCapForm::Curve, s.ReactiveSignFlag);
     case Fmt::PowerFactor: return PowerFactorText(w);
     case Fmt::TextTable: return field.Table ? field.Table->Find(w) : std::nullopt;
+    case Fmt::Own: return field.Text ? std::optional(field.Text(call, k)) : std::nullopt;
   }
   return std::nullopt;
 }

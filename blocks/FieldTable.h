@@ -74,6 +74,7 @@ enum class Fmt {
   IndCapCurve,    // IndCapText(word, Curve)
   PowerFactor,    // PowerFactorText(word)
   TextTable,      // the text of (word & Mask) in the field's table
+  Own,            // the field's Text(call, word): a text of the block's own (a device's date code)
 };
 
 struct TextEntry {
@@ -100,6 +101,7 @@ struct Field {
   const char* Suffix = "";   // appended as it stands (" V", "A", " sec")
   bool Blue = false;         // paint the label clBlue (read-back settings), also when the text stays
   const blocks::TextTable* Table = nullptr;  // for Fmt::TextTable
+  std::string (*Text)(const BlockCall& call, int word) = nullptr;  // for Fmt::Own
 };
 
 // Two radio buttons chosen by one value: (value & Mask) == OnValue checks On, anything else Off.

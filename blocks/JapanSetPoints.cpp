@@ -150,9 +150,12 @@ Decoded FillUfrDelay(BlockCall& call, FieldUi& ui) {
   return Decoded::Next;
 }
 
-// After the set times' read, answered or not: the set points of a valid first reply turn blue.
-void PaintCurrentBlue(BlockCall&, FieldUi& ui) {
-  PaintBlue(ui, kCurrentWords, {"Label_JapUFRDelayTime", "Label_JapIDsetting"});
+// After the set times' read, answered or not: the set points of a valid first reply turn blue. The
+// UFR delay turns blue only when its own read was valid, and the device ID by its own read: blue
+// says the text was read back, never that an old text stands.
+void PaintCurrentBlue(BlockCall& call, FieldUi& ui) {
+  PaintBlue(ui, kCurrentWords, {});
+  if (call.LastReadValid) PaintBlue(ui, 0, {"Label_JapUFRDelayTime"});
 }
 
 Decoded FillBackflow(BlockCall& call, FieldUi& ui) {
@@ -205,7 +208,11 @@ Decoded FillOld(BlockCall& call, FieldUi& ui) {
   return Decoded::Next;
 }
 
-void PaintOldBlue(BlockCall&, FieldUi& ui) { PaintBlue(ui, kOldWords, {"Label_JapIDsetting"}); }
+// The device ID only after its own valid read, as in the current layout.
+void PaintOldBlue(BlockCall& call, FieldUi& ui) {
+  PaintBlue(ui, kOldWords, {});
+  if (call.LastReadValid) PaintBlue(ui, 0, {"Label_JapIDsetting"});
+}
 
 FieldBlock MakeOld() {
   FieldBlock b("Japan User...", {"Group_JapUserSet_Old"},

@@ -44,10 +44,6 @@ std::string General(double v) { return Printf("%.15g", v); }
 
 void Show(FieldUi& ui, const char* name, const std::string& text) { ui.Find<vcl::TLabel>(name)->Caption = text; }
 
-uint32_t Dword(const BlockCall& call, int low) {
-  return static_cast<uint32_t>(call.Word(low)) | static_cast<uint32_t>(call.Word(low + 1)) << 16;
-}
-
 // "V01.23" of 0x0117: each byte as two decimal digits.
 std::string VersionText(uint16_t w) {
   const int hi = w >> 8, lo = w & 0xFF;
@@ -60,7 +56,7 @@ std::string HoursMinutes(uint32_t s) { return Int(s / 3600) + "時間" + Int(s %
 // ---- ReadOstraneMM ----
 
 Decoded ShowOutputTime(BlockCall& call, FieldUi& ui) {
-  const auto seconds = static_cast<int32_t>(Dword(call, 0));
+  const auto seconds = static_cast<int32_t>(call.LowFirst(0));
   Show(ui, "Label_Ost_OutputTime", Int(seconds / 3600) + " Hour " + Int(seconds / 60 % 60) + " Min.");
   return Decoded::Next;
 }
@@ -227,13 +223,13 @@ Decoded ShowAc(BlockCall& call, FieldUi& ui) {
 // Hundredths of a kWh, rounded up at the half by adding 0.05, in single precision.
 float Kwh(uint32_t e) { return static_cast<float>(e) * 0.01f + 0.05f; }
 Decoded ShowToday(BlockCall& call, FieldUi& ui) {
-  Show(ui, "Label_Ost_EnergyToday", Printf("%.1f", static_cast<double>(Kwh(Dword(call, 0)))));
-  Show(ui, "Label_Ost_TimeToday", HoursMinutes(Dword(call, 2)));
+  Show(ui, "Label_Ost_EnergyToday", Printf("%.1f", static_cast<double>(Kwh(call.LowFirst(0)))));
+  Show(ui, "Label_Ost_TimeToday", HoursMinutes(call.LowFirst(2)));
   return Decoded::Next;
 }
 Decoded ShowAccumulated(BlockCall& call, FieldUi& ui) {
-  Show(ui, "Label_Ost_EnergyAcc", Printf("%.1f", std::trunc(static_cast<double>(Kwh(Dword(call, 0))))));
-  Show(ui, "Label_Ost_TimeAcc", HoursMinutes(Dword(call, 2)));
+  Show(ui, "Label_Ost_EnergyAcc", Printf("%.1f", std::trunc(static_cast<double>(Kwh(call.LowFirst(0))))));
+  Show(ui, "Label_Ost_TimeAcc", HoursMinutes(call.LowFirst(2)));
   return Decoded::Next;
 }
 

@@ -1,52 +1,21 @@
 #include "blocks/Records.h"
 
 #include <cstdio>
-#include <memory>
 #include <utility>
 
-#include "blocks/BlockContract.h"
+#include "blocks/FieldTable.h"
 #include "common/Format.h"
 #include "vcl/Forms.h"
 #include "vcl/StdCtrls.h"
 
 using blocks::BlockCall;
-using blocks::Decoded;
-using blocks::NoScratch;
+using blocks::FieldBlock;
+using blocks::FieldRead;
+using blocks::Fmt;
 
 namespace {
 
-// How one word (or, for a serial, the whole reply) becomes a label's text.
-enum class Show {
-  Time,         // this word and the next: seconds since 1970, low word first
-  Seconds,      // the number and " sec", empty for 0
-  Int,          // "%i" of the word
-  S16,          // "%hd" of the word
-  Deci,         // word x 0.1, one decimal
-  Scaled10,     // word / 10, one decimal
-  Centi,        // signed word x 0.01, two decimals
-  Scaled100,    // signed word / 100, two decimals
-  Version,
-  DateCode,
-  Serial,       // every data byte of the reply
-  Temperature,  // signed tenths and " °C"
-};
-
-struct Cell {
-  int Word;
-  std::string Label;
-  Show As;
-  const char* Suffix = "";
-};
-
-struct Read {
-  int Function;
-  int32_t Register;
-  int32_t Count;
-  std::vector<Cell> Cells;
-  bool OnlyAfterValid = false;  // sent only when the read before it was usable
-};
-
-using Reads = std::vector<Read>;
+using Reads = std::vector<FieldRead>;
 
 std::string IntText(int32_t v) {
   char t[16];
@@ -54,76 +23,34 @@ std::string IntText(int32_t v) {
   return t;
 }
 
-std::string CellText(const BlockCall& call, const Read& read, const Cell& c) {
-  const int w = c.Word;
-  switch (c.As) {
-    case Show::Time:
-      return FormatUtcTime(call.Byte(2 * w), call.Byte(2 * w + 1), call.Byte(2 * w + 2), call.Byte(2 * w + 3), 0);
-    case Show::Seconds:
-      return NumberWithSuffix(call.Word(w), c.Suffix);
-    case Show::Int:
-      return IntText(call.Word(w)) + c.Suffix;
-    case Show::S16: {
-      char t[16];
-      std::snprintf(t, sizeof t, "%hd", call.S16(w));
-      return std::string(t) + c.Suffix;
-    }
-    case Show::Deci:
-      return FormatDeci(call.Word(w)) + c.Suffix;
-    case Show::Scaled10:
-      return FormatScaled(call.Word(w), 10) + c.Suffix;
-    case Show::Centi:
-      return FormatCenti(call.S16(w)) + c.Suffix;
-    case Show::Scaled100:
-      return FormatScaled(call.S16(w), 100) + c.Suffix;
-    case Show::Version:
-      return DeviceVersionText(call.Word(w));
-    case Show::DateCode:
-      return DeviceDateCodeText(call.Word(w));
-    case Show::Serial: {
-      std::vector<uint8_t> bytes;
-      for (int b = 0; b < 2 * read.Count; ++b) bytes.push_back(call.Byte(b));
-      return DeviceSerialText(bytes);
-    }
-    case Show::Temperature:
-      return DeviceTemperatureText(call.Word(w));
-  }
-  return {};
+// The device texts of these pages, as field formats of their own.
+std::string SecondsText(const BlockCall& call, int k) { return NumberWithSuffix(call.Word(k), " sec"); }
+std::string SignedCentiText(const BlockCall& call, int k) { return FormatCenti(call.S16(k)); }
+std::string SignedHundredthsText(const BlockCall& call, int k) { return FormatScaled(call.S16(k), 100); }
+std::string VersionText(const BlockCall& call, int k) { return DeviceVersionText(call.Word(k)); }
+std::string DateCodeText(const BlockCall& call, int k) { return DeviceDateCodeText(call.Word(k)); }
+std::string TemperatureText(const BlockCall& call, int k) { return DeviceTemperatureText(call.Word(k)); }
+// Every data byte of the reply, whatever the word.
+std::string SerialText(const BlockCall& call, int) {
+  std::vector<uint8_t> bytes;
+  for (int b = 0; b < call.Link.ReplyFrame[2]; ++b) bytes.push_back(call.Byte(b));
+  return DeviceSerialText(bytes);
 }
 
-// The labels of every read, bound once per form.
-struct TableUi {
-  std::shared_ptr<const Reads> Table;
-  std::vector<std::vector<vcl::TLabel*>> Labels;
-};
-
-Decoded Fill(BlockCall& call, TableUi& ui, NoScratch&) {
-  const auto i = static_cast<size_t>(call.Row.Index);
-  const Read& read = (*ui.Table)[i];
-  for (size_t c = 0; c < read.Cells.size(); ++c) ui.Labels[i][c]->Caption = CellText(call, read, read.Cells[c]);
-  return Decoded::Next;
+blocks::Field Cell(int word, std::string label, Fmt format, const char* suffix = "") {
+  return {word, std::move(label), format, suffix};
 }
-
-using TableBlock = blocks::RegisterBlock<TableUi>;
-
-std::unique_ptr<TableBlock> MakeBlock(const char* status, const char* group, Reads reads) {
-  auto table = std::make_shared<const Reads>(std::move(reads));
-  std::vector<blocks::RowGroup<TableUi>> rows;
-  for (const Read& r : *table) {
-    TableBlock::Row row{r.Function, r.Register, r.Count, &Fill};
-    if (r.OnlyAfterValid) row.When = &blocks::AfterValidRead<TableUi, NoScratch>;
-    rows.emplace_back(row);
-  }
-  return std::make_unique<TableBlock>(status, std::vector<const char*>{group}, std::move(rows), nullptr,
-                                      [table](vcl::TForm& form) {
-                                        TableUi ui{table, {}};
-                                        for (const Read& r : *table) {
-                                          ui.Labels.emplace_back();
-                                          for (const Cell& c : r.Cells)
-                                            ui.Labels.back().push_back(form.Bind<vcl::TLabel>(c.Label));
-                                        }
-                                        return ui;
-                                      });
+blocks::Field Own(int word, std::string label, std::string (*text)(const BlockCall&, int), const char* suffix = "") {
+  blocks::Field f{word, std::move(label), Fmt::Own, suffix};
+  f.Text = text;
+  return f;
+}
+// A read of input (4) or holding (3) registers; onlyAfterValid: sent only when the read before it
+// was usable.
+FieldRead Read(int function, int32_t first, int32_t count, std::vector<blocks::Field> fields, bool onlyAfterValid = false) {
+  FieldRead r{.Function = function, .Register = first, .Count = count, .Fields = std::move(fields)};
+  if (onlyAfterValid) r.When = blocks::AfterValidRead;
+  return r;
 }
 
 // ---- maximum-value occurrence times and derating records ----
@@ -160,24 +87,23 @@ RecordTable Derating(const char* call, const char* group, const char* status, in
 }
 
 Reads ReadsOf(const RecordTable& t) {
-  Read r{4, t.First, t.Count, {}};
+  FieldRead r = Read(4, t.First, t.Count, {});
   if (t.Derating) {
-    for (int rec = 1; rec <= kRecords; ++rec) r.Cells.push_back({3 * (rec - 1), DeratingLabel(t, rec, false), Show::Time});
-    for (int rec = 1; rec <= kRecords; ++rec)
-      r.Cells.push_back({3 * (rec - 1) + 2, DeratingLabel(t, rec, true), Show::Seconds, " sec"});
+    for (int rec = 1; rec <= kRecords; ++rec) r.Fields.push_back(Cell(3 * (rec - 1), DeratingLabel(t, rec, false), Fmt::UtcLowFirst));
+    for (int rec = 1; rec <= kRecords; ++rec) r.Fields.push_back(Own(3 * (rec - 1) + 2, DeratingLabel(t, rec, true), SecondsText));
   } else {
-    for (size_t k = 0; k < t.Labels.size(); ++k) r.Cells.push_back({2 * static_cast<int>(k), t.Labels[k], Show::Time});
+    for (size_t k = 0; k < t.Labels.size(); ++k) r.Fields.push_back(Cell(2 * static_cast<int>(k), t.Labels[k], Fmt::UtcLowFirst));
   }
   return {r};
 }
 
-const TableBlock& RecordBlock(size_t i) {
-  static const std::vector<std::unique_ptr<TableBlock>> blocks = [] {
-    std::vector<std::unique_ptr<TableBlock>> b;
-    for (const RecordTable& t : RecordTables()) b.push_back(MakeBlock(t.Status, t.Group, ReadsOf(t)));
+const FieldBlock& RecordBlock(size_t i) {
+  static const std::vector<FieldBlock> blocks = [] {
+    std::vector<FieldBlock> b;
+    for (const RecordTable& t : RecordTables()) b.emplace_back(t.Status, std::vector<const char*>{t.Group}, ReadsOf(t));
     return b;
   }();
-  return *blocks[i];
+  return blocks[i];
 }
 
 // ---- attached devices ----
@@ -185,95 +111,94 @@ const TableBlock& RecordBlock(size_t i) {
 Reads BatteryModule(int m) {
   const std::string p = "Label_BTM" + IntText(m) + "_";
   const int32_t off = 16 * (m - 1);
-  return {{4, 1600 + off, 14,
-           {{0, p + "Status", Show::Int},
-            {1, p + "Alarm", Show::Int},
-            {2, p + "Error", Show::Int},
-            {3, p + "SOC", Show::Deci, " %"},
-            {4, p + "SOH", Show::Deci, " %"},
-            {5, p + "MaxVolt", Show::Int, " mV"},
-            {6, p + "MinVolt", Show::Int, " mV"},
-            {7, p + "Current", Show::Centi, " A"},
-            {8, p + "MaxT", Show::Temperature},
-            {9, p + "MinT", Show::Temperature},
-            {12, p + "InputCap", Show::Int, "kWh"},
-            {13, p + "OutputCap", Show::Int, "kWh"}}},
+  return {Read(4, 1600 + off, 14,
+               {Cell(0, p + "Status", Fmt::U16),
+                Cell(1, p + "Alarm", Fmt::U16),
+                Cell(2, p + "Error", Fmt::U16),
+                Cell(3, p + "SOC", Fmt::Deci, " %"),
+                Cell(4, p + "SOH", Fmt::Deci, " %"),
+                Cell(5, p + "MaxVolt", Fmt::U16, " mV"),
+                Cell(6, p + "MinVolt", Fmt::U16, " mV"),
+                Own(7, p + "Current", SignedCentiText, " A"),
+                Own(8, p + "MaxT", TemperatureText),
+                Own(9, p + "MinT", TemperatureText),
+                Cell(12, p + "InputCap", Fmt::U16, "kWh"),
+                Cell(13, p + "OutputCap", Fmt::U16, "kWh")}),
           // Module 2 asks for its serial only after a usable first reply; module 1 always does.
-          {4, 1666 + off, 8, {{0, p + "SN", Show::Serial}}, m == 2}};
+          Read(4, 1666 + off, 8, {Own(0, p + "SN", SerialText)}, m == 2)};
 }
 
 Reads DcBattery(const std::string& who, int32_t off) {
   const std::string p = "Label_" + who + "_";
-  return {{4, 35209 + off, 8, {{0, p + "BarcodeLabel", Show::Serial}}},
-          {4, 35122 + off, 3, {{0, p + "WarnFlags", Show::Int}, {1, p + "AlarmFlags", Show::Int}, {2, p + "ErrorFlags", Show::Int}}},
-          {4, 35139 + off, 22,
-           {{0, p + "SOC", Show::Int},
-            {1, p + "SOH", Show::Int},
-            {2, p + "CycleCount", Show::Int},
-            {3, p + "DCBVolt", Show::Int},
-            {7, p + "MaxCellVolt", Show::Int},
-            {8, p + "MinCellVolt", Show::Int},
-            {14, p + "MaxCellTemper", Show::Int},
-            {15, p + "MinCellTemper", Show::Int},
-            {21, p + "OutputCapacity", Show::Int}}}};
+  return {Read(4, 35209 + off, 8, {Own(0, p + "BarcodeLabel", SerialText)}),
+          Read(4, 35122 + off, 3,
+               {Cell(0, p + "WarnFlags", Fmt::U16), Cell(1, p + "AlarmFlags", Fmt::U16),
+                Cell(2, p + "ErrorFlags", Fmt::U16)}),
+          Read(4, 35139 + off, 22,
+               {Cell(0, p + "SOC", Fmt::U16),
+                Cell(1, p + "SOH", Fmt::U16),
+                Cell(2, p + "CycleCount", Fmt::U16),
+                Cell(3, p + "DCBVolt", Fmt::U16),
+                Cell(7, p + "MaxCellVolt", Fmt::U16),
+                Cell(8, p + "MinCellVolt", Fmt::U16),
+                Cell(14, p + "MaxCellTemper", Fmt::U16),
+                Cell(15, p + "MinCellTemper", Fmt::U16),
+                Cell(21, p + "OutputCapacity", Fmt::U16)})};
 }
 
-const TableBlock& VersionBtdd() {
-  static const auto b = MakeBlock("DD Ver...", "Group_Version_BTDD",
-                                  {{4, 1792, 4,
-                                    {{0, "Label_BTVersion_DD1", Show::Version},
-                                     {1, "Label_BTDate_DD1", Show::DateCode},
-                                     {2, "Label_BTVersion_DD2", Show::Version},
-                                     {3, "Label_BTDate_DD2", Show::DateCode}}}});
-  return *b;
+const FieldBlock& VersionBtdd() {
+  static const FieldBlock b("DD Ver...", {"Group_Version_BTDD"},
+                            {Read(4, 1792, 4,
+                                  {Own(0, "Label_BTVersion_DD1", VersionText), Own(1, "Label_BTDate_DD1", DateCodeText),
+                                   Own(2, "Label_BTVersion_DD2", VersionText), Own(3, "Label_BTDate_DD2", DateCodeText)})});
+  return b;
 }
-const TableBlock& VersionEv() {
-  static const auto b = MakeBlock(
-      "EV Ver...", "Group_Version_EV",
-      {{4, 1808, 2, {{0, "Label_Version_EV", Show::Version}, {1, "Label_Date_EV", Show::DateCode}}}});
-  return *b;
+const FieldBlock& VersionEv() {
+  static const FieldBlock b("EV Ver...", {"Group_Version_EV"},
+                            {Read(4, 1808, 2, {Own(0, "Label_Version_EV", VersionText), Own(1, "Label_Date_EV", DateCodeText)})});
+  return b;
 }
-const TableBlock& InformationEv() {
-  static const auto b = MakeBlock("EV Info...", "Group_Information_EV",
-                                  {{4, 1811, 3,
-                                    {{0, "Label_EVInformation_Volt", Show::Scaled10, " V"},
-                                     {1, "Label_EVInformation_Curr", Show::Scaled100, " A"},
-                                     {2, "Label_EVInformation_Power", Show::S16, " W"}}}});
-  return *b;
+const FieldBlock& InformationEv() {
+  static const FieldBlock b("EV Info...", {"Group_Information_EV"},
+                            {Read(4, 1811, 3,
+                                  {Cell(0, "Label_EVInformation_Volt", Fmt::Scaled10, " V"),
+                                   Own(1, "Label_EVInformation_Curr", SignedHundredthsText, " A"),
+                                   Cell(2, "Label_EVInformation_Power", Fmt::S16, " W")})});
+  return b;
 }
-const TableBlock& Module(int m) {
-  static const auto one = MakeBlock("BTM1...", "Group_BT_Module1", BatteryModule(1));
-  static const auto two = MakeBlock("BTM2...", "Group_BT_Module2", BatteryModule(2));
-  return m == 1 ? *one : *two;
+const FieldBlock& Module(int m) {
+  static const FieldBlock one("BTM1...", {"Group_BT_Module1"}, BatteryModule(1));
+  static const FieldBlock two("BTM2...", {"Group_BT_Module2"}, BatteryModule(2));
+  return m == 1 ? one : two;
 }
-const TableBlock& Kz60() {
-  static const auto b = MakeBlock("KZ60...", "Group_Kz60Info",
-                                  {{3, 24832, 8, {{0, "Label_KZ60_SN", Show::Serial}}},
-                                   {4, 1044, 2, {{0, "Label_KZ60_FwVersion", Show::Version}, {1, "Label_KZ60_FwDate", Show::DateCode}}},
-                                   {4, 31026, 26,
-                                    {{0, "Label_KZ60_WarnFlags", Show::Int},
-                                     {1, "Label_KZ60_AlarmFlags", Show::Int},
-                                     {2, "Label_KZ60_ErrorFlags", Show::Int},
-                                     {17, "Label_KZ60_SOC", Show::Int},
-                                     {18, "Label_KZ60_SOH", Show::Int},
-                                     {20, "Label_KZ60_TotalVolt", Show::Int},
-                                     {24, "Label_KZ60_MaxCellVolt", Show::Int},
-                                     {25, "Label_KZ60_MinCellVolt", Show::Int}}}});
-  return *b;
+const FieldBlock& Kz60() {
+  static const FieldBlock b("KZ60...", {"Group_Kz60Info"},
+                            {Read(3, 24832, 8, {Own(0, "Label_KZ60_SN", SerialText)}),
+                             Read(4, 1044, 2, {Own(0, "Label_KZ60_FwVersion", VersionText), Own(1, "Label_KZ60_FwDate", DateCodeText)}),
+                             Read(4, 31026, 26,
+                                  {Cell(0, "Label_KZ60_WarnFlags", Fmt::U16),
+                                   Cell(1, "Label_KZ60_AlarmFlags", Fmt::U16),
+                                   Cell(2, "Label_KZ60_ErrorFlags", Fmt::U16),
+                                   Cell(17, "Label_KZ60_SOC", Fmt::U16),
+                                   Cell(18, "Label_KZ60_SOH", Fmt::U16),
+                                   Cell(20, "Label_KZ60_TotalVolt", Fmt::U16),
+                                   Cell(24, "Label_KZ60_MaxCellVolt", Fmt::U16),
+                                   Cell(25, "Label_KZ60_MinCellVolt", Fmt::U16)})});
+  return b;
 }
 constexpr int32_t kSlaveDcbOffset = 128;
-const TableBlock& Dcb(bool slave) {
-  static const auto master = MakeBlock("M_DCB...", "Group_MasterDCB", DcBattery("MasterDCB", 0));
-  static const auto other = MakeBlock("S_DCB...", "Group_SlaveDCB", DcBattery("SlaveDCB", kSlaveDcbOffset));
-  return slave ? *other : *master;
+const FieldBlock& Dcb(bool slave) {
+  static const FieldBlock master("M_DCB...", {"Group_MasterDCB"}, DcBattery("MasterDCB", 0));
+  static const FieldBlock other("S_DCB...", {"Group_SlaveDCB"}, DcBattery("SlaveDCB", kSlaveDcbOffset));
+  return slave ? other : master;
 }
-const TableBlock& PowerMeter() {
-  static const auto b = MakeBlock("Meter...", "Group_PowerMeterInfo",
-                                  {{3, 3072, 7, {{0, "Label_PowerMeter_SN", Show::Serial}}},
-                                   {4, 258, 2,
-                                    {{0, "Label_PowerMeter_FW_Version", Show::Version},
-                                     {1, "Label_PowerMeter_FW_Date", Show::DateCode}}}});
-  return *b;
+const FieldBlock& PowerMeter() {
+  static const FieldBlock b("Meter...", {"Group_PowerMeterInfo"},
+                            {Read(3, 3072, 7, {Own(0, "Label_PowerMeter_SN", SerialText)}),
+                             Read(4, 258, 2,
+                                  {Own(0, "Label_PowerMeter_FW_Version", VersionText),
+                                   Own(1, "Label_PowerMeter_FW_Date", DateCodeText)})});
+  return b;
 }
 
 }  // namespace
@@ -351,7 +276,7 @@ int ReadPowerMeterInfo(WindowContext& ctx, uint8_t stop) { return PowerMeter().R
 
 void BindRecordBlocks(vcl::TForm& form) {
   for (size_t i = 0; i < RecordTables().size(); ++i) RecordBlock(i).Bind(form);
-  for (const TableBlock* b : {&VersionBtdd(), &VersionEv(), &InformationEv(), &Module(1), &Module(2), &Kz60(),
+  for (const FieldBlock* b : {&VersionBtdd(), &VersionEv(), &InformationEv(), &Module(1), &Module(2), &Kz60(),
                               &Dcb(false), &Dcb(true), &PowerMeter()})
     b->Bind(form);
 }

@@ -29,9 +29,7 @@ constexpr int kGainWords = 13;
 constexpr bool kBlue = true;
 
 // Counters are 32-bit, two registers each with the low word first.
-uint32_t Counter(const BlockCall& call, int k) {
-  return static_cast<uint32_t>(call.Word(2 * k)) | (static_cast<uint32_t>(call.Word(2 * k + 1)) << 16);
-}
+uint32_t Counter(const BlockCall& call, size_t k) { return call.LowFirst(2 * static_cast<int>(k)); }
 
 const std::array<const char*, 5> kInvRelayLabels{"Label_TimesDCRelayP1", "Label_TimesDCRelayN1", "Label_TimesDCRelayP2",
                                                  "Label_TimesDCRelayN2", "Label_TimesACRelay"};
@@ -41,7 +39,7 @@ const std::array<const char*, 4> kDcRelayLabels{"Label_DCRelayTimesP1", "Label_D
 // The configuration page shows the counts unsigned.
 Decoded ShowInvRelayTimes(BlockCall& call, FieldUi& ui) {
   for (size_t k = 0; k < kInvRelayLabels.size(); ++k)
-    ui.Find<vcl::TLabel>(kInvRelayLabels[k])->Caption = std::to_string(Counter(call, static_cast<int>(k)));
+    ui.Find<vcl::TLabel>(kInvRelayLabels[k])->Caption = std::to_string(Counter(call, k));
   return Decoded::Next;
 }
 
@@ -49,7 +47,7 @@ Decoded ShowInvRelayTimes(BlockCall& call, FieldUi& ui) {
 Decoded ShowDcRelayTimes(BlockCall& call, FieldUi& ui) {
   for (size_t k = 0; k < kDcRelayLabels.size(); ++k)
     ui.Find<vcl::TLabel>(kDcRelayLabels[k])->Caption =
-        std::to_string(static_cast<int32_t>(Counter(call, static_cast<int>(k))));
+        std::to_string(static_cast<int32_t>(Counter(call, k)));
   return Decoded::Next;
 }
 

@@ -56,6 +56,10 @@ enum CommandCode : int32_t {
   CmdMaxApparentPower = 4858,
   CmdWifiToggle = 6417,
   CmdWriteRegisterSingle = 6500,
+  // Bits of a mask register written over what each inverter holds: under Broadcast every listed
+  // inverter's own word is read and only the named bits change (PendingValue: the bits,
+  // PendingValue2: their new states), so no inverter gets another's other bits.
+  CmdWriteMaskBits = 6501,
   CmdWiringT44G390 = 8931,
   CmdWriteSerialNumber = 24832,  // 0x6100
   CmdWriteModelName = 44032,     // 0xAC00
@@ -67,7 +71,7 @@ enum CommandCode : int32_t {
 // performed by the end step, after the chain.
 inline constexpr int32_t kCommandChain[] = {
     5,    6,    6500, 16,   10,   25,   26,    36,    40,  41,  42,  100,  6417, 8931, 161,  162,   166,
-    250,  256,  300,  311,  420,  421,  410,   411,   417, 418, 440, 595,  645,  648,  649,  67501, 67502, 800,
+    250,  256,  300,  311,  420,  421,  410,   411,   417, 418, 440, 595,  645,  648,  649,  6501, 67501, 67502, 800,
     801,  808,  928,  944,  1000, 1001, 1002,  1003,  1005, 1006, 1007, 1931, 3597, 4858, 24832};
 
 // True for every code the executor performs (the chain, the two codes before the lock and the

@@ -78,8 +78,9 @@ WordRead ReadOneWord(Modbus& link, int32_t reg, int32_t function, uint16_t& word
 }
 
 std::string ReadErrorText(int32_t reg) { return "Error - Read " + std::to_string(reg); }
+std::string ReadErrorText(int32_t reg, uint8_t id) { return ReadErrorText(reg) + " - ID" + std::to_string(id); }
 
-int RunReadModifyWrite(WindowContext& ctx, const ReadModifyWrite& rmw) {
+int RunReadModifyWrite(WindowContext& ctx, const ReadModifyWrite& rmw, bool nameInverter) {
   PendingFields& running = RunningCommand(ctx.Link);
   if (rmw.Accepts && !rmw.Accepts(running)) return 0;
   if (rmw.ShowWaitForm) ExecutorServices().ShowWait();
@@ -98,7 +99,8 @@ int RunReadModifyWrite(WindowContext& ctx, const ReadModifyWrite& rmw) {
     case WordRead::Invalid:
       // Never a word that was not read from this register.
       if (rmw.ShowWaitForm) ExecutorServices().CloseWait();
-      vcl::ShowMessage(ReadErrorText(reg));
+      // In a loop over the listed inverters the user must learn which one kept its word.
+      vcl::ShowMessage(nameInverter ? ReadErrorText(reg, ctx.Link.CurrentSlaveId) : ReadErrorText(reg));
       return 0;
   }
   const uint16_t next = rmw.Change ? rmw.Change(word, running) : word;
@@ -114,7 +116,7 @@ int RunReadModifyWrite(WindowContext& ctx, const ReadModifyWrite& rmw) {
 void RegisterReadModifyWrite(int32_t code, ReadModifyWrite rmw) {
   RegisterCommandStep(code, [rmw = std::move(rmw)](WindowContext& ctx) {
     if (rmw.EachListedWhenBroadcast && BroadcastChosen(ctx))
-      return ForEachListedInverter(ctx, [&] { return RunReadModifyWrite(ctx, rmw); });
+      return ForEachListedInverter(ctx, [&] { return RunReadModifyWrite(ctx, rmw, true); });
     return RunReadModifyWrite(ctx, rmw);
   });
 }

@@ -84,7 +84,9 @@ struct ReadModifyWrite {
   bool EachListedWhenBroadcast = false;
 };
 
-int RunReadModifyWrite(WindowContext& ctx, const ReadModifyWrite& rmw);
+// nameInverter: a read that gave no word names the inverter in its message (a listed-inverter loop
+// skips that inverter and goes on with the next).
+int RunReadModifyWrite(WindowContext& ctx, const ReadModifyWrite& rmw, bool nameInverter = false);
 void RegisterReadModifyWrite(int32_t code, ReadModifyWrite rmw);
 
 // One word read alone: function 3 or 4 of one register, its word taken only from a valid reply to
@@ -93,3 +95,5 @@ enum class WordRead { Valid, Invalid, TransportFailed };
 WordRead ReadOneWord(Modbus& link, int32_t reg, int32_t function, uint16_t& word);
 // The message of a read that gave no usable word: "Error - Read " and the register.
 std::string ReadErrorText(int32_t reg);
+// The same for one of the listed inverters: " - ID" and the inverter's ID follow.
+std::string ReadErrorText(int32_t reg, uint8_t id);

@@ -9,6 +9,7 @@
 #include "common/InstallationSettings.h"
 #include "entry/CommandCodes.h"
 #include "entry/Executor.h"
+#include "entry/FixedCommands.h"
 #include "entry/ServiceHooks.h"
 #include "vcl/Clock.h"
 #include "vcl/ExtCtrls.h"
@@ -222,6 +223,10 @@ std::string EntryLabelName(const EntryRow& row) {
 void PostPending(WindowContext& ctx, int32_t command, std::optional<int32_t> address, std::optional<int32_t> value,
                  std::optional<int32_t> value2) {
   Modbus& link = ctx.Link;
+  // A transfer replaced before the executor took it up would otherwise leave its buttons disabled.
+  // A failed one keeps them disabled.
+  if (!ExecutorRunning(link) && !PendingKeptAfterFailure(link) && link.PendingCommand != command)
+    ReleaseDroppedTransfer(ctx, link.PendingCommand);
   if (address) link.PendingAddress = *address;
   if (value) link.PendingValue = static_cast<int16_t>(*value & 0xFFFF);
   if (value2) link.PendingValue2 = static_cast<int16_t>(*value2 & 0xFFFF);
@@ -258,6 +263,35 @@ bool NegateForSign(WindowContext& ctx, const std::string& selector) {
   return (top == 1 && ctx.State.ReactiveSignFlag == 0) || (top == 0 && ctx.State.ReactiveSignFlag == 1);
 }
 
+// Under Broadcast a mask bit is posted as a change of that bit alone, which the executor makes over
+// each listed inverter's own word: one inverter's other bits never reach another. A second bit of
+// the same register posted before the executor runs joins the first instead of replacing it.
+bool PostBroadcastMaskBit(WindowContext& ctx, const EntryRow& row) {
+  int32_t reg = row.Register;
+  bool on = row.On;
+  if (row.Rule == ValueRule::MaskToggleBit) {
+    // The new state of the bit is the current inverter's flipped; its cache must say what it is.
+    int32_t scaleShown = 1;
+    const auto word = RuleValue(ctx, row, nullptr, scaleShown);
+    if (!word) return false;
+    on = (*word >> row.Bit) & 1;
+    if (ChosenRelay(ctx) == 1) reg += 12;
+  }
+  const auto bit = static_cast<uint16_t>(1u << row.Bit);
+  uint16_t bits = bit;
+  uint16_t states = on ? bit : 0;
+  const Modbus& link = ctx.Link;
+  if (link.PendingCommand == cmd::CmdWriteMaskBits && link.PendingAddress == reg) {
+    const auto heldBits = static_cast<uint16_t>(link.PendingValue);
+    const auto heldStates = static_cast<uint16_t>(link.PendingValue2);
+    states = static_cast<uint16_t>((heldStates & heldBits & ~bit) | states);
+    bits = static_cast<uint16_t>(bits | heldBits);
+  }
+  PostPending(ctx, cmd::CmdWriteMaskBits, reg, bits, states);
+  if (row.ForgetCachedWord) row.ForgetCachedWord(ctx);
+  return true;
+}
+
 }  // namespace
 
 bool RunEntryRow(WindowContext& ctx, const EntryRow& row, vcl::TObject* sender) {
@@ -273,8 +307,16 @@ bool RunEntryRow(WindowContext& ctx, const EntryRow& row, vcl::TObject* sender) 
   }
   vcl::TComponent* src = SourceOf(ctx, row, sender);
   const bool broadcast = BroadcastChosen(ctx);
+  if (broadcast && (row.Rule == ValueRule::ToggleBit || row.Rule == ValueRule::MaskToggleBit))
+    return PostBroadcastMaskBit(ctx, row);
   int32_t reg = row.Register;
   int32_t command = broadcast && row.CommandWhenBroadcast ? *row.CommandWhenBroadcast : row.Command;
+  // The executor writes this command to the current inverter only; under Broadcast it would be
+  // dropped unseen, so the entry refuses at once and says why.
+  if (broadcast && command == cmd::CmdWriteRegisterSingle) {
+    vcl::ShowMessage(kSingleInverterOnly);
+    return false;
+  }
   std::optional<int32_t> value2;
   int64_t value = 0;
   bool usesValue = row.Rule != ValueRule::None;

@@ -45,7 +45,8 @@ enum class ValueRule {
   CoilOn,             // 0xFF00
   CoilOff,            // 0
   Const,              // Value (a masked bit gives both its values as two rows of this rule)
-  ToggleBit,          // the cached word (CachedWord) with bit Bit set (On) or cleared
+  ToggleBit,          // the cached word (CachedWord) with bit Bit set (On) or cleared; under
+                      // Broadcast the bit alone, over each listed inverter's own word
   IntInRange,         // text as a signed 16-bit integer, posted only within Lo..Hi, else Message
   IntOfComboText,     // the combo box's text as an integer
   IntTimesNOfComboText,  // the combo box's text as an integer x Scale
@@ -55,7 +56,8 @@ enum class ValueRule {
   TopRowTimePair,     // Sources: start hour, start minute, stop hour, stop minute list boxes; the
                       // rows shown at their tops as HHMM words, start to Register, stop to the next
   MaskToggleBit,      // RelayErrorMask's low word with bit Bit flipped, stored back; register + 12
-                      // unless Combo_SelectRelay shows relay 1
+                      // unless Combo_SelectRelay shows relay 1; under Broadcast the flipped bit
+                      // alone, over each listed inverter's own word
   CommitWord,         // the installation's CommitWord as it is when the row posts; a pair (command
                       // 36) gets it as both values
   Custom,             // Compute decides
@@ -184,3 +186,5 @@ inline constexpr const char* kProtectionMaskNotRead = "Protection mask not read 
 // while RelayErrorMask was not read from the current inverter and the relay now chosen.
 inline constexpr const char* kRelayNotChosen = "Please choose a relay first";
 inline constexpr const char* kRelayMaskNotRead = "Relay event mask not read from this relay yet";
+// What a setting written to one inverter at a time shows when clicked under Broadcast.
+inline constexpr const char* kSingleInverterOnly = "This setting is written to one inverter at a time: please choose Single";

@@ -4,6 +4,8 @@
 #include <map>
 
 #include "entry/CommandCodes.h"
+#include "entry/EntryBindings.h"
+#include "entry/FixedCommands.h"
 #include "link/ClockSync.h"
 #include "vcl/Clock.h"
 #include "vcl/Forms.h"
@@ -19,6 +21,8 @@ struct PendingTracker {
   bool Deferred = false;  // a command posted during the last run waits for the next pass
   PendingFields DeferredFields;
   PendingFields Running_;
+  // The live command is one whose run failed on the transport (no post since): it was attempted.
+  bool KeptAfterFailure = false;
 };
 
 std::map<const Modbus*, PendingTracker>& Trackers() {
@@ -97,7 +101,11 @@ int StepWriteRegister(WindowContext& ctx, PendingFields& c) {
 }
 
 int StepWriteRegisterSingle(WindowContext& ctx, PendingFields& c) {
-  if (BroadcastChosen(ctx)) return 0;  // a cached word of one inverter must not go to the others
+  // A cached word of one inverter must not go to the others; the user learns why nothing was written.
+  if (BroadcastChosen(ctx)) {
+    vcl::ShowMessage(kSingleInverterOnly);
+    return 0;
+  }
   SendRequest(ctx.Link, c.Address, static_cast<uint16_t>(c.Value), 6);
   c.Command = 0;
   Pause(500);
@@ -173,6 +181,7 @@ int Run(WindowContext& ctx, PendingFields& c) {
   if (c.Command == cmd::CmdSyncClock) return StepSyncClock(ctx, c);
   if (ctx.State.DesignMode == 0 && ctx.State.CommandLocked == 1) {
     vcl::ShowMessage("Lock: Permission denied");
+    ReleaseDroppedTransfer(ctx, c.Command);
     return 0;  // the code stays; the end of the pass clears it
   }
   for (int32_t code : cmd::kCommandChain) {
@@ -217,7 +226,21 @@ CommandStep FindCommandStep(int32_t code) {
 
 PendingFields& RunningCommand(const Modbus& link) { return TrackerOf(link).Running_; }
 
-void NotePendingPost(const Modbus& link) { ++TrackerOf(link).Posts; }
+void NotePendingPost(const Modbus& link) {
+  PendingTracker& t = TrackerOf(link);
+  ++t.Posts;
+  t.KeptAfterFailure = false;
+}
+
+bool PendingKeptAfterFailure(const Modbus& link) {
+  auto it = Trackers().find(&link);
+  return it != Trackers().end() && it->second.KeptAfterFailure && link.PendingCommand > 0;
+}
+
+bool ExecutorRunning(const Modbus& link) {
+  auto it = Trackers().find(&link);
+  return it != Trackers().end() && it->second.Running;
+}
 
 std::string CommandNotAvailableText(int32_t code) {
   return "Command " + std::to_string(code) + " is not available in this version";
@@ -272,6 +295,7 @@ int ExecutePendingCommand(WindowContext& ctx) {
     t.DeferredFields = live;
   } else {
     StorePending(link, t.Running_);
+    t.KeptAfterFailure = result != 0;
   }
   return result;
 }

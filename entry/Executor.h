@@ -47,6 +47,11 @@ void ClearPendingCommand(WindowContext& ctx);
 // run even when it equals the running one.
 void NotePendingPost(const Modbus& link);
 
+// True while the executor performs a command on this link.
+bool ExecutorRunning(const Modbus& link);
+// True while the pending command is one the executor ran and kept after a transport failure.
+bool PendingKeptAfterFailure(const Modbus& link);
+
 // True while Radio_CmdBroadcast is checked (a form without it sends to the current inverter only).
 bool BroadcastChosen(const WindowContext& ctx);
 

@@ -123,6 +123,15 @@ const std::vector<FixedReadModifyWrite>& FixedReadModifyWrites() {
        {.Register = 33648,
         .Change = [](uint16_t w, const PendingFields& c) { return BitByChoice(w, c.Value, 0x0003); },
         .EachListedWhenBroadcast = true}},
+      // The named bits take their new states; every other bit stays as this inverter holds it.
+      {cmd::CmdWriteMaskBits,
+       {.RegisterFrom = [](const PendingFields& c) { return c.Address; },
+        .Change =
+            [](uint16_t w, const PendingFields& c) {
+              const auto bits = static_cast<uint16_t>(c.Value);
+              return static_cast<uint16_t>((w & ~bits) | (static_cast<uint16_t>(c.Value2) & bits));
+            },
+        .EachListedWhenBroadcast = true}},
       {cmd::CmdAcCouplingTestMode,
        {.Register = 25675,
         .Change = [](uint16_t w, const PendingFields& c) { return BitByChoice(w, c.Value, 0x0800); },

@@ -34,6 +34,11 @@ const std::vector<FixedStep>& FixedSteps();
 
 // The jobs over the listed inverters and the energy history transfers (entry/JobCommands.cpp).
 const std::vector<FixedStep>& JobSteps();
+// Btn_ReadEnergy enabled, Btn_WriteEnergy only while the link holds a complete copy.
+void EnableEnergyButtons(WindowContext& ctx);
+// A pending command that is dropped without running (replaced by another post, refused by the
+// lock): an energy transfer gives its buttons back, as nothing of it was attempted.
+void ReleaseDroppedTransfer(WindowContext& ctx, int32_t dropped);
 // The message naming the inverters whose maximum power was not written.
 std::string MaxPowerSkippedText(const std::vector<int32_t>& ids);
 

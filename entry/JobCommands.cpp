@@ -1,5 +1,6 @@
 // The executor's jobs over the listed inverters and the transfers it hands to the link: the energy
 // history clone, the maximum power of every inverter and the protocol switch.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,13 +23,6 @@ constexpr int32_t kProtocolRegister = 802;
 
 void EnableButton(vcl::TForm& form, const char* name, bool enabled) {
   if (auto* b = dynamic_cast<vcl::TControl*>(form.FindComponent(name))) b->Enabled = enabled;
-}
-
-// "Write" only while the link holds a complete copy: a write from anything less would put zeros or
-// half a history into the inverter.
-void EnableEnergyButtons(WindowContext& ctx) {
-  EnableButton(ctx.Form, "Btn_ReadEnergy", true);
-  EnableButton(ctx.Form, "Btn_WriteEnergy", EnergyCopyComplete(ctx.Link));
 }
 
 int StepReadEnergyHistory(WindowContext& ctx) {
@@ -65,6 +59,18 @@ bool ReadScaleBlock(Modbus& link, int32_t& scaleWord, int32_t& modeWord) {
   return true;
 }
 
+// The power factor of the inverter now current, by the identification block's rule: the monitor
+// profile's when its factors are set to work, else the inverter's own scale word. None: the scale
+// block could not be read.
+std::optional<int32_t> ListedScalePower(WindowContext& ctx) {
+  if (ctx.State.ScaleFactorWork != 0) return ctx.State.ProfileScalePower;
+  int32_t scaleWord = 0, modeWord = 0;
+  if (!ReadScaleBlock(ctx.Link, scaleWord, modeWord)) return std::nullopt;
+  ScaleFactors factors;
+  DecodeScaleWord(scaleWord, modeWord, factors);
+  return factors.ScalePower;
+}
+
 // Each inverter gets the typed power in its own register units. An inverter whose factors could not
 // be read is left alone and named: a power scaled with another inverter's factors would be wrong by
 // the ratio of the two. The factors stay local, so the form's own remain the current inverter's.
@@ -73,17 +79,15 @@ int StepMaxPowerAll(WindowContext& ctx) {
   std::vector<int32_t> skipped;
   bool badText = false;
   ForEachListedInverter(ctx, [&] {
-    int32_t scaleWord = 0, modeWord = 0;
-    if (!ReadScaleBlock(link, scaleWord, modeWord)) {
+    const std::optional<int32_t> scalePower = ListedScalePower(ctx);
+    if (!scalePower) {
       skipped.push_back(link.CurrentSlaveId);
       return 0;
     }
-    ScaleFactors factors;
-    DecodeScaleWord(scaleWord, modeWord, factors);
     // The edit is read now: a change made after posting is what gets written.
     auto* edit = dynamic_cast<vcl::TCustomEdit*>(ctx.Form.FindComponent("Edit_MaxPower"));
     const auto watts = edit ? ReadIntText(edit->Text.Get()) : std::nullopt;
-    const int64_t units = watts ? *watts / (factors.ScalePower != 0 ? factors.ScalePower : 1) : 0;
+    const int64_t units = watts ? *watts / (*scalePower != 0 ? *scalePower : 1) : 0;
     if (!watts || units < -32768 || units > 65535) {
       badText = true;
       return 0;
@@ -118,6 +122,17 @@ int StepProtocolSunSpec(WindowContext& ctx) {
 int StepProtocolZantor(WindowContext& ctx) { return WriteProtocol(ctx, 0); }
 
 }  // namespace
+
+// "Write" only while the link holds a complete copy: a write from anything less would put zeros or
+// half a history into the inverter.
+void EnableEnergyButtons(WindowContext& ctx) {
+  EnableButton(ctx.Form, "Btn_ReadEnergy", true);
+  EnableButton(ctx.Form, "Btn_WriteEnergy", EnergyCopyComplete(ctx.Link));
+}
+
+void ReleaseDroppedTransfer(WindowContext& ctx, int32_t dropped) {
+  if (dropped == cmd::CmdReadEnergyHistory || dropped == cmd::CmdWriteEnergyHistory) EnableEnergyButtons(ctx);
+}
 
 std::string MaxPowerSkippedText(const std::vector<int32_t>& ids) {
   std::string text = "Max power not written to ID";

@@ -195,14 +195,17 @@ TEST(AccessCodeConsole, TheProgramTakesTheCodeFromStandardInputOnly) {
     EXPECT_EQ(r.Exit, c.Exit) << r.Err;
     EXPECT_NE(r.Err.find(c.Said), std::string::npos) << r.Err;
     const std::string ini = base.Path() + "/" + kInstallationFile;
+    // Never in the clear: no line holds the code, except that the salted hash (random hex, which
+    // may spell it by chance) is not searched; its form is checked below.
     std::ifstream f(ini);
-    std::stringstream text;
-    text << f.rdbuf();
-    EXPECT_EQ(text.str().find("4711"), std::string::npos) << "never in the clear";
+    std::string line;
+    while (std::getline(f, line))
+      if (line.rfind("AccessCode2=", 0) != 0) EXPECT_EQ(line.find("4711"), std::string::npos) << line;
     InstallationSettings loaded;
     loaded.Load(ini);
     EXPECT_EQ(loaded.AccessCodeLine[1], c.Set);
     EXPECT_EQ(c.Set && AccessCodeMatchesHash("4711", loaded.AccessCodeHash[1]), c.Set);
+    if (c.Set) EXPECT_TRUE(IsAccessCodeHash(loaded.AccessCodeHash[1]));
   }
   TempFolder logs;
   const ProgramRun missing = RunHelvion({"--base", "/nonexistent/helvion-base", "--set-access-code", "1"}, "4711\n", logs.Path());

@@ -41,11 +41,17 @@ TEST_F(AccessCode, HashIsSaltedAndChecked) {
   EXPECT_TRUE(IsAccessCodeHash(a));
   EXPECT_TRUE(AccessCodeMatchesHash("4711", a));
   EXPECT_FALSE(AccessCodeMatchesHash("4712", a));
-  // Another salt gives another hash for the same code; the code never appears in it.
+  // With a fixed salt the text is fixed, so this check is exact: the code is not in it.
+  EXPECT_EQ(a.find("4711"), std::string::npos);
+  // Another salt gives another hash for the same code. A random salt and hash are hex and may hold
+  // the digits of a code by chance, so the check is of their form: 16 hex digits of salt, "$" and
+  // 64 of hash, nothing else.
   const std::string b = HashAccessCode("4711", NewAccessCodeSalt());
   EXPECT_NE(a, b);
   EXPECT_TRUE(AccessCodeMatchesHash("4711", b));
-  EXPECT_EQ(b.find("4711"), std::string::npos);
+  EXPECT_TRUE(IsAccessCodeHash(b));
+  EXPECT_EQ(b.size(), 16u + 1u + 64u);
+  EXPECT_EQ(b.find('$'), 16u);
   for (const char* bad : {"", "4711", "$abc", "salt$", "salt$xyz", "salt$0123"}) {
     EXPECT_FALSE(IsAccessCodeHash(bad)) << bad;
     EXPECT_FALSE(AccessCodeMatchesHash("4711", bad)) << bad;
@@ -54,9 +60,18 @@ TEST_F(AccessCode, HashIsSaltedAndChecked) {
 
 TEST_F(AccessCode, SetWritesOnlyASaltedHashAndReplacesTheDefault) {
   ASSERT_EQ(SetAccessCode(Ini(), 2, "4711"), "");
-  const std::string text = ReadAll();
-  EXPECT_EQ(text.find("4711"), std::string::npos);
-  EXPECT_NE(text.find("AccessCode2="), std::string::npos);
+  // The line holds a salted hash of the code and nothing else; every other line is free of it. (The
+  // random salt and hash are not searched: hex digits may spell a code by chance.)
+  std::istringstream lines(ReadAll());
+  std::string line, stored;
+  while (std::getline(lines, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();  // INI files end lines as Windows does
+    if (line.rfind("AccessCode2=", 0) == 0) stored = line.substr(12);
+    else EXPECT_EQ(line.find("4711"), std::string::npos) << line;
+  }
+  EXPECT_TRUE(IsAccessCodeHash(stored)) << stored;
+  EXPECT_TRUE(AccessCodeMatchesHash("4711", stored));
+  EXPECT_EQ(stored.find('$'), 16u);
   ASSERT_TRUE(Installation().Load(Ini()).empty());
   EXPECT_TRUE(CheckAccessCodeHashes().empty());
   EXPECT_EQ(AccessLevelOfCode("4711"), 2);

@@ -100,7 +100,7 @@ TEST_F(HistoryScreenshot, FilledDayMonthAndErrorCodeGroups) {
   EXPECT_EQ(OnScreen("Label_EnergyDay0"), "2024/03/01:  12345.670 KWh");
   EXPECT_EQ(OnScreen("Label_EnergyDay31"), "2024/01/30:  42962.820 KWh");
   EXPECT_EQ(OnScreen("Label_EnergyMonth0"), "2024/03:  98765.430 KWh");
-  EXPECT_EQ(OnScreen("Label_EnergyMonth23"), "2022/04:  127160.547 KWh");
+  EXPECT_EQ(OnScreen("Label_EnergyMonth23"), "2022/04:  127160.540 KWh");  // every digit, no single precision
   EXPECT_EQ(OnScreen("Label_Codes_F00"), "65535");
   EXPECT_EQ(OnScreen("Label_Codes_d40"), "203");
   for (int k = 0; k < 32; ++k) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QMouseEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -22,6 +24,7 @@
 #include "blocks/WindowSimFixture.h"
 #include "common/InstallationSettings.h"
 #include "vcl/Buttons.h"
+#include "vcl/Menus.h"
 #include "vcl/StdCtrls.h"
 #include "vcl/qt/QtBackend.h"
 #include "vcl/qt/QtRuntime.h"
@@ -135,6 +138,79 @@ TEST_F(JapanProtectScreenshot, ProtectionAndSetPointPanelsFilledByOnePass) {
   EXPECT_TRUE(problems.empty()) << testing::PrintToString(problems);
 
   Shoot("config2-japan-protect.png");
+}
+
+// Two inverters with different masks; the group shown as a user reaches it, from the design mode's
+// page menu, and a protection radio clicked on screen under Broadcast: each inverter gets its own mask
+// with only that bit changed, and the radio shows the bit read back.
+class JapanProtectOnScreen : public JapanProtectScreenshot {
+ protected:
+  void BeforeStart() override { Sim.AddUnit(2, true); }
+  std::vector<polltest::WireRequest> Writes() const {
+    std::vector<polltest::WireRequest> out;
+    for (const polltest::WireRequest& r : Wire())
+      if (r.Function == 5 || r.Function == 6) out.push_back(r);
+    return out;
+  }
+  size_t MaskReads() const {
+    const auto w = Wire();
+    return static_cast<size_t>(std::count(w.begin(), w.end(), polltest::WireRequest{1, 3, kJapanProtectMask1, 1}));
+  }
+};
+
+TEST_F(JapanProtectOnScreen, RadioClickUnderBroadcastChangesItsBitOnEachInverter) {
+  SetWords(false, kJapanProtectMask1, {0x0003});
+  SetWords(false, kJapanProtectMask2, {0x0001});
+  SetWords(false, kJapanInitialState, {1});
+  SetWords(false, kJapanGroundFault, {0});
+  SetWords(false, kJapanRcmu, {0});
+  Sim.SetCoil(1, kJapanThermalDisableCoil - 1, false);
+  SetWords(false, kJapanProtectMask1, {0x1100}, 2);
+  F->DesignMode = 1;
+  vcl::TMenuItem* item = F->Bind<vcl::TPopupMenu>("ScrollPopMenu")->Items()->FindByTag(50311);
+  ASSERT_NE(item, nullptr);
+  item->Click();
+  vcl::Application->ProcessMessages();
+  auto* radio = qobject_cast<QRadioButton*>(Widget("Radio_JapanL1L2OVRON"));
+  ASSERT_NE(radio, nullptr);
+  ReadyToOpen();
+  F->FoundIds.Count = 2;
+  F->FoundIds.Ids[1] = 2;
+  F->FoundIds.BaudShifts[1] = 3;
+  F->Link.IdBaudShift[2] = 3;
+  BuildIdTree(*F);
+  F->Bind<vcl::TRadioButton>("Radio_CmdBroadcast")->UserClick();
+  Dialogs.ClearRecords();
+  Sim.ClearRequests();
+
+  bool clicked = false;
+  size_t readsAtWrite = 0;
+  PostWhen([this] { return F->JapanProtectWordId1 == 1; }, [this, radio, &clicked, &readsAtWrite] {
+    ASSERT_TRUE(radio->isVisible());
+    EXPECT_FALSE(radio->isChecked());
+    // A left click in the middle of the radio, as the mouse gives it.
+    const QPointF c = QRectF(radio->rect()).center();
+    const QPointF g = radio->mapToGlobal(c);
+    QMouseEvent press(QEvent::MouseButtonPress, c, g, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(radio, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, c, g, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(radio, &release);
+    clicked = true;
+    PostWhen([this] { return F->Link.PendingCommand == 0 && Writes().size() >= 2; },
+             [this, &readsAtWrite] { readsAtWrite = MaskReads(); });
+  });
+  PostWhen([this, &readsAtWrite] {
+    return (readsAtWrite > 0 && MaskReads() > readsAtWrite && F->JapanProtectWordId1 == 1) || Sim.RequestCount() > 400;
+  }, [this] { F->Bind<vcl::TSpeedButton>("ClosePort")->Click(); });
+  F->Bind<vcl::TSpeedButton>("OpenPort")->Click();
+  for (int i = 0; i < 3; ++i) vcl::Application->ProcessMessages();
+
+  ASSERT_TRUE(clicked);
+  EXPECT_EQ(Writes(), (std::vector<polltest::WireRequest>{{1, 6, kJapanProtectMask1, 0x0013},
+                                                          {2, 6, kJapanProtectMask1, 0x1110}}));
+  EXPECT_TRUE(Checked("Radio_JapanL1L2OVRON"));
+  EXPECT_FALSE(Checked("Radio_JapanL1L2OVROFF"));
+  EXPECT_TRUE(Dialogs.Messages().empty()) << testing::PrintToString(Dialogs.Messages());
 }
 
 }  // namespace

@@ -106,10 +106,11 @@ TEST(ClockHistoryText, EnergyIsRawTimesScaleInKilowattHours) {
       {0, 10, "d:  0.000 KWh"},
       {1, 1, "d:  0.001 KWh"},
       {0xFFFFFFFF, 1, "d:  -0.001 KWh"},             // top bit set: a negative count
-      {0x80000000, 1, "d:  -2147483.750 KWh"},       // single precision all the way
-      {0x40000000, 4, "d:  0.000 KWh"},              // the product wraps in 32 bits
-      {0x7FFFFFFF, 2, "d:  -0.002 KWh"},
-      {16777217, 1, "d:  16777.217 KWh"},            // 16777216 in single precision, x 0.001
+      {0x80000000, 1, "d:  -2147483.648 KWh"},       // every digit, no single precision
+      {0x40000000, 4, "d:  4294967.296 KWh"},        // the product does not wrap at 32 bits
+      {0x7FFFFFFF, 2, "d:  4294967.294 KWh"},
+      {0x80000000, 1000, "d:  -2147483648.000 KWh"},
+      {16777217, 1, "d:  16777.217 KWh"},
       {1234, 0, "d:  0.000 KWh"},                    // no scale read yet
   };
   for (const auto& c : cases) EXPECT_EQ(EnergyHistoryText("d", c.Raw, c.Scale), c.Text) << c.Raw << " x " << c.Scale;

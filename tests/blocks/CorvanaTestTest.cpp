@@ -85,6 +85,19 @@ TEST_F(CorvanaWindow, IdentityTextsAndByteExactFrames) {
   EXPECT_EQ(Panel(2), "Corvana...");
 }
 
+// The year byte counts from 2000, whatever its size: a year past 2099 shows as that year.
+TEST_F(CorvanaWindow, DateYearCountsFromTwoThousand) {
+  Show("Group_CorvanaTest");
+  const std::pair<uint8_t, const char*> cases[] = {
+      {23, "15/3/2023"}, {99, "15/3/2099"}, {100, "15/3/2100"}, {123, "15/3/2123"}, {5, "15/3/2005"}};
+  for (const auto& [year, text] : cases) {
+    SCOPED_TRACE(int(year));
+    Old->SetAnswer(0, 32, {0, 3, 15, year});
+    EXPECT_EQ(ReadCorvanaTest(F->Context, 0), 0);
+    EXPECT_EQ(Text("Label_CorvanaDate"), text);
+  }
+}
+
 // A negative answer (0x15 in place of 0x06) or a reply whose CRC is wrong leaves its label; the next
 // query still goes out.
 TEST_F(CorvanaWindow, RefusalLeavesItsLabel) {

@@ -8,12 +8,10 @@
 
 #include "blocks/ClockHistory.h"
 #include "blocks/ErrorCodes.h"
-#include "blocks/FieldTable.h"
 #include "blocks/PassTable.h"
 #include "blocks/WindowSimFixture.h"
 #include "common/InstallationSettings.h"
 #include "vcl/Buttons.h"
-#include "vcl/FormReader.h"
 #include "vcl/Graphics.h"
 
 namespace {
@@ -167,26 +165,9 @@ TEST(ErrorCodesPass, TheBlockIsABuiltStep) {
   EXPECT_TRUE(built);
 }
 
-// A stand-in for the first temperature block: the maxima of temperatures 1-4, signed.
-int ReadTemper1StandIn(WindowContext& ctx, uint8_t stop) {
-  static const blocks::FieldBlock block(
-      "Temper1...", {"Group_Temper1"},
-      {{.Function = 4,
-        .Register = 1152,
-        .Count = 4,
-        .Fields = {{0, "Label_StandInMaxTemp11", blocks::Fmt::S16},
-                   {1, "Label_StandInMaxTemp12", blocks::Fmt::S16},
-                   {2, "Label_StandInMaxTemp13", blocks::Fmt::S16},
-                   {3, "Label_StandInMaxTemp14", blocks::Fmt::S16}},
-        .EndOnInvalid = true}});
-  return block.Run(ctx, stop);
-}
-
 // Registers 1152-1159 are temperature maxima to one group and error counts to another, and 1168-1170
 // the installation date to a third: one pass through the open button keeps every reading.
 TEST_F(ErrorCodes, SharedRegistersKeepEachMeaningInOnePass) {
-  vcl::LoadFormFile(F, HELVION_SOURCE_DIR "/tests/blocks/forms/TemperStandIn.dfm");
-  ScopedPassStep temper("ReadTemper1", &ReadTemper1StandIn);
   F->Group_Temper1->Visible = true;
   F->Group_ErrorCodes->Visible = true;
   F->Bind<vcl::TPanel>("Group_InvTime")->Visible = true;
@@ -199,19 +180,22 @@ TEST_F(ErrorCodes, SharedRegistersKeepEachMeaningInOnePass) {
   words[17] = 6;
   words[18] = 15;
   SetWords(true, 1152, words);
+  SetWords(true, 1080, {20, 21, 22, 23});
   SetWords(true, 1033, {2024, 3, 1, 10, 0, 0});
 
   ReadyToOpen();
-  PostWhen([this] { return Sim.RequestCount() >= 4; }, [this] { F->Bind<vcl::TSpeedButton>("ClosePort")->Click(); });
+  PostWhen([this] { return Sim.RequestCount() >= 5; }, [this] { F->Bind<vcl::TSpeedButton>("ClosePort")->Click(); });
   F->Bind<vcl::TSpeedButton>("OpenPort")->Click();
   vcl::Application->ProcessMessages();
 
-  EXPECT_EQ(Wire(), (std::vector<WireRequest>{{1, 4, 1152, 4}, {1, 4, 1033, 6}, {1, 4, 1168, 3}, {1, 4, 1152, 30}}));
-  const std::pair<const char*, const char*> shown[] = {
-      {"Label_StandInMaxTemp11", "-10"}, {"Label_Codes_F00", "65526"},
-      {"Label_StandInMaxTemp12", "-32768"}, {"Label_Codes_F01", "32768"},
-      {"Label_StandInMaxTemp13", "85"}, {"Label_Codes_F02", "85"},
-      {"Label_StandInMaxTemp14", "-1"}, {"Label_Codes_F03", "65535"},
+  EXPECT_EQ(Wire(), (std::vector<WireRequest>{
+                        {1, 4, 1080, 4}, {1, 4, 1152, 4}, {1, 4, 1033, 6}, {1, 4, 1168, 3}, {1, 4, 1152, 30}}));
+  const std::string deg = " \xC2\xB0" "C";
+  const std::pair<const char*, std::string> shown[] = {
+      {"Label_MaxTemp11", "-10" + deg}, {"Label_Codes_F00", "65526"},
+      {"Label_MaxTemp12", "-32768" + deg}, {"Label_Codes_F01", "32768"},
+      {"Label_MaxTemp13", "85" + deg}, {"Label_Codes_F02", "85"},
+      {"Label_MaxTemp14", "-1" + deg}, {"Label_Codes_F03", "65535"},
       {"Label_InstallYMD", "2023/06/15"}, {"Label_Codes_d19", "2023"},
       {"Label_Codes_d20", "6"}, {"Label_Codes_E21", "15"},
   };

@@ -13,9 +13,11 @@
 #include "blocks/PassTable.h"
 #include "blocks/WindowSimFixture.h"
 #include "common/InstallationSettings.h"
+#include "entry/CommandCodes.h"
 #include "entry/EntryBindings.h"
 #include "vcl/Buttons.h"
 #include "vcl/ComCtrls.h"
+#include "vcl/Menus.h"
 #include "vcl/StdCtrls.h"
 
 namespace {
@@ -431,22 +433,36 @@ TEST_F(JapanProtectPoll, APressWritesTheCurrentInverterOnlyAndWaitsForTheOtherOn
   EXPECT_EQ(Sim.Holding(2, kJapanProtectMask1 - 1), 0x0110);
 }
 
-// With the broadcast option chosen the rows still queue, and the end of the pass drops what they
-// queued without a write.
-TEST_F(JapanProtectPoll, BroadcastWritesNothing) {
-  Load({.Mask1 = 0x0003}, 1);
-  Load({.Mask1 = 0x0003}, 2);
+// Under Broadcast a press changes its one bit on every listed inverter over the mask that inverter
+// holds, so two inverters with different masks keep their other bits. The group is shown as a user
+// reaches it, from the design mode's page menu; a second bit of the same word pressed before the
+// executor runs joins the first.
+TEST_F(JapanProtectPoll, BroadcastPressChangesTheOneBitOnEachInverter) {
+  Load({.Mask1 = 0x0003, .Mask2 = 0x0001}, 1);
+  Load({.Mask1 = 0x1100, .Mask2 = 0x0006}, 2);
+  F->Bind<vcl::TPanel>("Group_JapanProtectSet")->Visible = false;
+  F->DesignMode = 1;
+  vcl::TMenuItem* item = F->Bind<vcl::TPopupMenu>("ScrollPopMenu")->Items()->FindByTag(50311);
+  ASSERT_NE(item, nullptr);
+  item->Click();
+  ASSERT_TRUE(F->Bind<vcl::TPanel>("Group_JapanProtectSet")->Visible.Get());
+  F->Bind<vcl::TRadioButton>("Radio_CmdBroadcast")->UserClick();
   Sim.ClearRequests();
   bool pressed = false;
-  int32_t queued = 0;
+  size_t readsAtWrite = 0;
   std::function<void()> loop;
   loop = [&] {
     if (!pressed && F->JapanProtectWordId1 == 1) {
-      F->Bind<vcl::TRadioButton>("Radio_CmdBroadcast")->UserClick();
       Press("Radio_JapanL1L2OVRON");
-      queued = F->Link.PendingCommand;
+      Press("Radio_JapanAntiActiveOFF");
       pressed = true;
-    } else if (pressed && F->Link.PendingCommand == 0) {
+    } else if (pressed && readsAtWrite == 0 && F->Link.PendingCommand == 0 && !Writes().empty()) {
+      readsAtWrite = MaskReads(1);
+    } else if (readsAtWrite > 0 && MaskReads(1) > readsAtWrite && F->JapanProtectWordId1 == 1) {
+      F->Bind<vcl::TSpeedButton>("ClosePort")->Click();
+      return;
+    }
+    if (Sim.RequestCount() > 400) {
       F->Bind<vcl::TSpeedButton>("ClosePort")->Click();
       return;
     }
@@ -454,9 +470,66 @@ TEST_F(JapanProtectPoll, BroadcastWritesNothing) {
   };
   vcl::Application->Post(loop);
   F->Bind<vcl::TSpeedButton>("OpenPort")->Click();
-  EXPECT_EQ(queued, 6500);
-  EXPECT_TRUE(Writes().empty()) << testing::PrintToString(Writes());
-  EXPECT_EQ(Sim.Holding(1, kJapanProtectMask1 - 1), 0x0003);
+
+  EXPECT_EQ(Writes(), (std::vector<WireRequest>{{1, 6, kJapanProtectMask1, 0x0012}, {2, 6, kJapanProtectMask1, 0x1110}}));
+  EXPECT_EQ(Sim.Holding(1, kJapanProtectMask1 - 1), 0x0012);
+  EXPECT_EQ(Sim.Holding(2, kJapanProtectMask1 - 1), 0x1110);
+  EXPECT_EQ(Sim.Holding(2, kJapanProtectMask2 - 1), 0x0006);
+  EXPECT_EQ(F->Link.CurrentSlaveId, 1);
+  // The read-back shows the current inverter's new bits.
+  EXPECT_TRUE(Checked("Radio_JapanL1L2OVRON"));
+  EXPECT_TRUE(Checked("Radio_JapanAntiActiveOFF"));
+  EXPECT_TRUE(Checked("Radio_JapanAntiPassiveON"));
+  EXPECT_TRUE(Dialogs.Messages().empty()) << testing::PrintToString(Dialogs.Messages());
+}
+
+// Under Broadcast the press needs no word read before: each inverter's own is read when it is
+// written. An inverter whose word cannot be read is skipped and named. The radios that write one
+// inverter at a time refuse at once and say why.
+TEST_F(JapanProtectWindow, BroadcastPostsTheBitAloneAndRefusesSingleInverterSettings) {
+  F->Bind<vcl::TRadioButton>("Radio_CmdBroadcast")->Checked = true;
+  F->JapanProtectWordId1 = 0;
+  Press("Radio_JapanFlicker1_SWON");
+  EXPECT_EQ(F->Link.PendingCommand, cmd::CmdWriteMaskBits);
+  EXPECT_EQ(F->Link.PendingAddress, kJapanProtectMask2);
+  EXPECT_EQ(F->Link.PendingValue, 0x0002);
+  EXPECT_EQ(F->Link.PendingValue2, 0x0002);
+  // Another register replaces the post; its OFF radio clears the bit.
+  Press("Radio_TarvoReverseDetectOFF");
+  EXPECT_EQ(F->Link.PendingAddress, kJapanProtectMask1);
+  EXPECT_EQ(F->Link.PendingValue, 0x2000);
+  EXPECT_EQ(F->Link.PendingValue2, 0x0000);
+  EXPECT_TRUE(Dialogs.Messages().empty());
+  for (const char* radio : {"Radio_JapanInitAction2", "Radio_JapanGroundFaultOn", "Radio_JapanRCMUOff"}) {
+    SCOPED_TRACE(radio);
+    ClearPending();
+    Dialogs.ClearRecords();
+    Press(radio);
+    EXPECT_EQ(F->Link.PendingCommand, 0);
+    EXPECT_EQ(Dialogs.Messages(), std::vector<std::string>{kSingleInverterOnly});
+  }
+}
+
+TEST_F(JapanProtectPoll, BroadcastSkipsAndNamesAnInverterWhoseMaskCannotBeRead) {
+  Load({.Mask1 = 0x0003}, 1);  // unit 2 holds no mask register
+  F->Bind<vcl::TRadioButton>("Radio_CmdBroadcast")->Checked = true;
+  Sim.ClearRequests();
+  bool pressed = false;
+  std::function<void()> loop;
+  loop = [&] {
+    if (!pressed && F->JapanProtectWordId1 == 1) {
+      Press("Radio_JapanInherentON");
+      pressed = true;
+    } else if ((pressed && F->Link.PendingCommand == 0 && !Writes().empty()) || Sim.RequestCount() > 400) {
+      F->Bind<vcl::TSpeedButton>("ClosePort")->Click();
+      return;
+    }
+    vcl::Application->Post(loop);
+  };
+  vcl::Application->Post(loop);
+  F->Bind<vcl::TSpeedButton>("OpenPort")->Click();
+  EXPECT_EQ(Writes(), (std::vector<WireRequest>{{1, 6, kJapanProtectMask1, 0x0007}}));
+  EXPECT_EQ(Dialogs.Messages(), std::vector<std::string>{"Error - Read 33648 - ID2"});
 }
 
 TEST_F(JapanProtectPoll, NoLongerReportedMissing) {

@@ -191,16 +191,34 @@ TEST_F(JapanSetPointsWindow, InvalidFirstReplySkipsTheSetTimeButNotTheRest) {
   EXPECT_EQ(Colour("Label_JapIDsetting"), vcl::clBlue);
 }
 
-TEST_F(JapanSetPointsWindow, InvalidSetTimeReplyStillPaintsTheSetPointsBlue) {
-  LoadAll({3});
-  Mark("Label_JapOVR");
-  Mark("Label_JapUFRDelayTime");
-  Script({false, true});
-  ASSERT_EQ(ReadJapUserSet(F->Context, 0, 0), 0);
-  EXPECT_EQ(Text("Label_JapOVR"), "113 V");
-  EXPECT_EQ(Colour("Label_JapOVR"), vcl::clBlue);
-  EXPECT_EQ(Text("Label_JapUFRDelayTime"), "old");
-  EXPECT_EQ(Colour("Label_JapUFRDelayTime"), vcl::clBlue);
+// Blue only for a text read back in this pass: an invalid set time or device ID reply leaves that
+// label's old text in its old colour, while the set points of the valid first reply turn blue.
+TEST_F(JapanSetPointsWindow, OnlyLabelsReadBackTurnBlue) {
+  struct Case {
+    const char* Name;
+    std::vector<bool> Invalid;  // set points, set time, device ID
+    vcl::TColor Delay, Id;
+  };
+  const Case cases[] = {
+      {"set time invalid", {false, true}, vcl::clRed, vcl::clBlue},
+      {"device ID invalid", {false, false, true}, vcl::clBlue, vcl::clRed},
+      {"both valid", {}, vcl::clBlue, vcl::clBlue},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    LoadAll({3});
+    Mark("Label_JapOVR");
+    Mark("Label_JapUFRDelayTime");
+    Mark("Label_JapIDsetting");
+    Script(c.Invalid);
+    ASSERT_EQ(ReadJapUserSet(F->Context, 0, 0), 0);
+    EXPECT_EQ(Text("Label_JapOVR"), "113 V");
+    EXPECT_EQ(Colour("Label_JapOVR"), vcl::clBlue);
+    EXPECT_EQ(Text("Label_JapUFRDelayTime"), c.Delay == vcl::clBlue ? "1.0 sec" : "old");
+    EXPECT_EQ(Colour("Label_JapUFRDelayTime"), c.Delay);
+    EXPECT_EQ(Text("Label_JapIDsetting"), c.Id == vcl::clBlue ? "17" : "old");
+    EXPECT_EQ(Colour("Label_JapIDsetting"), c.Id);
+  }
 }
 
 // The protocol label says "Zantor" only in a pass in which register 802 was not read.
@@ -258,12 +276,12 @@ TEST_F(JapanSetPointsWindow, OlderLayoutAndItsDeviceId) {
   EXPECT_EQ(Wire(), (std::vector<WireRequest>{{1, 3, 25344, 20}}));
   EXPECT_EQ(Colour("Label_JapOVR_Old"), vcl::clRed);
 
-  // An invalid device ID reply still paints the set points and the ID blue.
+  // An invalid device ID reply still paints the set points blue, but not the ID's old text.
   Mark("Label_JapIDsetting_Old");
   Script({false, true});
   ASSERT_EQ(ReadJapUserSet_Old(F->Context, 0), 0);
   EXPECT_EQ(Text("Label_JapIDsetting_Old"), "old");
-  EXPECT_EQ(Colour("Label_JapIDsetting_Old"), vcl::clBlue);
+  EXPECT_EQ(Colour("Label_JapIDsetting_Old"), vcl::clRed);
   EXPECT_EQ(Colour("Label_JapOVR_Old"), vcl::clBlue);
 }
 

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <iostream>
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "blocks/PassTable.h"
 #include "blocks/WindowSimFixture.h"
@@ -71,15 +71,12 @@ TEST(PassTable, StepsInOrderWithTheirConditions) {
   }
 }
 
-TEST(PassTable, ListsTheStepsStillToBeBuilt) {
-  const auto missing = MissingPassSteps();
-  std::cout << missing.size() << " of 143 steps not built yet:";
-  for (const PassStep* s : missing) std::cout << ' ' << s->Number << ':' << s->Call;
-  std::cout << '\n';
-  for (const PassStep* s : missing) EXPECT_FALSE(s->Built());
-  EXPECT_TRUE(Step(1).Built());
-  EXPECT_TRUE(Step(2).Built());
-  EXPECT_TRUE(Step(33).Built());
+// Every step of the pass has its block: none is left to be built.
+TEST(PassTable, EveryStepIsBuilt) {
+  std::vector<std::string> missing;
+  for (const PassStep* s : MissingPassSteps()) missing.push_back(std::to_string(s->Number) + ":" + s->Call);
+  EXPECT_TRUE(missing.empty()) << testing::PrintToString(missing);
+  for (const PassStep& s : PassSteps()) EXPECT_TRUE(s.Built()) << s.Number << ":" << s.Call;
 }
 
 int FakeBlock(WindowContext&, uint8_t) { return 7; }

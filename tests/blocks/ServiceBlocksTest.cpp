@@ -13,6 +13,7 @@
 namespace {
 
 using ctrltest::Regs;
+using polltest::PostWhen;
 using polltest::WireRequest;
 
 class ServiceBlock : public ctrltest::CtrlReadBack {
@@ -94,6 +95,43 @@ TEST_F(ServiceBlock, CoilBytesChooseTheirPairs) {
   }
 }
 
+// The shipment block reads its one coil and says so in the status bar; an invalid reply leaves the
+// pair as it was.
+TEST_F(ServiceBlock, ShipmentTestReadsItsCoil) {
+  Coil(24627, 1);
+  Run(&ReadShipmentTest, "Group_ShipmentTest");
+  EXPECT_EQ(Wire(), (std::vector<WireRequest>{{1, 1, 24627, 1}}));
+  EXPECT_EQ(Panel(2), "Ship...");
+  EXPECT_TRUE(Checked("Radio_LEDTestON"));
+  Coil(24627, 0);
+  FailNextRequest();
+  Run(&ReadShipmentTest, "Group_ShipmentTest");
+  EXPECT_EQ(Wire(), (std::vector<WireRequest>{{1, 1, 24627, 1}}));
+  EXPECT_TRUE(Checked("Radio_LEDTestON"));
+}
+
+// The line lost after the second factory reply: the block ends with 1 at once, the switches read
+// so far keep their new state and nothing after is sent or shown.
+TEST_F(ServiceBlock, FactoryEndsAtATransportFailureKeepingWhatItRead) {
+  Coil(24609, 1);
+  Coil(24693, 1);
+  Give({{'h', 24665, {4660}}, {'h', 48158, {2}}});
+  Pending("Label_SaveData");
+  F->Bind<vcl::TRadioButton>("Label_GridLockOFF")->Checked = true;
+  HideAllGroups();
+  ShowGroup("Group_Factory");
+  Sim.ClearRequests();
+  const int32_t sent = F->Link.TxCount;
+  PostWhen([this, sent] { return F->Link.TxCount >= sent + 2 && F->Link.ReplyOk == 1; },
+           [this] { F->Link.SerialPort.Close(); });
+  EXPECT_EQ(ReadFactory(F->Context, 0), 1);
+  EXPECT_EQ(Wire(), (std::vector<WireRequest>{{1, 1, 24609, 1}, {1, 1, 24693, 1}}));
+  EXPECT_TRUE(Checked("Radio_RepairON"));
+  EXPECT_TRUE(Checked("Radio_MpptParallelON"));
+  ExpectPending({"Label_SaveData"});
+  EXPECT_TRUE(Checked("Label_GridLockOFF"));
+}
+
 TEST_F(ServiceBlock, FactoryReadsJudgedApart) {
   Coil(24609, 1);
   Coil(24693, 0);
@@ -106,8 +144,10 @@ TEST_F(ServiceBlock, FactoryReadsJudgedApart) {
   EXPECT_TRUE(Checked("Radio_RepairON"));
   EXPECT_TRUE(Checked("Radio_MpptParallelOFF"));
   EXPECT_TRUE(Checked("Label_GridLockON"));
-  // The pairs are groups of their own: choosing one leaves the others.
-  EXPECT_TRUE(Checked("Radio_RepairON"));
+  // The pairs are groups of their own: each shows one of its two while the others show theirs.
+  EXPECT_FALSE(Checked("Radio_RepairOFF"));
+  EXPECT_FALSE(Checked("Radio_MpptParallelON"));
+  EXPECT_FALSE(Checked("Label_GridLockOFF"));
 
   struct Case {
     uint16_t Word;

@@ -577,4 +577,66 @@ TEST_F(Ctrl2Config3Entry, Kz63ResetWritesTheFifteenSettings) {
   EXPECT_EQ(Writes(), want);
 }
 
+// Under Broadcast a mask toggle is a change of its one bit on every listed inverter, each over the
+// mask it holds itself: two inverters with different masks keep their other bits.
+class Ctrl2Config3Broadcast : public Ctrl2Config3Entry {
+ protected:
+  void BeforeStart() override { Sim.AddUnit(2, true); }
+  void ListUnitTwo() {
+    F->FoundIds.Count = 2;
+    F->FoundIds.Ids[1] = 2;
+    F->FoundIds.BaudShifts[1] = 3;
+    F->Link.IdBaudShift[2] = 3;
+  }
+};
+
+TEST_F(Ctrl2Config3Broadcast, RelayMaskToggleKeepsEachInvertersOtherBits) {
+  ReadyToOpen();
+  ListUnitTwo();
+  BuildIdTree(*F);
+  ShowPanel("Group_RelayFunction1");
+  std::vector<uint16_t> words(23, 0);
+  words[52760 - 52738] = 0x0005;
+  SetWords(false, 52738, words, 1);
+  words[52760 - 52738] = 0x0018;
+  SetWords(false, 52738, words, 2);
+  F->Bind<vcl::TComboBox>("Combo_SelectRelay")->ItemIndex = 1;
+  F->Bind<vcl::TRadioButton>("Radio_CmdBroadcast")->Checked = true;
+  RunPass(
+      [this] {
+        polltest::PostWhen([this] { return F->RelayErrorMaskRelay == 1; }, [this] {
+          // Two bits before the executor runs: both reach every inverter.
+          F->Bind<vcl::TCheckBox>("Check_Relay1AllFault")->UserClick();
+          F->Bind<vcl::TCheckBox>("Check_Relay1AllError")->UserClick();
+        });
+      },
+      [this] { return Sim.Holding(2, 52760 - 1) != 0x0018; }, 52754);
+  EXPECT_EQ(Writes(), (std::vector<polltest::WireRequest>{{1, 6, 52760, 0x0006}, {2, 6, 52760, 0x001A}}));
+  EXPECT_EQ(Sim.Holding(1, 52760 - 1), 0x0006);
+  EXPECT_EQ(Sim.Holding(2, 52760 - 1), 0x001A);
+  EXPECT_EQ(F->Link.CurrentSlaveId, 1);
+  EXPECT_TRUE(F->Bind<vcl::TCheckBox>("Check_Relay1AllFault")->Checked.Get());
+  EXPECT_FALSE(F->Bind<vcl::TCheckBox>("Check_Relay1AllError")->Checked.Get());
+  EXPECT_TRUE(Dialogs.Messages().empty());
+}
+
+// An inverter whose mask cannot be read is skipped and named; the others are written.
+TEST_F(Ctrl2Config3Broadcast, RelayMaskToggleSkipsAndNamesAnInverterThatGaveNoMask) {
+  ReadyToOpen();
+  ListUnitTwo();
+  BuildIdTree(*F);
+  ShowPanel("Group_RelayFunction1");
+  SetWords(false, 52738, std::vector<uint16_t>(23, 0), 1);  // unit 2 holds no relay registers
+  F->Bind<vcl::TComboBox>("Combo_SelectRelay")->ItemIndex = 0;
+  F->Bind<vcl::TRadioButton>("Radio_CmdBroadcast")->Checked = true;
+  RunPass(
+      [this] {
+        polltest::PostWhen([this] { return F->RelayErrorMaskSlaveId == 1; },
+                           [this] { F->Bind<vcl::TCheckBox>("Check_Relay1AllWarning")->UserClick(); });
+      },
+      [this] { return Sim.Holding(1, 52748 - 1) == 0x0004; }, 52742);
+  EXPECT_EQ(Writes(), (std::vector<polltest::WireRequest>{{1, 6, 52748, 0x0004}}));
+  EXPECT_EQ(Dialogs.Messages(), std::vector<std::string>{"Error - Read 52748 - ID2"});
+}
+
 }  // namespace

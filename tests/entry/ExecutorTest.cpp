@@ -83,6 +83,7 @@ TEST_F(Executor, BroadcastReachesEveryListedInverterAndRestoresTheCurrentOne) {
   EXPECT_EQ(ExecutePendingCommand(*Ctx), 0);
   EXPECT_TRUE(Requests().empty());
   EXPECT_EQ(Link->PendingCommand, 0);
+  EXPECT_EQ(Messages(), std::vector<std::string>{kSingleInverterOnly});
 
   Sim.ClearRequests();
   Post(cmd::CmdWriteRegisterPair, 600, 1, 2);  // always the current inverter

@@ -349,6 +349,27 @@ TEST_F(MainPageJobsWindow, MaxPowerUnderBroadcastScalesForEachInverterWithItsOwn
   }
 }
 
+// With the monitor profile's factors set to work the identification block takes them in place of
+// the scale word; the job does the same for every listed inverter, Single divides the same way.
+TEST_F(MainPageJobsWindow, MaxPowerTakesTheProfileFactorWhenTheProfileSetsThem) {
+  F->DesignMode = 1;
+  F->ScaleFactorWork = 1;
+  F->ProfileScalePower = 100;
+  for (uint8_t u = 1; u <= 3; ++u) {
+    Sim.SetHolding(u, 33594, 7);
+    SetWords(true, 40963, polltest::IdentificationWords(u == 2 ? kScalePower1 : kScalePower10), u);
+  }
+  ChooseBroadcast(true);
+  RunPass([&] { Enter("Edit_MaxPower", "5000"); }, 3);
+  for (uint8_t u = 1; u <= 3; ++u) EXPECT_EQ(Sim.Holding(u, 33594), 50) << int(u);
+  EXPECT_EQ(F->ScalePower, 100);
+  ChooseBroadcast(false);
+  RunPass([&] { Enter("Edit_MaxPower", "3000"); }, 3);
+  EXPECT_EQ(Sim.Holding(1, 33594), 30);
+  EXPECT_EQ(Sim.Holding(2, 33594), 50);
+  EXPECT_TRUE(Dialogs.Messages().empty()) << ::testing::PrintToString(Dialogs.Messages());
+}
+
 // ---- the protocol switch ----
 
 TEST_F(MainPageJobsWindow, ProtocolSwitchAsksFirstAndWritesEveryListedInverter) {
@@ -456,6 +477,48 @@ TEST_F(EnergyCloneWindow, WriteWithoutACompleteCopyIsRefusedAndPollingGoesOn) {
   EXPECT_EQ(History2->Day, before);
   // A refusal is no line failure: the command is done and the cycle polled on until closed.
   EXPECT_EQ(F->Link.PendingCommand, 0);
+  EXPECT_TRUE(Enabled("Btn_ReadEnergy"));
+  EXPECT_FALSE(Enabled("Btn_WriteEnergy"));
+}
+
+// Another entry made before the transfer ran replaces it: nothing of the transfer is sent and its
+// buttons are usable again ("Write" still only with a complete copy).
+TEST_F(EnergyCloneWindow, ATransferReplacedBeforeItRunsGivesItsButtonsBack) {
+  Hold(33584);
+  bool bothDisabled = false;
+  RunPass([&] {
+    Click("Btn_ReadEnergy");
+    bothDisabled = !Enabled("Btn_ReadEnergy") && !Enabled("Btn_WriteEnergy");
+    Enter("Edit_RLimit", "1500");
+  });
+  EXPECT_TRUE(bothDisabled);
+  EXPECT_EQ(Writes(), (std::vector<WireRequest>{{1, 6, 33584, 1500}}));
+  EXPECT_FALSE(EnergyCopyComplete(F->Link));
+  EXPECT_TRUE(Enabled("Btn_ReadEnergy"));
+  EXPECT_FALSE(Enabled("Btn_WriteEnergy"));
+
+  // With a complete copy the write is posted and replaced in the same way: both come back.
+  RunPass([&] { Click("Btn_ReadEnergy"); });
+  ASSERT_TRUE(EnergyCopyComplete(F->Link));
+  RunPass([&] {
+    Click("Btn_WriteEnergy");
+    bothDisabled = !Enabled("Btn_ReadEnergy") && !Enabled("Btn_WriteEnergy");
+    Enter("Edit_RLimit", "1400");
+  });
+  EXPECT_TRUE(bothDisabled);
+  EXPECT_EQ(Writes(), (std::vector<WireRequest>{{1, 6, 33584, 1400}}));
+  EXPECT_TRUE(Enabled("Btn_ReadEnergy"));
+  EXPECT_TRUE(Enabled("Btn_WriteEnergy"));
+  EXPECT_TRUE(Dialogs.Messages().empty()) << ::testing::PrintToString(Dialogs.Messages());
+}
+
+// A transfer the command lock refuses is not attempted either: its buttons come back with the refusal.
+TEST_F(EnergyCloneWindow, ATransferRefusedByTheLockGivesItsButtonsBack) {
+  F->DesignMode = 0;
+  F->CommandLocked = 1;
+  RunPass([&] { Click("Btn_ReadEnergy"); });
+  EXPECT_EQ(Dialogs.Messages(), std::vector<std::string>{"Lock: Permission denied"});
+  EXPECT_FALSE(EnergyCopyComplete(F->Link));
   EXPECT_TRUE(Enabled("Btn_ReadEnergy"));
   EXPECT_FALSE(Enabled("Btn_WriteEnergy"));
 }
