@@ -107,6 +107,11 @@ void Identity(Sets& s)
     // The firmware as the OEM page and the battery module page read it.
     s.I(1040, {0x0316, 0x0112, 0x0205, 0, 0x0107, 0x1821});
     s.I(1046, {3});
+    // The firmware of the attached devices' pages: DC-DC converters, EV charger, power meter.
+    s.I(1792, {0x0111, 0x1817, 0x0111, 0x1817});
+    s.I(1808, {0x0203, 0x1812});
+    s.I(258, {0x0105, 0x1740});
+    s.Text("h", 3072, "PM24A0093117", 7);
 }
 
 void AcOutput(Sets& s)
