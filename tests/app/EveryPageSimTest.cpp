@@ -4,12 +4,12 @@
 // kept as a picture under the build's artifacts folder.
 #include <gtest/gtest.h>
 
-#include <QLabel>
 #include <QWidget>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -178,7 +178,20 @@ struct ModeCase {
   bool Design;
 };
 
+std::string FileText(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+// Monitor and Engineer show the pages of an access level at a time; the design mode MoonRiver shows
+// all seven. The reset mode MoonTide-Clear loads the layouts of MoonTide/Clear, which are MoonRiver's.
 TEST_F(EveryPageSim, NoLabelLeftUnfilledOnAnyPage) {
+  for (int page = 0; page < 7; ++page) {
+    const std::string name = "MonitorSet" + std::to_string(page) + ".ZRV";
+    ASSERT_EQ(FileText(fs::path(HELVION_SOURCE_DIR "/data/MoonTide/Clear") / name),
+              FileText(fs::path(HELVION_SOURCE_DIR "/data/MoonRiver") / name))
+        << name << ": the reset mode's layouts differ from MoonRiver's; poll them too";
+  }
   const ModeCase cases[] = {
       {"Monitor", "1357", false}, {"Monitor", "2468", false}, {"Monitor", "9753", false},
       {"Engineer", "1357", false}, {"Engineer", "2468", false}, {"Engineer", "9753", false},
@@ -195,6 +208,8 @@ TEST_F(EveryPageSim, NoLabelLeftUnfilledOnAnyPage) {
       F->PageControl->SelectTab(tab);
       vcl::Application->ProcessMessages();
       const int file = c.Design || tab == 0 ? tab : tab + 2 * (level - 1);
+      const std::string layout = std::string(c.Mode) + "/MonitorSet" + std::to_string(file) + ".ZRV";
+      ASSERT_EQ(SettingFilePath, base_.Path() + "/" + layout) << c.Code;
       PollPage(std::string("every-page-") + c.Mode + "-" + std::to_string(file) + ".png", tab == 0);
     }
   }

@@ -112,6 +112,9 @@ void Identity(Sets& s)
     s.I(1808, {0x0203, 0x1812});
     s.I(258, {0x0105, 0x1740});
     s.Text("h", 3072, "PM24A0093117", 7);
+    // The gains of the measurement channel the calibration chose last (Output1): high, boundary and
+    // low gain of voltage, current and power, and of the redundant voltage.
+    s.H(33536, {0, 4102, 2000, 4096, 4089, 1500, 4096, 4095, 3000, 4096, 4099, 2000, 4096});
 }
 
 void AcOutput(Sets& s)
@@ -150,7 +153,7 @@ void DcInput(Sets& s)
     s.I(45056, w);
     // Inputs 7 to 12 are not fitted on this model.
     s.I(45093, std::vector<int>(18, 0));
-    // Maxima of inputs 1 to 8.
+    // Maxima of inputs 1 to 6; 7 and 8 are not fitted.
     s.I(45075, {7421, 412, 2931, 7398, 409, 2915, 7440, 415, 2947, 7385, 411, 2902, 7412, 408, 2899, 7403, 413, 2924});
     s.I(45111, std::vector<int>(6, 0));
     // Two strings per input, each carrying half its current; strings 13 to 48 are not fitted.
@@ -159,15 +162,15 @@ void DcInput(Sets& s)
     strings.resize(24, 0);
     s.I(53776, strings);
     s.I(53800, std::vector<int>(24, 0));
-    // OEM page: four inputs, current in mA.
+    // The OEM page's four inputs.
     std::vector<int> oem;
-    for (int k = 0; k < 4; ++k) oem.insert(oem.end(), {kInputs[k].Volt, kInputs[k].Amp * 10, kInputs[k].Watt});
+    for (int k = 0; k < 4; ++k) oem.insert(oem.end(), {kInputs[k].Volt, kInputs[k].Amp, kInputs[k].Watt});
     s.I(3360, oem);
     // DC voltage maxima of four inputs and the AC maximum, 0.1 V.
     s.I(1114, {7421, 7398, 7440, 7385, 2468});
 }
 
-void StatusAndCounters(Sets& s, uint32_t clock, uint32_t todayCounts)
+void StatusAndCounters(Sets& s, uint32_t todayCounts)
 {
     s.C(24576, true);        // remote on
     s.I(1048, {2, 0});       // on grid, no countdown
@@ -197,11 +200,11 @@ void StatusAndCounters(Sets& s, uint32_t clock, uint32_t todayCounts)
     s.I(1150, {18, 12});
     s.C(24640, true);
     s.H(33576, {50, 2});
-    // The OEM page: generation time, start date (high word first), the DC maximum of four inputs.
+    // The OEM page: generation time, and the start date (high word first), the installation date.
     std::vector<int> hours;
     PutLowFirst(hours, 14652u * 3600u + 1234u);
     s.I(53254, hours);
-    s.I(55808, HighFirst(clock - 400 * kDay));
+    s.I(55808, HighFirst(1684281600u));  // 2023-05-17
 }
 
 // What a month of the year brings a 10 kW array in central Europe, in kWh.
@@ -242,8 +245,7 @@ void History(Sets& s, uint32_t clock)
     s.I(2048, days);
     const std::tm today = CalendarOf(clock);
     uint32_t thisMonth = 0;
-    for (int k = 0; k < today.tm_mday; ++k)
-        thisMonth += k < 32 ? DayCounts(clock, k) : static_cast<uint32_t>(kMonthKwh[today.tm_mon] * 100 / 30);
+    for (int k = 0; k < today.tm_mday; ++k) thisMonth += DayCounts(clock, k);
     std::vector<int> months;
     PutLowFirst(months, thisMonth);
     for (int k = 1; k < 24; ++k) {
@@ -323,7 +325,7 @@ void GridCode(Sets& s, uint8_t unit)
     // inductive at 100 %, locked in at 241.5 V and out at 230 V.
     s.H(33616, {0, 100});
     s.H(48795, {1000});
-    s.H(33624, {0, 0, 44, -44, 2070, 2530, 2185, 2415, 20, 1000, 0, 0, 20, 5});
+    s.H(33624, {0, 0, -44, 44, 2070, 2530, 2185, 2415, 20, 1000, 0, 0, 20, 5});
     s.H(33638, {1000});
     s.H(33619, {100, 95, 100, 50});
     s.H(48796, {1000, 950});
@@ -333,6 +335,12 @@ void GridCode(Sets& s, uint8_t unit)
     s.H(48848, {4, 200, 1000, 500, 1000, 750, 975, 1000, 950, 0, 0, 0, 0, 0, 0, 0, 0});
     // Q(P): rated power, three points (power and Q in 0.1 %).
     for (int window : {48826, 48865}) s.H(window, {0, 3, 200, 0, 500, 0, 1000, -330});
+    // Fault ride-through off, with the curve it would follow (times in 0.01 s, voltages in % of
+    // nominal); frequency sensitive mode and ROCOF protection off with their settings.
+    s.H(853, {0, 15, 20, 85, 90, 150, 300, 110, 20});
+    s.H(48905, {0, 120, 115, 10, 500});
+    s.H(48253, {0, 200, 20, 40});
+    s.H(48238, {0, 25, 500});
     // Q at night off; its curve's voltages as those of the day.
     s.H(48798, {0, 0, 44, -44, 100, 0, 2415, 2300, 44, -44, 2070, 2530, 2185, 2415, 20, 5, 20, 1000});
 }
@@ -354,7 +362,7 @@ std::vector<std::string> DefaultRegisterSets(uint8_t unit, std::time_t hostTime)
     Identity(s);
     AcOutput(s);
     DcInput(s);
-    StatusAndCounters(s, clock, DayCounts(clock, 0));
+    StatusAndCounters(s, DayCounts(clock, 0));
     History(s, clock);
     RecordTimes(s, clock);
     GridCode(s, unit);
