@@ -7,7 +7,7 @@
 
 #include "sim/ModbusRtuHandler.h"
 #include "sim/RegisterMap.h"
-#include "sim/Simulator.h"
+#include "sim/SimPeer.h"
 
 namespace sim {
 
@@ -396,7 +396,7 @@ struct Event {
     int Minutes;  // how long before the clock it happened
 };
 
-void EventPage(Simulator& sim, uint8_t unit, int page, uint32_t clock, const std::vector<Event>& events)
+void EventPage(SimPeer& sim, uint8_t unit, int page, uint32_t clock, const std::vector<Event>& events)
 {
     std::vector<uint16_t> codes{static_cast<uint16_t>(page)};
     std::vector<uint16_t> times;
@@ -413,7 +413,7 @@ void EventPage(Simulator& sim, uint8_t unit, int page, uint32_t clock, const std
 
 }  // namespace
 
-void AddDefaultPages(Simulator& sim, uint8_t unit, std::time_t hostTime)
+void AddDefaultPages(SimPeer& sim, uint8_t unit, std::time_t hostTime)
 {
     auto page = [&](int p, std::vector<int> values, std::vector<int> raw) {
         sim.SetPagedWindow(unit, kMeasurementSelector, static_cast<uint16_t>(p), kMeasurementWindow,
@@ -517,7 +517,7 @@ private:
 
 }  // namespace
 
-void AddRunningClock(Simulator& sim)
+void AddRunningClock(SimPeer& sim)
 {
     sim.AddHandler(std::make_unique<RunningClock>());
 }

@@ -11,7 +11,7 @@
 
 namespace sim {
 
-class Simulator;
+class SimPeer;
 
 // "UNIT:KIND:REG=VALUE" sets (KIND h, i or c, REG 1-based) of a running inverter at `unit`, its clock
 // and the times of its records taken from `hostTime` (seconds since 1970, UTC).
@@ -19,12 +19,12 @@ std::vector<std::string> DefaultRegisterSets(uint8_t unit, std::time_t hostTime)
 
 // The paged windows behind the measurement page selector and the event page selector of `unit`.
 // Call once the unit exists.
-void AddDefaultPages(Simulator& sim, uint8_t unit, std::time_t hostTime);
+void AddDefaultPages(SimPeer& sim, uint8_t unit, std::time_t hostTime);
 
 // The inverter clock of every unit runs on from what registers 784-785 hold (high word first), and
 // the calendar registers 1033-1038 follow it; a write to 784 or 785 (Sync Clock) sets it. Add once,
 // before the simulator starts.
-void AddRunningClock(Simulator& sim);
+void AddRunningClock(SimPeer& sim);
 
 // The inverter's clock for a host time: the host's local wall time counted as seconds since 1970,
 // which the inverter shows as its date and time.
