@@ -1,6 +1,6 @@
 #pragma once
 // What the test inverter holds when nobody sets its registers: a three-phase 10 kW inverter on the
-// grid at midday, producing about 8.2 kW from its DC inputs, with its counters, temperatures, energy
+// grid, producing about 8.2 kW from its DC inputs, with its counters, temperatures, energy
 // history, a few events and derating records, firmware versions, the settings of a grid code, and a
 // clock that runs from the host's time and keeps what Sync Clock writes. Every register block of the
 // shipped monitor pages gets an answer that decodes.
