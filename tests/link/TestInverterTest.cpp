@@ -2,11 +2,15 @@
 // the link on a real pty (and, for the byte layout of a reply, through the slave's handler).
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <ctime>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "link/ClockSync.h"
 #include "link/LinkTestSupport.h"
+#include "sim/DefaultRegisters.h"
 #include "sim/ModbusRtuHandler.h"
 #include "sim/RegisterMap.h"
 #include "sim/ServiceScripts.h"
@@ -163,6 +167,52 @@ TEST_F(TestInverterService, RawWordsAndGainCheckReadings) {
   // A step beyond the list leaves the readings as they were.
   ASSERT_EQ(SendRequest(*Link, sim::kScGainStepRegister, 12, 6), 0);
   EXPECT_EQ(ReadInputs(sim::kScGainReadings, 3), (std::vector<uint16_t>{1, 2, 3}));
+}
+
+// The calendar registers 1033-1038 as seconds since 1970, read as UTC fields.
+int64_t CalendarSeconds(const std::vector<uint16_t>& w) {
+  if (w.size() != 6) return -1;
+  std::tm f{};
+  f.tm_year = w[0] - 1900;
+  f.tm_mon = w[1] - 1;
+  f.tm_mday = w[2];
+  f.tm_hour = w[3];
+  f.tm_min = w[4];
+  f.tm_sec = w[5];
+  return static_cast<int64_t>(timegm(&f));
+}
+
+// The clock starts at the host's local time, runs with the simulator's time, and keeps what a clock
+// write (low word, then high word, as Sync Clock sends them) sets; the seconds copy in 784-785 and the
+// calendar copy agree, on every unit.
+TEST_F(TestInverterService, ClockRunsFromTheHostAndKeepsWhatSyncClockWrites) {
+  const int64_t host = sim::LocalClockSeconds(std::time(nullptr));
+  const int64_t begin = vcl::GetClock().MonotonicMs();
+  for (uint8_t unit : {1, 2}) {
+    SCOPED_TRACE(static_cast<int>(unit));
+    Link->CurrentSlaveId = unit;
+    const int64_t start = CalendarSeconds(ReadInputs(1033, 6));
+    EXPECT_NEAR(static_cast<double>(start), static_cast<double>(host + (vcl::GetClock().MonotonicMs() - begin) / 1000), 5.0);
+    vcl::GetClock().SleepMs(90500);
+    EXPECT_NEAR(static_cast<double>(CalendarSeconds(ReadInputs(1033, 6))), static_cast<double>(start + 90), 2.0);
+
+    const uint32_t set = 0x65E1A720;  // 2024-03-01 10:00:00
+    ASSERT_EQ(SendRequest(*Link, 785, set & 0xFFFF, 6), 0);
+    ASSERT_EQ(SendRequest(*Link, 784, set >> 16, 6), 0);
+    EXPECT_EQ(ReadInputs(1033, 6), (std::vector<uint16_t>{2024, 3, 1, 10, 0, 0}));
+    vcl::GetClock().SleepMs(61000);
+    EXPECT_EQ(ReadInputs(1033, 6), (std::vector<uint16_t>{2024, 3, 1, 10, 1, 1}));
+    ASSERT_EQ(SendRequest(*Link, 784, 2, 3), 0);
+    const uint32_t held = static_cast<uint32_t>(Link->ReplyFrame[3] << 24 | Link->ReplyFrame[4] << 16 |
+                                                Link->ReplyFrame[5] << 8 | Link->ReplyFrame[6]);
+    EXPECT_EQ(held, set + 61);
+
+    // The program's own clock synchronisation, with the wall time its clock gives.
+    ASSERT_EQ(SyncInverterClock(*Link), 0);
+    const int64_t wall = std::chrono::system_clock::to_time_t(vcl::GetClock().WallNow());
+    EXPECT_NEAR(static_cast<double>(CalendarSeconds(ReadInputs(1033, 6))),
+                static_cast<double>(InverterClockValue(wall)), 3.0);
+  }
 }
 
 }  // namespace

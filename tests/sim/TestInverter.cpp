@@ -2,10 +2,12 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <utility>
 #include <memory>
 
 #include "sim/AutoIdBus.h"
+#include "sim/DefaultRegisters.h"
 #include "sim/IdProbeHandler.h"
 #include "sim/ServiceScripts.h"
 
@@ -124,6 +126,8 @@ std::string SetUpTestInverter(Simulator& sim, const std::string& portPath, const
         // Raw converter words for the input calibration: 230.0 V, 5.00 A and 1150 W read as these.
         const std::pair<int, int> raw[] = {{kRawAdcRegister, 1150}, {kRawAdcRegister + 1, 500}, {kRawAdcRegister + 2, 2300}};
         for (const auto& [reg, value] : raw) sets.push_back(std::to_string(u) + ":i:" + std::to_string(reg) + "=" + std::to_string(value));
+        const std::vector<std::string> running = DefaultRegisterSets(u, std::time(nullptr));
+        sets.insert(sets.end(), running.begin(), running.end());
     }
     sets.insert(sets.end(), options.Sets.begin(), options.Sets.end());
 
@@ -134,6 +138,8 @@ std::string SetUpTestInverter(Simulator& sim, const std::string& portPath, const
     }
     for (const std::string& s : sets)
         if (!ApplySet(sim, s, bus)) return "bad --set " + s;
+    for (uint8_t u : options.Units) AddDefaultPages(sim, u, std::time(nullptr));
+    AddRunningClock(sim);
 
     if (!options.Serials.empty()) {
         auto shared = std::make_unique<AutoIdBus>();

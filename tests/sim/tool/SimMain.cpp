@@ -12,7 +12,8 @@
 // page: they answer its serial query and take new IDs by serial, each bringing the holding and input
 // registers --set gives the first unit. Every unit answers a bus scan's product-ID probe at 9600 baud
 // (with --product as its product ID, 1 by default), has an identity (model "HV-SIM-10K", serial
-// "SIM-001" for unit 1) and supports every country of the tool's list.
+// "SIM-001" for unit 1), supports every country of the tool's list and runs as an inverter on the
+// grid producing power (tests/sim/DefaultRegisters.h), its clock starting at the host's local time.
 // --boot ID:VERSION[:boot] (repeatable) puts a device with a bootloader of protocol VERSION (2 or 3)
 // at that ID, in its normal firmware or, with ":boot", already in its bootloader; it takes the
 // tool's firmware upgrade (unlock payloads as the test inverter's meta-block markers, processor 9).
