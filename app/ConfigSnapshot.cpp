@@ -5,6 +5,7 @@
 
 #include "app/FormWait.h"
 #include "common/Convert.h"
+#include "datafiles/NewFile.h"
 #include "entry/Executor.h"
 #include "link/Modbus.h"
 #include "link/WindowContext.h"
@@ -62,8 +63,13 @@ int SaveConfigSnapshot(const std::string& path, Modbus& link) {
     vcl::ShowMessage("Error-No Config Model");
     return 1;
   }
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  // The run writes a file of its own and takes the snapshot's place only when it succeeded, so a
+  // retake on a bad link never destroys a good snapshot.
+  const std::string work = IncompleteFilePath(path);
+  std::ofstream out(work, std::ios::binary | std::ios::trunc);
   if (!out) return 1;
+  int reads = 0, answered = 0;
+  bool lost = false;
   for (const ConfigArch& row : rows) {
     out << QuoteConfigField(row.Name) << ',' << QuoteConfigField(row.Address) << ',';
     const int32_t reg = TextToInt(ConfigNumberText(row.Address));
@@ -74,10 +80,12 @@ int SaveConfigSnapshot(const std::string& path, Modbus& link) {
     bool valid = false;
     uint16_t word = 0;
     if (!ReadHolding(link, reg, valid, word)) {
-      out.flush();
-      return 1;  // the lines written so far stay
+      lost = true;  // the lines written so far stay in the run's own file
+      break;
     }
+    ++reads;
     if (valid) {
+      ++answered;
       out << word << "\r\n";
     } else {
       out << "Error\r\n";
@@ -85,8 +93,17 @@ int SaveConfigSnapshot(const std::string& path, Modbus& link) {
       vcl::ShowMessage("Error-Read Address(" + Shown(row.Address) + ")");
     }
   }
-  out.flush();
-  return out.good() ? 0 : 1;
+  out.close();
+  const bool written = !out.fail();
+  // A snapshot in which no register read got a valid reply holds nothing of the inverter.
+  if (written && !lost && (reads == 0 || answered > 0)) {
+    if (ReplaceWithNewFile(work, path)) return 0;
+    vcl::ShowMessage("Cannot replace \u201C" + path + "\u201D; the snapshot taken now is in \u201C" + work + "\u201D.");
+    return 1;
+  }
+  vcl::ShowMessage(FailedRunMessage("The snapshot of inverter ID" + std::to_string(link.CurrentSlaveId), work, path,
+                                    FileExists(path)));
+  return 1;
 }
 
 int UploadSettingsFile(Modbus& link, const FoundIdList& ids, const std::string& path) {

@@ -19,8 +19,10 @@ std::string ProgramFilesFolder();
 
 // out := <folder>ConfigLog/Config_ID<id>.csv, the folder made first when missing. Always 0.
 int MakeConfigLogPath(std::string& path, int32_t inverterId);
-// The snapshot of the inverter CurrentSlaveId addresses, into `path` (replaced). 0 when the file
-// is complete; 1 when the model is missing, the file cannot be made or the transport failed.
+// The snapshot of the inverter CurrentSlaveId addresses, written beside `path` and moved into its
+// place only when the run succeeded. 0 then; 1 when the model is missing, the file cannot be made,
+// the transport failed or no register read got a valid reply (the earlier file is left as it was,
+// what was read stays in IncompleteFilePath(path), and a message names both).
 int SaveConfigSnapshot(const std::string& path, Modbus& link);
 // Applies the file's settings to every inverter of the list, writing only where the register
 // differs and reading each back after 100 ms. The whole file is checked first; a refused line

@@ -13,6 +13,7 @@
 #include "vcl/Graphics.h"
 #include "app/FormWait.h"
 #include "common/FileHelpers.h"
+#include "datafiles/NewFile.h"
 #include "common/Wait.h"
 #include "entry/Executor.h"
 #include "link/Modbus.h"
@@ -67,28 +68,46 @@ int DownloadQuarterLog(Modbus& link, const vcl::TComboBox* modes, std::time_t ba
   const std::string folder = ProgramFilesFolder() + "DataLog";
   EnsureDirectory(folder);
   const std::string path = folder + "/" + QuarterLogFileName(link.CurrentSlaveId, base);
+  // The run writes a file of its own and takes the log's place only when complete, so a rerun on
+  // a bad link never destroys a complete log.
+  const std::string work = IncompleteFilePath(path);
   // Tested before anything is sent: readings with nowhere to go would be lost unseen.
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  std::ofstream out(work, std::ios::binary | std::ios::trunc);
   if (!out) {
-    vcl::ShowMessage("Cannot write " + platform::LegacyToUtf8(path));
+    vcl::ShowMessage("Cannot write " + work);
     return 0;
   }
+  const auto failed = [&] {
+    out.close();
+    vcl::ShowMessage(FailedRunMessage("The quarter-hour log of inverter ID" + std::to_string(link.CurrentSlaveId), work,
+                                      path, FileExists(path)));
+    return 1;
+  };
   for (int d = 0; d < kDays; ++d) {
     const QuarterLogDate date = QuarterLogDay(base, d);
     out << date.Year << '/' << date.Month << '/' << date.Day << "\r\n";
     out.flush();
     // Five invalid replies end the download like a lost link: a day whose selection was never
     // confirmed, or whose values never arrived, is not written from a stale buffer.
-    if (SendChecked(link, kDaySelector, d, 6, 8) != Send::Valid) return 1;
+    if (SendChecked(link, kDaySelector, d, 6, 8) != Send::Valid) return failed();
     if (SendChecked(link, kValuesStart, kValues, 4, 3 + 2 * kValues + 2) != Send::Valid ||
         link.ReplyFrame[2] < 2 * kValues)
-      return 1;
+      return failed();
     for (int j = 0; j < kValues; ++j) {
       const unsigned v = link.ReplyFrame[3 + 2 * j] << 8 | link.ReplyFrame[4 + 2 * j];
       out << "Quarter" << j << ',' << v << "\r\n";
     }
     out << "\r\n";
     out.flush();
+  }
+  out.close();
+  if (!out) {
+    vcl::ShowMessage("Cannot write " + work + "; \u201C" + path + "\u201D is unchanged.");
+    return 0;
+  }
+  if (!ReplaceWithNewFile(work, path)) {
+    vcl::ShowMessage("Cannot replace \u201C" + path + "\u201D; the log read now is in \u201C" + work + "\u201D.");
+    return 0;
   }
   return 0;
 }

@@ -17,6 +17,7 @@
 #include "blocks/WindowSimFixture.h"
 #include "common/Convert.h"
 #include "common/InstallationSettings.h"
+#include "datafiles/NewFile.h"
 #include "entry/CommandCodes.h"
 #include "entry/EntryHandlers.h"
 #include "vcl/Dialogs.h"
@@ -171,7 +172,7 @@ TEST_F(ConfigSnapshotWindow, SnapshotFailuresAreReportedPerInverter) {
   struct Case {
     const char* Name;
     bool RemoveModel;
-    bool BlockSnapshot2;  // a folder where unit 2's file would go
+    bool BlockSnapshot2;  // a folder where unit 2's run would write
     int32_t Listed;
     std::vector<std::string> Messages;
   };
@@ -187,7 +188,7 @@ TEST_F(ConfigSnapshotWindow, SnapshotFailuresAreReportedPerInverter) {
     std::filesystem::remove_all(Folder.Path() + "/ConfigLog");
     const std::string model = ReadFile(ModelPath);
     if (c.RemoveModel) std::filesystem::remove(ModelPath);
-    if (c.BlockSnapshot2) std::filesystem::create_directories(Snapshot(2));
+    if (c.BlockSnapshot2) std::filesystem::create_directories(IncompleteFilePath(Snapshot(2)));
     F->FoundIds.Count = c.Listed;
     ClickDuringPolling("Image_SaveGridSet", {});
     EXPECT_EQ(Dialogs.Messages(), c.Messages);
@@ -196,8 +197,63 @@ TEST_F(ConfigSnapshotWindow, SnapshotFailuresAreReportedPerInverter) {
       EXPECT_FALSE(std::filesystem::exists(Snapshot(1)));
     }
     if (c.RemoveModel) WriteFile(ModelPath, model);
-    if (c.BlockSnapshot2) std::filesystem::remove(Snapshot(2));
+    if (c.BlockSnapshot2) std::filesystem::remove(IncompleteFilePath(Snapshot(2)));
   }
+}
+
+// A retake that fails (the link lost, or no register read answered validly) leaves the earlier
+// snapshot byte for byte; what it read is kept beside it and the message names both files.
+TEST_F(ConfigSnapshotWindow, FailedRetakeLeavesTheEarlierSnapshotUnchanged) {
+  F->FoundIds.Count = 1;
+  ClickDuringPolling("Image_SaveGridSet", {});
+  ASSERT_EQ(Dialogs.Messages(), (std::vector<std::string>{"Done"}));
+  const size_t hash = std::hash<std::string>{}(ReadFile(Snapshot(1)));
+  const std::string kept = IncompleteFilePath(Snapshot(1));
+  const std::string failed = FailedRunMessage("The snapshot of inverter ID1", kept, Snapshot(1), true);
+  struct Case {
+    const char* Name;
+    sim::Fault Fault;
+    std::string Gathered;
+    std::vector<std::string> Messages;
+  };
+  const std::string start = "Name,Address,Value\r\nConfig page,0,\"Protection, voltage\"\r\nGrid Voltage,33552,";
+  const std::string allErrors = start + "Error\r\nNight Mode,48158,Error\r\nFar,70000,beyond\r\nPM,799,Error\r\n";
+  const std::vector<std::string> errorMessages = {"Error-Read Address(33552)", "Error-Read Address(48158)",
+                                                  "Error-Read Address(799)", failed, "Error - ID1",
+                                                  "Please Close Config File", "Done"};
+  const std::vector<Case> cases = {
+      {"no reply", sim::Fault::Of(sim::FaultKind::Silence), allErrors, errorMessages},
+      {"every read refused", sim::Fault::Of(sim::FaultKind::Exception, 2), allErrors, errorMessages},
+  };
+  for (Case c : cases) {
+    SCOPED_TRACE(c.Name);
+    c.Fault.Function = 3;
+    c.Fault.Times = -1;
+    Sim.PushFault(c.Fault);
+    ClickDuringPolling("Image_SaveGridSet", {});
+    Sim.ClearFaults();
+    EXPECT_EQ(std::hash<std::string>{}(ReadFile(Snapshot(1))), hash);
+    EXPECT_EQ(ReadFile(kept), c.Gathered);
+    EXPECT_EQ(Dialogs.Messages(), c.Messages);
+  }
+  // One valid reply is a snapshot: it takes the earlier one's place.
+  sim::Fault refused = sim::Fault::Of(sim::FaultKind::Exception, 2);
+  refused.Function = 3;
+  refused.Times = 2;
+  Sim.PushFault(refused);
+  ClickDuringPolling("Image_SaveGridSet", {});
+  const std::string retaken = start + "Error\r\nNight Mode,48158,Error\r\nFar,70000,beyond\r\nPM,799,100\r\n";
+  EXPECT_EQ(ReadFile(Snapshot(1)), retaken);
+  EXPECT_FALSE(std::filesystem::exists(kept));
+
+  // The link is lost during the second read: the file keeps the lines before the lost one.
+  PostWhen([this] { return Sim.RequestCount() >= 2; }, [this] { Sim.ClosePort(); });
+  ClickDuringPolling("Image_SaveGridSet", {});
+  EXPECT_EQ(ReadFile(Snapshot(1)), retaken);
+  const std::string gathered = ReadFile(kept);
+  EXPECT_EQ(gathered.rfind(start + "2400\r\nNight Mode,48158,", 0), 0u) << gathered;
+  EXPECT_NE(gathered.substr(gathered.size() - 2), "\r\n") << gathered;  // ends at the lost read
+  EXPECT_EQ(Dialogs.Messages(), (std::vector<std::string>{failed, "Error - ID1", "Please Close Config File", "Done"}));
 }
 
 TEST(ConfigSnapshotFile, HeadingAddressesKeepTheirTextAndRegistersAreRead) {
