@@ -1,6 +1,7 @@
 // The data-log report on the window: the top bar's picture starts and stops it, the poll cycle
 // writes a row after each pass, and Timer_Datalog animates the picture while it runs.
 #include <array>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -106,8 +107,15 @@ void TForm_Main::Image_DataLogClick(vcl::TObject*) {
   vcl::ShowMessage("Start reporting");
   DataLogRowCount = 0;
   SetReportTimers(*this, true);
+  // A file that appeared at the chosen name while the box was open is left alone: the header
+  // goes to the next free name.
+  int header = WriteDataLogHeader(*this, path);
+  for (int tries = 0; header == 1 && tries < 5 && std::filesystem::exists(path); ++tries) {
+    if (MakeDataLogFileName(folder, path) == 1) break;
+    header = WriteDataLogHeader(*this, path);
+  }
   DataLogFilePath = path;
-  if (WriteDataLogHeader(*this, DataLogFilePath) == 1) {
+  if (header == 1) {
     StopReporting(*this);
     vcl::ShowMessage("Cannot write the report file " + DataLogFilePath + "; reporting is off");
   }

@@ -4,6 +4,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -234,6 +235,38 @@ TEST_F(DataLogReportClick, HeaderThatCannotBeWrittenTurnsReportingOff) {
     std::error_code ec;
     fs::remove(Report(2), ec);
   }
+}
+
+// A dialog script that also does something while a given message box is open.
+class DialogsWithStep : public vcl::ScriptedDialogs {
+ public:
+  std::string When;
+  std::function<void()> Step;
+  int MessageBox(const std::string& text, const std::string& caption, int flags) override {
+    if (text == When && Step) Step();
+    return ScriptedDialogs::MessageBox(text, caption, flags);
+  }
+};
+
+// A file made at the chosen name while the "Start reporting" box is open is someone else's: it is
+// left byte for byte and the report takes the next free name.
+TEST_F(DataLogReportClick, AFileThatAppearsAtTheNameDuringTheBoxIsLeftAlone) {
+  Connected("1010000", F->TabSheet3);
+  const std::string theirs = "someone else's file\r\n1,2,3\r\n";
+  DialogsWithStep dialogs;
+  dialogs.When = "Start reporting";
+  dialogs.Step = [&] {
+    fs::create_directories(Folder());
+    std::ofstream(Report(1), std::ios::binary) << theirs;
+  };
+  vcl::Application->SetDialogs(&dialogs);
+  Picture()->UserClick();
+  vcl::Application->SetDialogs(&Dialogs);
+  EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{"Start reporting"});
+  EXPECT_EQ(std::hash<std::string>{}(ReadAll(Report(1))), std::hash<std::string>{}(theirs));
+  ASSERT_TRUE(DataLogActive);
+  EXPECT_EQ(DataLogFilePath, Report(2));
+  EXPECT_EQ(ReadAll(Report(2)).rfind(",ID,SN,PC Time,", 0), 0u);
 }
 
 TEST_F(DataLogReportClick, PollCycleRowHookIsSetAtStartUp) {
