@@ -16,6 +16,7 @@
 #include "vcl/StdCtrls.h"
 
 int DataLogRetryWaitMs = 2000;
+int32_t DataLogLostRowCount = 0;
 
 namespace {
 

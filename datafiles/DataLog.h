@@ -33,6 +33,9 @@ const std::vector<DataLogGroup>& DataLogGroups();
 // The fixed start of the header.
 inline constexpr const char* kDataLogHeaderStart = ",ID,SN,PC Time,";
 
+// Rows of the current report that could not be written (set to 0 when reporting starts).
+extern int32_t DataLogLostRowCount;
+
 // Attempts to open the file, and the wait after each failed one (ms; tests shorten it).
 inline constexpr int kDataLogOpenAttempts = 10;
 extern int DataLogRetryWaitMs;
