@@ -14,7 +14,7 @@
 #include "app/FormWait.h"
 #include "common/FileHelpers.h"
 #include "datafiles/NewFile.h"
-#include "common/Wait.h"
+#include "vcl/Clock.h"
 #include "entry/Executor.h"
 #include "link/Modbus.h"
 #include "link/WindowContext.h"
@@ -37,7 +37,9 @@ enum class Send { Valid, Invalid, Transport };
 // Up to five sends, 200 ms apart, until a valid reply with the function code comes back.
 Send SendChecked(Modbus& link, int32_t reg, int32_t value, int32_t fc, int minData) {
   for (int i = 0; i < kSends; ++i) {
-    if (i > 0) DelayMs(kResendMs);
+    // A plain sleep like the executor's other waits: no handler runs between a resend and the
+    // day it belongs to.
+    if (i > 0) vcl::GetClock().SleepMs(kResendMs);
     if (SendRequest(link, reg, value, fc) != 0) return Send::Transport;
     if (link.ReplyOk == 1 && link.ReplyFrame[1] == fc && link.ReplyLength >= minData) return Send::Valid;
   }

@@ -215,6 +215,12 @@ TEST_F(QuarterLogWindow, FailedDayReadEndsTheDownload) {
     EXPECT_EQ(selections, 1);
     if (c.invalid) {
       EXPECT_EQ(reads, 5 + 5);
+      // Day 5's five reads are resent 200 ms apart.
+      std::vector<int64_t> at;
+      for (const sim::RequestRecord& r : Sim.Requests())
+        if (r.Bytes.size() >= 2 && r.Bytes[1] == 4) at.push_back(r.TimeMs);
+      ASSERT_EQ(at.size(), 10u);
+      for (size_t i = 6; i < at.size(); ++i) EXPECT_GE(at[i] - at[i - 1], 200) << i;
     }
   }
 }
