@@ -126,8 +126,8 @@ int UploadSettingsFile(Modbus& link, const FoundIdList& ids, const std::string& 
     UploadLine s = CheckUploadLine(fields);
     if (s.What == UploadLine::Kind::Setting) settings.push_back({i + 1, std::move(s)});
     else if (s.What == UploadLine::Kind::Refused)
-      refused += "\nLine " + std::to_string(i + 1) + " " + Quoted(s.Name) + ", value " + Quoted(fields.size() > 2 ? fields[2] : "") + ": " +
-                 s.Reason;
+      refused += "\nLine " + std::to_string(i + 1) + " " + Quoted(s.Name) + ", value " +
+                 Quoted(fields.size() > 2 ? fields[2] : "") + ": " + s.Reason;
   }
   if (!refused.empty()) {
     vcl::ShowMessage("Nothing was written from \u201C" + path + "\u201D:" + refused);
