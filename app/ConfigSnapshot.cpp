@@ -5,6 +5,7 @@
 
 #include "app/FormWait.h"
 #include "common/Convert.h"
+#include "datafiles/NewFile.h"
 #include "entry/Executor.h"
 #include "link/Modbus.h"
 #include "link/WindowContext.h"
@@ -23,23 +24,11 @@ namespace {
 constexpr const char* kModelFile = "profile/ConfigModel.csv";
 constexpr int kReadBackDelayMs = 100;
 
-bool IsBlank(unsigned char c) { return c >= 1 && c <= 32; }
-
 std::string ProgramFolder() { return ProgramFilesFolder(); }
 
 // File text is 8-bit in the installation's code page; messages are UTF-8.
 std::string Shown(const std::string& legacy) { return platform::LegacyToUtf8(legacy); }
 std::string Quoted(const std::string& legacy) { return "\u201C" + Shown(legacy) + "\u201D"; }
-
-bool ReadLines(const std::string& path, std::vector<std::string>& lines) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) return false;  // opens, but holds no lines
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::string line;
-  while (std::getline(in, line)) lines.push_back(line);
-  return !in.bad();
-}
 
 // A holding-register read whose reply can be used: valid, function 3, at least one word.
 bool ReadHolding(Modbus& link, int32_t reg, bool& valid, uint16_t& word) {
@@ -61,116 +50,6 @@ std::string ProgramFilesFolder() {
   return folder;
 }
 
-std::vector<std::string> SplitConfigLine(std::string_view line) {
-  std::vector<std::string> fields;
-  const size_t n = line.size();
-  size_t i = 0;
-  auto skipBlanks = [&] {
-    while (i < n && IsBlank(static_cast<unsigned char>(line[i]))) ++i;
-  };
-  auto takeUnquoted = [&](std::string& f) {
-    while (i < n && line[i] != ',' && !IsBlank(static_cast<unsigned char>(line[i]))) f += line[i++];
-  };
-  skipBlanks();
-  if (i == n) return fields;
-  for (;;) {
-    std::string f;
-    if (line[i] == '"') {
-      ++i;
-      while (i < n) {
-        if (line[i] == '"') {
-          if (i + 1 < n && line[i + 1] == '"') {
-            f += '"';
-            i += 2;
-            continue;
-          }
-          ++i;
-          break;
-        }
-        f += line[i++];
-      }
-      takeUnquoted(f);  // text right after the closing quote belongs to the same field
-    } else {
-      takeUnquoted(f);
-    }
-    fields.push_back(std::move(f));
-    skipBlanks();
-    if (i == n) break;
-    if (line[i] == ',') {
-      ++i;
-      skipBlanks();
-      if (i == n) {
-        fields.emplace_back();
-        break;
-      }
-    }
-  }
-  return fields;
-}
-
-std::string QuoteConfigField(const std::string& field) {
-  bool quote = false;
-  for (unsigned char c : field)
-    if (c == ',' || c == '"' || IsBlank(c)) quote = true;
-  if (!quote) return field;
-  std::string out = "\"";
-  for (char c : field) {
-    if (c == '"') out += '"';
-    out += c;
-  }
-  return out + "\"";
-}
-
-bool ReadConfigModel(const std::string& path, std::vector<ConfigArch>& rows) {
-  rows.clear();
-  std::vector<std::string> lines;
-  if (!ReadLines(path, lines)) return false;
-  for (const std::string& line : lines) {
-    std::vector<std::string> f = SplitConfigLine(line);
-    if (f.empty()) continue;
-    f.resize(std::max<size_t>(f.size(), 3));
-    rows.push_back({f[0], f[1], f[2]});
-  }
-  return true;
-}
-
-UploadLine CheckUploadLine(const std::vector<std::string>& fields) {
-  UploadLine r;
-  if (fields.size() < 3) return r;
-  r.Name = fields[0];
-  const std::optional<int32_t> reg = ReadIntText(fields[1]);
-  if (!reg || *reg < 1 || *reg > 65536) return r;
-  r.Register = *reg;
-  const std::string& v = fields[2];
-  auto refuse = [&](std::string why) {
-    r.What = UploadLine::Kind::Refused;
-    r.Reason = std::move(why);
-    return r;
-  };
-  if (v.empty()) return refuse("the value is empty");
-  if (v[0] == 'b' || v[0] == 'B') {
-    const std::string digits = v.substr(1);
-    const bool decimal = !digits.empty() && digits.find_first_not_of("0123456789") == std::string::npos;
-    const std::optional<int32_t> word = decimal ? ReadIntText(digits) : std::nullopt;
-    if (!word) return refuse("a masked-bit word needs a decimal number after the b");
-    if (*word > 65535) return refuse("the masked-bit word is above 65535");
-    if ((*word & 0x7FFF) == 0) return refuse("the masked-bit word names no bit from 0 to 14");
-    r.What = UploadLine::Kind::Setting;
-    r.Masked = true;
-    r.Word = static_cast<uint16_t>(*word);
-    return r;
-  }
-  const std::optional<int32_t> value = ReadIntText(v);
-  if (!value) {
-    if (v == "Error") return refuse("the snapshot could not read this register");
-    return refuse("the value is not a number");
-  }
-  if (*value < -32768 || *value > 65535) return refuse("the value is outside -32768 to 65535");
-  r.What = UploadLine::Kind::Setting;
-  r.Word = static_cast<uint16_t>(*value & 0xFFFF);
-  return r;
-}
-
 int MakeConfigLogPath(std::string& path, int32_t inverterId) {
   const std::string folder = ProgramFolder() + "ConfigLog";
   EnsureDirectory(folder);
@@ -184,11 +63,16 @@ int SaveConfigSnapshot(const std::string& path, Modbus& link) {
     vcl::ShowMessage("Error-No Config Model");
     return 1;
   }
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  // The run writes a file of its own and takes the snapshot's place only when it succeeded, so a
+  // retake on a bad link never destroys a good snapshot.
+  const std::string work = IncompleteFilePath(path);
+  std::ofstream out(work, std::ios::binary | std::ios::trunc);
   if (!out) return 1;
+  int reads = 0, answered = 0;
+  bool lost = false;
   for (const ConfigArch& row : rows) {
     out << QuoteConfigField(row.Name) << ',' << QuoteConfigField(row.Address) << ',';
-    const int32_t reg = TextToInt(row.Address);
+    const int32_t reg = TextToInt(ConfigNumberText(row.Address));
     if (reg < 1 || reg > 65535) {
       out << QuoteConfigField(row.Text) << "\r\n";
       continue;
@@ -196,10 +80,12 @@ int SaveConfigSnapshot(const std::string& path, Modbus& link) {
     bool valid = false;
     uint16_t word = 0;
     if (!ReadHolding(link, reg, valid, word)) {
-      out.flush();
-      return 1;  // the lines written so far stay
+      lost = true;  // the lines written so far stay in the run's own file
+      break;
     }
+    ++reads;
     if (valid) {
+      ++answered;
       out << word << "\r\n";
     } else {
       out << "Error\r\n";
@@ -207,16 +93,26 @@ int SaveConfigSnapshot(const std::string& path, Modbus& link) {
       vcl::ShowMessage("Error-Read Address(" + Shown(row.Address) + ")");
     }
   }
-  out.flush();
-  return out.good() ? 0 : 1;
+  out.close();
+  const bool written = !out.fail();
+  // A snapshot in which no register read got a valid reply holds nothing of the inverter.
+  if (written && !lost && (reads == 0 || answered > 0)) {
+    if (ReplaceWithNewFile(work, path)) return 0;
+    vcl::ShowMessage("Cannot replace \u201C" + path + "\u201D; the snapshot taken now is in \u201C" + work + "\u201D.");
+    return 1;
+  }
+  vcl::ShowMessage(FailedRunMessage("The snapshot of inverter ID" + std::to_string(link.CurrentSlaveId), work, path,
+                                    FileExists(path)));
+  return 1;
 }
 
 int UploadSettingsFile(Modbus& link, const FoundIdList& ids, const std::string& path) {
-  std::vector<std::string> lines;
-  if (!ReadLines(path, lines)) {
+  std::string text;
+  if (!ReadConfigFileText(path, text)) {
     vcl::ShowMessage("Settings file \u201C" + path + "\u201D could not be read; nothing was written.");
     return 1;
   }
+  const std::vector<std::string> lines = SplitConfigFileLines(text);
 
   // The whole file is judged before the first write, so a bad line cannot leave it half applied.
   struct Numbered {
@@ -230,11 +126,22 @@ int UploadSettingsFile(Modbus& link, const FoundIdList& ids, const std::string& 
     UploadLine s = CheckUploadLine(fields);
     if (s.What == UploadLine::Kind::Setting) settings.push_back({i + 1, std::move(s)});
     else if (s.What == UploadLine::Kind::Refused)
-      refused += "\nLine " + std::to_string(i + 1) + " " + Quoted(s.Name) + ", value " + Quoted(fields[2]) + ": " +
-                 s.Reason;
+      refused += "\nLine " + std::to_string(i + 1) + " " + Quoted(s.Name) + ", value " +
+                 Quoted(fields.size() > 2 ? fields[2] : "") + ": " + s.Reason;
   }
   if (!refused.empty()) {
     vcl::ShowMessage("Nothing was written from \u201C" + path + "\u201D:" + refused);
+    return 1;
+  }
+  // "Done" says every setting reached every listed inverter, so an upload that could not write
+  // anything says why instead.
+  if (settings.empty()) {
+    vcl::ShowMessage("Nothing was written from \u201C" + path +
+                     "\u201D: no line holds a setting (a name, a register from 1 to 65536 and a value).");
+    return 1;
+  }
+  if (ids.Count <= 0) {
+    vcl::ShowMessage("Nothing was written from \u201C" + path + "\u201D: no inverter is listed.");
     return 1;
   }
 

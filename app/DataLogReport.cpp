@@ -1,6 +1,7 @@
 // The data-log report on the window: the top bar's picture starts and stops it, the poll cycle
 // writes a row after each pass, and Timer_Datalog animates the picture while it runs.
 #include <array>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -105,9 +106,17 @@ void TForm_Main::Image_DataLogClick(vcl::TObject*) {
     if (auto* t = MonitorTab(*this, i)) t->TabVisible = i == page;
   vcl::ShowMessage("Start reporting");
   DataLogRowCount = 0;
+  DataLogLostRowCount = 0;
   SetReportTimers(*this, true);
+  // A file that appeared at the chosen name while the box was open is left alone: the header
+  // goes to the next free name.
+  int header = WriteDataLogHeader(*this, path);
+  for (int tries = 0; header == 1 && tries < 5 && std::filesystem::exists(path); ++tries) {
+    if (MakeDataLogFileName(folder, path) == 1) break;
+    header = WriteDataLogHeader(*this, path);
+  }
   DataLogFilePath = path;
-  if (WriteDataLogHeader(*this, DataLogFilePath) == 1) {
+  if (header == 1) {
     StopReporting(*this);
     vcl::ShowMessage("Cannot write the report file " + DataLogFilePath + "; reporting is off");
   }
@@ -137,13 +146,20 @@ void TForm_Main::RegisterDataLogHandlers() {
   RegisterNotify("Timer_RecordTimer", &TForm_Main::Timer_RecordTimer);
   PollHooks().WriteDataLogRow = [](TForm_Main& form) {
     const int r = WriteDataLogRow(form, DataLogFilePath, form.Link.CurrentSlaveId);
-    if (r != 0 && DataLogActive) {
-      // A row that cannot be written ends reporting, said once after the pass, rather than being
-      // counted while it is lost.
-      StopReporting(form);
-      const std::string path = DataLogFilePath;
-      vcl::Application->Post([path] { vcl::ShowMessage("Cannot write the report file " + path + "; reporting is off"); });
+    if (r != 0) {
+      // Only this row is lost (a short lock by another program must not end the report): said
+      // once, after the pass, and counted beside the rows in the status bar.
+      if (++DataLogLostRowCount == 1) {
+        const std::string path = DataLogFilePath;
+        vcl::Application->Post([path] {
+          vcl::ShowMessage("A row could not be written to the report file " + path +
+                           " and is lost; reporting goes on, and the status bar counts the lost rows.");
+        });
+      }
     }
+    if (DataLogLostRowCount > 0)
+      ShowLinkStatus(form.Link, 9,
+                     "Report: " + std::to_string(DataLogRowCount) + ", lost: " + std::to_string(DataLogLostRowCount));
     return r;
   };
 }

@@ -36,7 +36,9 @@ std::string MakeOnSiteRepairPath() {
   return folder + "/OnSiteRepair.csv";
 }
 
-int WriteOnSiteRepairLog(vcl::TForm& form, int32_t phaseCount, const std::string& path, Modbus& link) {
+int WriteOnSiteRepairLog(vcl::TForm& form, int32_t phaseCount, const std::string& path, Modbus& link,
+                         bool* noAnswer) {
+  if (noAnswer) *noAnswer = false;
   std::error_code ec;
   if (std::filesystem::is_directory(path, ec)) return 1;
   const bool needsHeader = !std::filesystem::exists(path, ec) || std::filesystem::file_size(path, ec) == 0;
@@ -47,7 +49,10 @@ int WriteOnSiteRepairLog(vcl::TForm& form, int32_t phaseCount, const std::string
   for (const char* e : {"Label_Event0", "Label_Event1", "Label_Event2", "Label_Event3", "Label_Event4"})
     record += LabelText(form, e) + ",";
   record += " ,";
-  if (SendRequest(link, 1168, 3, 4) != 0) return 1;  // nothing of the record is written
+  if (SendRequest(link, 1168, 3, 4) != 0) {  // nothing of the record is written
+    if (noAnswer) *noAnswer = true;
+    return 1;
+  }
   if (link.ReplyOk == 1 && link.ReplyFrame[1] == 4 && link.ReplyLength >= 11 && link.ReplyFrame[2] >= 6)
     for (int i = 0; i < 3; ++i)
       record += (i ? "/" : "") + std::to_string(link.ReplyFrame[3 + 2 * i] << 8 | link.ReplyFrame[4 + 2 * i]);
@@ -69,8 +74,13 @@ int WriteOnSiteRepairLog(vcl::TForm& form, int32_t phaseCount, const std::string
 
 int ExecuteOnSiteRepair(WindowContext& ctx) {
   const std::string path = MakeOnSiteRepairPath();
-  const int r = WriteOnSiteRepairLog(ctx.Form, ctx.State.PhaseCount, path, ctx.Link);
+  bool noAnswer = false;
+  const int r = WriteOnSiteRepairLog(ctx.Form, ctx.State.PhaseCount, path, ctx.Link, &noAnswer);
   RunningCommand(ctx.Link).Command = 0;
-  vcl::ShowMessage(r == 0 ? std::string("Done") : "Cannot write the repair record to " + platform::LegacyToUtf8(path));
+  if (r == 0) vcl::ShowMessage("Done");
+  else if (noAnswer)
+    vcl::ShowMessage("The inverter did not answer the read of its installation date; no repair record was written to " +
+                     platform::LegacyToUtf8(path));
+  else vcl::ShowMessage("Cannot write the repair record to " + platform::LegacyToUtf8(path));
   return 0;
 }

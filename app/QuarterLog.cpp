@@ -13,7 +13,8 @@
 #include "vcl/Graphics.h"
 #include "app/FormWait.h"
 #include "common/FileHelpers.h"
-#include "common/Wait.h"
+#include "datafiles/NewFile.h"
+#include "vcl/Clock.h"
 #include "entry/Executor.h"
 #include "link/Modbus.h"
 #include "link/WindowContext.h"
@@ -36,7 +37,9 @@ enum class Send { Valid, Invalid, Transport };
 // Up to five sends, 200 ms apart, until a valid reply with the function code comes back.
 Send SendChecked(Modbus& link, int32_t reg, int32_t value, int32_t fc, int minData) {
   for (int i = 0; i < kSends; ++i) {
-    if (i > 0) DelayMs(kResendMs);
+    // A plain sleep like the executor's other waits: no handler runs between a resend and the
+    // day it belongs to.
+    if (i > 0) vcl::GetClock().SleepMs(kResendMs);
     if (SendRequest(link, reg, value, fc) != 0) return Send::Transport;
     if (link.ReplyOk == 1 && link.ReplyFrame[1] == fc && link.ReplyLength >= minData) return Send::Valid;
   }
@@ -67,28 +70,46 @@ int DownloadQuarterLog(Modbus& link, const vcl::TComboBox* modes, std::time_t ba
   const std::string folder = ProgramFilesFolder() + "DataLog";
   EnsureDirectory(folder);
   const std::string path = folder + "/" + QuarterLogFileName(link.CurrentSlaveId, base);
+  // The run writes a file of its own and takes the log's place only when complete, so a rerun on
+  // a bad link never destroys a complete log.
+  const std::string work = IncompleteFilePath(path);
   // Tested before anything is sent: readings with nowhere to go would be lost unseen.
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  std::ofstream out(work, std::ios::binary | std::ios::trunc);
   if (!out) {
-    vcl::ShowMessage("Cannot write " + platform::LegacyToUtf8(path));
+    vcl::ShowMessage("Cannot write " + work);
     return 0;
   }
+  const auto failed = [&] {
+    out.close();
+    vcl::ShowMessage(FailedRunMessage("The quarter-hour log of inverter ID" + std::to_string(link.CurrentSlaveId), work,
+                                      path, FileExists(path)));
+    return 1;
+  };
   for (int d = 0; d < kDays; ++d) {
     const QuarterLogDate date = QuarterLogDay(base, d);
     out << date.Year << '/' << date.Month << '/' << date.Day << "\r\n";
     out.flush();
     // Five invalid replies end the download like a lost link: a day whose selection was never
     // confirmed, or whose values never arrived, is not written from a stale buffer.
-    if (SendChecked(link, kDaySelector, d, 6, 8) != Send::Valid) return 1;
+    if (SendChecked(link, kDaySelector, d, 6, 8) != Send::Valid) return failed();
     if (SendChecked(link, kValuesStart, kValues, 4, 3 + 2 * kValues + 2) != Send::Valid ||
         link.ReplyFrame[2] < 2 * kValues)
-      return 1;
+      return failed();
     for (int j = 0; j < kValues; ++j) {
       const unsigned v = link.ReplyFrame[3 + 2 * j] << 8 | link.ReplyFrame[4 + 2 * j];
       out << "Quarter" << j << ',' << v << "\r\n";
     }
     out << "\r\n";
     out.flush();
+  }
+  out.close();
+  if (!out) {
+    vcl::ShowMessage("Cannot write " + work + "; \u201C" + path + "\u201D is unchanged.");
+    return 0;
+  }
+  if (!ReplaceWithNewFile(work, path)) {
+    vcl::ShowMessage("Cannot replace \u201C" + path + "\u201D; the log read now is in \u201C" + work + "\u201D.");
+    return 0;
   }
   return 0;
 }

@@ -1,6 +1,7 @@
 # libFuzzer targets of the readers of outside files (INI files, page layouts, the language table,
-# the country and logic-ID lists, form files), built with clang under AddressSanitizer and
-# UndefinedBehaviorSanitizer. Only the libraries they need are built; the window backend is not.
+# the country and logic-ID lists, form files, the model table and upload files), built with clang
+# under AddressSanitizer and UndefinedBehaviorSanitizer. Only the libraries they need are built;
+# the window backend is not.
 if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   message(FATAL_ERROR "HELVION_FUZZ needs clang: configure with -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang")
 endif()
@@ -24,6 +25,8 @@ function(helvion_fuzz_target name)
   set_target_properties(fuzz_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 endfunction()
 
-foreach(_target ini layout langtable lists form)
+foreach(_target ini layout langtable lists form configfile)
   helvion_fuzz_target(${_target})
 endforeach()
+# The model table and upload file rules alone, without the rest of the data files' library.
+target_sources(fuzz_configfile PRIVATE ${CMAKE_SOURCE_DIR}/datafiles/ConfigFile.cpp)

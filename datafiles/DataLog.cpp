@@ -1,6 +1,7 @@
 // The data-log report file: naming, header and rows from one table of column groups.
 #include "datafiles/DataLog.h"
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -15,6 +16,7 @@
 #include "vcl/StdCtrls.h"
 
 int DataLogRetryWaitMs = 2000;
+int32_t DataLogLostRowCount = 0;
 
 namespace {
 
@@ -175,6 +177,7 @@ std::string Whole(const std::string& text) { return platform::Utf8ToLegacy(text)
 std::FILE* OpenWithRetries(const std::string& path, const char* mode) {
   for (int attempt = 0; attempt < kDataLogOpenAttempts; ++attempt) {
     if (std::FILE* f = std::fopen(path.c_str(), mode)) return f;
+    if (errno == EEXIST) return nullptr;  // an exclusive creation never waits for a file to go away
     // A plain sleep: the poll cycle and the window stop together, so no click lands mid-line.
     std::this_thread::sleep_for(std::chrono::milliseconds(DataLogRetryWaitMs));
   }
@@ -256,7 +259,8 @@ std::string DataLogRowLine(const vcl::TForm& form, uint8_t slaveId, int hour, in
 }
 
 int WriteDataLogHeader(const vcl::TForm& form, const std::string& path) {
-  std::FILE* f = OpenWithRetries(path, "wb");
+  // Created exclusively: a file that appeared at the name is someone's and is never emptied.
+  std::FILE* f = OpenWithRetries(path, "wbx");
   if (!f) return 1;
   return WriteLine(f, DataLogHeaderLine(form));
 }

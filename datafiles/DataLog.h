@@ -33,6 +33,9 @@ const std::vector<DataLogGroup>& DataLogGroups();
 // The fixed start of the header.
 inline constexpr const char* kDataLogHeaderStart = ",ID,SN,PC Time,";
 
+// Rows of the current report that could not be written (set to 0 when reporting starts).
+extern int32_t DataLogLostRowCount;
+
 // Attempts to open the file, and the wait after each failed one (ms; tests shorten it).
 inline constexpr int kDataLogOpenAttempts = 10;
 extern int DataLogRetryWaitMs;
@@ -53,7 +56,8 @@ int MakeDataLogFileName(const std::string& folder, int year, int month, int day,
 std::string DataLogHeaderLine(const vcl::TForm& form);
 std::string DataLogRowLine(const vcl::TForm& form, uint8_t slaveId, int hour, int minute, int second);
 
-// Creates (or empties) the file and writes the header: 0, or 1 after ten failed opens.
+// Creates the file, never one that exists, and writes the header: 0; 1 at once when something
+// exists at the path, or after ten failed opens.
 int WriteDataLogHeader(const vcl::TForm& form, const std::string& path);
 // Appends one row: 1 after ten failed opens of an existing file or a failed write, otherwise 0
 // (a missing file drops the row silently).

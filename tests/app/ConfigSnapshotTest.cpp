@@ -2,6 +2,8 @@
 // tables, the shipped model against the entry bindings, and both commands end to end on the main
 // window from the two top-bar images against two test inverters on a pty.
 #include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -15,12 +17,15 @@
 #include "blocks/WindowSimFixture.h"
 #include "common/Convert.h"
 #include "common/InstallationSettings.h"
+#include "datafiles/NewFile.h"
 #include "entry/CommandCodes.h"
 #include "entry/EntryHandlers.h"
 #include "vcl/Dialogs.h"
 #include "vcl/ExtCtrls.h"
 #include "vcl/Graphics.h"
 #include "vcl/StdCtrls.h"
+
+extern char** environ;
 
 namespace {
 
@@ -37,87 +42,6 @@ std::string ReadFile(const std::string& path) {
 void WriteFile(const std::string& path, const std::string& text) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out << text;
-}
-
-TEST(ConfigLineRule, SplitsAsTheFilesAreWritten) {
-  struct Case {
-    const char* Line;
-    std::vector<std::string> Fields;
-  };
-  const std::vector<Case> cases = {
-      {"Name,Address,Value", {"Name", "Address", "Value"}},
-      {"Grid Voltage,33552,2530", {"Grid", "Voltage", "33552", "2530"}},
-      {"\"Grid Voltage\",33552,2530", {"Grid Voltage", "33552", "2530"}},
-      {"\"a, \"\"quoted\"\" b\",1,2", {"a, \"quoted\" b", "1", "2"}},
-      {"  x ,\t 5\t, 7  \r", {"x", "5", "7"}},
-      {"a\tb,1", {"a", "b", "1"}},
-      {"a,,3", {"a", "", "3"}},
-      {",,", {"", "", ""}},
-      {"a,1,", {"a", "1", ""}},
-      {"\"\",1,2", {"", "1", "2"}},
-      {"\"open quote,1,2", {"open quote,1,2"}},
-      {"", {}},
-      {" \t\r", {}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.Line);
-    EXPECT_EQ(SplitConfigLine(c.Line), c.Fields);
-  }
-  // What the snapshot quotes reads back as the same field.
-  for (const std::string f : {"Grid Voltage", "a,b", "say \"hi\"", "tab\there", "plain", ""}) {
-    SCOPED_TRACE(f);
-    EXPECT_EQ(SplitConfigLine(QuoteConfigField(f) + ",1"), (std::vector<std::string>{f, "1"}));
-  }
-  EXPECT_EQ(QuoteConfigField("plain"), "plain");
-}
-
-TEST(ConfigUploadCheck, LinesAreSettingsSkippedOrRefused) {
-  using K = UploadLine::Kind;
-  struct Case {
-    std::vector<std::string> Fields;
-    K What;
-    int32_t Register = 0;
-    uint16_t Word = 0;
-    bool Masked = false;
-  };
-  const std::vector<Case> cases = {
-      {{"Max", "65536", "7"}, K::Setting, 65536, 7},
-      {{"Top", "65535", "65535"}, K::Setting, 65535, 65535},
-      {{"Neg", "100", "-1"}, K::Setting, 100, 65535},
-      {{"Low", "100", "-32768"}, K::Setting, 100, 32768},
-      {{"Zero", "100", "0"}, K::Setting, 100, 0},
-      {{"Hex", "100", "0x10"}, K::Setting, 100, 16},
-      {{"Bit2 clear", "48158", "b4"}, K::Setting, 48158, 4, true},
-      {{"Bit2 set", "48158", "B32772"}, K::Setting, 48158, 32772, true},
-      {{"Heading", "0", "x"}, K::Skipped},
-      {{"Heading", "-1", "x"}, K::Skipped},
-      {{"Beyond", "70000", "5"}, K::Skipped},
-      {{"Beyond", "65537", "5"}, K::Skipped},
-      {{"Name", "Address", "Value"}, K::Skipped},
-      {{"Empty register", "", "5"}, K::Skipped},
-      {{"Two fields", "100"}, K::Skipped},
-      {{"Unread", "100", "Error"}, K::Refused},
-      {{"Empty", "100", ""}, K::Refused},
-      {{"Word", "100", "abc"}, K::Refused},
-      {{"Too high", "100", "65536"}, K::Refused},
-      {{"Too low", "100", "-32769"}, K::Refused},
-      {{"No bit", "100", "b32768"}, K::Refused},
-      {{"No bit", "100", "b0"}, K::Refused},
-      {{"Bare b", "100", "b"}, K::Refused},
-      {{"Signed b", "100", "b-4"}, K::Refused},
-      {{"Big b", "100", "b65536"}, K::Refused},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.Fields[0] + " " + c.Fields[1] + " " + (c.Fields.size() > 2 ? c.Fields[2] : ""));
-    const UploadLine r = CheckUploadLine(c.Fields);
-    EXPECT_EQ(r.What, c.What);
-    if (c.What == K::Setting) {
-      EXPECT_EQ(r.Register, c.Register);
-      EXPECT_EQ(r.Word, c.Word);
-      EXPECT_EQ(r.Masked, c.Masked);
-    }
-    EXPECT_EQ(r.Reason.empty(), c.What != K::Refused);
-  }
 }
 
 // Registers the shipped model names whose entry bindings are not built yet: as bindings land,
@@ -224,16 +148,16 @@ TEST_F(ConfigSnapshotWindow, SaveImageWritesOneSnapshotPerInverter) {
 
   EXPECT_EQ(ReadFile(Snapshot(1)),
             "Name,Address,Value\r\n"
-            "\"Config page\",0,\"Protection, voltage\"\r\n"
-            "\"Grid Voltage\",33552,2400\r\n"
-            "\"Night Mode\",48158,65\r\n"
+            "Config page,0,\"Protection, voltage\"\r\n"
+            "Grid Voltage,33552,2400\r\n"
+            "Night Mode,48158,65\r\n"
             "Far,70000,beyond\r\n"
             "PM,799,100\r\n");
   EXPECT_EQ(ReadFile(Snapshot(2)),
             "Name,Address,Value\r\n"
-            "\"Config page\",0,\"Protection, voltage\"\r\n"
-            "\"Grid Voltage\",33552,Error\r\n"
-            "\"Night Mode\",48158,1\r\n"
+            "Config page,0,\"Protection, voltage\"\r\n"
+            "Grid Voltage,33552,Error\r\n"
+            "Night Mode,48158,1\r\n"
             "Far,70000,beyond\r\n"
             "PM,799,100\r\n");
   EXPECT_EQ(Dialogs.Messages(), (std::vector<std::string>{"Error-Read Address(33552)", "Done"}));
@@ -248,7 +172,7 @@ TEST_F(ConfigSnapshotWindow, SnapshotFailuresAreReportedPerInverter) {
   struct Case {
     const char* Name;
     bool RemoveModel;
-    bool BlockSnapshot2;  // a folder where unit 2's file would go
+    bool BlockSnapshot2;  // a folder where unit 2's run would write
     int32_t Listed;
     std::vector<std::string> Messages;
   };
@@ -264,7 +188,7 @@ TEST_F(ConfigSnapshotWindow, SnapshotFailuresAreReportedPerInverter) {
     std::filesystem::remove_all(Folder.Path() + "/ConfigLog");
     const std::string model = ReadFile(ModelPath);
     if (c.RemoveModel) std::filesystem::remove(ModelPath);
-    if (c.BlockSnapshot2) std::filesystem::create_directories(Snapshot(2));
+    if (c.BlockSnapshot2) std::filesystem::create_directories(IncompleteFilePath(Snapshot(2)));
     F->FoundIds.Count = c.Listed;
     ClickDuringPolling("Image_SaveGridSet", {});
     EXPECT_EQ(Dialogs.Messages(), c.Messages);
@@ -273,8 +197,63 @@ TEST_F(ConfigSnapshotWindow, SnapshotFailuresAreReportedPerInverter) {
       EXPECT_FALSE(std::filesystem::exists(Snapshot(1)));
     }
     if (c.RemoveModel) WriteFile(ModelPath, model);
-    if (c.BlockSnapshot2) std::filesystem::remove(Snapshot(2));
+    if (c.BlockSnapshot2) std::filesystem::remove(IncompleteFilePath(Snapshot(2)));
   }
+}
+
+// A retake that fails (the link lost, or no register read answered validly) leaves the earlier
+// snapshot byte for byte; what it read is kept beside it and the message names both files.
+TEST_F(ConfigSnapshotWindow, FailedRetakeLeavesTheEarlierSnapshotUnchanged) {
+  F->FoundIds.Count = 1;
+  ClickDuringPolling("Image_SaveGridSet", {});
+  ASSERT_EQ(Dialogs.Messages(), (std::vector<std::string>{"Done"}));
+  const size_t hash = std::hash<std::string>{}(ReadFile(Snapshot(1)));
+  const std::string kept = IncompleteFilePath(Snapshot(1));
+  const std::string failed = FailedRunMessage("The snapshot of inverter ID1", kept, Snapshot(1), true);
+  struct Case {
+    const char* Name;
+    sim::Fault Fault;
+    std::string Gathered;
+    std::vector<std::string> Messages;
+  };
+  const std::string start = "Name,Address,Value\r\nConfig page,0,\"Protection, voltage\"\r\nGrid Voltage,33552,";
+  const std::string allErrors = start + "Error\r\nNight Mode,48158,Error\r\nFar,70000,beyond\r\nPM,799,Error\r\n";
+  const std::vector<std::string> errorMessages = {"Error-Read Address(33552)", "Error-Read Address(48158)",
+                                                  "Error-Read Address(799)", failed, "Error - ID1",
+                                                  "Please Close Config File", "Done"};
+  const std::vector<Case> cases = {
+      {"no reply", sim::Fault::Of(sim::FaultKind::Silence), allErrors, errorMessages},
+      {"every read refused", sim::Fault::Of(sim::FaultKind::Exception, 2), allErrors, errorMessages},
+  };
+  for (Case c : cases) {
+    SCOPED_TRACE(c.Name);
+    c.Fault.Function = 3;
+    c.Fault.Times = -1;
+    Sim.PushFault(c.Fault);
+    ClickDuringPolling("Image_SaveGridSet", {});
+    Sim.ClearFaults();
+    EXPECT_EQ(std::hash<std::string>{}(ReadFile(Snapshot(1))), hash);
+    EXPECT_EQ(ReadFile(kept), c.Gathered);
+    EXPECT_EQ(Dialogs.Messages(), c.Messages);
+  }
+  // One valid reply is a snapshot: it takes the earlier one's place.
+  sim::Fault refused = sim::Fault::Of(sim::FaultKind::Exception, 2);
+  refused.Function = 3;
+  refused.Times = 2;
+  Sim.PushFault(refused);
+  ClickDuringPolling("Image_SaveGridSet", {});
+  const std::string retaken = start + "Error\r\nNight Mode,48158,Error\r\nFar,70000,beyond\r\nPM,799,100\r\n";
+  EXPECT_EQ(ReadFile(Snapshot(1)), retaken);
+  EXPECT_FALSE(std::filesystem::exists(kept));
+
+  // The link is lost during the second read: the file keeps the lines before the lost one.
+  PostWhen([this] { return Sim.RequestCount() >= 2; }, [this] { Sim.ClosePort(); });
+  ClickDuringPolling("Image_SaveGridSet", {});
+  EXPECT_EQ(ReadFile(Snapshot(1)), retaken);
+  const std::string gathered = ReadFile(kept);
+  EXPECT_EQ(gathered.rfind(start + "2400\r\nNight Mode,48158,", 0), 0u) << gathered;
+  EXPECT_NE(gathered.substr(gathered.size() - 2), "\r\n") << gathered;  // ends at the lost read
+  EXPECT_EQ(Dialogs.Messages(), (std::vector<std::string>{failed, "Error - ID1", "Please Close Config File", "Done"}));
 }
 
 TEST(ConfigSnapshotFile, HeadingAddressesKeepTheirTextAndRegistersAreRead) {
@@ -333,6 +312,123 @@ TEST_F(ConfigSnapshotWindow, OpenImageWritesOnlyWhatDiffersAndReadsItBack) {
   auto* dialog = F->Bind<vcl::TOpenDialog>("OpenDialog_OpenSetting");
   EXPECT_EQ(dialog->Filter, "*.csv|*.csv");
   EXPECT_EQ(F->Link.CurrentSlaveId, 1);
+}
+
+constexpr const char* kPython = "/usr/bin/python3";
+
+// Runs the program and gives its exit code; -1 when it could not run.
+int RunProgram(const std::vector<std::string>& args) {
+  std::vector<char*> argv;
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  pid_t pid = -1;
+  if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
+  int status = 0;
+  if (::waitpid(pid, &status, 0) != pid) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The file as a spreadsheet saves it: read and written again by Python's csv module with minimal
+// quoting, in the encoding ("utf-8" or "utf-8-sig" for a byte-order mark) and line end given.
+constexpr const char* kResave =
+    "import csv, sys\n"
+    "rows = list(csv.reader(open(sys.argv[1], newline='', encoding='utf-8')))\n"
+    "with open(sys.argv[2], 'w', newline='', encoding=sys.argv[3]) as f:\n"
+    "    csv.writer(f, quoting=csv.QUOTE_MINIMAL, lineterminator=sys.argv[4]).writerows(rows)\n";
+
+// A snapshot taken through the window uploads the same from every way a user keeps the file: as
+// the tool wrote it, and saved again by a CSV writer with minimal quoting, with and without a
+// byte-order mark, with CR LF and LF line ends. Names carry blanks, as in the shipped model.
+TEST_F(ConfigSnapshotWindow, SnapshotUploadsTheSameHoweverItWasSaved) {
+  WriteFile(ModelPath,
+            "Name,Address,Value\r\n"
+            "\"Config page\",0,\"Voltage protection\"\r\n"
+            "\"U High Off (0.1 V)\",33552,\r\n"
+            "\"Night mode, bits\",48158,\r\n"
+            "PM (W),799,\r\n");
+  F->Link.CurrentSlaveId = 1;
+  ClickDuringPolling("Image_SaveGridSet", {});
+  ASSERT_EQ(Dialogs.Messages(), (std::vector<std::string>{"Done"}));
+  const std::string snapshot = ReadFile(Snapshot(1));
+  ASSERT_EQ(snapshot,
+            "Name,Address,Value\r\n"
+            "Config page,0,Voltage protection\r\n"
+            "U High Off (0.1 V),33552,2400\r\n"
+            "\"Night mode, bits\",48158,65\r\n"
+            "PM (W),799,100\r\n");
+
+  struct Case {
+    const char* Name;
+    const char* Encoding;  // empty: the snapshot as the tool wrote it
+    const char* LineEnd;
+  };
+  const std::vector<Case> cases = {
+      {"snapshot", "", ""},
+      {"csv CR LF", "utf-8", "\r\n"},
+      {"csv LF", "utf-8", "\n"},
+      {"csv byte-order mark CR LF", "utf-8-sig", "\r\n"},
+      {"csv byte-order mark LF", "utf-8-sig", "\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    std::string upload = Snapshot(1);
+    if (*c.Encoding) {
+      upload = Folder.Path() + "/resaved.csv";
+      ASSERT_EQ(RunProgram({kPython, "-c", kResave, Snapshot(1), upload, c.Encoding, c.LineEnd}), 0);
+      const std::string text = ReadFile(upload);
+      EXPECT_EQ(text.rfind("\xEF\xBB\xBF", 0) == 0, std::string(c.Encoding) == "utf-8-sig");
+      EXPECT_EQ(text.find("\r\n") != std::string::npos, std::string(c.LineEnd) == "\r\n");
+    }
+    for (uint8_t unit : {1, 2}) {
+      SetWords(false, 33552, {2000}, unit);
+      SetWords(false, 48158, {7}, unit);
+      SetWords(false, 799, {5}, unit);
+    }
+    ClickDuringPolling("Image_OpenGridSet", {{1, upload}});
+    EXPECT_EQ(Dialogs.Messages(), (std::vector<std::string>{"Done"}));
+    for (uint8_t unit : {1, 2}) {
+      EXPECT_EQ(Held(unit, 33552), 2400) << int(unit);
+      EXPECT_EQ(Held(unit, 48158), 65) << int(unit);
+      EXPECT_EQ(Held(unit, 799), 100) << int(unit);
+    }
+    EXPECT_EQ(Wire().size(), 18u);  // per setting and unit: compare, write, read back
+  }
+}
+
+// An upload that cannot apply anything says so instead of "Done": a file without a setting (a
+// spreadsheet's semicolons), a line that names a register but cannot be read, an empty list.
+TEST_F(ConfigSnapshotWindow, UploadThatWritesNothingSaysWhy) {
+  const std::string upload = Folder.Path() + "/odd.csv";
+  struct Case {
+    const char* Name;
+    std::string Text;
+    int32_t Listed;
+    std::string Message;
+  };
+  const std::vector<Case> cases = {
+      {"semicolons", "Name;Address;Value\r\nU High Off (0.1 V);33552;2530\r\n", 2,
+       "Nothing was written from \u201C" + upload +
+           "\u201D: no line holds a setting (a name, a register from 1 to 65536 and a value)."},
+      {"headings only", "Name,Address,Value\r\nConfig page,0,Voltage protection\r\n\r\n", 2,
+       "Nothing was written from \u201C" + upload +
+           "\u201D: no line holds a setting (a name, a register from 1 to 65536 and a value)."},
+      {"unreadable lines", "Name,Address,Value\r\nU High Off (0.1 V),33552\r\nPM (W),7.99E+02,100\r\n", 2,
+       "Nothing was written from \u201C" + upload +
+           "\u201D:\nLine 2 \u201CU High Off (0.1 V)\u201D, value \u201C\u201D: the line has no value"
+           "\nLine 3 \u201CPM (W)\u201D, value \u201C100\u201D: the register is not a whole number"},
+      {"no inverter listed", "U High Off (0.1 V),33552,2530\r\n", 0,
+       "Nothing was written from \u201C" + upload + "\u201D: no inverter is listed."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    WriteFile(upload, c.Text);
+    F->FoundIds.Count = c.Listed;
+    F->Link.CurrentSlaveId = 1;
+    ClickDuringPolling("Image_OpenGridSet", {{1, upload}});
+    EXPECT_EQ(Dialogs.Messages(), (std::vector<std::string>{c.Message}));
+    EXPECT_TRUE(Wire().empty());
+    EXPECT_EQ(Held(1, 33552), 2400);
+  }
 }
 
 TEST_F(ConfigSnapshotWindow, RefusedValueStopsTheUploadWithAReport) {

@@ -4,6 +4,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -236,6 +237,38 @@ TEST_F(DataLogReportClick, HeaderThatCannotBeWrittenTurnsReportingOff) {
   }
 }
 
+// A dialog script that also does something while a given message box is open.
+class DialogsWithStep : public vcl::ScriptedDialogs {
+ public:
+  std::string When;
+  std::function<void()> Step;
+  int MessageBox(const std::string& text, const std::string& caption, int flags) override {
+    if (text == When && Step) Step();
+    return ScriptedDialogs::MessageBox(text, caption, flags);
+  }
+};
+
+// A file made at the chosen name while the "Start reporting" box is open is someone else's: it is
+// left byte for byte and the report takes the next free name.
+TEST_F(DataLogReportClick, AFileThatAppearsAtTheNameDuringTheBoxIsLeftAlone) {
+  Connected("1010000", F->TabSheet3);
+  const std::string theirs = "someone else's file\r\n1,2,3\r\n";
+  DialogsWithStep dialogs;
+  dialogs.When = "Start reporting";
+  dialogs.Step = [&] {
+    fs::create_directories(Folder());
+    std::ofstream(Report(1), std::ios::binary) << theirs;
+  };
+  vcl::Application->SetDialogs(&dialogs);
+  Picture()->UserClick();
+  vcl::Application->SetDialogs(&Dialogs);
+  EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{"Start reporting"});
+  EXPECT_EQ(std::hash<std::string>{}(ReadAll(Report(1))), std::hash<std::string>{}(theirs));
+  ASSERT_TRUE(DataLogActive);
+  EXPECT_EQ(DataLogFilePath, Report(2));
+  EXPECT_EQ(ReadAll(Report(2)).rfind(",ID,SN,PC Time,", 0), 0u);
+}
+
 TEST_F(DataLogReportClick, PollCycleRowHookIsSetAtStartUp) {
   EXPECT_TRUE(static_cast<bool>(PollHooks().WriteDataLogRow));
 }
@@ -244,9 +277,9 @@ TEST_F(DataLogReportClick, PollCycleRowHookIsSetAtStartUp) {
 
 namespace {
 
-// A row that can no longer be written ends reporting with the message, once, instead of being
-// counted while it is lost; the rows written before stay in the file.
-TEST_F(DataLogReportClick, ARowThatCannotBeWrittenTurnsReportingOff) {
+// A row that cannot be written is lost alone: reporting goes on, the loss is said once, and status
+// panel 9 counts the lost rows beside the report's; rows are written again once the file can be.
+TEST_F(DataLogReportClick, ARowThatCannotBeWrittenIsCountedAndReportingGoesOn) {
   DataLogRetryWaitMs = 1;
   fs::remove_all(Folder());
   Connected("1010000", F->TabSheet3);
@@ -255,17 +288,35 @@ TEST_F(DataLogReportClick, ARowThatCannotBeWrittenTurnsReportingOff) {
   ASSERT_EQ(DataLogFilePath, Report(1));
   ASSERT_EQ(PollHooks().WriteDataLogRow(*F), 0);
   const std::string written = ReadAll(Report(1));
-  // The report turns into something a row cannot be appended to.
+  // Another program holds the report for a while: a row cannot be appended.
   fs::rename(Report(1), Report(1) + ".kept");
   fs::create_directory(Report(1));
   Dialogs.ClearRecords();
-  EXPECT_EQ(PollHooks().WriteDataLogRow(*F), 1);
-  EXPECT_FALSE(DataLogActive);
-  EXPECT_FALSE(Timer("Timer_Datalog")->Enabled.Get());
-  for (int i = 0; i < 3; ++i) vcl::Application->ProcessMessages();
-  EXPECT_EQ(Dialogs.Messages(),
-            std::vector<std::string>{"Cannot write the report file " + Report(1) + "; reporting is off"});
-  EXPECT_EQ(ReadAll(Report(1) + ".kept"), written);
+  for (int row = 2; row <= 3; ++row) {
+    DataLogRowCount = row;
+    EXPECT_EQ(PollHooks().WriteDataLogRow(*F), 1);
+    EXPECT_TRUE(DataLogActive);
+    EXPECT_TRUE(Timer("Timer_Datalog")->Enabled.Get());
+    for (int i = 0; i < 3; ++i) vcl::Application->ProcessMessages();
+  }
+  EXPECT_EQ(F->StatusBar->PanelText(9), "Report: 3, lost: 2");
+  EXPECT_EQ(Dialogs.Messages(), std::vector<std::string>{"A row could not be written to the report file " + Report(1) +
+                                                         " and is lost; reporting goes on, and the status bar counts "
+                                                         "the lost rows."});
+  fs::remove(Report(1));
+  fs::rename(Report(1) + ".kept", Report(1));
+  DataLogRowCount = 4;
+  EXPECT_EQ(PollHooks().WriteDataLogRow(*F), 0);
+  EXPECT_EQ(F->StatusBar->PanelText(9), "Report: 4, lost: 2");
+  const std::string now = ReadAll(Report(1));
+  EXPECT_EQ(now.rfind(written, 0), 0u);
+  EXPECT_GT(now.size(), written.size());
+  EXPECT_EQ(Dialogs.Messages().size(), 1u);
+
+  // A new start counts afresh.
+  Picture()->UserClick();
+  Picture()->UserClick();
+  EXPECT_EQ(DataLogLostRowCount, 0);
 }
 
 }  // namespace

@@ -117,6 +117,24 @@ TEST_F(OnSiteRepairWindow, RunButtonWhilePollingAppendsAndSaysDone) {
   EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 3);
 }
 
+TEST_F(OnSiteRepairWindow, RunButtonSaysTheInverterDidNotAnswer) {
+  ReadyToOpen();
+  bool posted = false;
+  PostWhen([] { return true; }, [this, &posted] {
+    F->Bind<vcl::TButton>("Btn_OnSiteRepair")->Click();
+    Sim.ClosePort();  // the link is gone before the date read
+    posted = true;
+  });
+  PostWhen([this, &posted] { return posted && F->Link.PendingCommand == 0 && !Dialogs.Messages().empty(); },
+           [this] { F->Bind<vcl::TSpeedButton>("ClosePort")->Click(); });
+  F->Bind<vcl::TSpeedButton>("OpenPort")->Click();
+  const std::string path = Folder.Path() + "/ConfigLog/OnSiteRepair.csv";
+  EXPECT_EQ(Dialogs.Messages(),
+            std::vector<std::string>{"The inverter did not answer the read of its installation date; no repair record "
+                                     "was written to " + path});
+  EXPECT_EQ(ReadAll(path), "");
+}
+
 TEST_F(OnSiteRepairWindow, RunButtonSaysWhichFileFailedInsteadOfDone) {
   ReadyToOpen();
   std::filesystem::create_directories(Folder.Path() + "/ConfigLog/OnSiteRepair.csv");  // cannot be opened as a file

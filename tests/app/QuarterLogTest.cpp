@@ -16,6 +16,7 @@
 #include "app/TopBar.h"
 #include "blocks/WindowSimFixture.h"
 #include "common/InstallationSettings.h"
+#include "datafiles/NewFile.h"
 #include "entry/CommandCodes.h"
 #include "vcl/Dialogs.h"
 #include "vcl/ExtCtrls.h"
@@ -37,6 +38,13 @@ std::time_t LocalNoon(int y, int m, int d) {
 }
 
 using apptest::CrLfLines;
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
 
 TEST(QuarterLogDates, DayDatesAndFileName) {
   struct Case {
@@ -91,6 +99,12 @@ class QuarterLogWindow : public polltest::WindowSimTest {
   }
 
   std::string LogPath(std::time_t base) const { return Folder.Path() + "/DataLog/" + QuarterLogFileName(1, base); }
+  // Where a failed run keeps what it read, beside the log.
+  std::string KeptPath(std::time_t base) const { return IncompleteFilePath(LogPath(base)); }
+  std::vector<std::string> FailedMessages(std::time_t base, bool earlier) const {
+    return {FailedRunMessage("The quarter-hour log of inverter ID1", KeptPath(base), LogPath(base), earlier),
+            "COMM Error"};
+  }
 
   // Opens the port; the picture is clicked in the first pump; the port closes once the executor
   // has cleared the command.
@@ -146,12 +160,13 @@ TEST_F(QuarterLogWindow, FailuresOnDayFiveKeepEarlierDays) {
     const std::time_t base = std::time(nullptr);
     ClickDuringPolling();
     Sim.ClearFaults();
-    const std::vector<std::string> lines = CrLfLines(LogPath(base));
+    EXPECT_FALSE(std::filesystem::exists(LogPath(base)));  // only a complete log takes its name
+    const std::vector<std::string> lines = CrLfLines(KeptPath(base));
     ASSERT_EQ(lines.size(), 5u * 98 + 1) << static_cast<int>(kind);
     const QuarterLogDate five = QuarterLogDay(base, 5);
     EXPECT_EQ(lines.back(), std::to_string(five.Year) + "/" + std::to_string(five.Month) + "/" + std::to_string(five.Day));
     EXPECT_EQ(lines[4 * 98 + 96], "Quarter95,495");
-    EXPECT_EQ(Dialogs.Messages(), std::vector<std::string>{"COMM Error"});
+    EXPECT_EQ(Dialogs.Messages(), FailedMessages(base, false));
   }
 }
 
@@ -182,12 +197,12 @@ TEST_F(QuarterLogWindow, FailedDayReadEndsTheDownload) {
     const std::time_t base = std::time(nullptr);
     ClickDuringPolling();
     Sim.ClearFaults();
-    const std::vector<std::string> lines = CrLfLines(LogPath(base));
+    const std::vector<std::string> lines = CrLfLines(KeptPath(base));
     ASSERT_EQ(lines.size(), 5u * 98 + 1);
     const QuarterLogDate five = QuarterLogDay(base, 5);
     EXPECT_EQ(lines.back(), std::to_string(five.Year) + "/" + std::to_string(five.Month) + "/" + std::to_string(five.Day));
     EXPECT_EQ(lines[4 * 98 + 96], "Quarter95,495");
-    EXPECT_EQ(Dialogs.Messages(), std::vector<std::string>{"COMM Error"});
+    EXPECT_EQ(Dialogs.Messages(), FailedMessages(base, false));
     // Day 5 was selected once and read until the download gave up; nothing was sent for day 6.
     int selections = 0, reads = 0;
     for (const polltest::WireRequest& r : Wire()) {
@@ -200,18 +215,72 @@ TEST_F(QuarterLogWindow, FailedDayReadEndsTheDownload) {
     EXPECT_EQ(selections, 1);
     if (c.invalid) {
       EXPECT_EQ(reads, 5 + 5);
+      // Day 5's five reads are resent 200 ms apart.
+      std::vector<int64_t> at;
+      for (const sim::RequestRecord& r : Sim.Requests())
+        if (r.Bytes.size() >= 2 && r.Bytes[1] == 4) at.push_back(r.TimeMs);
+      ASSERT_EQ(at.size(), 10u);
+      for (size_t i = 6; i < at.size(); ++i) EXPECT_GE(at[i] - at[i - 1], 200) << i;
     }
   }
 }
 
+// A rerun that fails, on a lost link or on five invalid replies, leaves the complete log of the
+// run before byte for byte; what it read is kept beside it and the message names both files. The
+// next run that succeeds replaces the log and leaves no partial file.
+TEST_F(QuarterLogWindow, FailedRerunLeavesTheCompleteLogUnchanged) {
+  const std::time_t base = std::time(nullptr);
+  ClickDuringPolling();
+  ASSERT_TRUE(Dialogs.Messages().empty());
+  const std::string complete = ReadFile(LogPath(base));
+  ASSERT_EQ(CrLfLines(LogPath(base)).size(), 3136u);
+  const size_t hash = std::hash<std::string>{}(complete);
+
+  for (sim::FaultKind kind : {sim::FaultKind::Silence, sim::FaultKind::WrongCrc}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    Sim.ClearFaults();
+    sim::Fault pass;
+    pass.Function = 4;
+    pass.Times = 2;
+    Sim.PushFault(pass);
+    sim::Fault bad = sim::Fault::Of(kind, 4);
+    bad.Function = 4;
+    bad.Times = -1;
+    Sim.PushFault(bad);
+    ClickDuringPolling();
+    Sim.ClearFaults();
+    EXPECT_EQ(std::hash<std::string>{}(ReadFile(LogPath(base))), hash);
+    EXPECT_EQ(CrLfLines(KeptPath(base)).size(), 2u * 98 + 1);
+    EXPECT_EQ(Dialogs.Messages(), FailedMessages(base, true));
+  }
+
+  std::vector<uint16_t> changed(96, 7);
+  Sim.SetPagedWindow(1, 807, 0, 2159, changed);
+  ClickDuringPolling();
+  EXPECT_TRUE(Dialogs.Messages().empty());
+  EXPECT_EQ(CrLfLines(LogPath(base))[1], "Quarter0,7");
+  EXPECT_FALSE(std::filesystem::exists(KeptPath(base)));
+}
+
 TEST_F(QuarterLogWindow, UnwritableFileSendsNothing) {
   const std::time_t base = std::time(nullptr);
-  std::filesystem::create_directories(LogPath(base));  // a folder in the file's place
+  std::filesystem::create_directories(KeptPath(base));  // a folder in the place of the run's file
   Sim.ClearRequests();
   ClickDuringPolling();
   for (const auto& r : Wire()) EXPECT_NE(r.Function, 6);
-  ASSERT_EQ(Dialogs.Messages().size(), 1u);
-  EXPECT_NE(Dialogs.Messages()[0].find("Quarter Log ID1_"), std::string::npos);
+  EXPECT_EQ(Dialogs.Messages(), std::vector<std::string>{"Cannot write " + KeptPath(base)});
+  EXPECT_FALSE(std::filesystem::exists(LogPath(base)));
+}
+
+TEST_F(QuarterLogWindow, LogThatCannotTakeItsPlaceIsKeptBesideIt) {
+  const std::time_t base = std::time(nullptr);
+  std::filesystem::create_directories(LogPath(base));  // a folder in the log's place
+  ClickDuringPolling();
+  EXPECT_EQ(Dialogs.Messages(), std::vector<std::string>{"Cannot replace \u201C" + LogPath(base) +
+                                                         "\u201D; the log read now is in \u201C" + KeptPath(base) +
+                                                         "\u201D."});
+  EXPECT_TRUE(std::filesystem::is_directory(LogPath(base)));
+  EXPECT_EQ(CrLfLines(KeptPath(base)).size(), 3136u);
 }
 
 TEST_F(QuarterLogWindow, HoverBrightensAndRestores) {

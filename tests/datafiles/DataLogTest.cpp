@@ -137,6 +137,23 @@ TEST_F(DataLogLines, HeaderThatCannotBeWrittenFails) {
   DataLogRetryWaitMs = 2000;
 }
 
+// The header creates its file: a file or link already at the name is never emptied, and the
+// refusal comes at once, without the retries' waits.
+TEST_F(DataLogLines, HeaderNeverEmptiesAFileAtItsName) {
+  apptest::TempFolder dir;
+  DataLogRetryWaitMs = 60000;  // a retry would hang the test
+  const std::string path = dir.Path() + "/2024.3.5_001.csv";
+  std::ofstream(path, std::ios::binary) << ",ID,SN,PC Time,\r\n,1,AB12,9:5:7,\r\n";
+  const std::string link = dir.Path() + "/2024.3.5_002.csv";
+  fs::create_symlink(path, link);
+  for (const std::string& at : {path, link}) {
+    SCOPED_TRACE(at);
+    EXPECT_EQ(WriteDataLogHeader(*F, at), 1);
+    EXPECT_EQ(ReadAll(path), ",ID,SN,PC Time,\r\n,1,AB12,9:5:7,\r\n");
+  }
+  DataLogRetryWaitMs = 2000;
+}
+
 TEST(DataLogNames, FirstFreeNumberOfTheDay) {
   struct Case {
     const char* what;
