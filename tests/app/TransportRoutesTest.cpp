@@ -19,6 +19,7 @@
 #include <string>
 
 #include "AppFixture.h"
+#include "SimProcess.h"
 #include "blocks/WindowSimFixture.h"
 #include "common/InstallationSettings.h"
 #include "vcl/Buttons.h"
@@ -29,6 +30,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using apptest::SimProcess;
 using polltest::PostWhen;
 
 // A port on 127.0.0.1 that nothing listens on: the system hands one out, and it is given back.
@@ -200,5 +202,50 @@ TEST_F(TransportRoutes, WifiWithNothingListeningSaysSoOnceAndStops) {
   ClickOnScreen("OpenPort");
   EXPECT_EQ(dialogs_.Records().size(), 2u);
   EXPECT_TRUE(Idle());
+}
+// ■ while a service page holds the port closes it; nothing else would, since no cycle runs.
+TEST_F(TransportRoutes, StopOnAServicePageClosesThePort) {
+  for (const char* image : {"Image_AutoID", "Image_Firmware"}) {
+    SCOPED_TRACE(image);
+    const std::string port = base_.Path() + "/ttyHV0";
+    SimProcess sim({"--units", "1", "--link", port, "--quiet"});
+    ASSERT_EQ(sim.Line(10000), port);
+    ChooseMonitorMode();
+    TypePort(port);
+    PostWhen([this] { return F->PollCycleRunning == 1; }, [this, image] { ClickOnScreen(image); });
+    ClickOnScreen("OpenPort");  // returns once polling has stopped for the page
+    ASSERT_TRUE(PortHeldOpen());
+    ASSERT_EQ(F->ServicePageActive, 1);
+
+    ClickOnScreen("ClosePort");
+    EXPECT_TRUE(Idle());
+    EXPECT_EQ(F->ServicePageActive, 0);
+    EXPECT_EQ(F->StatusBar->PanelText(4), "COM Close");
+    EXPECT_TRUE(dialogs_.Records().empty());
+    // The page's own actions now ask for a connection.
+    ClickOnScreen(image);
+    ASSERT_EQ(dialogs_.Records().size(), 1u);
+    EXPECT_EQ(dialogs_.Records()[0].text, "Please Connect to Inverters first");
+    dialogs_.ClearRecords();
+  }
+}
+// A port that goes away while a service page holds it is announced at once, as while polling.
+TEST_F(TransportRoutes, APortLostOnAServicePageIsAnnouncedAtOnce) {
+  const std::string port = base_.Path() + "/ttyHV0";
+  SimProcess sim({"--units", "1", "--link", port, "--quiet"});
+  ASSERT_EQ(sim.Line(10000), port);
+  ChooseMonitorMode();
+  TypePort(port);
+  PostWhen([this] { return F->PollCycleRunning == 1; }, [this] { ClickOnScreen("Image_AutoID"); });
+  ClickOnScreen("OpenPort");
+  ASSERT_TRUE(PortHeldOpen());
+
+  sim.Stop(SIGKILL);
+  EXPECT_TRUE(PumpUntil([this] { return !dialogs_.Records().empty(); }, 10000));
+  ASSERT_EQ(dialogs_.Records().size(), 1u);
+  EXPECT_EQ(dialogs_.Records()[0].text, "Communication lost: " + port + ": Input/output error\nThe port is closed.");
+  EXPECT_TRUE(Idle());
+  EXPECT_EQ(F->StatusBar->PanelText(4), "COM Close");
+  EXPECT_EQ(F->ServicePageActive, 0);
 }
 }  // namespace
