@@ -248,4 +248,20 @@ TEST_F(TransportRoutes, APortLostOnAServicePageIsAnnouncedAtOnce) {
   EXPECT_EQ(F->StatusBar->PanelText(4), "COM Close");
   EXPECT_EQ(F->ServicePageActive, 0);
 }
+TEST_F(TransportRoutes, F11TwiceRestoresTheTopBar) {
+  auto* label = F->Bind<vcl::TLabel>("Label_TopRetract");
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    PressF11();
+    EXPECT_EQ(F->Group_Top->Height, 14);
+    EXPECT_EQ(label->Caption.Get(), "+");
+    EXPECT_EQ(F->BorderStyle, vcl::bsNone);
+    EXPECT_TRUE(vcl::qt::QtPeer::Of(F)->Widget()->windowFlags() & Qt::FramelessWindowHint);
+    PressF11();
+    EXPECT_EQ(F->Group_Top->Height, 75);
+    EXPECT_EQ(label->Caption.Get(), "_");
+    EXPECT_EQ(F->BorderStyle, vcl::bsSizeable);
+    EXPECT_FALSE(vcl::qt::QtPeer::Of(F)->Widget()->windowFlags() & Qt::FramelessWindowHint);
+  }
+}
 }  // namespace
