@@ -21,6 +21,7 @@
 #include "AppFixture.h"
 #include "SimProcess.h"
 #include "blocks/WindowSimFixture.h"
+#include "common/Format.h"
 #include "common/InstallationSettings.h"
 #include "vcl/Buttons.h"
 #include "vcl/Clock.h"
@@ -203,6 +204,56 @@ TEST_F(TransportRoutes, WifiWithNothingListeningSaysSoOnceAndStops) {
   EXPECT_EQ(dialogs_.Records().size(), 2u);
   EXPECT_TRUE(Idle());
 }
+
+TEST_F(TransportRoutes, WifiModuleOfTheSimulatorReachesPolledValues) {
+  // Two of the README's registers for the Main page: phase R's grid voltage and PV input 1's voltage.
+  SimProcess sim({"--units", "1", "--wifi", "0", "--set", "1:i:49153=2301", "--set", "1:i:45057=3605"});
+  const std::string line = sim.LineWith("Wi-Fi module on 127.0.0.1 service ", 4, 10000);
+  ASSERT_FALSE(line.empty());
+  const std::string service = line.substr(line.find("service ") + 8, line.find(':') - line.find("service ") - 8);
+  Installation().WifiModuleService = service;
+  ChooseMonitorMode();
+  ClickOnScreen("Radio_ComWifi");
+  const int64_t deadline = vcl::GetClock().MonotonicMs() + 30000;
+  auto volts = [this](int raw) { return FormatScaled(static_cast<float>(raw), F->ScaleVoltage) + " V"; };
+  PostWhen([this, deadline, volts] {
+             return (LabelShows("Label_VacR_Grid") == volts(2301) && LabelShows("Label_Vdc1") == volts(3605)) ||
+                    Late(deadline);
+           },
+           [this] {
+             shown = LabelShows("Label_ZantorSN");
+             ClickOnScreen("ClosePort");
+           });
+  ClickOnScreen("OpenPort");
+
+  EXPECT_EQ(shown, "SIM001");
+  EXPECT_EQ(LabelShows("Label_ModelName"), "HV-SIM-10K");
+  EXPECT_EQ(LabelShows("Label_VacR_Grid"), volts(2301));
+  EXPECT_EQ(LabelShows("Label_Vdc1"), volts(3605));
+  EXPECT_EQ(F->Link.TransportMode, 2);
+  EXPECT_TRUE(dialogs_.Records().empty()) << dialogs_.Records().front().text;
+  for (int s : F->Link.TcpClient.Sockets) ASSERT_EQ(s, 0);
+}
+
+TEST_F(TransportRoutes, SubOneGigDongleOfTheSimulatorReachesPolledValues) {
+  const std::string port = base_.Path() + "/ttyHVR";
+  SimProcess sim({"--units", "1", "--link", base_.Path() + "/ttyHV0", "--dongle", port});
+  ASSERT_FALSE(sim.LineWith("Sub-1G dongle on " + port, 4, 10000).empty());
+  ChooseMonitorMode();
+  // The design mode shows the radio; the route is the same from there.
+  F->Bind<vcl::TControl>("Radio_ComSub1g")->Visible = true;
+  ClickOnScreen("Radio_ComSub1g");
+  ASSERT_TRUE(F->Bind<vcl::TRadioButton>("Radio_ComSub1g")->Checked.Get());
+  TypePort(port);
+  PollAndScanUntilSerial("SIM001", 120000, [this] { ClickOnScreen("ClosePort"); });
+
+  EXPECT_EQ(shown, "SIM001");
+  EXPECT_EQ(F->Link.TransportMode, 3);
+  EXPECT_EQ(F->Link.RadioFreq, 928900000);
+  EXPECT_TRUE(Idle());
+  EXPECT_TRUE(dialogs_.Records().empty()) << dialogs_.Records().front().text;
+}
+
 // ■ while a service page holds the port closes it; nothing else would, since no cycle runs.
 TEST_F(TransportRoutes, StopOnAServicePageClosesThePort) {
   for (const char* image : {"Image_AutoID", "Image_Firmware"}) {
@@ -229,6 +280,7 @@ TEST_F(TransportRoutes, StopOnAServicePageClosesThePort) {
     dialogs_.ClearRecords();
   }
 }
+
 // A port that goes away while a service page holds it is announced at once, as while polling.
 TEST_F(TransportRoutes, APortLostOnAServicePageIsAnnouncedAtOnce) {
   const std::string port = base_.Path() + "/ttyHV0";
@@ -248,6 +300,7 @@ TEST_F(TransportRoutes, APortLostOnAServicePageIsAnnouncedAtOnce) {
   EXPECT_EQ(F->StatusBar->PanelText(4), "COM Close");
   EXPECT_EQ(F->ServicePageActive, 0);
 }
+
 TEST_F(TransportRoutes, F11TwiceRestoresTheTopBar) {
   auto* label = F->Bind<vcl::TLabel>("Label_TopRetract");
   for (int round = 0; round < 2; ++round) {
@@ -264,4 +317,5 @@ TEST_F(TransportRoutes, F11TwiceRestoresTheTopBar) {
     EXPECT_FALSE(vcl::qt::QtPeer::Of(F)->Widget()->windowFlags() & Qt::FramelessWindowHint);
   }
 }
+
 }  // namespace
