@@ -225,6 +225,7 @@ void TForm_Main::Edit_AutoID_InvNumKeyDown(vcl::TObject*, vcl::WORD& Key, vcl::T
 }
 
 void TForm_Main::Btn_AutoID_ScanInvClick(vcl::TObject*) {
+  const ServiceWork work(*this);
   const AutoIdControls ui(*this);
   if (!ui.Complete()) return;
   ui.Scan->Enabled = false;
@@ -265,6 +266,7 @@ void TForm_Main::Btn_AutoID_ScanInvClick(vcl::TObject*) {
 }
 
 void TForm_Main::Btn_AutoID_SetIDClick(vcl::TObject*) {
+  const ServiceWork work(*this);
   const AutoIdControls ui(*this);
   if (!ui.Complete()) return;
   ui.SetId->Enabled = false;
@@ -324,6 +326,7 @@ void TForm_Main::Btn_AutoID_SetIDClick(vcl::TObject*) {
 }
 
 void TForm_Main::Btn_AutoID_SetCountryClick(vcl::TObject*) {
+  const ServiceWork work(*this);
   const AutoIdControls ui(*this);
   if (!ui.Complete()) return;
   ui.SetCountry->Enabled = false;
@@ -366,6 +369,7 @@ void TForm_Main::Btn_AutoID_SetCountryClick(vcl::TObject*) {
 }
 
 void TForm_Main::Btn_AutoID_MaxApparentPowClick(vcl::TObject*) {
+  const ServiceWork work(*this);
   const AutoIdControls ui(*this);
   if (!ui.Complete()) return;
   const int item = ui.Rating->ItemIndex;

@@ -160,6 +160,18 @@ class TForm_Main : public vcl::TForm, public MainState {
   void Grid_DevDblClick(vcl::TObject* Sender);
   // True while the Upgrade page is open with the port held for it.
   bool UpgradePageOpen() const;
+  // The work of a service page (an auto-ID step, an image load, an upgrade run, a scan) while the
+  // page holds the port open: ClosePort waits for it, and a port lost meanwhile is said when it ends.
+  struct ServiceWork {
+    explicit ServiceWork(TForm_Main& f);
+    ~ServiceWork();
+    ServiceWork(const ServiceWork&) = delete;
+    ServiceWork& operator=(const ServiceWork&) = delete;
+    TForm_Main& form;
+  };
+  // ClosePort while a service page holds the port and no cycle runs: the port closes now, or when
+  // the page's work in progress ends.
+  void CloseServicePort();
   // The Grid_Dev cell last drawn selected: a double click toggles the device of that row.
   int32_t LastSelCol = 0;
   int32_t LastSelRow = 0;
@@ -191,6 +203,14 @@ class TForm_Main : public vcl::TForm, public MainState {
   // open for it; false, after telling the user, when no transport is open.
   bool OpenServicePage(vcl::TTabSheet* page);
   bool firmwareLoadRunning_ = false;
+  // Service-page work in progress, a close asked meanwhile, and the watch on the held port.
+  int serviceWork_ = 0;
+  bool closeAfterServiceWork_ = false;
+  vcl::TTimer* servicePortWatch_ = nullptr;
+  void ServicePortWatchTimer(vcl::TObject*);
+  void WatchServicePort();
+  // Closes the port a service page held; a reason says it was lost.
+  void EndServicePort(const std::string& lostReason);
   // Binds a handler name of the form files to a plain notify method of this window.
   void RegisterNotify(const char* name, void (TForm_Main::*method)(vcl::TObject*));
   // Pictures and events of the top bar that the form files cannot carry.

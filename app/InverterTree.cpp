@@ -150,6 +150,7 @@ void Btn_ScanIDClick(TForm_Main& form, vcl::TObject*)
         link.ScanFirstId = TextToInt(form.Edit_StartID->Text.Get());
     };
     if (form.ServicePageActive == 1) {
+        const TForm_Main::ServiceWork work(form);
         takeRange();
         RebuildTree(form);
     } else if (form.StopRequested != 1) {

@@ -105,7 +105,11 @@ void OpenPortClick(TForm_Main& form, vcl::TObject*) {
   }
 }
 
-void ClosePortClick(TForm_Main& form, vcl::TObject*) { form.StopRequested = 1; }
+void ClosePortClick(TForm_Main& form, vcl::TObject*) {
+  form.StopRequested = 1;
+  // Held open for a service page, no cycle is left to see the flag and close the port.
+  form.CloseServicePort();
+}
 
 int CloseCommunication(TForm_Main& form) {
   ConnectionUi& ui = Ui(form);

@@ -87,6 +87,12 @@ int CallBlock(TForm_Main& form, const PassUi& ui, const PassStep& step) {
 
 void SetPanel(TForm_Main& form, int panel, const std::string& text) { ShowLinkStatus(form.Link, panel, text); }
 
+// No connection to the Wi-Fi module could be made since the link was opened: polling on would only
+// count misses behind a start button that looks like a running link.
+bool WifiModuleUnreachable(const Modbus& link) {
+  return link.TransportMode == 2 && !link.TcpClient.HasConnected && !link.TcpClient.ConnectFailure.empty();
+}
+
 struct RunningFlag {
   explicit RunningFlag(TForm_Main& f) : form(f) { form.PollCycleRunning = 1; }
   ~RunningFlag() { form.PollCycleRunning = 0; }
@@ -150,6 +156,7 @@ int RunPollPass(TForm_Main& form) {
         }
         break;
     }
+    if (WifiModuleUnreachable(link)) return 1;
   }
   return 0;
 }
@@ -195,13 +202,19 @@ int PollCycle(TForm_Main& form) {
   if (Form_wait && Form_wait->Visible) Form_wait->Close();
   if (form.ServicePageActive == 1) return 0;
   // A port that went away mid-poll is said, and the values shown no longer pass for live ones.
-  std::string lost;
+  std::string lost, unreachable;
   if (form.StopRequested != 1 && link.TransportMode != 2) lost = link.SerialPort.LostReason;
+  if (form.StopRequested != 1 && WifiModuleUnreachable(link)) unreachable = link.TcpClient.ConnectFailure;
   CloseCommunication(form);
   if (!lost.empty()) {
     MarkValuesSilent(link);
     vcl::ShowMessage("Communication lost: " + Tcomm::DevicePath(link.PortName) + ": " + lost +
                      "\nPolling stopped.");
+  }
+  if (!unreachable.empty()) {
+    MarkValuesSilent(link);
+    vcl::ShowMessage("Cannot connect to the Wi-Fi module at " + Installation().WifiModuleAddress + ", service " +
+                     Installation().WifiModuleService + ": " + unreachable + "\nPolling stopped.");
   }
   return 1;
 }

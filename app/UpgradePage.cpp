@@ -148,6 +148,7 @@ void TForm_Main::Image_FirmwareClick(vcl::TObject*) {
 }
 
 void TForm_Main::Btn_LoadHEXClick(vcl::TObject*) {
+  const ServiceWork work(*this);  // the scan and the load are one piece of work
   const PageViews ui(*this);
   if (!ui.Dialog || !ui.Dialog->Execute()) {
     ui.EnableStart(false);
@@ -184,6 +185,7 @@ void TForm_Main::LoadFirmwareFile() {
   // The load pumps messages for seconds; a second load (a click or a drop meanwhile) would talk on
   // the same port in the middle of this one's exchanges.
   if (firmwareLoadRunning_) return;
+  const ServiceWork work(*this);
   struct Running {
     bool& flag;
     explicit Running(bool& f) : flag(f) { flag = true; }

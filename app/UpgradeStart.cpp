@@ -164,6 +164,7 @@ void RunRs485Upgrade(TForm_Main& form) {
 
 void Btn_UpgradeStartClick(TForm_Main& form, vcl::TObject*) {
   if (!UpgradeEngine) return;
+  const TForm_Main::ServiceWork work(form);
   upgradeTool& e = *UpgradeEngine;
   // Opening the page hands the link to the engine; a start without it would talk to nothing.
   if (!e.EngineLink) AttachEnginePort(e, form.Link);

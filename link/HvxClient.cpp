@@ -55,6 +55,8 @@ bool TransientError(int err)
 
 int HvxClient::Startup()
 {
+    ConnectFailure.clear();
+    HasConnected = false;
     return 0;
 }
 
@@ -75,6 +77,7 @@ int HvxClient::Connect(int slot, const char* host, const char* service)
 {
     if (!ValidSlot(slot)) return -1;
     CloseSlot(slot);  // a socket left in the slot would leak
+    ConnectFailure.clear();
     if (host == nullptr || service == nullptr) return -1;
 
     struct addrinfo hints;
@@ -82,25 +85,33 @@ int HvxClient::Connect(int slot, const char* host, const char* service)
     hints.ai_family = AF_UNSPEC;
     hints.ai_socktype = SOCK_STREAM;
     struct addrinfo* found = nullptr;
-    if (::getaddrinfo(host, service, &hints, &found) != 0 || found == nullptr) return -1;
+    const int resolved = ::getaddrinfo(host, service, &hints, &found);
+    if (resolved != 0 || found == nullptr) {
+        ConnectFailure = resolved == EAI_SYSTEM ? std::strerror(errno) : ::gai_strerror(resolved);
+        if (found) ::freeaddrinfo(found);
+        return -1;
+    }
 
     // The socket takes the family of the address it connects to, so a name that resolves to
     // IPv6 first still connects.
     int fd = ::socket(found->ai_family, found->ai_socktype | SOCK_CLOEXEC, found->ai_protocol);
     fd = AboveStandardFds(fd);
     if (fd < 0) {
+        ConnectFailure = std::strerror(errno);
         ::freeaddrinfo(found);
         return -1;
     }
     Sockets[slot] = fd;
     const int flags = ::fcntl(fd, F_GETFL);
     if (flags < 0 || ::fcntl(fd, F_SETFL, flags | O_NONBLOCK) != 0) {
+        ConnectFailure = std::strerror(errno);
         ::freeaddrinfo(found);
         CloseSlot(slot);
         return -1;
     }
     // Not awaited: a refusal or a slow accept shows as a failing send.
-    [[maybe_unused]] const int started = ::connect(fd, found->ai_addr, found->ai_addrlen);
+    const int started = ::connect(fd, found->ai_addr, found->ai_addrlen);
+    if (started != 0 && errno != EINPROGRESS && errno != EINTR) ConnectFailure = std::strerror(errno);
     ::freeaddrinfo(found);
     return 0;
 }
@@ -124,6 +135,9 @@ int HvxClient::Send(int slot, const uint8_t* bytes, int32_t length)
         // A socket that has not finished connecting refuses the first byte; later bytes that
         // find no room are left, as one send would have left them.
         failed = sent == 0;
+        // A connection still being made is the module's slow accept; anything else says why none came.
+        if (failed && n < 0 && !TransientError(errno) && errno != ENOTCONN && ConnectFailure.empty())
+            ConnectFailure = std::strerror(errno);
         break;
     }
     Pump();
@@ -131,6 +145,8 @@ int HvxClient::Send(int slot, const uint8_t* bytes, int32_t length)
         CloseSlot(slot);
         return 1;
     }
+    HasConnected = true;
+    ConnectFailure.clear();
     return 0;
 }
 

@@ -5,6 +5,7 @@
 // closes nothing (closing is the link's, when it is closed).
 #include <cstdint>
 #include <functional>
+#include <string>
 
 class Modbus;
 
@@ -18,8 +19,13 @@ public:
     int Sockets[kSlots] = {};  // one connection per slot; 0 = not connected
     // How long the link's exchange waits for a reply (the module may take its time).
     int ReplyWaitSeconds = 6;
+    // Why the last connection could not be made, in the system's words ("Connection refused");
+    // empty while none failed. A connection still being made when a send is tried is no failure.
+    std::string ConnectFailure;
+    // True once a send went out on a connection made since Startup.
+    bool HasConnected = false;
 
-    // Nothing to start on this system. Always 0.
+    // Forgets how earlier connections went (ConnectFailure, HasConnected). Always 0.
     int Startup();
     // Closes and empties every slot that still holds a socket. Always 0.
     int Cleanup();

@@ -578,4 +578,22 @@ TEST_F(AutoIdPage, EnterInTheCountFieldScansAndTheHoverHighlightsBlue) {
   EXPECT_EQ(bmp.Data(), before);
 }
 
+TEST_F(AutoIdPage, StopDuringAStepClosesThePortOnceTheStepEnds) {
+  AddBus(2);
+  OpenForPage();
+  auto* close = F->Bind<vcl::TSpeedButton>("ClosePort");
+  // ■ while the serial query is out: the step runs to its end, then the port closes.
+  polltest::PostWhen([this] { return Sim.RequestCount() >= 1; }, [close] { close->Click(); });
+  Scan("2");
+  EXPECT_EQ(Status(), "Next Step - Set Inverter ID");
+  EXPECT_FALSE(F->Link.SerialPort.IsOpen());
+  EXPECT_TRUE(F->Bind<vcl::TSpeedButton>("OpenPort")->Enabled.Get());
+  EXPECT_FALSE(close->Enabled.Get());
+  EXPECT_EQ(F->ServicePageActive, 0);
+  EXPECT_TRUE(Dialogs.Records().empty());
+  // The next step finds the port closed.
+  SetIds();
+  EXPECT_EQ(Status(), "Error - RS485");
+}
+
 }  // namespace

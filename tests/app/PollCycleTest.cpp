@@ -383,6 +383,22 @@ TEST_F(PollCycleWifi, AKeepAliveThatCannotBeSentEndsPollingAtOnce) {
   EXPECT_EQ(Server.RequestCount(), 0u);
   EXPECT_TRUE(OpenPort->Enabled.Get());
   EXPECT_EQ(F->PollCycleRunning, 0);
+  // Said once, with the address, the service and the resolver's reason.
+  ASSERT_EQ(Dialogs.Records().size(), 1u);
+  EXPECT_EQ(Dialogs.Records()[0].text.rfind("Cannot connect to the Wi-Fi module at 127.0.0.1, service no-such-service-here: ", 0), 0u)
+      << Dialogs.Records()[0].text;
+}
+
+TEST_F(PollCycleWifi, AModuleThatGoesAwayAfterAConnectionIsNotAnnounced) {
+  ReadyToOpen();
+  F->Bind<vcl::TRadioButton>("Radio_ComWifi")->Checked = true;
+  F->Group_Version->Visible = true;
+  // Refused after the first pass: the link reconnects request by request and counts, as before.
+  PostWhen([this] { return Server.RequestCount() >= 6; }, [this] { Server.Refuse(); });
+  PostWhen([this] { return F->Link.NoConnectCount >= 2; }, [this] { ClosePort->Click(); });
+  OpenPort->Click();
+  EXPECT_TRUE(Dialogs.Records().empty());
+  EXPECT_TRUE(OpenPort->Enabled.Get());
 }
 
 }  // namespace

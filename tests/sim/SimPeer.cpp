@@ -44,6 +44,25 @@ void SimPeer::RemoveUnit(uint8_t id)
     map_.RemoveUnit(id);
 }
 
+std::vector<uint8_t> SimPeer::UnitIds() const
+{
+    std::lock_guard<std::mutex> lock(mu_);
+    return map_.Units();
+}
+
+void SimPeer::CopyUnitFrom(const SimPeer& other, uint8_t from, uint8_t to)
+{
+    UnitMap copy;
+    {
+        std::lock_guard<std::mutex> lock(other.mu_);
+        const UnitMap* unit = other.map_.Unit(from);
+        if (!unit) return;
+        copy = *unit;
+    }
+    std::lock_guard<std::mutex> lock(mu_);
+    map_.AddUnit(to) = std::move(copy);
+}
+
 void SimPeer::SetHolding(uint8_t unit, uint16_t address, uint16_t value)
 {
     std::lock_guard<std::mutex> lock(mu_);

@@ -89,6 +89,10 @@ public:
     void SetOneBytePerCoil(uint8_t unit, bool on);
     // In one-byte mode the coil at `address` answers `byte` until SetCoil or a coil write sets it.
     void SetCoilByte(uint8_t unit, uint16_t address, uint8_t byte);
+    // The units on this face, and a copy of one of another face's units (registers, paged windows,
+    // write hook) put here under `to`: another transport serving the same inverter.
+    std::vector<uint8_t> UnitIds() const;
+    void CopyUnitFrom(const SimPeer& other, uint8_t from, uint8_t to);
     uint16_t Holding(uint8_t unit, uint16_t address) const;
     uint16_t Input(uint8_t unit, uint16_t address) const;
     bool Coil(uint8_t unit, uint16_t address) const;

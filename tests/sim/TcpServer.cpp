@@ -51,6 +51,12 @@ TcpServer::TcpServer()
     if (ListenLocked() != 0) throw std::runtime_error("cannot listen on 127.0.0.1");
 }
 
+TcpServer::TcpServer(uint16_t port)
+{
+    port_ = port;
+    if (ListenLocked() != 0) throw std::runtime_error("cannot listen on 127.0.0.1:" + std::to_string(port));
+}
+
 TcpServer::~TcpServer()
 {
     Stop();

@@ -46,6 +46,8 @@ class TcpServer : public SimPeer {
 public:
     // Listens on 127.0.0.1 at a port the system chooses. Throws std::runtime_error when it cannot.
     TcpServer();
+    // Listens on 127.0.0.1 at this port (0: the system chooses). Throws when it cannot.
+    explicit TcpServer(uint16_t port);
     ~TcpServer() override;
 
     uint16_t Port() const { return port_; }

@@ -386,8 +386,9 @@ bool QtPeer::eventFilter(QObject* o, QEvent* e) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease: {
       // Only the focused control gets the key; a key its widget ignores climbs to the parent widgets,
-      // which must not take it as theirs.
-      QWidget* focus = QApplication::focusWidget();
+      // which must not take it as theirs. The focus is the window's own: a window the window system
+      // has not (yet) activated, as after its frame changed, still hands its keys to that widget.
+      QWidget* focus = w->window()->focusWidget();
       if (w != focus && !(w->isWindow() && !focus)) return false;
       auto* ke = static_cast<QKeyEvent*>(e);
       return e->type() == QEvent::KeyPress ? KeyPress(w, ke) : KeyRelease(w, ke);
@@ -516,7 +517,10 @@ void QtFormPeer::ApplyBorder() {
   if (widget_->windowFlags() == flags) return;
   const bool visible = widget_->isVisible();
   widget_->setWindowFlags(flags);
-  if (visible) ApplyVisible();
+  if (!visible) return;
+  ApplyVisible();
+  // A new frame maps the window anew; it must keep the keyboard (F11 toggles the frame back).
+  widget_->activateWindow();
 }
 
 void QtFormPeer::ApplyWindowState() {
@@ -524,7 +528,10 @@ void QtFormPeer::ApplyWindowState() {
   Qt::WindowStates st = Qt::WindowNoState;
   if (Form()->WindowState == wsMaximized) st = Qt::WindowMaximized;
   else if (Form()->WindowState == wsMinimized) st = Qt::WindowMinimized;
+  const bool wasMinimized = widget_->windowState() & Qt::WindowMinimized;
   if (widget_->windowState() != st) widget_->setWindowState(st);
+  // Back from the task bar, the window takes the keyboard again.
+  if (wasMinimized && st != Qt::WindowMinimized && widget_->isVisible()) widget_->activateWindow();
 }
 
 void QtFormPeer::ApplyVisible() {

@@ -2,7 +2,7 @@
 //
 //   helvion-sim [--units 1,2,3] [--link /tmp/ttyHV0] [--set UNIT:KIND:REG=VALUE]...
 //               [--serials SN1,SN2,...] [--product ID] [--boot ID:VERSION[:boot]]...
-//               [--late MS] [--quiet]
+//               [--late MS] [--wifi PORT] [--dongle PATH] [--quiet]
 //
 // Prints the pty's path (give it to the tool as its port), answers Modbus RTU requests for the
 // listed unit IDs and prints each request until interrupted. --link also makes a symbolic link
@@ -19,6 +19,10 @@
 // tool's firmware upgrade (unlock payloads as the test inverter's meta-block markers, processor 9).
 // --late sends every answer MS milliseconds late (an inverter that answers after the tool gave up
 // on its request).
+// --wifi PORT also serves the units through a WiFi module on 127.0.0.1 at that TCP port (0: one the
+// system chooses), RTU frames over TCP; the module answers unit 255 as the lowest unit. --dongle PATH
+// also serves them through a Sub-1G radio dongle on a second pty, linked at PATH. Each transport keeps
+// its own copy of the registers.
 #include <poll.h>
 #include <signal.h>
 #include <unistd.h>
@@ -26,12 +30,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "sim/Simulator.h"
 #include "sim/TestInverter.h"
+#include "sim/TransportFaces.h"
 
 namespace {
 
@@ -47,9 +53,11 @@ int Usage()
     std::fprintf(stderr,
                  "usage: helvion-sim [--units 1,2,3] [--link PATH] [--set UNIT:KIND:REG=VALUE]...\n"
                  "                   [--serials SN1,SN2,...] [--product ID] [--boot ID:VERSION[:boot]]...\n"
-                 "                   [--late MS] [--quiet]\n"
+                 "                   [--late MS] [--wifi PORT] [--dongle PATH] [--quiet]\n"
                  "  KIND: h holding register, i input register, c coil; REG is 1-based\n"
-                 "  --boot: a device with a bootloader of protocol VERSION (2 or 3); :boot starts it there\n");
+                 "  --boot: a device with a bootloader of protocol VERSION (2 or 3); :boot starts it there\n"
+                 "  --wifi: a WiFi module on 127.0.0.1 at TCP port PORT (0: any free one)\n"
+                 "  --dongle: a Sub-1G radio dongle on a second pty, linked at PATH\n");
     return 2;
 }
 
@@ -80,6 +88,8 @@ int main(int argc, char** argv)
     std::string linkPath;
     bool quiet = false;
     long lateMs = 0;
+    long wifiPort = -1;
+    std::string donglePath;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -99,6 +109,10 @@ int main(int argc, char** argv)
             options.BootDevices.push_back(argv[++i]);
         } else if (a == "--late" && hasValue) {
             if (!ParseNumber(argv[++i], 0, 60000, lateMs)) return Usage();
+        } else if (a == "--wifi" && hasValue) {
+            if (!ParseNumber(argv[++i], 0, 65535, wifiPort)) return Usage();
+        } else if (a == "--dongle" && hasValue) {
+            donglePath = argv[++i];
         } else if (a == "--quiet") {
             quiet = true;
         } else {
@@ -121,6 +135,28 @@ int main(int argc, char** argv)
             return 1;
         }
     }
+    // The other transports serve copies of the units as they are now.
+    std::unique_ptr<sim::TcpServer> module;
+    if (wifiPort >= 0) {
+        try {
+            module = std::make_unique<sim::TcpServer>(static_cast<uint16_t>(wifiPort));
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "helvion-sim: %s\n", e.what());
+            return 1;
+        }
+        sim::ServeUnitsOverWifi(sim, *module);
+    }
+    std::unique_ptr<sim::Simulator> radio;
+    if (!donglePath.empty()) {
+        radio = std::make_unique<sim::Simulator>();
+        const std::string radioPty = radio->OpenPty();
+        sim::ServeUnitsOverRadio(sim, *radio);
+        ::unlink(donglePath.c_str());
+        if (::symlink(radioPty.c_str(), donglePath.c_str()) != 0) {
+            std::perror("helvion-sim: symlink");
+            return 1;
+        }
+    }
     struct sigaction sa;
     std::memset(&sa, 0, sizeof sa);
     sa.sa_handler = OnSignal;
@@ -132,15 +168,34 @@ int main(int argc, char** argv)
     // The first line is the path alone, for scripts; the second says what to do with it.
     std::printf("%s\n", port.c_str());
     std::printf("Type %s into the port box of Helvion (RS485) and press Enter.\n", port.c_str());
+    if (module) {
+        module->Start();
+        std::printf("Wi-Fi module on 127.0.0.1 service %u: set WifiModuleAddress=127.0.0.1 and WifiModuleService=%u "
+                    "in profile/Installation.ini, then choose Wi-Fi.\n",
+                    static_cast<unsigned>(module->Port()), static_cast<unsigned>(module->Port()));
+    }
+    if (radio) {
+        radio->Start();
+        std::printf("Sub-1G dongle on %s: choose Sub1G (design mode), type %s into the port box and press Enter.\n",
+                    donglePath.c_str(), donglePath.c_str());
+    }
     std::fflush(stdout);
+    std::vector<sim::SimPeer*> peers{&sim};
+    if (module) peers.push_back(module.get());
+    if (radio) peers.push_back(radio.get());
     while (!g_stop) {
         // Wakes for new requests, or every 200 ms to notice a signal.
         sim.WaitForRequests(1, 200);
-        const std::vector<sim::RequestRecord> records = sim.TakeRequests();
-        if (!quiet)
-            for (const sim::RequestRecord& r : records) PrintRecord(r);
+        for (sim::SimPeer* peer : peers) {
+            const std::vector<sim::RequestRecord> records = peer->TakeRequests();
+            if (!quiet)
+                for (const sim::RequestRecord& r : records) PrintRecord(r);
+        }
     }
+    if (radio) radio->Stop();
+    if (module) module->Stop();
     sim.Stop();
     if (!linkPath.empty()) ::unlink(linkPath.c_str());
+    if (!donglePath.empty()) ::unlink(donglePath.c_str());
     return 0;
 }

@@ -1,0 +1,321 @@
+// The routes a user tries beyond RS-485, in the real Qt window against the helvion-sim program: the
+// Wi-Fi module and the Sub-1G dongle up to polled values, a Wi-Fi module nobody listens for, ■ and a
+// vanished port while a service page holds the port, and F11 on the compact top bar.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QWindow>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "AppFixture.h"
+#include "SimProcess.h"
+#include "blocks/WindowSimFixture.h"
+#include "common/Format.h"
+#include "common/InstallationSettings.h"
+#include "vcl/Buttons.h"
+#include "vcl/Clock.h"
+#include "vcl/qt/QtBackend.h"
+#include "vcl/qt/QtRuntime.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using apptest::SimProcess;
+using polltest::PostWhen;
+
+// A port on 127.0.0.1 that nothing listens on: the system hands one out, and it is given back.
+std::string FreeLocalPort() {
+  const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t len = sizeof addr;
+  if (fd < 0 || bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
+      getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) != 0) {
+    if (fd >= 0) close(fd);
+    return "";
+  }
+  close(fd);
+  return std::to_string(ntohs(addr.sin_port));
+}
+
+class TransportRoutes : public apptest::MainWindowTest {
+ protected:
+  static inline std::unique_ptr<vcl::qt::QtRuntime> Qt;
+  static void SetUpTestSuite() {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    static int argc = 1;
+    static char name[] = "test_app";
+    static char* argv[] = {name, nullptr};
+    Qt = std::make_unique<vcl::qt::QtRuntime>(argc, argv);
+  }
+  static void TearDownTestSuite() { Qt.reset(); }
+
+  // The simulator is another process and answers in real time.
+  vcl::RealClock real_;
+  std::unique_ptr<vcl::ScopedClock> useReal_;
+  apptest::TempFolder base_;
+  vcl::ScriptedDialogs dialogs_;
+  TForm_Main* F = nullptr;
+  std::string shown;  // what a step saw; a member, so a step still queued after a failure finds it
+
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    useReal_ = std::make_unique<vcl::ScopedClock>(&real_);
+    fs::copy(HELVION_SOURCE_DIR "/data", base_.Path(), fs::copy_options::recursive);
+    // Only 127.0.0.1 is ever dialled, as the README has the installer set it.
+    std::ofstream(base_.Path() + "/profile/Installation.ini", std::ios::app) << "\nWifiModuleAddress=127.0.0.1\n";
+    BaseFolderAtStart = base_.Path();
+    Installation() = InstallationSettings{};
+    Installation().WifiModuleAddress = "127.0.0.1";
+    vcl::Application->SetDialogs(&dialogs_);
+    F = MakeWindow();
+    F->UseSingleInstance = false;
+    F->Show();
+    vcl::Application->ProcessMessages();
+  }
+  void TearDown() override {
+    if (F) F->Link.SerialPort.Close();
+    if (F) F->Link.TcpClient.Cleanup();
+    vcl::Application->ProcessMessages();
+    MainWindowTest::TearDown();
+    vcl::Application->SetDialogs(nullptr);
+    BaseFolderAtStart.clear();
+    Installation() = InstallationSettings{};
+    useReal_.reset();
+  }
+
+  QWidget* WidgetOf(const char* name) const {
+    vcl::qt::QtPeer* p = vcl::qt::QtPeer::Of(F->Bind<vcl::TControl>(name));
+    return p ? p->Widget() : nullptr;
+  }
+  // A left click in the middle of the control's widget, as the mouse gives it.
+  void ClickOnScreen(const char* name) {
+    QWidget* w = WidgetOf(name);
+    ASSERT_NE(w, nullptr) << name;
+    ASSERT_TRUE(w->isVisible()) << name;
+    const QPointF c = QRectF(w->rect()).center();
+    const QPointF g = w->mapToGlobal(c);
+    QMouseEvent press(QEvent::MouseButtonPress, c, g, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, c, g, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &release);
+  }
+  std::string LabelShows(const char* name) const {
+    auto* l = qobject_cast<QLabel*>(WidgetOf(name));
+    return l && l->isVisible() ? l->text().toStdString() : "<not shown>";
+  }
+  void ChooseMonitorMode() {
+    auto* mode = F->Bind<vcl::TComboBox>("Combo_SelectMode");
+    const int monitor = mode->Items->IndexOf("Monitor");
+    ASSERT_GE(monitor, 0);
+    mode->SelectItem(monitor);
+  }
+  void TypePort(const std::string& path) {
+    auto* com = F->Bind<vcl::TComboBox>("Combo_COM");
+    com->SetFocus();
+    com->TypeText(path);
+    com->KeyDown(vcl::VK_RETURN);
+    vcl::Application->ProcessMessages();
+  }
+  bool Late(int64_t deadline) const { return vcl::GetClock().MonotonicMs() > deadline; }
+  // Messages pumped until `done` holds or `ms` pass.
+  bool PumpUntil(const std::function<bool()>& done, int ms) {
+    const int64_t deadline = vcl::GetClock().MonotonicMs() + ms;
+    while (!done()) {
+      if (Late(deadline)) return false;
+      vcl::Application->ProcessMessages();
+      vcl::GetClock().SleepMs(10);
+    }
+    return true;
+  }
+  // ▶, and a scan of ID 1 once polling runs; `then` runs once the Version panel shows `serial`.
+  void PollAndScanUntilSerial(const std::string& serial, int ms, std::function<void()> then) {
+    const int64_t deadline = vcl::GetClock().MonotonicMs() + ms;
+    PostWhen([this, deadline] { return F->PollCycleRunning == 1 || Late(deadline); },
+             [this] {
+               F->Edit_EndID->SetFocus();
+               F->Edit_EndID->Text = "";
+               F->Edit_EndID->TypeText("1");
+               F->TreeView->SetFocus();
+               ClickOnScreen("Btn_ScanID");
+             });
+    PostWhen([this, serial, deadline] { return LabelShows("Label_ZantorSN") == serial || Late(deadline); },
+             [this, then] {
+               shown = LabelShows("Label_ZantorSN");
+               then();
+             });
+    ClickOnScreen("OpenPort");
+  }
+  bool PortHeldOpen() const {
+    return F->Link.SerialPort.IsOpen() && F->Bind<vcl::TSpeedButton>("ClosePort")->Enabled.Get() &&
+           !F->Bind<vcl::TSpeedButton>("OpenPort")->Enabled.Get();
+  }
+  bool Idle() const {
+    return !F->Link.SerialPort.IsOpen() && F->Bind<vcl::TSpeedButton>("OpenPort")->Enabled.Get() &&
+           !F->Bind<vcl::TSpeedButton>("ClosePort")->Enabled.Get();
+  }
+  // F11 as the window system delivers it: to the window, which hands it to its focused widget.
+  void PressF11() {
+    QWidget* window = vcl::qt::QtPeer::Of(F)->Widget();
+    ASSERT_NE(window, nullptr);
+    QWindow* handle = window->windowHandle();
+    ASSERT_NE(handle, nullptr);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_F11, Qt::NoModifier);
+    QGuiApplication::sendEvent(handle, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_F11, Qt::NoModifier);
+    QGuiApplication::sendEvent(handle, &release);
+    vcl::Application->ProcessMessages();
+  }
+};
+
+TEST_F(TransportRoutes, WifiWithNothingListeningSaysSoOnceAndStops) {
+  const std::string service = FreeLocalPort();
+  ASSERT_FALSE(service.empty());
+  Installation().WifiModuleService = service;
+  ChooseMonitorMode();
+  ClickOnScreen("Radio_ComWifi");
+  ASSERT_TRUE(F->Bind<vcl::TRadioButton>("Radio_ComWifi")->Checked.Get());
+  ClickOnScreen("OpenPort");
+
+  ASSERT_EQ(dialogs_.Records().size(), 1u);
+  EXPECT_EQ(dialogs_.Records()[0].text, "Cannot connect to the Wi-Fi module at 127.0.0.1, service " + service +
+                                            ": Connection refused\nPolling stopped.");
+  EXPECT_TRUE(Idle());
+  // The keep-alive went out once and was counted as the Part counts a send that fails.
+  EXPECT_EQ(F->Link.TxCount, 1);
+  EXPECT_EQ(F->Link.NoConnectCount, 0);
+  EXPECT_EQ(F->Link.NoReplyCount, 1);
+  for (int s : F->Link.TcpClient.Sockets) ASSERT_EQ(s, 0);
+
+  // A second ▶ tries again and says it again, once.
+  ClickOnScreen("OpenPort");
+  EXPECT_EQ(dialogs_.Records().size(), 2u);
+  EXPECT_TRUE(Idle());
+}
+
+TEST_F(TransportRoutes, WifiModuleOfTheSimulatorReachesPolledValues) {
+  // Two of the README's registers for the Main page: phase R's grid voltage and PV input 1's voltage.
+  SimProcess sim({"--units", "1", "--wifi", "0", "--set", "1:i:49153=2301", "--set", "1:i:45057=3605"});
+  const std::string line = sim.LineWith("Wi-Fi module on 127.0.0.1 service ", 4, 10000);
+  ASSERT_FALSE(line.empty());
+  const std::string service = line.substr(line.find("service ") + 8, line.find(':') - line.find("service ") - 8);
+  Installation().WifiModuleService = service;
+  ChooseMonitorMode();
+  ClickOnScreen("Radio_ComWifi");
+  const int64_t deadline = vcl::GetClock().MonotonicMs() + 30000;
+  auto volts = [this](int raw) { return FormatScaled(static_cast<float>(raw), F->ScaleVoltage) + " V"; };
+  PostWhen([this, deadline, volts] {
+             return (LabelShows("Label_VacR_Grid") == volts(2301) && LabelShows("Label_Vdc1") == volts(3605)) ||
+                    Late(deadline);
+           },
+           [this] {
+             shown = LabelShows("Label_ZantorSN");
+             ClickOnScreen("ClosePort");
+           });
+  ClickOnScreen("OpenPort");
+
+  EXPECT_EQ(shown, "SIM001");
+  EXPECT_EQ(LabelShows("Label_ModelName"), "HV-SIM-10K");
+  EXPECT_EQ(LabelShows("Label_VacR_Grid"), volts(2301));
+  EXPECT_EQ(LabelShows("Label_Vdc1"), volts(3605));
+  EXPECT_EQ(F->Link.TransportMode, 2);
+  EXPECT_TRUE(dialogs_.Records().empty()) << dialogs_.Records().front().text;
+  for (int s : F->Link.TcpClient.Sockets) ASSERT_EQ(s, 0);
+}
+
+TEST_F(TransportRoutes, SubOneGigDongleOfTheSimulatorReachesPolledValues) {
+  const std::string port = base_.Path() + "/ttyHVR";
+  SimProcess sim({"--units", "1", "--link", base_.Path() + "/ttyHV0", "--dongle", port});
+  ASSERT_FALSE(sim.LineWith("Sub-1G dongle on " + port, 4, 10000).empty());
+  ChooseMonitorMode();
+  // The design mode shows the radio; the route is the same from there.
+  F->Bind<vcl::TControl>("Radio_ComSub1g")->Visible = true;
+  ClickOnScreen("Radio_ComSub1g");
+  ASSERT_TRUE(F->Bind<vcl::TRadioButton>("Radio_ComSub1g")->Checked.Get());
+  TypePort(port);
+  PollAndScanUntilSerial("SIM001", 120000, [this] { ClickOnScreen("ClosePort"); });
+
+  EXPECT_EQ(shown, "SIM001");
+  EXPECT_EQ(F->Link.TransportMode, 3);
+  EXPECT_EQ(F->Link.RadioFreq, 928900000);
+  EXPECT_TRUE(Idle());
+  EXPECT_TRUE(dialogs_.Records().empty()) << dialogs_.Records().front().text;
+}
+
+// ■ while a service page holds the port closes it; nothing else would, since no cycle runs.
+TEST_F(TransportRoutes, StopOnAServicePageClosesThePort) {
+  for (const char* image : {"Image_AutoID", "Image_Firmware"}) {
+    SCOPED_TRACE(image);
+    const std::string port = base_.Path() + "/ttyHV0";
+    SimProcess sim({"--units", "1", "--link", port, "--quiet"});
+    ASSERT_EQ(sim.Line(10000), port);
+    ChooseMonitorMode();
+    TypePort(port);
+    PostWhen([this] { return F->PollCycleRunning == 1; }, [this, image] { ClickOnScreen(image); });
+    ClickOnScreen("OpenPort");  // returns once polling has stopped for the page
+    ASSERT_TRUE(PortHeldOpen());
+    ASSERT_EQ(F->ServicePageActive, 1);
+
+    ClickOnScreen("ClosePort");
+    EXPECT_TRUE(Idle());
+    EXPECT_EQ(F->ServicePageActive, 0);
+    EXPECT_EQ(F->StatusBar->PanelText(4), "COM Close");
+    EXPECT_TRUE(dialogs_.Records().empty());
+    // The page's own actions now ask for a connection.
+    ClickOnScreen(image);
+    ASSERT_EQ(dialogs_.Records().size(), 1u);
+    EXPECT_EQ(dialogs_.Records()[0].text, "Please Connect to Inverters first");
+    dialogs_.ClearRecords();
+  }
+}
+
+// A port that goes away while a service page holds it is announced at once, as while polling.
+TEST_F(TransportRoutes, APortLostOnAServicePageIsAnnouncedAtOnce) {
+  const std::string port = base_.Path() + "/ttyHV0";
+  SimProcess sim({"--units", "1", "--link", port, "--quiet"});
+  ASSERT_EQ(sim.Line(10000), port);
+  ChooseMonitorMode();
+  TypePort(port);
+  PostWhen([this] { return F->PollCycleRunning == 1; }, [this] { ClickOnScreen("Image_AutoID"); });
+  ClickOnScreen("OpenPort");
+  ASSERT_TRUE(PortHeldOpen());
+
+  sim.Stop(SIGKILL);
+  EXPECT_TRUE(PumpUntil([this] { return !dialogs_.Records().empty(); }, 10000));
+  ASSERT_EQ(dialogs_.Records().size(), 1u);
+  EXPECT_EQ(dialogs_.Records()[0].text, "Communication lost: " + port + ": Input/output error\nThe port is closed.");
+  EXPECT_TRUE(Idle());
+  EXPECT_EQ(F->StatusBar->PanelText(4), "COM Close");
+  EXPECT_EQ(F->ServicePageActive, 0);
+}
+
+TEST_F(TransportRoutes, F11TwiceRestoresTheTopBar) {
+  auto* label = F->Bind<vcl::TLabel>("Label_TopRetract");
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    PressF11();
+    EXPECT_EQ(F->Group_Top->Height, 14);
+    EXPECT_EQ(label->Caption.Get(), "+");
+    EXPECT_EQ(F->BorderStyle, vcl::bsNone);
+    EXPECT_TRUE(vcl::qt::QtPeer::Of(F)->Widget()->windowFlags() & Qt::FramelessWindowHint);
+    PressF11();
+    EXPECT_EQ(F->Group_Top->Height, 75);
+    EXPECT_EQ(label->Caption.Get(), "_");
+    EXPECT_EQ(F->BorderStyle, vcl::bsSizeable);
+    EXPECT_FALSE(vcl::qt::QtPeer::Of(F)->Widget()->windowFlags() & Qt::FramelessWindowHint);
+  }
+}
+
+}  // namespace
