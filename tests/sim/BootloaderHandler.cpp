@@ -391,6 +391,10 @@ std::vector<uint8_t> BootloaderHandler::Answer(const uint8_t* frame, size_t leng
     }
     if (destination > 0 && destination < 254) {
         const uint8_t id = static_cast<uint8_t>(destination);
+        // A unit taken off the map in its normal firmware is gone from the bus.
+        if (auto it = devices_.find(id); it != devices_.end() && it->second.FromUnit && !it->second.Config.InBootloader &&
+                                         !it->second.UnitPending && !map.Unit(id))
+            devices_.erase(it);
         if (auto it = devices_.find(id); it != devices_.end()) {
             if (!RateOk(it->second, baud)) return {};
             std::vector<uint8_t> answer = AnswerLocked(it->second, frame, length, map);
@@ -400,6 +404,7 @@ std::vector<uint8_t> BootloaderHandler::Answer(const uint8_t* frame, size_t leng
         if (probes_.count(id) == 0 && everyUnit_ && map.Unit(id)) {
             State& s = devices_[id];
             s.Config = UnitDevice(id, unitDefault_.ProductId, unitDefault_.Bauds);
+            s.FromUnit = true;
             if (!RateOk(s, baud)) return {};
             std::vector<uint8_t> answer = AnswerLocked(s, frame, length, map);
             return ApplyFaultLocked(id, command, frame, length, std::move(answer));

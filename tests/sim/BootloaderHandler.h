@@ -149,6 +149,7 @@ private:
         bool HadUnit = false;
         UnitMap Registers;
         bool UnitPending = false;  // restarted, its Modbus unit not yet back on the map
+        bool FromUnit = false;     // made for a unit of the map (AnswerEveryUnit)
     };
     struct Probe {
         uint32_t ProductId = 0;
