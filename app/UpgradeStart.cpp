@@ -111,6 +111,8 @@ void RunRs485Upgrade(TForm_Main& form) {
     return;
   }
   Disable(p);
+  // Only a device finished in this run is asked for its internal process.
+  e.ProgressId = 0;
   const RunClock start = LogRunStart(p.Log);
   bool failed = ThreeTries(e, p, RunBootProcedure, 20000) != 0;
   if (!failed) failed = ThreeTries(e, p, RunV02Procedure, 0) != 0;
@@ -176,6 +178,7 @@ void Btn_UpgradeStartClick(TForm_Main& form, vcl::TObject*) {
     // The BIN procedure is the whole RS-485 run; over TCP it only sets the image values (its
     // serial exchanges fail at once) and the module's flow follows.
     RunClock start;
+    e.ProgressId = 0;
     if (transport == kTransportRs485) {
       Disable(p);
       start = LogRunStart(p.Log);

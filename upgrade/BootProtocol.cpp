@@ -185,6 +185,12 @@ int WriteFrame(upgradeTool& engine, vcl::TRichEdit* log)
     return WritePort(engine);
 }
 
+uint32_t Le32(const uint8_t* b)
+{
+    return static_cast<uint32_t>(b[0]) | static_cast<uint32_t>(b[1]) << 8 | static_cast<uint32_t>(b[2]) << 16 |
+           static_cast<uint32_t>(b[3]) << 24;
+}
+
 int32_t AnnouncedFrameLength(const uint8_t* bytes, int32_t count)
 {
     if (count < 6) return 0;
@@ -214,19 +220,6 @@ bool CrcAt(const uint8_t* b, int32_t frameLength)
     return b[frameLength - 2] == static_cast<uint8_t>(crc) && b[frameLength - 1] == static_cast<uint8_t>(crc >> 8);
 }
 
-uint32_t Get32(const uint8_t* b)
-{
-    return static_cast<uint32_t>(b[0]) | static_cast<uint32_t>(b[1]) << 8 | static_cast<uint32_t>(b[2]) << 16 |
-           static_cast<uint32_t>(b[3]) << 24;
-}
-
-std::string Hex(uint32_t v, int digits)
-{
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%0*X", digits, v);
-    return buf;
-}
-
 // The first offset from which a frame of `frameLength` bytes has FF FF, the ID and a valid CRC, and
 // which `accept` takes; -1 when none.
 template <class Accept>
@@ -244,14 +237,29 @@ int32_t ScanFor(const upgradeTool& engine, int32_t id, bool id16, int32_t frameL
     return -1;
 }
 
+}  // namespace
+
 void SetEngineBaudShift(upgradeTool& engine, int32_t shift)
 {
-    if (engine.EngineLink) SetBaudShift(*engine.EngineLink, shift);
-    else engine.EnginePort.SetBaud(shift);
-    engine.EnginePort.BaudRate = 4800 << shift;
+    if (engine.EngineLink) {
+        SetBaudShift(*engine.EngineLink, shift);
+        engine.EnginePort.BaudRate = engine.EngineLink->SerialPort.BaudRate;
+    } else {
+        engine.EnginePort.SetBaud(shift);
+    }
 }
 
-}  // namespace
+int32_t BusBaudRate(const upgradeTool& engine)
+{
+    return engine.EngineLink ? engine.EngineLink->SerialPort.BaudRate : engine.EnginePort.BaudRate;
+}
+
+int32_t ShiftOfImageRate(int32_t baudRate)
+{
+    for (int32_t shift = 0; shift <= 3; ++shift)
+        if (baudRate == 4800 << shift) return shift;
+    return -1;
+}
 
 void AttachEnginePort(upgradeTool& engine, Modbus& link)
 {
@@ -310,7 +318,7 @@ int StoreDiscoveryAnswer(upgradeTool& engine, int32_t id, uint8_t command, int32
     switch (command) {
     case CmdProductId:
         if (refused) engine.DevProductId[at] = 0;
-        else if (length == 5 && b[5] == command && count >= 10) engine.DevProductId[at] = static_cast<int32_t>(Get32(b + 6));
+        else if (length == 5 && b[5] == command && count >= 10) engine.DevProductId[at] = static_cast<int32_t>(Le32(b + 6));
         else return 1;
         return 0;
     case CmdSerial:
@@ -390,7 +398,7 @@ int CheckBankSelectReply(upgradeTool& engine, int32_t id, vcl::TRichEdit* log)
     if (at < 0) return 1;
     const uint8_t* f = Rx(engine) + at;
     LogLine(log, "   Bank select: " + std::to_string(f[6]));
-    LogLine(log, "   This Device Starts address: 0x" + Hex(Get32(f + 7), 8));
+    LogLine(log, "   This Device Starts address: 0x" + HexDigits(Le32(f + 7), 8));
     return 0;
 }
 
@@ -402,7 +410,7 @@ int CheckCloseBankReply(upgradeTool& engine, int32_t id, uint16_t expected, vcl:
     ScanFor(engine, id, false, kCloseBankAnswer, [&](const uint8_t* f) {
         if (f[4] != 4) return false;
         const uint16_t sum = static_cast<uint16_t>(f[7] | f[8] << 8);
-        LogLine(log, "   ID" + std::to_string(id) + ": INV_CheckSUM - 0x" + Hex(sum, 4));
+        LogLine(log, "   ID" + std::to_string(id) + ": INV_CheckSUM - 0x" + HexDigits(sum, 4));
         if (!decided) accepted = f[5] == CmdCloseBank && sum == expected;
         decided = true;
         return false;
@@ -445,9 +453,9 @@ int CheckRetryRequest(upgradeTool& engine, int variant, vcl::TStringGrid* grid, 
         if (!engine.DevSelected[at] || !engine.DevStepOk[at]) continue;
         if (variant == 1 ? id != engine.CurrentId : engine.DevBootVersion[at] < 3) continue;
         if (f[4] != 5 || (f[5] != CmdProgress && f[5] != CmdBlockAck) || !CrcAt(f, kRetryRequest)) continue;
-        engine.RetryAddress = Get32(f + 6);
+        engine.RetryAddress = Le32(f + 6);
         if (engine.RetryAddress == 0) continue;
-        LogLine(log, "   ID" + std::to_string(id) + ": Retry Address: 0x" + Hex(engine.RetryAddress, 8));
+        LogLine(log, "   ID" + std::to_string(id) + ": Retry Address: 0x" + HexDigits(engine.RetryAddress, 8));
         if (++engine.DevRetryCount[at] > 20) return 0;
         return FindGridRowByAddress(engine.RetryAddress, grid);
     }
@@ -520,26 +528,26 @@ int CheckVersionAfterUpgrade(upgradeTool& engine, int32_t id, int32_t processor,
     return r;
 }
 
-int TcpBootExchange(upgradeTool& engine, HvxClient& client, int seconds, vcl::TRichEdit* log)
+int TcpBootExchange(upgradeTool& engine, HvxClient& client, int32_t slot, int seconds, vcl::TRichEdit* log)
 {
-    constexpr int kSlot = 1;
+    if (client.Send(slot, engine.FrameBuffer, engine.FrameLength) != 0) return kTcpSendFailed;
     LogTxHex(log, engine.FrameBuffer, engine.FrameLength);
-    if (client.Send(kSlot, engine.FrameBuffer, engine.FrameLength) != 0) return 1;
-    const int r = client.ReceiveUntil(kSlot, seconds, [](const uint8_t* bytes, int32_t count) {
+    const int r = client.ReceiveUntil(slot, seconds, [](const uint8_t* bytes, int32_t count) {
         HvxClient::ReceiveView view;
         const int32_t wanted = AnnouncedFrameLength(bytes, count);
         // Not an answer of this protocol at all: nothing more will make it one.
         view.Complete = (count >= 2 && (bytes[0] != 0xFF || bytes[1] != 0xFF)) || (wanted > 0 && count >= wanted);
         return view;
     });
-    if (r != 0) return 1;
+    // A closed connection that brought nothing counts as no answer.
+    if (r != 0 || client.RecvLength <= 0) return kTcpReceiveFailed;
     LogRxHex(log, reinterpret_cast<const uint8_t*>(client.RecvBuffer), client.RecvLength);
     return 0;
 }
 
-bool TcpAnswerIs(const HvxClient& client, int32_t id, uint8_t length, uint8_t command)
+bool TcpAnswerIs(const HvxClient& client, int32_t id, uint8_t length, uint8_t command, bool checkSource)
 {
     const auto* b = reinterpret_cast<const uint8_t*>(client.RecvBuffer);
-    return client.RecvLength >= 6 && b[0] == 0xFF && b[1] == 0xFF && (b[2] | b[3] << 8) == id && b[4] == length &&
-           b[5] == command;
+    if (client.RecvLength < 6 || b[0] != 0xFF || b[1] != 0xFF || b[4] != length || b[5] != command) return false;
+    return !checkSource || (b[2] | b[3] << 8) == id;
 }

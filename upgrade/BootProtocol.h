@@ -118,6 +118,9 @@ int ReadPort(upgradeTool& engine);
 // Writes the built frame on the engine's port and hands it to LogTxHex. 1 when the write fails.
 int WriteFrame(upgradeTool& engine, vcl::TRichEdit* log);
 
+// A 32-bit little-endian field of a frame.
+uint32_t Le32(const uint8_t* bytes);
+
 // The whole-frame length the bytes at the start announce: the length byte plus the header and
 // CRC, plus the bytes the length byte does not count (the percent of a progress answer, the
 // processor of a 0x83/0x84 refusal). 0 while fewer than 6 bytes are there.
@@ -130,6 +133,15 @@ int32_t AnnouncedFrameLength(const uint8_t* bytes, int32_t count);
 // The engine works on a copy of the link's serial port: the same descriptor (so a rate set by
 // either applies to both), buffers of its own. Only the link closes it.
 void AttachEnginePort(upgradeTool& engine, Modbus& link);
+
+// The bus to 4800 x 2^shift baud, through the link when the engine has one (its port is the
+// engine's too); the engine's copy then reads the rate the line runs at.
+void SetEngineBaudShift(upgradeTool& engine, int32_t shift);
+// The rate the bus runs at now.
+int32_t BusBaudRate(const upgradeTool& engine);
+// The shift of an image's rate: 0 to 3 for 4800, 9600, 19200 and 38400; -1 for any other rate,
+// which leaves the bus as it is.
+int32_t ShiftOfImageRate(int32_t baudRate);
 
 // Reads everything waiting into EnginePort's RxBuffer and logs it as hexadecimal. 1 on failure.
 int ReadAndLog(upgradeTool& engine, vcl::TRichEdit* log);
@@ -180,9 +192,13 @@ int CheckVersionAfterUpgrade(upgradeTool& engine, int32_t id, int32_t processor,
 
 // ---- over TCP (socket slot 1 of the link's client) ----
 
-// Sends the built frame and receives one answer of this protocol (complete by its own length
-// byte, not by Modbus rules) within `seconds`. 0 with the answer in the client's RecvBuffer.
-int TcpBootExchange(upgradeTool& engine, HvxClient& client, int seconds, vcl::TRichEdit* log);
-// True when the received block starts with an answer: FF FF, the length and command bytes and the
-// 16-bit source equal to the ID (CRC not checked).
-bool TcpAnswerIs(const HvxClient& client, int32_t id, uint8_t length, uint8_t command);
+// Sends the built frame on the slot and receives one answer of this protocol (complete by its own
+// length byte, not by Modbus rules) within `seconds`; the answer is logged. 0 with the answer in the
+// client's RecvBuffer; kTcpSendFailed or kTcpReceiveFailed (no bytes before the time-out or a
+// closed connection) otherwise.
+constexpr int kTcpSendFailed = 1;
+constexpr int kTcpReceiveFailed = 2;
+int TcpBootExchange(upgradeTool& engine, HvxClient& client, int32_t slot, int seconds, vcl::TRichEdit* log);
+// True when the received block starts with an answer: FF FF, the length and command bytes and
+// (unless `checkSource` is false) the 16-bit source equal to the ID. The CRC is not checked.
+bool TcpAnswerIs(const HvxClient& client, int32_t id, uint8_t length, uint8_t command, bool checkSource = true);

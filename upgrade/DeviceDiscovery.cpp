@@ -25,13 +25,6 @@ bool Listed(const upgradeTool& engine, int32_t id) { return engine.DevListed[At(
 
 size_t Slot(const upgradeTool& engine) { return static_cast<size_t>(engine.ImageInfo.Processor & 0xFF); }
 
-// The bus to the device's rate; the engine's port shares the descriptor, so it follows.
-void UseBaudShift(upgradeTool& engine, int32_t shift) {
-  if (engine.EngineLink) SetBaudShift(*engine.EngineLink, shift);
-  else engine.EnginePort.SetBaud(shift);
-  if (shift >= 0 && shift < 16) engine.EnginePort.BaudRate = 4800 << shift;
-}
-
 void StartGridPass(const StepViews& views) {
   if (views.Dev) views.Dev->RowCount = 1;
   if (views.Progress) views.Progress->Position = 0;
@@ -63,7 +56,7 @@ int QueryBootVersion(upgradeTool& engine, const StepViews& views) {
   StartGridPass(views);
   for (int32_t id = 1; id < kUpgradeIds; ++id) {
     if (!Listed(engine, id)) continue;
-    UseBaudShift(engine, engine.DevBaudIndex[At(id)]);
+    SetEngineBaudShift(engine, engine.DevBaudIndex[At(id)]);
     if (boot::BuildQuery(engine, id, boot::CmdVersion) != 0) continue;
     if (Transact(engine, kVersionAttempts, kPauseMs, views.Log) != 0) continue;
     const int32_t version = BootVersionAnswer(engine, id);
@@ -73,7 +66,7 @@ int QueryBootVersion(upgradeTool& engine, const StepViews& views) {
   if (!link) return 0;
   for (int32_t id = 1; id < kUpgradeIds; ++id) {
     if (!Listed(engine, id)) continue;
-    UseBaudShift(engine, engine.DevBaudIndex[At(id)]);
+    SetEngineBaudShift(engine, engine.DevBaudIndex[At(id)]);
     link->CurrentSlaveId = static_cast<uint8_t>(id);
     if (SendRequest(*link, kModeRegister, 1, 3) != 0) return 1;
     // An exception reply is no proof of the normal firmware: only a proper read is.
@@ -89,10 +82,12 @@ int GetDeviceInfo(upgradeTool& engine, const StepViews& views) {
   const int32_t processor = engine.ImageInfo.Processor;
   for (int32_t id = 1; id < kUpgradeIds; ++id) {
     if (!Listed(engine, id)) continue;
-    UseBaudShift(engine, engine.DevBaudIndex[At(id)]);
+    SetEngineBaudShift(engine, engine.DevBaudIndex[At(id)]);
     LogLine(views.Log, "ID" + std::to_string(id) + ": Getting Information");
     for (const uint8_t command : {boot::CmdProductId, boot::CmdSerial, boot::CmdModelName, boot::CmdHwVersion,
                                   boot::CmdSwVersion}) {
+      // A device whose software version does not come is taken as one without firmware.
+      if (command == boot::CmdSwVersion) engine.DevSwVersion[At(id)][Slot(engine)] = VersionPair{};
       const int built = command <= boot::CmdModelName
                             ? boot::BuildQuery(engine, id, command)
                             : boot::BuildProcessorRequest(engine, engine.DevListed[At(id)], command, processor);
@@ -186,10 +181,8 @@ int ListenBus(upgradeTool& engine, int reads, int intervalMs, vcl::TRichEdit* lo
   for (int n = 0; n < reads; ++n) {
     if (boot::ReadPort(engine) != 0) return 1;
     const int32_t count = engine.EnginePort.RxCount;
-    if (count > 0) {
-      LogRxHex(log, reinterpret_cast<const uint8_t*>(engine.EnginePort.RxBuffer), count);
-      ++engine.ForeignReads;
-    }
+    LogRxHex(log, reinterpret_cast<const uint8_t*>(engine.EnginePort.RxBuffer), count);
+    if (count > 0) ++engine.ForeignReads;
     DelayMs(intervalMs);
   }
   return 0;

@@ -121,13 +121,34 @@ int ReadGridBlock(int row, ProgramBlock& block, vcl::TStringGrid* grid, int rowB
 
 int FindGridRowByAddress(uint32_t address, vcl::TStringGrid* grid) {
   if (!grid) return -1;
-  for (int r = 1; r < grid->RowCount; ++r) {
-    if (grid->Cell(1, r).empty()) return -1;
+  int r = 1;
+  for (; r < grid->RowCount; ++r) {
+    if (grid->Cell(1, r).empty()) break;
     const uint32_t a = RowAddress(grid, r);
     if (a == address) return r;
     if (address < a) return r - 1;
   }
-  return -1;
+  // Above every row's address: the last row holds it when it falls inside that row's block.
+  const int last = r - 1;
+  if (last < 1) return -1;
+  const uint32_t start = RowAddress(grid, last);
+  uint32_t span = 0;
+  if (last >= 2) {
+    span = start - RowAddress(grid, last - 1);
+  } else {
+    for (int c = 2; c < grid->ColCount && !grid->Cell(c, last).empty(); ++c) ++span;
+  }
+  return address - start < span ? last : -1;
+}
+
+bool IsEmptyBlockRow(vcl::TStringGrid* grid, int row) {
+  return grid && row >= 1 && row < grid->RowCount && grid->Cell(0, row).empty() && !grid->Cell(1, row).empty();
+}
+
+std::string HexDigits(uint32_t value, int digits) {
+  char b[16];
+  std::snprintf(b, sizeof b, "%0*X", digits, value);
+  return b;
 }
 
 void ResetUpgradePage(vcl::TForm* form) {

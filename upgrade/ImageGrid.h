@@ -50,8 +50,12 @@ int ReadGridBlock(int row, ProgramBlock& block, vcl::TStringGrid* grid, int rowB
 // As ReadGridBlock without NextAddress: the row's address and data bytes only.
 int ReadGridBlockData(int row, ProgramBlock& block, vcl::TStringGrid* grid, int rowBytes);
 
-// The grid row whose block holds `address`, or -1 when the image has none.
+// The grid row whose block holds `address`, or -1 when the image has none (0 when the address lies
+// before the first row). The last row's block spans the row step of the rows before it, or its
+// data bytes when it is the only row.
 int FindGridRowByAddress(uint32_t address, vcl::TStringGrid* grid);
+// An empty block: a row with an address whose row-number cell is blank (its bytes are all fill).
+bool IsEmptyBlockRow(vcl::TStringGrid* grid, int row);
 
 // Empties the meta labels, Combo_Delay's text and every cell of Grid_HEX (its counts stay), then
 // writes the header: "Address" over column 1 and "1" to "256" over columns 2 to 257.
@@ -63,5 +67,7 @@ uint8_t CellByte(const std::string& text);
 bool ReadImageFile(const std::string& path, std::string& bytes);
 // "0x" + the bytes as uppercase hex digits, most significant (the first given) first.
 std::string HexText(const uint8_t* bytes, int count);
+// The value as `digits` uppercase hex digits (more when it needs them), no prefix.
+std::string HexDigits(uint32_t value, int digits);
 // An address text ("0x" + hex digits) as an unsigned value; 0 for bad text.
 uint32_t AddressFromText(const std::string& text);

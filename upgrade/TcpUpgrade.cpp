@@ -23,19 +23,6 @@ namespace {
 // How long the module gets to accept a connection.
 constexpr int kConnectSeconds = 5;
 
-std::string Hex(uint32_t v, int digits)
-{
-    char b[16];
-    std::snprintf(b, sizeof b, "%0*X", digits, v);
-    return b;
-}
-
-uint32_t Get32(const uint8_t* b)
-{
-    return static_cast<uint32_t>(b[0]) | static_cast<uint32_t>(b[1]) << 8 | static_cast<uint32_t>(b[2]) << 16 |
-           static_cast<uint32_t>(b[3]) << 24;
-}
-
 HvxClient* Client(upgradeTool& engine)
 {
     return engine.EngineLink ? &engine.EngineLink->TcpClient : nullptr;
@@ -53,41 +40,20 @@ int32_t AnswerLength(upgradeTool& engine)
 
 enum class Quiet { No, Yes };
 
-// Sends the built frame on the slot and receives one answer, complete by the bootloader frame's
-// own length rule. A closed connection that brought nothing counts as no answer.
+// The protocol's exchange on the slot, its failures told in the upgrade log unless quiet.
 int TcpExchange(upgradeTool& engine, int32_t slot, int seconds, vcl::TRichEdit* log, Quiet quiet,
-             const char* receiveError = "Error - Receive")
+                const char* receiveError = "Error - Receive")
 {
     HvxClient* client = Client(engine);
     if (!client) return 1;
-    if (client->Send(slot, engine.FrameBuffer, engine.FrameLength) != 0) {
-        if (quiet == Quiet::No) LogEvent(log, "Error - Send");
-        return 1;
-    }
-    LogTxHex(log, engine.FrameBuffer, engine.FrameLength);
-    const int r = client->ReceiveUntil(slot, seconds, [](const uint8_t* bytes, int32_t count) {
-        HvxClient::ReceiveView view;
-        const int32_t wanted = AnnouncedFrameLength(bytes, count);
-        // Not an answer of this protocol: nothing more will make it one.
-        view.Complete = (count >= 2 && (bytes[0] != 0xFF || bytes[1] != 0xFF)) || (wanted > 0 && count >= wanted);
-        return view;
-    });
-    if (r != 0 || client->RecvLength <= 0) {
-        if (quiet == Quiet::No) LogEvent(log, receiveError);
-        return 1;
-    }
-    LogRxHex(log, Answer(engine), client->RecvLength);
-    return 0;
+    const int r = TcpBootExchange(engine, *client, slot, seconds, log);
+    if (r != 0 && quiet == Quiet::No) LogEvent(log, r == kTcpSendFailed ? "Error - Send" : receiveError);
+    return r != 0 ? 1 : 0;
 }
 
-// The block from its first byte: FF FF, the length and command and (unless told not to) the
-// 16-bit source equal to the slot's ID. No CRC test.
 bool AnswerIs(upgradeTool& engine, int32_t id, uint8_t length, uint8_t command, bool checkSource = true)
 {
-    const uint8_t* b = Answer(engine);
-    const int32_t count = AnswerLength(engine);
-    if (count < 6 || b[0] != 0xFF || b[1] != 0xFF || b[4] != length || b[5] != command) return false;
-    return !checkSource || (b[2] | b[3] << 8) == id;
+    return TcpAnswerIs(*Client(engine), id, length, command, checkSource);
 }
 
 // Data bytes of the answer are there to read.
@@ -103,11 +69,6 @@ void SetPanel(vcl::TStatusBar* bar, int panel, const std::string& text)
 void SetProgress(vcl::TProgressBar* bar, int32_t percent)
 {
     if (bar) bar->Position = std::clamp(percent, 0, 100);
-}
-
-bool EmptyBlockRow(vcl::TStringGrid* grid, int row)
-{
-    return row < grid->RowCount && grid->Cell(0, row).empty() && !grid->Cell(1, row).empty();
 }
 
 int EnterMode(upgradeTool& engine, int32_t slot, int mode, vcl::TRichEdit* log)
@@ -178,7 +139,7 @@ int CheckPidTcp(upgradeTool& engine, int32_t slot, vcl::TRichEdit* log)
     if (TcpExchange(engine, slot, kTcpAnswerSeconds, log, Quiet::No) != 0) return 1;
     // The product-ID answer is not tested for its source.
     if (AnswerIs(engine, slot, 5, CmdProductId, false) && Holds(engine, 10))
-        engine.DevProductId[1] = static_cast<int32_t>(Get32(Answer(engine) + 6));
+        engine.DevProductId[1] = static_cast<int32_t>(Le32(Answer(engine) + 6));
     LogLine(log, "PID: " + std::to_string(engine.DevProductId[1]));
     const auto imagePid = static_cast<uint32_t>(AddressFromText(engine.ImageInfo.ProductIdText));
     if (ProductIdCompatibleTcp(imagePid, engine.ImageInfo.Processor, static_cast<uint32_t>(engine.DevProductId[1])))
@@ -217,7 +178,7 @@ int SelectBankTcp(upgradeTool& engine, int32_t slot, uint32_t startAddress, vcl:
     if (AnswerIs(engine, slot, 6, CmdBankSelect) && Holds(engine, 11)) {
         const uint8_t* b = Answer(engine);
         LogLine(log, "   Bank select: " + std::to_string(b[6]));
-        LogLine(log, "   This Device Starts address: 0x" + Hex(Get32(b + 7), 8));
+        LogLine(log, "   This Device Starts address: 0x" + HexDigits(Le32(b + 7), 8));
         LogLine(log, "   ID" + Id(slot) + ": Bank select OK");
         return 0;
     }
@@ -230,7 +191,7 @@ int SendProgramFrameTcp(upgradeTool& engine, int32_t slot, uint32_t address, uin
 {
     if (BuildProgramFrame20(engine, address, nextAddress, data, n) != 0 || Retarget(engine, slot) != 0) return 1;
     if (TcpExchange(engine, slot, kTcpAnswerSeconds, log, Quiet::No, "     ...") != 0) return 1;
-    if (AnswerIs(engine, slot, 5, CmdBlockAck) && Holds(engine, 10) && Get32(Answer(engine) + 6) == address) return 0;
+    if (AnswerIs(engine, slot, 5, CmdBlockAck) && Holds(engine, 10) && Le32(Answer(engine) + 6) == address) return 0;
     LogLineRed(log, "   ID" + Id(slot) + ": Programming Error");
     return 1;
 }
@@ -246,7 +207,8 @@ int ProgramImageTcp(upgradeTool& engine, int32_t slot, const TcpViews& views)
     const int32_t rowCount = std::max(grid->RowCount.Get(), 1);
     ProgramBlock block;
     for (int row = 1;; ++row) {
-        while (EmptyBlockRow(grid, row)) ++row;
+        // Only numbered rows go, as Length20 and Crc20 count them: row 1 included.
+        while (IsEmptyBlockRow(grid, row)) ++row;
         if (ReadGridBlock(row, block, grid, n, image.StopAddressText) != 0) break;
         int tries = 0;
         for (;;) {
@@ -261,7 +223,7 @@ int ProgramImageTcp(upgradeTool& engine, int32_t slot, const TcpViews& views)
         // The acknowledgement paces the transfer: no wait of our own.
         vcl::Application->ProcessMessages();
         engine.SentLength += n;
-        SetPanel(views.Status, 9, "Addr: 0x" + Hex(block.Address, 8) + "   Len: " + std::to_string(n));
+        SetPanel(views.Status, 9, "Addr: 0x" + HexDigits(block.Address, 8) + "   Len: " + std::to_string(n));
         SetPanel(views.Status, 8, "Processing... " + std::to_string((row * 100 + 200) / rowCount) + "%");
         SetProgress(views.Progress, (row * 100 + 100) / rowCount);
     }
@@ -279,13 +241,13 @@ int ProgramImageTcp(upgradeTool& engine, int32_t slot, const TcpViews& views)
 int CloseBankTcp(upgradeTool& engine, int32_t slot, vcl::TRichEdit* log)
 {
     const auto expected = static_cast<uint16_t>(engine.ImageInfo.Crc20);
-    LogLine(log, "   PC_CheckSUM - 0x" + Hex(expected, 4));
+    LogLine(log, "   PC_CheckSUM - 0x" + HexDigits(expected, 4));
     if (BuildCloseBank(engine, static_cast<uint16_t>(slot), static_cast<uint32_t>(engine.SentLength)) != 0) return 1;
     if (TcpExchange(engine, slot, kTcpAnswerSeconds, log, Quiet::No) != 0) return 1;
     const uint8_t* b = Answer(engine);
     if (Holds(engine, 9) && b[0] == 0xFF && b[1] == 0xFF && (b[2] | b[3] << 8) == slot && b[4] == 4) {
         const auto sum = static_cast<uint16_t>(b[7] | b[8] << 8);
-        LogLine(log, "   ID" + Id(slot) + ": INV_CheckSUM - 0x" + Hex(sum, 4));
+        LogLine(log, "   ID" + Id(slot) + ": INV_CheckSUM - 0x" + HexDigits(sum, 4));
         if (b[5] == CmdCloseBank && sum == expected) return 0;
     }
     LogLineRed(log, "   ID" + Id(slot) + ": Check SUM CRC& Bank Close Error");

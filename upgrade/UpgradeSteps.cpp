@@ -18,36 +18,17 @@ namespace {
 
 using namespace boot;
 
-std::string Hex(uint32_t v, int digits)
-{
-    char b[16];
-    std::snprintf(b, sizeof b, "%0*X", digits, v);
-    return b;
-}
-
 std::string Id(int32_t id) { return std::to_string(id); }
 
 size_t At(int32_t id) { return static_cast<size_t>(id); }
 
 bool ValidId(int32_t id) { return id > 0 && id < kUpgradeIds; }
 
-void SetShift(upgradeTool& engine, int32_t shift)
-{
-    if (engine.EngineLink) SetBaudShift(*engine.EngineLink, shift);
-    else engine.EnginePort.SetBaud(shift);
-    engine.EnginePort.BaudRate = 4800 << shift;
-}
-
 // 4800, 9600, 19200 and 38400 select their shift; any other rate leaves the bus as it is.
 void ShiftForImageRate(upgradeTool& engine)
 {
-    switch (engine.ImageInfo.ImageBaudRate) {
-    case 4800: SetShift(engine, 0); break;
-    case 9600: SetShift(engine, 1); break;
-    case 19200: SetShift(engine, 2); break;
-    case 38400: SetShift(engine, 3); break;
-    default: break;
-    }
+    const int32_t shift = ShiftOfImageRate(engine.ImageInfo.ImageBaudRate);
+    if (shift >= 0) SetEngineBaudShift(engine, shift);
 }
 
 bool Listed(const upgradeTool& e, int32_t id)
@@ -72,7 +53,7 @@ void SetPanel(vcl::TStatusBar* bar, int panel, const std::string& text)
 int EnterOne(upgradeTool& engine, int32_t id, vcl::TRichEdit* log)
 {
     for (int a = 0; a < 5; ++a) {
-        SetShift(engine, a % 2 == 0 ? engine.DevBaudIndex[At(id)] : 1);
+        SetEngineBaudShift(engine, a % 2 == 0 ? engine.DevBaudIndex[At(id)] : 1);
         engine.DevStepOk[At(id)] = 0;
         if (EnterBootMode1(engine, id, log) != 0) continue;
         if (EnterBootMode2(engine, id, log) != 0) {
@@ -169,13 +150,9 @@ int FinishFor(upgradeTool& engine, int32_t id, vcl::TRichEdit* log, vcl::TString
     SetDevCell(engine, dev, id, 4, "Normal");
     engine.DevSelected[At(id)] = 0;
     engine.DevFinished[At(id)] = 1;
+    // The progress query after the procedures asks the device that finished last, of either form.
+    engine.ProgressId = id;
     return 0;
-}
-
-// A numbered row's number cell is blank when its block holds only the fill value.
-bool EmptyBlockRow(vcl::TStringGrid* grid, int row)
-{
-    return row < grid->RowCount && grid->Cell(0, row).empty() && !grid->Cell(1, row).empty();
 }
 
 }  // namespace
@@ -194,7 +171,7 @@ void WaitUntilMs(int64_t deadlineMs)
 
 int32_t ProgramPaceMs(int32_t n, int32_t baudRate, int32_t effectiveDelay, int32_t devices)
 {
-    // A rate of 0 (an image that names none) would divide by zero: the frame's own time is left out.
+    // An unknown rate would divide by zero: the frame's own time is left out.
     const int32_t wire = baudRate > 0 ? static_cast<int32_t>((static_cast<int64_t>(n) * 10000 + 120000) / baudRate) : 0;
     return wire + std::max(effectiveDelay, 0) + (devices > 1 ? 50 : 5);
 }
@@ -284,7 +261,8 @@ int ProgramImage(upgradeTool& engine, int variant, const StepViews& views)
     }
     const int32_t threshold = variant == 1 ? 12 : 20;
     const int32_t rowCount = std::max(grid->RowCount.Get(), 1);
-    const int32_t pace = ProgramPaceMs(n, image.ImageBaudRate, image.EffectiveDelay, devices);
+    // The bus runs at the image's rate only when that is one the bus can be switched to.
+    const int32_t pace = ProgramPaceMs(n, BusBaudRate(engine), image.EffectiveDelay, devices);
     int row = 1;
     int j = 0;
     ProgramBlock block;
@@ -302,8 +280,10 @@ int ProgramImage(upgradeTool& engine, int variant, const StepViews& views)
                 row = r;
             }
         }
+        // Variant 0 sends the numbered rows only, so Length20 and Crc20 cover what the devices got:
+        // an empty block at row 1 or at a retry's row is stepped over like any other.
         if (variant == 0)
-            while (EmptyBlockRow(grid, row)) ++row;
+            while (IsEmptyBlockRow(grid, row)) ++row;
         if (ReadGridBlock(row, block, grid, n, image.StopAddressText) != 0) {
             // Past the end: late retry requests still restart from their row.
             DelayMs(5000);
@@ -322,7 +302,7 @@ int ProgramImage(upgradeTool& engine, int variant, const StepViews& views)
         if (sent != 0) return 1;
         WaitUntilMs(vcl::GetClock().MonotonicMs() + pace);
         engine.SentLength += n;
-        SetPanel(views.Status, 9, "Addr: 0x" + Hex(block.Address, 8) + "   Len: " + std::to_string(n));
+        SetPanel(views.Status, 9, "Addr: 0x" + HexDigits(block.Address, 8) + "   Len: " + std::to_string(n));
         SetPanel(views.Status, 8, "Processing... " + std::to_string((row * 100 + 200) / rowCount) + "%");
         if (views.Progress) views.Progress->Position = std::min((row * 100 + 100) / rowCount, 100);
         vcl::Application->ProcessMessages();
@@ -348,13 +328,13 @@ int ProgramImage(upgradeTool& engine, int variant, const StepViews& views)
 int CloseBank(upgradeTool& engine, int32_t id, const HexInfo& image, vcl::TRichEdit* log)
 {
     if (!ValidId(id)) return 1;
-    LogLine(log, "   PC_CheckSUM - 0x" + Hex(static_cast<uint16_t>(image.Crc10), 4));
+    LogLine(log, "   PC_CheckSUM - 0x" + HexDigits(static_cast<uint16_t>(image.Crc10), 4));
     return CloseBankFor(engine, id, static_cast<uint16_t>(image.Crc10), log, false);
 }
 
 int CloseBankAll(upgradeTool& engine, const HexInfo& image, vcl::TRichEdit* log)
 {
-    LogLine(log, "   PC_CheckSUM - 0x" + Hex(static_cast<uint16_t>(image.Crc20), 4));
+    LogLine(log, "   PC_CheckSUM - 0x" + HexDigits(static_cast<uint16_t>(image.Crc20), 4));
     for (int32_t id = 1; id < kUpgradeIds; ++id)
         if (InV3StepSet(engine, id)) CloseBankFor(engine, id, static_cast<uint16_t>(image.Crc20), log, true);
     return 0;
@@ -370,7 +350,7 @@ int FinishDeviceAll(upgradeTool& engine, const HexInfo&, vcl::TRichEdit* log, vc
 {
     engine.ProgressId = 0;
     for (int32_t id = 1; id < kUpgradeIds; ++id)
-        if (InV3StepSet(engine, id) && FinishFor(engine, id, log, dev, true) == 0) engine.ProgressId = id;
+        if (InV3StepSet(engine, id)) FinishFor(engine, id, log, dev, true);
     return 0;
 }
 
@@ -440,7 +420,7 @@ int RunTogether(upgradeTool& engine, const StepViews& views, int32_t shiftAfterE
     if (EnterBootloaderAll(engine, image.ImageBaudRate, log) != 0) return 1;
     DelayMs(5000);
     ShiftForImageRate(engine);
-    if (shiftAfterEntry >= 0) SetShift(engine, shiftAfterEntry);
+    if (shiftAfterEntry >= 0) SetEngineBaudShift(engine, shiftAfterEntry);
     LogLine(log, "Step3 - Select Processor");
     if (SelectProcessorAll(engine, image.Processor, log, views.Dev) != 0) return 1;
     DelayMs(5000);
@@ -495,7 +475,7 @@ int RunBinProcedure(upgradeTool& engine, const StepViews& views)
     image.Processor = 9;
     image.ImageBaudRate = 19200;
     image.EffectiveDelay = 200;
-    SetShift(engine, 2);
+    SetEngineBaudShift(engine, 2);
     // A BIN image carries no device check of its own: each device is asked for its product ID and
     // held to the rule the WiFi path applies, so an image never reaches a product it was not made for.
     const auto pid = static_cast<int32_t>(AddressFromText(image.ProductIdText));
@@ -504,7 +484,7 @@ int RunBinProcedure(upgradeTool& engine, const StepViews& views)
         engine.DevProductId[At(id)] = 0;
         // The product-ID exchange of discovery, at the rate the device was found at; no answer is
         // told as the WiFi path tells it.
-        SetShift(engine, engine.DevBaudIndex[At(id)]);
+        SetEngineBaudShift(engine, engine.DevBaudIndex[At(id)]);
         if (BuildQuery(engine, id, CmdProductId) != 0 || Transact(engine, 5, 200, views.Log) != 0) {
             LogEvent(views.Log, "Error - Receive");
             engine.DevSelected[At(id)] = 0;
@@ -519,7 +499,7 @@ int RunBinProcedure(upgradeTool& engine, const StepViews& views)
             engine.DevSelected[At(id)] = 0;
         }
     }
-    SetShift(engine, 2);
+    SetEngineBaudShift(engine, 2);
     LogLine(views.Log, "In BIN Procedure");
     return RunTogether(engine, views, 2);
 }

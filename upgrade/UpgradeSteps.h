@@ -62,6 +62,6 @@ int RunBinProcedure(upgradeTool& engine, const StepViews& views);
 
 // Waits until the program's clock reaches `deadlineMs` (MonotonicMs), pumping window messages.
 void WaitUntilMs(int64_t deadlineMs);
-// The pause after one programming frame of n bytes: its time on the wire at the image's rate,
-// the image's delay, and 5 ms (50 when several devices listen).
+// The pause after one programming frame of n bytes: its time on the wire at the rate the bus runs
+// at (0: unknown, left out), the image's delay, and 5 ms (50 when several devices listen).
 int32_t ProgramPaceMs(int32_t n, int32_t baudRate, int32_t effectiveDelay, int32_t devices);

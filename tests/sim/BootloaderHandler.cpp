@@ -138,6 +138,22 @@ bool ParseBootDevice(const std::string& text, int baud, BootDevice& device)
     return true;
 }
 
+BootDevice UnitDevice(uint8_t id, uint32_t productId, std::set<int> bauds)
+{
+    BootDevice device;
+    device.Id = id;
+    device.Bauds = std::move(bauds);
+    device.ProductId = productId;
+    device.Unlock1 = kMetaStartMarker;
+    device.Unlock2 = kMetaEndMarker;
+    device.Hardware = {{9, {1, 0}}};
+    device.Software = {{9, {1, 0}}};
+    char serial[17];
+    std::snprintf(serial, sizeof serial, "SIM-%03d", id);
+    device.Serial = serial;
+    return device;
+}
+
 BootloaderHandler::BootloaderHandler(const std::string& linePath)
 {
     if (!linePath.empty()) fd_ = ::open(linePath.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
@@ -233,11 +249,22 @@ void BootloaderHandler::RestartLocked(State& s, RegisterMap* map)
     BootDevice& c = s.Config;
     if (!c.InBootloader) return;
     c.InBootloader = false;
+    s.FollowsLine = false;
+    s.UnitPending = true;
     ++s.Restarts;
     std::pair<int, int> version;
     if (c.AdoptsImageVersion && s.Processor >= 0 && MetaSoftware(Joined(s.Flash), version))
         c.Software[s.Processor] = version;
-    if (map) map->AddUnit(c.Id).Holding[kRegister802] = c.Register802;
+    if (map) ReturnUnitLocked(s, *map);
+}
+
+void BootloaderHandler::ReturnUnitLocked(State& s, RegisterMap& map)
+{
+    if (!s.UnitPending) return;
+    s.UnitPending = false;
+    UnitMap& unit = map.AddUnit(s.Config.Id);
+    if (s.HadUnit) unit = s.Registers;
+    else unit.Holding[kRegister802] = s.Config.Register802;
 }
 
 void BootloaderHandler::AddInverter(uint8_t id, uint32_t productId, std::set<int> bauds)
@@ -284,11 +311,14 @@ void BootloaderHandler::SetTime(int64_t nowMs)
     std::lock_guard<std::mutex> lock(mu_);
     now_ = nowMs;
     // A finished device restarts in its new firmware once its internal process is over, asked or
-    // not (its Modbus unit comes back with the next progress answer or request).
+    // not (its Modbus unit comes back with the next progress answer or request); it reports 100 %
+    // for a few seconds first, at the rate it was programmed at, so that a query in time hears it.
+    constexpr int64_t kReportsDoneMs = 5000;
     for (auto& [id, s] : devices_) {
         BootDevice& c = s.Config;
         if (!s.Finished || !c.InBootloader || c.ProgressMsPerPercent <= 0 || c.ProcessQueries > 0) continue;
-        if ((now_ - s.DoneAtMs) / c.ProgressMsPerPercent >= 100) RestartLocked(s, nullptr);
+        if (now_ - s.DoneAtMs >= 100 * static_cast<int64_t>(c.ProgressMsPerPercent) + kReportsDoneMs)
+            RestartLocked(s, nullptr);
     }
 }
 
@@ -328,6 +358,8 @@ FrameHandler::Scan BootloaderHandler::Inspect(const uint8_t* data, size_t size, 
 bool BootloaderHandler::RateOk(const State& s, int baud) const
 {
     if (fd_ < 0) return true;
+    // Unlocked, the bootloader takes the rate of the frames that follow (the image's rate).
+    if (s.Config.InBootloader && s.FollowsLine && s.Config.BootBauds.empty()) return true;
     const std::set<int>& rates =
         s.Config.InBootloader && !s.Config.BootBauds.empty() ? s.Config.BootBauds : s.Config.Bauds;
     return rates.empty() || rates.count(baud) > 0;
@@ -344,6 +376,8 @@ std::vector<uint8_t> BootloaderHandler::Answer(const uint8_t* frame, size_t leng
     const int baud = LineBaud();
     std::lock_guard<std::mutex> lock(mu_);
     const uint8_t command = frame[5];
+    // Devices that restarted on the clock get their Modbus unit back.
+    for (auto& [id, s] : devices_) ReturnUnitLocked(s, map);
     if (destination == kGroup) {
         // Every device on the bus obeys; none answers but the first in its bootloader at this rate.
         std::vector<uint8_t> answer;
@@ -357,16 +391,28 @@ std::vector<uint8_t> BootloaderHandler::Answer(const uint8_t* frame, size_t leng
     }
     if (destination > 0 && destination < 254) {
         const uint8_t id = static_cast<uint8_t>(destination);
+        // A unit taken off the map in its normal firmware is gone from the bus.
+        if (auto it = devices_.find(id); it != devices_.end() && it->second.FromUnit && !it->second.Config.InBootloader &&
+                                         !it->second.UnitPending && !map.Unit(id))
+            devices_.erase(it);
         if (auto it = devices_.find(id); it != devices_.end()) {
             if (!RateOk(it->second, baud)) return {};
             std::vector<uint8_t> answer = AnswerLocked(it->second, frame, length, map);
+            return ApplyFaultLocked(id, command, frame, length, std::move(answer));
+        }
+        // A unit of the map answers as its normal firmware does, from now on as a device.
+        if (probes_.count(id) == 0 && everyUnit_ && map.Unit(id)) {
+            State& s = devices_[id];
+            s.Config = UnitDevice(id, unitDefault_.ProductId, unitDefault_.Bauds);
+            s.FromUnit = true;
+            if (!RateOk(s, baud)) return {};
+            std::vector<uint8_t> answer = AnswerLocked(s, frame, length, map);
             return ApplyFaultLocked(id, command, frame, length, std::move(answer));
         }
         // The older probe: product ID only.
         if (command != 0x00 || length != 8) return {};
         const Probe* probe = nullptr;
         if (auto it = probes_.find(id); it != probes_.end()) probe = &it->second;
-        else if (everyUnit_ && map.Unit(id)) probe = &unitDefault_;
         if (!probe || (fd_ >= 0 && probe->Bauds.count(baud) == 0)) return {};
         std::vector<uint8_t> d;
         Put32(d, probe->ProductId);
@@ -424,14 +470,22 @@ std::vector<uint8_t> BootloaderHandler::AnswerLocked(State& s, const uint8_t* fr
         s.Mode1 = false;
         if (!c.InBootloader) {
             c.InBootloader = true;
-            map.RemoveUnit(id);  // no Modbus from the bootloader
+            // No Modbus from the bootloader; the registers come back with the new firmware.
+            if (const UnitMap* unit = map.Unit(id)) {
+                s.Registers = *unit;
+                s.HadUnit = true;
+            }
+            map.RemoveUnit(id);
         }
+        s.FollowsLine = true;
         s.Finished = false;
         return BootAnswer(id, 0x06, {});
     default:
         break;
     }
     if (!c.InBootloader && !(command == 0x90 && s.Finished)) return {};
+    // After "done" the device runs its internal process and answers only the progress query.
+    if (s.Finished && command != 0x90) return {};
     switch (command) {
     case 0x11:
         if (n != 1) return {};
@@ -483,11 +537,8 @@ std::vector<uint8_t> BootloaderHandler::AnswerLocked(State& s, const uint8_t* fr
                             : c.ProgressMsPerPercent > 0 ? (now_ - s.DoneAtMs) / c.ProgressMsPerPercent
                                                          : 100;
         const int percent = static_cast<int>(std::min<int64_t>(100, std::max<int64_t>(0, pct)));
-        if (percent >= 100) {
-            // The process is over: the device restarts in its new firmware.
-            RestartLocked(s, &map);
-            map.AddUnit(id).Holding[kRegister802] = c.Register802;
-        }
+        // The process is over: the device restarts in its new firmware.
+        if (percent >= 100) RestartLocked(s, &map);
         return BootAnswer(id, 0x90, {static_cast<uint8_t>(percent)}, 1);
     }
     default:

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "sim/FrameHandler.h"
+#include "sim/RegisterMap.h"
 
 namespace sim {
 
@@ -111,8 +112,10 @@ public:
     // The older product-ID probe: an inverter that answers only command 0x00 at the given rates.
     void AddInverter(uint8_t id, uint32_t productId, std::set<int> bauds);
     void RemoveInverter(uint8_t id);
-    // Every unit of the register map that has no device of its own answers the product-ID probe
-    // as this one (units that appear later, such as an ID given by serial number, too).
+    // Every unit of the register map that has no device of its own answers as an inverter's
+    // normal firmware (UnitDevice) at these rates with this product ID: the bus scan's probe, the
+    // Upgrade page's discovery and the unlock into its bootloader (units that appear later, such as
+    // an ID given by serial number, too).
     void AnswerEveryUnit(uint32_t productId, std::set<int> bauds);
     // The rate the line is at now, or -1 (no line).
     int LineBaud() const;
@@ -140,6 +143,13 @@ private:
         int DoneQueries = 0;
         bool FlashMatches = false;
         int Restarts = 0;
+        // Unlocked into its bootloader: it follows the line to the rate the tool switches to.
+        bool FollowsLine = false;
+        // A unit's registers, kept while it is in its bootloader and given back when it restarts.
+        bool HadUnit = false;
+        UnitMap Registers;
+        bool UnitPending = false;  // restarted, its Modbus unit not yet back on the map
+        bool FromUnit = false;     // made for a unit of the map (AnswerEveryUnit)
     };
     struct Probe {
         uint32_t ProductId = 0;
@@ -155,6 +165,7 @@ private:
     // Leaves the bootloader in the new firmware: its meta block's software version for the
     // selected processor. `map` (when given) gets the device's Modbus unit back.
     static void RestartLocked(State& s, RegisterMap* map);
+    static void ReturnUnitLocked(State& s, RegisterMap& map);
     bool RateOk(const State& s, int baud) const;
 
     int fd_ = -1;
@@ -175,6 +186,9 @@ void AddBootDevice(SimPeer& peer, BootloaderHandler& handler, const BootDevice& 
 // "ID:VERSION" or "ID:VERSION:boot" (starts in its bootloader) into a device that answers at
 // `baud`, with the test inverter's unlock payloads; false when the text is not one.
 bool ParseBootDevice(const std::string& text, int baud, BootDevice& device);
+// A unit of the test inverter in its normal firmware: protocol version 2, serial "SIM-" and its ID
+// in three digits, model "HV-SIM-10K", hardware and software 1.00 of processor 9.
+BootDevice UnitDevice(uint8_t id, uint32_t productId, std::set<int> bauds);
 
 // Answers [FF FF][id 00][length][command][data][CRC].
 std::vector<uint8_t> BootAnswer(uint8_t id, uint8_t command, const std::vector<uint8_t>& data,

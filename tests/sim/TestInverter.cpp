@@ -109,7 +109,8 @@ std::vector<std::string> SplitList(const std::string& text)
     }
 }
 
-std::string SetUpTestInverter(Simulator& sim, const std::string& portPath, const TestInverterOptions& options)
+std::string SetUpTestInverter(Simulator& sim, const std::string& portPath, const TestInverterOptions& options,
+                              BootloaderHandler** bootloader)
 {
     if (options.Units.empty()) return "no unit";
     for (const std::string& sn : options.Serials)
@@ -154,6 +155,7 @@ std::string SetUpTestInverter(Simulator& sim, const std::string& portPath, const
         device.ProductId = options.ProductId;
         AddBootDevice(sim, *probe, device);
     }
+    if (bootloader) *bootloader = probe.get();
     sim.AddHandler(std::move(probe));
     return "";
 }

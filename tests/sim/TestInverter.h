@@ -10,6 +10,8 @@
 
 namespace sim {
 
+class BootloaderHandler;
+
 struct TestInverterOptions {
     std::vector<uint8_t> Units{1};
     // "UNIT:KIND:REG=VALUE": KIND h (holding), i (input) or c (coil), REG 1-based.
@@ -33,7 +35,9 @@ inline constexpr int kLogicCountryMaskWords = 20;
 // words for the input calibration, passes the string-current gain check and runs as an inverter on
 // the grid producing power, with a running clock (sim/DefaultRegisters.h), unless a --set says
 // otherwise. Returns "" or what is wrong.
-std::string SetUpTestInverter(Simulator& sim, const std::string& portPath, const TestInverterOptions& options);
+// `bootloader` (when given) receives the handler of the device protocol, which holds the devices.
+std::string SetUpTestInverter(Simulator& sim, const std::string& portPath, const TestInverterOptions& options,
+                              BootloaderHandler** bootloader = nullptr);
 
 // "1,2,3" into unit IDs 1 to 254; false when any piece is not one.
 bool ParseUnitList(const std::string& text, std::vector<uint8_t>& units);

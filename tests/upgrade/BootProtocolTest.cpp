@@ -866,13 +866,13 @@ TEST_F(BootTcp, AnswersCompleteByTheirOwnLength)
 {
     using namespace boot;
     ASSERT_EQ(BuildEnterBoot(*E, 1, 1), 0);
-    ASSERT_EQ(TcpBootExchange(*E, Client, 5, nullptr), 0);
+    ASSERT_EQ(TcpBootExchange(*E, Client, 1, 5, nullptr), 0);
     EXPECT_TRUE(TcpAnswerIs(Client, 1, 1, CmdEnterMode1));
     ASSERT_EQ(BuildProcessorRequest(*E, 1, CmdSelectProcessor, 9), 0);
-    ASSERT_EQ(TcpBootExchange(*E, Client, 15, nullptr), 0);
+    ASSERT_EQ(TcpBootExchange(*E, Client, 1, 15, nullptr), 0);
     EXPECT_TRUE(TcpAnswerIs(Client, 1, 2, CmdSelectProcessor));
     ASSERT_EQ(BuildBankSelect(*E, 1, 0x80000000), 0);
-    ASSERT_EQ(TcpBootExchange(*E, Client, 5, nullptr), 0);
+    ASSERT_EQ(TcpBootExchange(*E, Client, 1, 5, nullptr), 0);
     EXPECT_TRUE(TcpAnswerIs(Client, 1, 6, CmdBankSelect));
     EXPECT_EQ(Client.RecvLength, kBankSelectAnswer);
 
@@ -880,7 +880,7 @@ TEST_F(BootTcp, AnswersCompleteByTheirOwnLength)
     const std::vector<uint8_t> block = Pattern(512, 5);
     ASSERT_EQ(BuildProgramFrame20(*E, 0x80000000, 0x80000200, block.data(), 512), 0);
     Retarget(*E, 1);
-    ASSERT_EQ(TcpBootExchange(*E, Client, 5, nullptr), 0);
+    ASSERT_EQ(TcpBootExchange(*E, Client, 1, 5, nullptr), 0);
     EXPECT_EQ(Received(), sim::BootAnswer(1, 0xA0, {0x00, 0x00, 0x00, 0x80}));
     EXPECT_EQ(Boot->Flash(1).at(0x80000000), block);
     const auto requests = Server.Requests();
@@ -888,11 +888,11 @@ TEST_F(BootTcp, AnswersCompleteByTheirOwnLength)
 
     // The hardware refusal carries the processor after the command: 9 bytes though its length says 1.
     ASSERT_EQ(BuildProcessorRequest(*E, 1, CmdHwVersion, 9), 0);
-    ASSERT_EQ(TcpBootExchange(*E, Client, 5, nullptr), 0);
+    ASSERT_EQ(TcpBootExchange(*E, Client, 1, 5, nullptr), 0);
     EXPECT_EQ(Received(), sim::BootAnswer(1, 0x83, {9}, 1));
 
     ASSERT_EQ(BuildDone(*E, 1), 0);
-    ASSERT_EQ(TcpBootExchange(*E, Client, 5, nullptr), 0);
+    ASSERT_EQ(TcpBootExchange(*E, Client, 1, 5, nullptr), 0);
     EXPECT_TRUE(TcpAnswerIs(Client, 1, 2, CmdDone));
 
     // A progress answer split 8 + 1: both parts make the answer.
@@ -900,7 +900,7 @@ TEST_F(BootTcp, AnswersCompleteByTheirOwnLength)
     split.GapMs = 100;
     Server.PushFault(split);
     ASSERT_EQ(BuildProgress(*E, 1), 0);
-    ASSERT_EQ(TcpBootExchange(*E, Client, 1, nullptr), 0);
+    ASSERT_EQ(TcpBootExchange(*E, Client, 1, 1, nullptr), 0);
     EXPECT_EQ(Client.RecvLength, 9);
     EXPECT_TRUE(TcpAnswerIs(Client, 1, 1, CmdProgress));
     EXPECT_FALSE(TcpAnswerIs(Client, 2, 1, CmdProgress));
@@ -908,7 +908,7 @@ TEST_F(BootTcp, AnswersCompleteByTheirOwnLength)
     // Silence: the receive gives up and the slot is emptied.
     Server.PushFault(sim::TcpFault::Of(sim::TcpFaultKind::Silence));
     ASSERT_EQ(BuildProgress(*E, 1), 0);
-    EXPECT_EQ(TcpBootExchange(*E, Client, 1, nullptr), 1);
+    EXPECT_EQ(TcpBootExchange(*E, Client, 1, 1, nullptr), kTcpReceiveFailed);
 }
 
 // ---------------------------------------------------------------------------------------------

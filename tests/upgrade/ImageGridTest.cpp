@@ -82,10 +82,17 @@ TEST_F(ImageGrid, NextAddressStepsOverEmptyBlocksAndEndsAtTheEvenStop) {
 
 TEST_F(ImageGrid, RowOfAnAddress) {
   Fill(9, 0x2000);
+  // The last row's block is as long as the others: an address inside it is that row's, one past it
+  // none.
   const std::pair<uint32_t, int> cases[] = {
-      {0x2000, 1}, {0x20C0, 7}, {0x20D3, 7}, {0x20DF, 7}, {0x20E0, 8}, {0x1FFF, 0}, {0x2100, 9}, {0x2101, -1},
-      {0xFFFFFFFF, -1}};
+      {0x2000, 1}, {0x20C0, 7}, {0x20D3, 7}, {0x20DF, 7}, {0x20E0, 8}, {0x1FFF, 0}, {0x2100, 9}, {0x2101, 9},
+      {0x211F, 9}, {0x2120, -1}, {0xFFFFFFFF, -1}};
   for (const auto& [address, row] : cases) EXPECT_EQ(FindGridRowByAddress(address, Grid()), row) << std::hex << address;
+  // A single row holds its 32 data bytes.
+  Grid()->ClearCells();
+  Fill(1, 0x2000);
+  for (const auto& [address, row] : {std::pair<uint32_t, int>{0x201F, 1}, {0x2020, -1}})
+    EXPECT_EQ(FindGridRowByAddress(address, Grid()), row) << std::hex << address;
   Grid()->ClearCells();
   EXPECT_EQ(FindGridRowByAddress(0x2000, Grid()), -1);
 }

@@ -18,6 +18,7 @@
 #include "sim/SimClock.h"
 #include "sim/Simulator.h"
 #include "upgrade/BootProtocol.h"
+#include "upgrade/DeviceDiscovery.h"
 #include "upgrade/UpgradeSteps.h"
 #include "vcl/ExtCtrls.h"
 
@@ -253,6 +254,108 @@ TEST_F(StepsOverPty, RetryRequestsDuringProgramming)
     }
 }
 
+TEST_F(StepsOverPty, ARetryInsideTheLastRowsBlockRestartsFromThatRow)
+{
+    // One row of 64 bytes: the last row. The device asks again from an address inside its block.
+    M.Processor = 9;
+    M.Baud = 9600;
+    M.Program = 64;
+    M.Delay = 0;
+    Image = ImageWithMeta(M, kBase, 64, 16, 5);
+    HexWriter w;
+    w.Image(kBase, Image, 16);
+    w.End();
+    ASSERT_EQ(LoadHex(w.Text()), 0);
+    ASSERT_EQ(Cell(1, 2), "");
+    Engine().ImageInfo.EffectiveDelay = 0;
+    AddDevice(4, 2);
+    Boot->PushFault({sim::BootFaultKind::RetryRequest, 0x10, 4, static_cast<int>(kBase + 0x10), {0x90}, 1});
+    ASSERT_EQ(RunV02Procedure(Engine(), Views), 0) << Dump();
+    EXPECT_TRUE(Logged("   ID4: Retry Address: 0x00008010"));
+    EXPECT_FALSE(Logged("Retry Address Error"));
+    EXPECT_EQ(FramesAt(kBase), 2);
+    EXPECT_EQ(FlashOf(4), Image);
+    EXPECT_EQ(Engine().DevFinished[4], 1);
+}
+
+TEST_F(StepsOverPty, NumberedRowsOnlyGoInVariantZeroAtRowOneAndAtARetry)
+{
+    // The first 128 bytes are fill: row 1 is an empty block, rows 2 to 8 are numbered. The devices
+    // hold what they were sent and check it against Crc20, which covers the numbered rows only.
+    struct Case {
+        const char* What;
+        bool Retry;  // after the first frame, a retry request for an address inside row 1
+        int FramesAtRowTwo;
+    };
+    for (const Case& c : {Case{"straight through", false, 1}, Case{"a retry into the empty block", true, 2}}) {
+        SCOPED_TRACE(c.What);
+        Boot->ClearFaults();
+        Boot->RemoveDevice(6);
+        Sim.ClearRequests();
+        Engine().DevFinished.fill(0);
+        M.Processor = 9;
+        M.Baud = 9600;
+        M.Program = 32;
+        M.Delay = 0;
+        Image = ImageWithMeta(M, kBase, 256, 160, 5);
+        std::fill(Image.begin(), Image.begin() + 128, 0xFF);
+        HexWriter w;
+        w.Image(kBase, Image, 16);
+        w.End();
+        ASSERT_EQ(LoadHex(w.Text()), 0);
+        ASSERT_EQ(Cell(0, 1), "");
+        ASSERT_EQ(Cell(0, 2), "2");
+        Engine().ImageInfo.EffectiveDelay = 0;
+        AddDevice(6, 3);
+        sim::BootDevice d = Boot->Device(6);
+        d.ExpectedImage.assign(Image.begin() + 32, Image.end());
+        d.ExpectedBase = kBase + 32;
+        Boot->AddDevice(d);
+        if (c.Retry) Boot->PushFault({sim::BootFaultKind::RetryRequest, 0x20, 6, static_cast<int>(kBase + 0x10), {0x90}, 1});
+        C<vcl::TRichEdit>("List_UpgradeEvent")->Lines->Clear();
+        ASSERT_EQ(RunV03Procedure(Engine(), Views), 0) << Dump();
+        EXPECT_EQ(FramesAt(kBase), 0);
+        EXPECT_EQ(FramesAt(kBase + 32), c.FramesAtRowTwo);
+        EXPECT_EQ(c.Retry, Logged("   ID6: Retry Address: 0x00008010"));
+        EXPECT_TRUE(Boot->FlashMatchesImage(6));
+        EXPECT_TRUE(Logged("   ID6: Check SUM CRC& Bank Close OK")) << Dump();
+        EXPECT_EQ(Engine().DevFinished[6], 1);
+    }
+}
+
+TEST_F(StepsOverPty, TheLastDeviceFinishedOfEitherFormIsAskedForItsProgress)
+{
+    Stage(256);
+    AddDevice(3, 2);
+    AddDevice(6, 2);
+    Engine().ProgressId = 99;
+    ASSERT_EQ(RunV02Procedure(Engine(), Views), 0) << Dump();
+    EXPECT_EQ(Engine().ProgressId, 6);
+    int32_t percent = -1;
+    ASSERT_EQ(QueryProgress(Engine(), percent, Views.Log), 0);
+    EXPECT_GE(percent, 0);
+    EXPECT_FALSE(Logged("Error - No Inv ID"));
+}
+
+TEST_F(StepsOverPty, DiscoveryForgetsAVersionThatDoesNotComeAndListeningLogsEveryRead)
+{
+    Stage(128);
+    AddDevice(5, 2);
+    // A version from an earlier load; this time the software version stays unanswered.
+    Engine().DevSwVersion[5][9] = VersionPair{1, 5};
+    Boot->PushFault({sim::BootFaultKind::Silence, 0x04, 5, 0, {}, -1});
+    EXPECT_EQ(GetDeviceInfo(Engine(), Views), 1);
+    EXPECT_EQ(Engine().DevSwVersion[5][9].Major, 0);
+    EXPECT_EQ(Engine().DevSwVersion[5][9].Minor, 0);
+    Boot->ClearFaults();
+
+    // A quiet bus: three reads, three lines, none counted.
+    C<vcl::TRichEdit>("List_UpgradeEvent")->Lines->Clear();
+    ASSERT_EQ(ListenBus(Engine(), 3, 500, Views.Log), 0);
+    EXPECT_EQ(CountLogged("   Rx: "), 3);
+    EXPECT_EQ(Engine().ForeignReads, 0);
+}
+
 // The lines of `want` in this order among the log's lines (others may come between).
 bool InOrder(const std::vector<std::string>& lines, const std::vector<std::string>& want)
 {
@@ -465,6 +568,21 @@ TEST_F(StepsOverPty, EdgeCases)
         EXPECT_GE(took, pace);
         EXPECT_LT(took, pace + 200);
         EXPECT_EQ(Engine().SentLength, 128);
+    }
+
+    // The pace follows the rate the bus runs at: an image rate the bus cannot take (or none)
+    // leaves it at 9600, and the frames are paced for 9600.
+    for (int32_t rate : {115200, 0}) {
+        SCOPED_TRACE(rate);
+        Engine().ImageInfo.ImageBaudRate = rate;
+        Engine().DevStepOk.fill(0);
+        Engine().DevStepOk[3] = 1;
+        Engine().DevSelected[8] = 0;
+        const int64_t start = vcl::GetClock().MonotonicMs();
+        ASSERT_EQ(ProgramImage(Engine(), 1, Views), 0);
+        const int64_t took = vcl::GetClock().MonotonicMs() - start;
+        EXPECT_GE(took, 4 * (45 + 5) + 5000);
+        EXPECT_LT(took, 4 * (45 + 5) + 5000 + 200);
     }
 
     // An unusual image rate leaves the bus at the rate that entered the bootloader.

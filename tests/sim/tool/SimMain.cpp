@@ -14,9 +14,13 @@
 // (with --product as its product ID, 1 by default), has an identity (model "HV-SIM-10K", serial
 // "SIM-001" for unit 1), supports every country of the tool's list and runs as an inverter on the
 // grid producing power (tests/sim/DefaultRegisters.h), its clock starting at the host's local time.
+// Its normal firmware answers the Upgrade page's discovery (bootloader protocol 2, hardware and
+// software 1.00 of processor 9) and takes the firmware upgrade; tests/sim/sample-firmware.hex is an
+// image for it.
 // --boot ID:VERSION[:boot] (repeatable) puts a device with a bootloader of protocol VERSION (2 or 3)
 // at that ID, in its normal firmware or, with ":boot", already in its bootloader; it takes the
-// tool's firmware upgrade (unlock payloads as the test inverter's meta-block markers, processor 9).
+// tool's firmware upgrade (unlock payloads as the test inverter's meta-block markers, processor 9;
+// unlocked, the bootloader follows the line to the image's rate).
 // --late sends every answer MS milliseconds late (an inverter that answers after the tool gave up
 // on its request).
 // --wifi PORT also serves the units through a WiFi module on 127.0.0.1 at that TCP port (0: one the
