@@ -130,7 +130,7 @@ class NoHardwareRoute : public apptest::MainWindowTest {
   TForm_Main* F = nullptr;
   // What the steps saw; members, so a step still queued after a failure finds them.
   bool scanned = false;
-  std::string shown;
+  std::string shown, idPanel;
 
   void SetUp() override {
     MainWindowTest::SetUp();
@@ -271,6 +271,7 @@ TEST_F(NoHardwareRoute, FromStartingTheSimulatorToValuesOnScreen) {
   PostWhen([this, late, &sim] { sim.Drain(); return LabelShows("Label_ZantorSN") == "SIM001" || late(); },
            [this] {
              shown = LabelShows("Label_ZantorSN");
+             idPanel = F->StatusBar->PanelText(0);
              Shoot("no-hardware-route.png");  // the tree's widget catches up with its nodes first
              ClickOnScreen("ClosePort");
            });
@@ -278,6 +279,7 @@ TEST_F(NoHardwareRoute, FromStartingTheSimulatorToValuesOnScreen) {
 
   EXPECT_TRUE(scanned);
   EXPECT_EQ(shown, "SIM001");
+  EXPECT_EQ(idPanel, "ID: 1");  // the inverter polled, not the last ID the scan probed
   EXPECT_EQ(LabelShows("Label_ModelName"), "HV-SIM-10K");
   EXPECT_FALSE(F->Link.SerialPort.IsOpen());
   EXPECT_TRUE(dialogs_.Records().empty()) << dialogs_.Records().front().text;
