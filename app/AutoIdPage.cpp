@@ -309,7 +309,9 @@ void TForm_Main::Btn_AutoID_SetIDClick(vcl::TObject*) {
   ui.ShowStatus("Completed - Set ID", vcl::clBlue);
   vcl::GetClock().SleepMs(kAfterAssignMs);
 
-  if (FetchLogicCountryList(Context, 1) != 0) {
+  const int fetched = FetchLogicCountryList(Context, 1);
+  ShowCurrentId(Link);  // the fetch addressed one of the new IDs
+  if (fetched != 0) {
     vcl::ShowMessage("Error - Load Logic Country Mask");
     ui.SetCountry->Enabled = false;
     return;
@@ -366,6 +368,7 @@ void TForm_Main::Btn_AutoID_SetCountryClick(vcl::TObject*) {
   }
   ui.SetCountry->Enabled = true;
   Link.CurrentSlaveId = 1;
+  ShowCurrentId(Link);
 }
 
 void TForm_Main::Btn_AutoID_MaxApparentPowClick(vcl::TObject*) {
@@ -414,4 +417,5 @@ void TForm_Main::Btn_AutoID_MaxApparentPowClick(vcl::TObject*) {
   else ui.ShowStatus("Completed - Max. Apparent Power", vcl::clBlue);
   ui.SetRating->Enabled = true;
   Link.CurrentSlaveId = 1;
+  ShowCurrentId(Link);
 }

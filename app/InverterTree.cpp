@@ -88,6 +88,7 @@ void ExeSelectInv(TForm_Main& form, int32_t index)
         link.CurrentSlaveId = static_cast<uint8_t>(form.FoundIds.Ids[index]);
         if (link.TransportMode == 1) SetBaudShift(link, form.FoundIds.BaudShifts[index]);
         else if (link.TransportMode == 3) SetBaudShift(link, 3);
+        ShowCurrentId(link);
     }
     MarkLabels(form, vcl::clRed, vcl::clBlue);
 }
@@ -99,6 +100,8 @@ void RebuildTree(TForm_Main& form)
     ScanIds(form.Link);
     CollectFoundIds(form.FoundIds, form.Link.IdFound, form.Link.IdBaudShift);
     BuildIdTree(form);
+    // The probes left the last probed ID in the bar; an empty scan keeps the slave polled before.
+    ShowCurrentId(form.Link);
 }
 
 void TreeViewDblClick(TForm_Main& form, vcl::TObject*)
@@ -117,6 +120,7 @@ void TreeViewDblClick(TForm_Main& form, vcl::TObject*)
         if (++seen == k + 1) {
             link.CurrentSlaveId = static_cast<uint8_t>(id);
             SetBaudShift(link, link.IdBaudShift[id]);
+            ShowCurrentId(link);
             break;
         }
     }

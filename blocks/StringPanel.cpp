@@ -22,12 +22,12 @@ constexpr int kFirstRowLabelTag = 101;  // the row label of input i has Tag 101 
 constexpr int kWideTypeCode = 0x4000;
 constexpr int kWiringPictureInputs = 12;  // rows of the wiring picture
 
-// Widths of the two panels for the strings of the widest input.
+// Widths of the two panels for the strings of the widest input: 270 and 250 up to three strings,
+// then one picture (70) and one label (50) more per string, so an input of up to twelve strings keeps
+// every picture inside the panel (340, 410, 480 for four to six, as the panel always had them).
 constexpr int kWiringWidth = 270, kDisplayWidth = 250, kWideWiringWidth = 490;
-struct PanelWidths {
-  int Strings, Wiring, Display;
-};
-constexpr PanelWidths kWidthsByStrings[] = {{4, 340, kDisplayWidth}, {5, 410, 300}, {6, 480, 350}};
+int WiringWidthFor(int strings) { return std::max(kWiringWidth, 60 + 70 * strings); }
+int DisplayWidthFor(int strings) { return std::max(kDisplayWidth, 50 + 50 * strings); }
 
 std::string Int(int v) {
   char t[16];
@@ -142,12 +142,15 @@ void Place(vcl::TControl* c, int left, int top) {
   c->Visible = true;
 }
 
-void PlaceGroup(PanelUi& ui, int n, int i, int t) {
+// Returns how many pictures the input got (strings beyond the 64th have none).
+int PlaceGroup(PanelUi& ui, int n, int i, int t) {
   const int first = t;
+  int placed = 0;
   for (int j = 0; j < n; ++j)
     if (vcl::TImage* picture = PanelUi::At(ui.PictureByTag, t)) {
       Place(picture, 50 + 70 * j, 80 + 25 * i);
       ++t;
+      placed = j + 1;
     }
   t = first;
   for (int j = 0; j < n; ++j)
@@ -162,6 +165,7 @@ void PlaceGroup(PanelUi& ui, int n, int i, int t) {
     ui.Columns[k]->Caption = Int(k + 1);
     ui.RowTitles[k]->Caption = "DC" + Int(k + 1);
   }
+  return placed;
 }
 
 void PlaceWide(PanelUi& ui, const MainState& s) {
@@ -234,12 +238,9 @@ int RefreshStringPanel(WindowContext& ctx) {
   int first = 0;
   for (int i = 0; i < kInputs; ++i) {
     const int n = s.StringsPerMppt[i];
-    for (const PanelWidths& w : kWidthsByStrings)
-      if (n == w.Strings) {
-        wiringWidth = std::max(wiringWidth, w.Wiring);
-        displayWidth = std::max(displayWidth, w.Display);
-      }
-    PlaceGroup(ui, n, i, kFirstPictureTag + first);
+    const int placed = PlaceGroup(ui, n, i, kFirstPictureTag + first);
+    wiringWidth = std::max(wiringWidth, WiringWidthFor(placed));
+    displayWidth = std::max(displayWidth, DisplayWidthFor(placed));
     first += n;
   }
   ui.Wiring->Width = wiringWidth;

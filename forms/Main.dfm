@@ -171,11 +171,12 @@ object Form_Main: TForm_Main
         Caption = 'Broadcast'
       end
     end
+    // Two pixels higher and taller than its neighbours, so the protocol label fits below its pictures.
     object GroupBox14: TGroupBox
       Left = 470
-      Top = 2
+      Top = 0
       Width = 322
-      Height = 70
+      Height = 74
       Color = clSkyBlue
       object Image_Back14: TImage
         Left = 2
@@ -274,9 +275,10 @@ object Form_Main: TForm_Main
         OnMouseEnter = Image_SunZantorMouseEnter
         OnMouseLeave = Image_SunZantorMouseLeave
       end
+      // Below the 58-pixel protocol pictures, not over their bottom edge, which stays clickable.
       object Label_InvProtocol: TLabel
         Left = 212
-        Top = 56
+        Top = 58
         Caption = '???'
       end
       object Image_AutoID: TImage
@@ -381,9 +383,10 @@ object Form_Main: TForm_Main
         Caption = 'Quarter log'
       end
     end
+    // Below the reach of the "_" label beside it, which would take the clicks on its upper part.
     object Btn_Help: TButton
       Left = 1034
-      Top = 8
+      Top = 20
       Width = 24
       Height = 24
       Caption = '?'

@@ -96,7 +96,10 @@ int ExchangeRequest(Modbus& link)
         ++link.NoReplyCount;
         ++link.MissRun;
     } else if (link.ReplyOk == 1) {
-        if (link.MissRun >= kMarkRun) MarkValueLabels(link, vcl::clRed, vcl::clBlue);
+        if (link.MissRun >= kMarkRun) {
+            MarkValueLabels(link, vcl::clRed, vcl::clBlue);
+            ShowCurrentId(link);  // emptied when contact was lost
+        }
         link.MissRun = 0;
     } else {
         ++link.CrcErrorCount;

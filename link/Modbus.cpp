@@ -19,3 +19,8 @@ void ShowLinkStatus(Modbus& link, int panel, const std::string& text)
     if (bar == nullptr || panel < 0 || panel >= bar->PanelCount()) return;
     bar->SetPanelText(panel, text);
 }
+
+void ShowCurrentId(Modbus& link)
+{
+    ShowLinkStatus(link, 0, "ID: " + std::to_string(link.CurrentSlaveId));
+}

@@ -143,3 +143,5 @@ int LogResponse(Modbus& link);
 void ClearReply(Modbus& link);
 // Sets a panel of the link's status bar; nothing without a bar or such a panel.
 void ShowLinkStatus(Modbus& link, int panel, const std::string& text);
+// Status panel 0 := "ID: " and the unit ID now addressed, so the bar names the inverter being polled.
+void ShowCurrentId(Modbus& link);

@@ -90,8 +90,10 @@ struct VacProtectRow {
   int LabelSet;
   int GroupBox39;  // -1 unchanged, 0 hidden, 1 shown
 };
+// "Vac1" narrows the panel to its first column, ending where GroupBox39 begins (left 316): the entry
+// edits of that column end at 312, and 255 would cut them off.
 constexpr VacProtectRow VacProtectSets[] = {
-    {"Vac1", 255, 0, -1},
+    {"Vac1", 316, 0, -1},
     {"Vac1 && Vac2", 520, 0, 1},
     {"RULE 21", 520, 1, 0},
     {"HECO", 520, 2, 0},
@@ -119,7 +121,7 @@ void ApplyVacProtectSet(vcl::TForm& form, int vacProtectSet) {
   SetWidth(form, "Group_UacProtection", row.Width);
   SetWidth(form, "Label_UacProtection", row.Width);
   ApplyVoltProtectionLabels(form, row.LabelSet);
-  // Narrowing to 255 leaves the box outside the panel, so its Visible is left alone.
+  // Narrowing leaves the box outside the panel, so its Visible is left alone.
   if (row.GroupBox39 >= 0) SetVisible(form, "GroupBox39", row.GroupBox39 == 1);
 }
 

@@ -213,4 +213,45 @@ TEST(AccessCodeConsole, TheProgramTakesTheCodeFromStandardInputOnly) {
   EXPECT_NE(missing.Err.find("/nonexistent/helvion-base does not exist"), std::string::npos) << missing.Err;
 }
 
+// The commands the README and the quick-start guide tell an installer to run, run as written (DIR a
+// base folder, N a level, the code on standard input): the program takes each of them.
+TEST(AccessCodeConsole, TheCommandsTheDocsNameAreTakenAsWritten) {
+  ASSERT_TRUE(std::filesystem::exists(HELVION_BINARY_DIR "/helvion")) << "build the helvion target first";
+  for (const char* doc : {"README.md", "docs/QuickStart.md"}) {
+    SCOPED_TRACE(doc);
+    std::ifstream in(std::string(HELVION_SOURCE_DIR "/") + doc);
+    ASSERT_TRUE(in) << doc;
+    int commands = 0;
+    std::string line;
+    while (std::getline(in, line)) {
+      // Command lines are indented code; the same command may stand in running text between backticks.
+      for (size_t at = line.find("helvion "); at != std::string::npos; at = line.find("helvion ", at + 1)) {
+        std::string command = line.substr(at);
+        command = command.substr(0, command.find('`'));
+        command = command.substr(0, command.find(')'));
+        if (command.find("--set-access-code") == std::string::npos) continue;
+        SCOPED_TRACE(command);
+        ++commands;
+        std::istringstream words(command);
+        std::vector<std::string> args;
+        std::string w;
+        words >> w;  // the program
+        TempFolder base, logs;
+        while (words >> w) {
+          if (w == "<") break;  // standard input comes from the run's input
+          if (w == "DIR" || w == "<folder>") w = base.Path();
+          else if (w == "N" || w == "LEVEL") w = "2";
+          args.push_back(w);
+        }
+        const ProgramRun r = RunHelvion(args, "4711\n", logs.Path());
+        EXPECT_EQ(r.Exit, 0) << r.Err;
+        InstallationSettings loaded;
+        loaded.Load(base.Path() + "/" + kInstallationFile);
+        EXPECT_TRUE(AccessCodeMatchesHash("4711", loaded.AccessCodeHash[1]));
+      }
+    }
+    EXPECT_GE(commands, 1) << "no access-code command in " << doc;
+  }
+}
+
 }  // namespace

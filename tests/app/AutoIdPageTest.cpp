@@ -139,8 +139,13 @@ TEST_F(AutoIdPage, FourInvertersAtIdOneGetIdsCountryAndRating) {
   EXPECT_FALSE(SnEdit(5)->Visible.Get());
   EXPECT_FALSE(Check(5)->Visible.Get());
 
+  F->StatusBar->SetPanelText(0, "ID: 99");
   SetIds();
   EXPECT_EQ(Status(), "Completed - Set ID");
+  // The country-list fetch addressed one of the new IDs: the bar names it.
+  EXPECT_EQ(F->StatusBar->PanelText(0), "ID: " + std::to_string(F->Link.CurrentSlaveId));
+  EXPECT_GE(F->Link.CurrentSlaveId, 1);
+  EXPECT_LE(F->Link.CurrentSlaveId, 4);
   for (int k = 1; k <= 4; ++k) {
     EXPECT_EQ(Bus->IdOf(kSerials[static_cast<size_t>(k - 1)]), k);
     EXPECT_EQ(Check(k)->Caption.Get(), "OK");
@@ -160,6 +165,7 @@ TEST_F(AutoIdPage, FourInvertersAtIdOneGetIdsCountryAndRating) {
   EXPECT_FALSE(C<vcl::TGroupBox>("Group_AutoID_MaxApparentPow")->Visible.Get());
 
   Sim.ClearRequests();
+  F->StatusBar->SetPanelText(0, "ID: 99");
   SetCountry(0);  // Brazil, code 28
   EXPECT_EQ(Status(), "Completed - Set Country");
   for (int k = 1; k <= 4; ++k) {
@@ -169,9 +175,11 @@ TEST_F(AutoIdPage, FourInvertersAtIdOneGetIdsCountryAndRating) {
   }
   EXPECT_TRUE(C<vcl::TGroupBox>("Group_AutoID_MaxApparentPow")->Visible.Get());
   EXPECT_EQ(F->Link.CurrentSlaveId, 1);
+  EXPECT_EQ(F->StatusBar->PanelText(0), "ID: 1");  // the bar names the inverter the step left current
   EXPECT_TRUE(Dialogs.Messages().empty()) << Dialogs.Messages().front();
 
   Sim.ClearRequests();
+  F->StatusBar->SetPanelText(0, "ID: 99");
   SetRating(1);
   EXPECT_EQ(Status(), "Completed - Max. Apparent Power");
   for (int k = 1; k <= 4; ++k) {
@@ -190,6 +198,7 @@ TEST_F(AutoIdPage, FourInvertersAtIdOneGetIdsCountryAndRating) {
       {2, 5, 24593, 0xFF00}, {2, 5, 24594, 0xFF00}, {2, 3, 24858, 1}};
   EXPECT_EQ(unit2, expected);
   EXPECT_EQ(F->Link.CurrentSlaveId, 1);
+  EXPECT_EQ(F->StatusBar->PanelText(0), "ID: 1");
 }
 
 TEST_F(AutoIdPage, OpeningNeedsAConnectionAndThenHoldsThePortOpen) {

@@ -82,6 +82,7 @@ TEST_F(InverterTree, BuildListsEveryIdAndSelectsTheFirst) {
   EXPECT_TRUE(F->IdTreeRoot->Expanded());
   EXPECT_EQ(F->Link.CurrentSlaveId, 3);
   EXPECT_EQ(F->Link.SerialPort.BaudRate, 19200);
+  EXPECT_EQ(F->StatusBar->PanelText(0), "ID: 3");
   // A value typed for the previous inverter is stale; values read from it stay as they are.
   EXPECT_EQ(Red->Caption.Get(), "??");
   EXPECT_EQ(Red->Font->Color, vcl::clBlue);
@@ -118,10 +119,13 @@ TEST_F(InverterTree, DoubleClickMakesThatNodesInverterCurrent) {
   const Case cases[] = {{1, 17, 19200}, {-1, 17, 19200}, {2, 254, 38400}, {0, 3, 9600}};
   for (const Case& c : cases) {
     Blue->Caption = "230";
+    F->StatusBar->SetPanelText(0, "ID: 99");  // what a probe or another route left there
     F->TreeView->SetSelected(c.Node < 0 ? F->IdTreeRoot : F->IdTreeRoot->Item(c.Node));
     F->TreeView->UserDblClick();
     EXPECT_EQ(F->Link.CurrentSlaveId, c.Id) << c.Node;
     EXPECT_EQ(F->Link.SerialPort.BaudRate, c.Baud) << c.Node;
+    // The bar names the inverter now polled at once; a click that changes nothing leaves it.
+    EXPECT_EQ(F->StatusBar->PanelText(0), c.Node < 0 ? "ID: 99" : "ID: " + std::to_string(c.Id)) << c.Node;
     if (c.Node >= 0) {
       std::vector<int> images(3, 1);
       images[static_cast<size_t>(c.Node)] = 2;
@@ -220,7 +224,8 @@ TEST_F(InverterTree, ScanFillsTheTreeFromTheBus) {
   EXPECT_EQ(F->FoundIds.BaudShifts[1], 3);
   EXPECT_EQ(F->Link.CurrentSlaveId, 3);
   EXPECT_EQ(F->Link.SerialPort.BaudRate, 9600);
-  EXPECT_EQ(F->StatusBar->PanelText(0), "ID: 8");
+  // The probes wrote each ID they asked; the bar ends naming the inverter now polled.
+  EXPECT_EQ(F->StatusBar->PanelText(0), "ID: 3");
 
   // Posted as a command: the same, and the command is done.
   probe->RemoveInverter(3);
@@ -230,6 +235,9 @@ TEST_F(InverterTree, ScanFillsTheTreeFromTheBus) {
   EXPECT_EQ(F->Link.PendingCommand, 0);
   EXPECT_TRUE(Nodes().empty());
   EXPECT_EQ(F->FoundIds.Count, 0);
+  // Nobody answered: the slave polled before stays, and the bar says so rather than the last probe.
+  EXPECT_EQ(F->Link.CurrentSlaveId, 3);
+  EXPECT_EQ(F->StatusBar->PanelText(0), "ID: 3");
   F->Link.SerialPort.Close();
   bus.Stop();
 }

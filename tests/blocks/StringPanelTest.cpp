@@ -136,7 +136,9 @@ TEST_F(StringPanelLayout, WidthsFollowTheWidestInput) {
   } cases[] = {
       {{2, 2}, 270, 250},   {{3}, 270, 250},      {{4}, 340, 250},       {{5}, 410, 300},
       {{6}, 480, 350},      {{6, 4}, 480, 350},   {{5, 4}, 410, 300},    {{4, 6, 5}, 480, 350},
-      {{0, 0, 0, 4}, 340, 250}, {{7}, 270, 250}, {{}, 270, 250},
+      {{0, 0, 0, 4}, 340, 250}, {{}, 270, 250},
+      // Beyond six strings an input, one picture and one label more each.
+      {{7}, 550, 400},      {{9, 3}, 690, 500},   {{12, 12, 12, 12, 12}, 900, 650}, {{1, 12}, 900, 650},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.Counts));
@@ -146,11 +148,8 @@ TEST_F(StringPanelLayout, WidthsFollowTheWidestInput) {
     EXPECT_EQ(F->Bind<vcl::TLabel>("Label_PvArrayTitle")->Width.Get(), c.WiringWidth);
     EXPECT_EQ(Display()->Width.Get(), c.DisplayWidth);
     EXPECT_EQ(F->Bind<vcl::TLabel>("Label_PvArrayDisplay")->Width.Get(), c.DisplayWidth);
-    // Every picture shown lies wholly inside its panel, so it can be clicked (the widths are given
-    // for up to six strings an input).
-    if (std::all_of(c.Counts.begin(), c.Counts.end(), [](int32_t n) { return n <= 6; })) {
-      for (const auto& [tag, left, top, text] : ShownPictures()) EXPECT_LE(left + 60, c.WiringWidth) << tag;
-    }
+    // Every picture shown lies wholly inside its panel, so it can be clicked.
+    for (const auto& [tag, left, top, text] : ShownPictures()) EXPECT_LE(left + 60, c.WiringWidth) << tag;
   }
 }
 

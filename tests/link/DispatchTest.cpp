@@ -112,8 +112,11 @@ TEST_F(Dispatch, GoodReplyAfterLongRunTurnsRedLabelsToBlueMarks)
     vcl::ScopedClock use(&clock);
     Requests(12, true);
     ASSERT_EQ(Blue->Font->Color.Get(), vcl::clRed);
+    ASSERT_EQ(Window.Panel(0), "");
     Requests(1, false);
     EXPECT_EQ(Link->MissRun, 0);
+    // Contact is back: the bar names the inverter polled again.
+    EXPECT_EQ(Window.Panel(0), "ID: " + std::to_string(Link->CurrentSlaveId));
     for (vcl::TLabel* l : {Blue, Red}) {
         EXPECT_EQ(l->Caption.Get(), "??");
         EXPECT_EQ(l->Font->Color.Get(), vcl::clBlue);

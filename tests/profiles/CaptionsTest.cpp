@@ -88,8 +88,8 @@ TEST_F(Captions, VacProtectSetWidthsLabelSetsAndGroupBox39) {
   };
   box->Visible = false;
   const Step steps[] = {
-      {1, 520, 0, true, "Vac1 && Vac2"}, {0, 255, 0, true, "Vac1"},   // 0 narrows but leaves the box as it was
-      {2, 520, 1, false, "RULE 21"},     {0, 255, 0, false, "Vac1"}, {1, 520, 0, true, "Vac1 && Vac2"},
+      {1, 520, 0, true, "Vac1 && Vac2"}, {0, 316, 0, true, "Vac1"},   // 0 narrows but leaves the box as it was
+      {2, 520, 1, false, "RULE 21"},     {0, 316, 0, false, "Vac1"}, {1, 520, 0, true, "Vac1 && Vac2"},
       {3, 520, 2, false, "HECO"},
   };
   for (const auto& s : steps) {

@@ -235,7 +235,7 @@ TEST_F(PopupMenuTest, EachOptionSetsItsMemberAndPutsItOnScreen) {
       {1211, nullptr, &S::CommandLocked, 0, nullptr, nullptr, nullptr, 0, -1},
       {2012, nullptr, &S::ShowLanguageSelect, 1, "Group_Country", "Combo_LanguageSelect", nullptr, 0, 1},
       {2013, nullptr, &S::ShowLanguageSelect, 0, "Group_Country", "Label_ShowLang", nullptr, 0, 0},
-      {2021, &S::VacProtectSet, nullptr, 0, "Group_UacProtection", "Group_UacProtection", nullptr, 255, -1},
+      {2021, &S::VacProtectSet, nullptr, 0, "Group_UacProtection", "Group_UacProtection", nullptr, 316, -1},
       {2022, &S::VacProtectSet, nullptr, 1, "Group_UacProtection", "Label_UacProtection", nullptr, 520, -1},
       {2023, &S::VacProtectSet, nullptr, 2, "Group_UacProtection", "Label71", "HV2", 0, -1},
       {2024, &S::VacProtectSet, nullptr, 3, "Group_UacProtection", "Label71", "OV2", 0, -1},

@@ -1,7 +1,9 @@
 // Peers of the standard controls: labels, edits, buttons, check and radio buttons, combo and list boxes,
 // group boxes, panels, images, bevels and shapes.
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -420,18 +422,51 @@ class ComboPeer : public QtFieldPeer {
     if (!widget_) return;
     const bool was = syncing_;
     syncing_ = true;
+    const bool all = AllSelected();
     Box()->clear();
     Box()->addItems(ItemTexts(Combo()->Items->Items()));
-    SyncSelection();
+    SyncSelection(all);
     syncing_ = was;
   }
-  void SyncSelection() {
+  // Whether the edit part shows its whole text selected, as a combo box entered leaves it.
+  bool AllSelected() const {
+    const QLineEdit* e = Box()->isEditable() ? Box()->lineEdit() : nullptr;
+    return e && !e->text().isEmpty() && e->selectedText() == e->text();
+  }
+  void SyncSelection() { SyncSelection(AllSelected()); }
+  // A refill that the entry handler makes keeps the text selected, so typing still replaces it.
+  void SyncSelection(bool keepAllSelected) {
     const int i = Combo()->ItemIndex;
     if (Box()->currentIndex() != i) Box()->setCurrentIndex(i);
     if (Box()->isEditable()) {
       const QString t = ItemText(Combo()->Text);
       if (Box()->currentText() != t) Box()->setEditText(t);
+      if (keepAllSelected && !AllSelected()) Box()->lineEdit()->selectAll();
     }
+  }
+  // Entering an editable combo box selects its text, also by a click into it (a Windows combo box
+  // does): what the user types then replaces the text instead of being appended to it.
+  bool eventFilter(QObject* o, QEvent* e) override {
+    const bool handled = QtFieldPeer::eventFilter(o, e);
+    if (!widget_ || !Box()->isEditable()) return handled;
+    QLineEdit* edit = Box()->lineEdit();
+    const bool mine = o == widget_.data() || o == edit;
+    if (e->type() == QEvent::FocusIn && mine) {
+      const Qt::FocusReason why = static_cast<QFocusEvent*>(e)->reason();
+      if (why == Qt::MouseFocusReason) clickEntered_ = true;
+      else if (why != Qt::PopupFocusReason && why != Qt::ActiveWindowFocusReason) edit->selectAll();
+    } else if (e->type() == QEvent::FocusOut && mine) {
+      // Focus moving between the box and its edit part (the component's own focus call) stays inside.
+      const QWidget* now = QApplication::focusWidget();
+      if (now != widget_.data() && now != edit) clickEntered_ = false;
+    } else if (e->type() == QEvent::MouseButtonRelease && o == edit && clickEntered_) {
+      // After the edit has placed its caret for the click that entered it.
+      clickEntered_ = false;
+      QPointer<QLineEdit> target(edit);
+      QMetaObject::invokeMethod(
+          this, [target] { if (target) target->selectAll(); }, Qt::QueuedConnection);
+    }
+    return handled;
   }
   void ApplyAll() override {
     ApplyStyle();
@@ -457,6 +492,9 @@ class ComboPeer : public QtFieldPeer {
     }
   }
   bool ClicksOnRelease() const override { return false; }
+
+ private:
+  bool clickEntered_ = false;  // focus came by a mouse press; its release selects the text
 };
 
 class ListBoxPeer : public QtFieldPeer {

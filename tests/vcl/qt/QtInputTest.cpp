@@ -233,6 +233,44 @@ TEST_F(QtBackend, ComboChoiceAndTypingGoThroughTheComponent) {
   EXPECT_EQ(log, (Log{"change:MoonTide"}));
 }
 
+// An editable combo box selects its text when entered, also by the click into it, even when its
+// OnEnter refills the list: what the user types then replaces the text. A second click places the caret.
+TEST_F(QtBackend, ClickIntoAnEditableComboSelectsItsTextSoTypingReplacesIt) {
+  auto* other = Make<TEdit>(form, 10, 40, 100, 21);
+  auto* combo = Make<TComboBox>(form, 10, 10, 120, 21);
+  combo->Text = "ttyS0";
+  combo->OnEnter = [&](TObject*) {
+    combo->Items->Assign(std::vector<std::string>{"ttyS0", "ttyUSB0"});
+    combo->ItemIndex = 0;
+  };
+  ShowForm();
+  other->SetFocus();
+  Pump();
+  auto* box = Q_<QComboBox>(combo);
+  QLineEdit* edit = box->lineEdit();
+  // A real press gives the focus first (Qt does so for the window system's events), then arrives.
+  edit->setFocus(Qt::MouseFocusReason);
+  Click(edit, edit->rect().center());
+  Pump();
+  EXPECT_EQ(box->currentText().toStdString(), "ttyS0");
+  EXPECT_EQ(edit->selectedText().toStdString(), "ttyS0");
+  Key(edit, Qt::Key_Slash, "/");
+  Key(edit, Qt::Key_T, "t");
+  EXPECT_EQ(combo->Text.Get(), "/t");
+  // Further clicks inside the box only move the caret.
+  Click(edit, QPoint(2, edit->height() / 2));
+  Pump();
+  EXPECT_FALSE(edit->hasSelectedText());
+  // Entered by the keyboard, the text is selected as well.
+  other->SetFocus();
+  Pump();
+  combo->Text = "ttyS0";
+  Pump();
+  box->setFocus(Qt::TabFocusReason);
+  Pump();
+  EXPECT_EQ(edit->selectedText().toStdString(), "ttyS0");
+}
+
 TEST_F(QtBackend, TabClickSelectsThroughThePageControl) {
   auto* pc = Make<TPageControl>(form, 0, 0, 400, 300);
   TTabSheet* sheets[3];
