@@ -39,8 +39,24 @@ constexpr int kRestMs = 1000;
 
 struct Round {
   double PaintMs = -1;  // exec to the first-paint line; -1: never painted
+  double RunMs = 0;     // on a CPU until then, all threads
+  double QueuedMs = 0;  // ready but waiting for a CPU (a loaded machine's share of the wall time)
   long RssKb = -1;
 };
+
+// The scheduler's run and run-queue wait times of every thread of `pid`.
+void SchedTimes(pid_t pid, double& runMs, double& queuedMs) {
+  runMs = queuedMs = 0;
+  std::error_code ec;
+  for (const auto& t : fs::directory_iterator("/proc/" + std::to_string(pid) + "/task", ec)) {
+    std::ifstream in(t.path() / "schedstat");
+    double run = 0, wait = 0;
+    if (in >> run >> wait) {
+      runMs += run / 1e6;
+      queuedMs += wait / 1e6;
+    }
+  }
+}
 
 long ResidentKb(pid_t pid) {
   std::ifstream in("/proc/" + std::to_string(pid) + "/status");
@@ -94,7 +110,10 @@ Round Start(const std::vector<std::string>& args, const std::vector<std::string>
     if (n <= 0) break;
     got.append(buf, static_cast<size_t>(n));
   }
-  if (got.find("first paint") != std::string::npos) r.PaintMs = NowMs() - t0;
+  if (got.find("first paint") != std::string::npos) {
+    r.PaintMs = NowMs() - t0;
+    SchedTimes(pid, r.RunMs, r.QueuedMs);
+  }
   if (r.PaintMs >= 0) {
     usleep(kRestMs * 1000);
     r.RssKb = ResidentKb(pid);
@@ -191,7 +210,7 @@ int main(int argc, char** argv) {
   const double load0 = LoadAverage();
 
   std::vector<double> paint, bare;
-  std::vector<double> rss;
+  std::vector<double> rss, run, queued;
   bool nothing = false;
   for (int i = 0; i < rounds; ++i) {
     const Round b = Start({fs::canonical("/proc/self/exe").string(), "--bare-window"}, env);
@@ -204,8 +223,11 @@ int main(int argc, char** argv) {
     paint.push_back(h.PaintMs);
     bare.push_back(b.PaintMs);
     rss.push_back(h.RssKb / 1024.0);
-    std::printf("round %d: exec to first paint %.1f ms (bare Qt window %.1f ms), resident at rest %.1f MB\n", i + 1,
-                h.PaintMs, b.PaintMs, h.RssKb / 1024.0);
+    run.push_back(h.RunMs);
+    queued.push_back(h.QueuedMs);
+    std::printf("round %d: exec to first paint %.1f ms (on a CPU %.1f ms, waiting for one %.1f ms; bare Qt window "
+                "%.1f ms), resident at rest %.1f MB\n",
+                i + 1, h.PaintMs, h.RunMs, h.QueuedMs, b.PaintMs, h.RssKb / 1024.0);
   }
   std::error_code ec;
   fs::remove_all(base, ec);
@@ -213,11 +235,13 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "bench_StartupBench: no round painted the window, so nothing was measured\n");
     return 1;
   }
-  const Figures p = Summary(paint), b = Summary(bare), m = Summary(rss);
+  const Figures p = Summary(paint), b = Summary(bare), m = Summary(rss), c = Summary(run), q = Summary(queued);
   const bool ok = !nothing && p.Median <= kLimitMs;
   std::printf("StartupBench: %zu rounds, load average %.1f at start, %.1f at end\n", paint.size(), load0, LoadAverage());
   std::printf("  exec to first paint of the main window: min %.1f / median %.1f / max %.1f ms; median / limit %.0f ms = %.3f\n",
               p.Min, p.Median, p.Max, kLimitMs, p.Median / kLimitMs);
+  std::printf("  of it on a CPU: min %.1f / median %.1f / max %.1f ms; waiting for a CPU: median %.1f ms\n", c.Min,
+              c.Median, c.Max, q.Median);
   std::printf("  bare Qt window: min %.1f / median %.1f / max %.1f ms; helvion / bare (medians) = %.2f\n", b.Min, b.Median,
               b.Max, p.Median / b.Median);
   std::printf("  resident memory at rest: min %.1f / median %.1f / max %.1f MB\n", m.Min, m.Median, m.Max);
