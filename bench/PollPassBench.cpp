@@ -301,13 +301,13 @@ int main(int argc, char** argv) {
   bool ok = true;
   std::printf("PollPassBench: load average %.1f at start\n", LoadAverage());
 
-  // Engineer's largest page: the layout whose pass sends the most requests (one pass each to find it).
+  // Engineer's largest page: the layout whose pass sends the most requests (one whole pass each).
   int largest = 0;
   {
     size_t most = 0;
     for (int page = 0; page < LayoutPageCount; ++page) {
       ShowPage(f, base.Path(), "Engineer", page == 0 ? 0 : 1, page);
-      const CycleRun probe = RunCycle(f, inverter, port, 1);
+      const CycleRun probe = RunCycle(f, inverter, port, 0, 1);
       if (probe.Requests.size() > most) {
         most = probe.Requests.size();
         largest = page;
