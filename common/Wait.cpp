@@ -1,20 +1,15 @@
 #include "common/Wait.h"
 
-#include <algorithm>
-
 #include "vcl/Clock.h"
 #include "vcl/Forms.h"
 
 int WaitTenMs()
 {
     vcl::Clock& clock = vcl::GetClock();
-    const int64_t start = clock.MonotonicMs();
-    // Elapsed time on a monotonic clock: no early end when a second boundary is crossed.
-    for (;;) {
-        const int64_t elapsed = clock.MonotonicMs() - start;
-        if (elapsed >= 10) break;
-        clock.SleepMs(static_cast<int>(std::min<int64_t>(2, 10 - elapsed)));
-    }
+    // Elapsed time on a monotonic clock: no early end when a second boundary is crossed. One
+    // sleep to the step's end; the loop only covers a clock that wakes early.
+    const int64_t end = clock.MonotonicMs() + 10;
+    while (clock.MonotonicMs() < end) clock.SleepUntilMs(end);
     return 1;
 }
 

@@ -3,7 +3,7 @@
 // messages between its steps. Both run on the program's clock, so tests wait in virtual time.
 #include <cstdint>
 
-// Waits until 10 ms have passed, sleeping in steps of at most 2 ms; pumps no messages. Always 1.
+// Waits until 10 ms have passed, in one sleep to the step's end; pumps no messages. Always 1.
 int WaitTenMs();
 
 // ms / 10 steps (truncated toward zero: below 10 ms and negative delays do not wait), each a

@@ -58,10 +58,16 @@ int ExchangeSerial(Modbus& link)
     const uint8_t* request = port.TxFrame;
     const int32_t requestLength = link.TxLength;
     const int32_t expected = ExpectedReplyLength(request, requestLength);
+    // One reference in the judge keeps it inside std::function's own storage: no allocation a request.
+    struct Asked {
+        const uint8_t* Request;
+        int32_t RequestLength;
+        int32_t Expected;
+    } const asked{request, requestLength, expected};
     // A late answer to an earlier request is dropped and the wait goes on, as for silence.
-    const int read = port.ReadReply(expected, [&](const uint8_t* bytes, int32_t n) {
-        return Tcomm::ReplyView{BytesBeforeReply(request, requestLength, bytes, n),
-                                WantedReplyLength(request, requestLength, bytes, n, expected)};
+    const int read = port.ReadReply(expected, [&asked](const uint8_t* bytes, int32_t n) {
+        return Tcomm::ReplyView{BytesBeforeReply(asked.Request, asked.RequestLength, bytes, n),
+                                WantedReplyLength(asked.Request, asked.RequestLength, bytes, n, asked.Expected)};
     });
     if (read != 0) return 1;
     // Another request's answer close behind this one's is not part of it.

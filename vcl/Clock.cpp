@@ -1,5 +1,8 @@
 #include "vcl/Clock.h"
 
+#include <time.h>
+
+#include <cerrno>
 #include <thread>
 
 namespace vcl {
@@ -18,6 +21,15 @@ std::chrono::system_clock::time_point RealClock::WallNow() { return std::chrono:
 
 void RealClock::SleepMs(int ms) {
   if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+void RealClock::SleepUntilMs(int64_t monotonicMs) {
+  // steady_clock is CLOCK_MONOTONIC: the deadline is the very millisecond MonotonicMs() reaches.
+  timespec at{};
+  at.tv_sec = static_cast<time_t>(monotonicMs / 1000);
+  at.tv_nsec = static_cast<long>(monotonicMs % 1000) * 1000000L;
+  while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr) == EINTR) {
+  }
 }
 
 VirtualClock::VirtualClock(std::chrono::system_clock::time_point start) : start_(start) {}

@@ -13,6 +13,12 @@ class Clock {
   // Wall-clock time (UTC), for local-time fields and time stamps.
   virtual std::chrono::system_clock::time_point WallNow() = 0;
   virtual void SleepMs(int ms) = 0;
+  // Sleeps until MonotonicMs() reaches `monotonicMs`: one sleep to a step's end, with no drift
+  // from where in its millisecond the step began.
+  virtual void SleepUntilMs(int64_t monotonicMs) {
+    const int64_t left = monotonicMs - MonotonicMs();
+    if (left > 0) SleepMs(static_cast<int>(left));
+  }
 };
 
 class RealClock : public Clock {
@@ -20,6 +26,7 @@ class RealClock : public Clock {
   int64_t MonotonicMs() override;
   std::chrono::system_clock::time_point WallNow() override;
   void SleepMs(int ms) override;
+  void SleepUntilMs(int64_t monotonicMs) override;
 };
 
 // Time moves only when something sleeps or the test advances it, so long waits cost nothing.

@@ -122,7 +122,7 @@ void TControl::PropertyChanged(PropId id, const void* old) {
     if (before) before->RemoveControl(this);
     if (now) now->InsertControl(this);
     // A control placed into a window that already has widgets gets its own.
-    if (now && now->Peer() && !Peer() && GetBackend()) Application->RealizeControl(this);
+    if (now && now->Peer() && !now->ChildWidgetsDeferred() && !Peer() && GetBackend()) Application->RealizeControl(this);
     Notify(id);
     // Only aligned controls change their parent's layout; skipping the rest keeps loading linear.
     if (Align != alNone) {
@@ -131,6 +131,9 @@ void TControl::PropertyChanged(PropId id, const void* old) {
     }
     return;
   }
+  // Shown for the first time: the children's widgets are made before the control's own shows.
+  if (id == PropId::Visible && Visible && Peer() && GetBackend())
+    if (auto* w = dynamic_cast<TWinControl*>(this); w && w->ChildWidgetsDeferred()) Application->RealizeControl(this);
   Notify(id);
   if (TWinControl* p = Parent) {
     if ((id == PropId::Align || id == PropId::Visible || id == PropId::Width || id == PropId::Height) &&

@@ -163,6 +163,10 @@ class TWinControl : public TControl {
   virtual void DoExit() { if (OnExit) OnExit(this); }
   // Lays out the children whose Align is not alNone.
   void Realign();
+  // The children's widgets wait until this control is first shown (it was hidden when its own
+  // widget was made): most group panels of the window are never shown in a run.
+  bool ChildWidgetsDeferred() const { return childWidgetsDeferred_; }
+  void SetChildWidgetsDeferred(bool d) { childWidgetsDeferred_ = d; }
 
  protected:
   friend class TControl;
@@ -174,6 +178,7 @@ class TWinControl : public TControl {
 
  private:
   bool aligning_ = false;
+  bool childWidgetsDeferred_ = false;
 };
 
 // A control that only draws (labels, images); it has no focus and no children.

@@ -3,6 +3,9 @@
 #include <climits>
 #include <cmath>
 #include <mutex>
+#include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "vcl/Buttons.h"
 #include "vcl/ComCtrls.h"
@@ -24,9 +27,21 @@ std::string LowerName(const std::string& s) {
 const PropertyDef* PropertyTable::FindProperty(const std::string& lowerName, TComponent* c) const {
   auto it = properties.find(lowerName);
   if (it == properties.end()) return nullptr;
+  if (it->second.size() == 1) return it->second.front().applies(c) ? &it->second.front() : nullptr;
+  // A name several classes define: which definition a class takes is found once per class (a
+  // window's form files set the same few properties on thousands of components).
+  thread_local std::unordered_map<const std::vector<PropertyDef>*, std::unordered_map<std::type_index, const PropertyDef*>> chosen;
+  auto& byClass = chosen[&it->second];
+  const std::type_index type(typeid(*c));
+  if (auto hit = byClass.find(type); hit != byClass.end()) return hit->second;
+  const PropertyDef* found = nullptr;
   for (const auto& d : it->second)
-    if (d.applies(c)) return &d;
-  return nullptr;
+    if (d.applies(c)) {
+      found = &d;
+      break;
+    }
+  byClass.emplace(type, found);
+  return found;
 }
 
 const EventDef* PropertyTable::FindEvent(const std::string& lowerName, TComponent* c) const {

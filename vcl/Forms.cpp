@@ -72,7 +72,16 @@ TForm::~TForm() {
 }
 
 void TForm::Show() {
-  if (GetBackend() && !Peer()) Application->RealizeControl(this);
+  // OnShow runs before the window's widgets are made, as the library shows a window after its OnShow:
+  // what it hides (most group panels) then costs no widgets at start.
+  struct Realize {
+    TForm* form;
+    bool due;
+    ~Realize() {
+      // Also when OnShow throws: the window is shown either way.
+      if (due && !form->Peer() && GetBackend()) Application->RealizeControl(form);
+    }
+  } realize{this, GetBackend() && !Peer()};
   Visible = true;
   if (!shownOnce_) {
     shownOnce_ = true;
@@ -286,8 +295,15 @@ void TApplication::RealizeControl(TControl* control) {
   Backend* b = GetBackend();
   if (!b) return;
   if (!control->Peer()) control->SetPeer(b->CreatePeer(control));
-  if (auto* w = dynamic_cast<TWinControl*>(control))
-    for (int i = 0; i < w->ControlCount(); ++i) RealizeControl(w->Controls(i));
+  auto* w = dynamic_cast<TWinControl*>(control);
+  if (!w) return;
+  // A hidden control's children get their widgets when it is first shown; a window always has its own.
+  if (!w->Visible && w->Parent) {
+    w->SetChildWidgetsDeferred(true);
+    return;
+  }
+  w->SetChildWidgetsDeferred(false);
+  for (int i = 0; i < w->ControlCount(); ++i) RealizeControl(w->Controls(i));
 }
 
 void TApplication::AddTimer(TTimer* t) { timers_.push_back(t); }

@@ -26,6 +26,7 @@ struct Options {
   std::string screenshot;  // --screenshot FILE
   std::string mode;        // --mode NAME: the monitor mode chosen once the window is shown
   std::string accessLevel;  // --set-access-code N (the code itself is typed, never given here)
+  bool reportFirstPaint = false;  // --report-first-paint: a line on stdout once the window is painted
   std::string error;
   bool showUsage = true;
 };
@@ -52,6 +53,7 @@ Options ParseOptions(int argc, char** argv) {
     else if (a.rfind("--screenshot=", 0) == 0) o.screenshot = a.substr(13);
     else if (a == "--mode") value(o.mode);
     else if (a.rfind("--mode=", 0) == 0) o.mode = a.substr(7);
+    else if (a == "--report-first-paint") o.reportFirstPaint = true;
     else if (a == "--set-access-code") {
       value(o.accessLevel);
       // A code after the level would stay in the shell's history and show in the process list.
@@ -123,7 +125,7 @@ int main(int argc, char** argv) {
   if (!IsConsoleRun(argc, argv)) qt = std::make_unique<vcl::qt::QtRuntime>(argc, argv);  // takes Qt's own options out of argv
   const Options opt = ParseOptions(argc, argv);
   if (!opt.error.empty())
-    return Fail(opt.error + (opt.showUsage ? "\nusage: helvion [--base DIR] [--screenshot FILE] [--mode NAME]\n"
+    return Fail(opt.error + (opt.showUsage ? "\nusage: helvion [--base DIR] [--screenshot FILE] [--mode NAME] [--report-first-paint]\n"
                                              "       helvion [--base DIR] --set-access-code LEVEL   "
                                              "(the code is asked for, or read from standard input)"
                                            : ""));
@@ -152,6 +154,12 @@ int main(int argc, char** argv) {
     std::printf("helvion: access code of level %d set in %s/%s\n", n, base.c_str(), kInstallationFile);
     return 0;
   }
+  // The start-up benchmark's mark: it times the run from exec to this line.
+  if (opt.reportFirstPaint && qt)
+    vcl::qt::QtRuntime::WhenMainFormFirstPainted([] {
+      std::fputs("helvion: first paint\n", stdout);
+      std::fflush(stdout);
+    });
   StartupHooks hooks;
   int rc = 0;
   // A picture run never waits for a person: its dialogs take their default answers and are

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -44,16 +43,21 @@ private:
     bool alive_ = true;
 };
 
-TEST(Wait, WaitTenMsSleepsInShortStepsAndPumpsNothing)
+TEST(Wait, WaitTenMsSleepsOnceToTheStepsEndAndPumpsNothing)
 {
     RecordingClock clock;
     vcl::ScopedClock use(&clock);
     PumpCounter pumps;
     EXPECT_EQ(WaitTenMs(), 1);
     EXPECT_EQ(clock.MonotonicMs(), 10);
-    EXPECT_FALSE(clock.Sleeps.empty());
-    EXPECT_LE(*std::max_element(clock.Sleeps.begin(), clock.Sleeps.end()), 2);
+    EXPECT_EQ(clock.Sleeps, std::vector<int>{10});
     EXPECT_EQ(pumps.Passes, 0);
+
+    // A 40-ms delay is four such sleeps, each followed by its pump pass.
+    clock.Sleeps.clear();
+    DelayMs(40);
+    EXPECT_EQ(clock.Sleeps, (std::vector<int>{10, 10, 10, 10}));
+    EXPECT_EQ(pumps.Passes, 4);
 
     // Near a second boundary the wait is still a whole 10 ms.
     clock.Advance(995 - clock.MonotonicMs() % 1000);

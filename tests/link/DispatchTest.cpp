@@ -200,13 +200,13 @@ TEST_F(Dispatch, FailedReopenEndsWithTransportFailure)
               "COM Can't Open\n/dev/helvion-adapter-gone: No such file or directory");
 }
 
-// A clock whose short sleeps fail a given number of times, as a port error inside the wait would.
+// A clock whose 10-ms wait steps fail a given number of times, as a port error inside the wait would.
 class FailingClock : public sim::SimClock {
 public:
     FailingClock(sim::Simulator* s, int failures) : sim::SimClock{s}, failures_(failures) {}
     void SleepMs(int ms) override
     {
-        if (ms <= 2 && failures_ != 0) {
+        if (ms == 10 && failures_ != 0) {
             if (failures_ > 0) --failures_;
             throw std::runtime_error("port error");
         }

@@ -682,8 +682,8 @@ TEST_F(BootWire, WaitsOfEachExchange)
         EXPECT_EQ(vcl::GetClock().MonotonicMs() - start, c.Total);
         const auto requests = Sim.Requests();
         ASSERT_EQ(requests.size(), static_cast<size_t>(c.Attempts));
-        // The simulator takes a frame at the first 2-ms clock step that finds it on the line.
-        for (size_t i = 1; i < requests.size(); ++i) EXPECT_NEAR(requests[i].TimeMs - requests[i - 1].TimeMs, c.Interval, 2) << i;
+        // The simulator takes a frame at the first clock step (a 10-ms wait step) that finds it on the line.
+        for (size_t i = 1; i < requests.size(); ++i) EXPECT_NEAR(requests[i].TimeMs - requests[i - 1].TimeMs, c.Interval, 10) << i;
     }
     // Transact: 30 before each write, 50 per earlier attempt and 120 after it; the pause only after
     // a block that came but failed its CRC.
@@ -703,7 +703,7 @@ TEST_F(BootWire, WaitsOfEachExchange)
         const auto requests = Sim.Requests();
         ASSERT_EQ(requests.size(), 5u);
         for (size_t k = 1; k < requests.size(); ++k)
-            EXPECT_NEAR(requests[k].TimeMs - requests[k - 1].TimeMs, 150 + pause + 50 * static_cast<int64_t>(k - 1), 2) << k;
+            EXPECT_NEAR(requests[k].TimeMs - requests[k - 1].TimeMs, 150 + pause + 50 * static_cast<int64_t>(k - 1), 10) << k;
     }
 }
 

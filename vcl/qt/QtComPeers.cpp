@@ -133,8 +133,34 @@ class StatusWidget : public QWidget {
  public:
   StatusWidget(QWidget* parent, TStatusBar* bar) : QWidget(parent), bar_(bar) {}
 
+  // Repaints only the cells whose text changed: the link rewrites a panel or two per request, and
+  // text is what a paint costs.
+  void PanelsChanged() {
+    const bool simple = bar_->SimplePanel || bar_->PanelCount() == 0;
+    if (simple != simple_ || (!simple && static_cast<int>(texts_.size()) != bar_->PanelCount()) ||
+        (!simple && Widths() != widths_)) {
+      Remember();
+      update();
+      return;
+    }
+    if (simple) {
+      const std::string& text = bar_->SimplePanel ? bar_->SimpleText.Get() : bar_->Caption.Get();
+      if (texts_.empty() || texts_[0] != text) {
+        Remember();
+        update();
+      }
+      return;
+    }
+    for (int i = 0; i < bar_->PanelCount(); ++i) {
+      const std::string& text = bar_->Panels(i).Text;
+      if (texts_[static_cast<size_t>(i)] == text) continue;
+      texts_[static_cast<size_t>(i)] = text;
+      update(CellRect(i));
+    }
+  }
+
  protected:
-  void paintEvent(QPaintEvent*) override {
+  void paintEvent(QPaintEvent* e) override {
     QPainter p(this);
     const QColor light = palette().color(QPalette::Light), dark = palette().color(QPalette::Dark);
     p.setPen(palette().color(QPalette::WindowText));
@@ -149,23 +175,47 @@ class StatusWidget : public QWidget {
       const QRect tr = r.adjusted(3, 1, -3, -1);
       p.drawText(tr, Qt::AlignLeft | Qt::AlignVCenter, p.fontMetrics().elidedText(ToQ(text), Qt::ElideRight, tr.width()));
     };
-    const QRect all = rect().adjusted(0, 2, -1, -1);
-    if (bar_->SimplePanel || bar_->PanelCount() == 0) {
-      cell(all, bar_->SimplePanel ? bar_->SimpleText.Get() : bar_->Caption.Get());
+    Remember();
+    if (simple_) {
+      cell(rect().adjusted(0, 2, -1, -1), texts_[0]);
       return;
     }
-    int x = 0;
     for (int i = 0; i < bar_->PanelCount(); ++i) {
-      const TStatusPanel& panel = bar_->Panels(i);
-      // The last panel reaches to the right edge, as the common control draws it.
-      const int w = i == bar_->PanelCount() - 1 ? std::max(panel.Width, all.right() - x) : panel.Width;
-      cell(QRect(x, all.top(), std::max(0, w - 2), all.height()), panel.Text);
-      x += w;
+      const QRect r = CellRect(i);
+      if (e->rect().intersects(r.adjusted(0, 0, 1, 1))) cell(r, bar_->Panels(i).Text);
     }
   }
 
  private:
+  std::vector<int> Widths() const {
+    std::vector<int> w;
+    for (int i = 0; i < bar_->PanelCount(); ++i) w.push_back(bar_->Panels(i).Width);
+    return w;
+  }
+  void Remember() {
+    simple_ = bar_->SimplePanel || bar_->PanelCount() == 0;
+    texts_.clear();
+    if (simple_) {
+      texts_.push_back(bar_->SimplePanel ? bar_->SimpleText.Get() : bar_->Caption.Get());
+      widths_.clear();
+      return;
+    }
+    for (int i = 0; i < bar_->PanelCount(); ++i) texts_.push_back(bar_->Panels(i).Text);
+    widths_ = Widths();
+  }
+  QRect CellRect(int i) const {
+    const QRect all = rect().adjusted(0, 2, -1, -1);
+    int x = 0;
+    for (int k = 0; k < i; ++k) x += bar_->Panels(k).Width;
+    // The last panel reaches to the right edge, as the common control draws it.
+    const int w = i == bar_->PanelCount() - 1 ? std::max(bar_->Panels(i).Width, all.right() - x) : bar_->Panels(i).Width;
+    return QRect(x, all.top(), std::max(0, w - 2), all.height());
+  }
+
   TStatusBar* bar_;
+  bool simple_ = true;
+  std::vector<std::string> texts_;  // as last painted or asked to be
+  std::vector<int> widths_;
 };
 
 class StatusBarPeer : public QtPeer {
@@ -178,7 +228,7 @@ class StatusBarPeer : public QtPeer {
   }
   bool FillsBackground() const override { return true; }
   void Apply(PropId id) override {
-    if (id == PropId::Panels) widget_->update();
+    if (id == PropId::Panels) static_cast<StatusWidget*>(widget_.data())->PanelsChanged();
     else QtPeer::Apply(id);
   }
 };

@@ -159,6 +159,30 @@ class QtDialogs : public DialogProvider {
   }
 };
 
+// Waits for the main window's first paint; the mark is given once that whole paint has run.
+class FirstPaintWatch : public QObject {
+ public:
+  explicit FirstPaintWatch(std::function<void()> painted) : QObject(qApp), painted_(std::move(painted)) {
+    qApp->installEventFilter(this);
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Paint || !painted_ || !Application || !Application->MainForm) return false;
+    // The form's own widget is covered by its children and may get no paint of its own: any widget of
+    // its window painting is the window's paint, which runs whole before the queued mark.
+    QtPeer* main = QtPeer::Of(Application->MainForm);
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!main || !main->Widget() || !widget || widget->window() != main->Widget()) return false;
+    qApp->removeEventFilter(this);
+    QTimer::singleShot(0, [f = std::move(painted_)] { f(); });
+    painted_ = nullptr;
+    deleteLater();
+    return false;
+  }
+
+ private:
+  std::function<void()> painted_;
+};
+
 }  // namespace
 
 std::unique_ptr<DialogProvider> MakeQtDialogs() { return std::make_unique<QtDialogs>(); }
@@ -188,6 +212,8 @@ bool QtRuntime::SaveScreenshot(TForm* form, const std::string& path) {
   const QPixmap shot = p->Widget()->grab();
   return !shot.isNull() && shot.save(ToQ(path), "PNG");
 }
+
+void QtRuntime::WhenMainFormFirstPainted(std::function<void()> painted) { new FirstPaintWatch(std::move(painted)); }
 
 std::string QtRuntime::FontFamily() { return FromQ(QApplication::font().family()); }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The Qt side of the program as one object, so the program's entry needs no Qt header: it makes the
 // Qt application, installs the backend and the Qt dialogs, and grabs windows to picture files.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -18,6 +19,9 @@ class QtRuntime {
 
   // Renders the form's window into a PNG file; false when the window is not shown or the file fails.
   static bool SaveScreenshot(TForm* form, const std::string& path);
+  // Calls `painted` once, after the application's main form has been painted for the first time (the
+  // start-up benchmark's mark). Set it before the main form is made.
+  static void WhenMainFormFirstPainted(std::function<void()> painted);
   // The family of the application font.
   static std::string FontFamily();
 

@@ -82,6 +82,37 @@ TEST_F(QtBackend, GeometryVisibilityAndEnabledFollowTheComponent) {
   EXPECT_FALSE(W(edit)->isEnabled());
 }
 
+// A panel hidden when the window is made gets its children's widgets only once it is shown, in their
+// order, and a control placed into it meanwhile waits with them.
+TEST_F(QtBackend, HiddenPanelsMakeTheirChildrenWidgetsWhenFirstShown) {
+  auto* shown = Make<TPanel>(form, 0, 0, 200, 100);
+  auto* hidden = Make<TPanel>(form, 0, 100, 200, 100);
+  auto* first = Make<TLabel>(hidden, 5, 5, 60, 13);
+  auto* second = Make<TEdit>(hidden, 5, 30, 80, 21);
+  hidden->Visible = false;
+  ShowForm();
+  ASSERT_NE(W(hidden), nullptr);
+  EXPECT_EQ(W(first), nullptr);
+  EXPECT_EQ(W(second), nullptr);
+
+  auto* placed = Make<TLabel>(shown, 5, 55, 60, 13);
+  ASSERT_NE(W(placed), nullptr);
+  placed->Parent = hidden;
+  auto* late = Make<TButton>(hidden, 5, 80, 75, 25);
+  EXPECT_EQ(W(late), nullptr);
+
+  hidden->Visible = true;
+  for (TControl* c : std::initializer_list<TControl*>{first, second, placed, late}) {
+    ASSERT_NE(W(c), nullptr) << c->ClassName();
+    EXPECT_EQ(W(c)->parentWidget(), W(hidden));
+    EXPECT_TRUE(W(c)->isVisible());
+  }
+  // Children made together keep their order: the later one lies on top.
+  const QObjectList& kids = W(hidden)->children();
+  EXPECT_LT(kids.indexOf(W(first)), kids.indexOf(W(second)));
+  EXPECT_EQ(W(placed)->geometry(), QRect(5, 55, 60, 13));
+}
+
 TEST_F(QtBackend, ColoursAndFontsComeFromTheComponent) {
   auto* panel = Make<TPanel>(form, 0, 0, 200, 100);
   auto* label = Make<TLabel>(panel, 5, 5, 60, 13);
