@@ -38,8 +38,8 @@ std::string Hex4(uint32_t v) {
   return s;
 }
 
-// Splits the file into the lines a 512-character line buffer reads: a CR before the line feed is
-// dropped (text mode), and a longer line comes in pieces of 511 characters.
+// Splits the file into lines: a CR before the line feed is dropped (text mode), and a line longer
+// than the longest record comes in pieces of that length.
 std::vector<std::string_view> SplitLines(const std::string& text) {
   std::vector<std::string_view> lines;
   size_t pos = 0;
@@ -81,7 +81,7 @@ int ParseHexByte(std::string_view two) {
 
 int HexRecordChecksumBad(std::string_view line) {
   int pairs = 0, sum = 0, last = -1;
-  for (size_t p = 1; pairs < 255 && p < line.size() && line[p] != '\n'; p += 2, ++pairs) {
+  for (size_t p = 1; pairs < static_cast<int>(kHexRecordPairs) && p < line.size() && line[p] != '\n'; p += 2, ++pairs) {
     if (last >= 0) sum += last;
     last = ParseHexByte(line.substr(p, 2));
   }
@@ -102,9 +102,11 @@ void ParseHexDataRecord(HexStruct& record, std::string_view line) {
 }
 
 int FindHexMetaBlock(const std::vector<HexStruct>& records) {
-  const int e = FindMarkerEnd(records, HexEndMarker());
-  const int s = FindMarkerEnd(records, HexStartMarker());
-  return s < e && e <= s + 4 ? s : -1;
+  const MarkerMatch e = FindMarker(records, HexEndMarker());
+  const MarkerMatch s = FindMarker(records, HexStartMarker());
+  if (s.Block < e.Block && e.Block <= s.Block + 4) return s.Block;
+  // A record long enough to hold the whole meta block (up to 255 bytes) holds both markers.
+  return s.Block > 0 && s.Block == e.Block && e.End > s.End ? s.Block : -1;
 }
 
 int DecodeHexMetaBlock(vcl::TForm* form, upgradeTool& engine, int s, const std::vector<HexStruct>& records) {
@@ -184,8 +186,8 @@ int LoadHexFile(vcl::TForm* form, upgradeTool& engine) {
   }
   HexInfo& info = engine.ImageInfo;
 
-  // Staging: the rows of the program size from the start address, up to the last record that
-  // starts below the stated stop.
+  // Staging: the rows of the program size from the start address, up to the last byte of the
+  // records that start below the stated stop.
   const uint32_t start = AddressFromText(info.StartAddressText);
   const uint32_t statedStop = AddressFromText(info.StopAddressText);
   uint32_t stop = 0;
@@ -202,39 +204,68 @@ int LoadHexFile(vcl::TForm* form, upgradeTool& engine) {
   const uint8_t fill = static_cast<uint8_t>(AddressFromText(info.FillValueText) & 0xFF);
   const int rowBytes = info.ProgramSize >= 64 ? info.ProgramSize : 32;
 
-  // Addressing unit: the first pair of records in which the first reaches the second.
+  // Addressing unit: the first pair of records in which the first reaches the next one above it.
   size_t pair = records.size();
-  for (size_t i = 0; i + 1 < records.size(); ++i)
-    if (static_cast<int64_t>(records[i].Length) >=
-        static_cast<int32_t>(records[i + 1].Address - records[i].Address)) {
+  for (size_t i = 0; i + 1 < records.size(); ++i) {
+    const int64_t d = static_cast<int64_t>(records[i + 1].Address) - static_cast<int64_t>(records[i].Address);
+    if (d > 0 && records[i].Length >= d) {
       pair = i;
       break;
     }
+  }
   if (pair == records.size())
     return refuse("Image refused: no record reaches the next one, so the address unit is unknown");
-  const int32_t d = static_cast<int32_t>(records[pair + 1].Address - records[pair].Address);
-  const int32_t b = records[pair].Length;
-  if (d <= 0)
-    return refuse("Image refused: two records at one address or out of order (0x" + Hex8(records[pair].Address) +
-                  ", then 0x" + Hex8(records[pair + 1].Address) + ")");
-  // Rows must hold whole records, and a record whole address units, or rows get wrong addresses.
-  if (b > rowBytes || rowBytes % b != 0 || b % d != 0)
-    return refuse("Image refused: records of " + std::to_string(b) + " bytes every " + std::to_string(d) +
-                  " addresses do not divide rows of " + std::to_string(rowBytes) + " bytes");
-  const uint32_t ratio = static_cast<uint32_t>(b / d);
-  const uint64_t span = (static_cast<uint64_t>(stop - start) + static_cast<uint64_t>(rowBytes) + 1) * ratio;
-  if (span > kMaxStagedBytes)
-    return refuse("Image refused: addresses " + info.StartAddressText + " to 0x" + Hex8(stop) +
+  const uint32_t ratio =
+      static_cast<uint32_t>(records[pair].Length) / (records[pair + 1].Address - records[pair].Address);
+  // A row steps by its bytes in address units; the record length plays no part.
+  if (rowBytes % ratio != 0)
+    return refuse("Image refused: rows of " + std::to_string(rowBytes) + " bytes do not hold whole addresses of " +
+                  std::to_string(ratio) + " bytes");
+  const uint32_t rowStep = static_cast<uint32_t>(rowBytes) / ratio;
+
+  // The rows run to the last address a staged record fills, so a record that ends past the row of
+  // its first byte is staged whole.
+  uint64_t last = stop;
+  for (const HexStruct& r : records)
+    if (r.Address <= stop && r.Length > 0)
+      last = std::max<uint64_t>(last, static_cast<uint64_t>(r.Address) + static_cast<uint64_t>(r.Length - 1) / ratio);
+  if (last > 0xFFFFFFFFu)
+    return refuse("Image refused: a record below the stop address runs past the address 0xFFFFFFFF");
+  const uint64_t rows64 = (last - start) / rowStep + 1;
+  if (rows64 * static_cast<uint64_t>(rowBytes) > kMaxStagedBytes)
+    return refuse("Image refused: addresses " + info.StartAddressText + " to 0x" + Hex8(static_cast<uint32_t>(last)) +
                   " span more than 16 MiB");
-  std::vector<uint8_t> buffer(static_cast<size_t>(span * 5), fill);
-  for (const HexStruct& r : records) {
-    if (r.Address < start || r.Address > stop) continue;
-    const size_t at = static_cast<size_t>(r.Address - start) * ratio;
-    const size_t count = std::min(static_cast<size_t>(r.Length), buffer.size() - at);
-    std::memcpy(buffer.data() + at, r.Data, count);
+  const int rows = static_cast<int>(rows64);
+  std::vector<uint8_t> buffer(static_cast<size_t>(rows) * static_cast<size_t>(rowBytes), fill);
+
+  // Each record's bytes from the start address on go where its address says; records that give
+  // one address two different values leave no right image to stage.
+  std::vector<size_t> order(records.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(),
+                   [&](size_t a, size_t b) { return records[a].Address < records[b].Address; });
+  uint64_t filledTo = 0;  // buffer offset up to which staged records have written
+  for (size_t i : order) {
+    const HexStruct& r = records[i];
+    if (r.Address > stop || r.Length <= 0) continue;
+    const uint64_t first = static_cast<uint64_t>(r.Address) * ratio;
+    const uint64_t end = first + static_cast<uint64_t>(r.Length);
+    const uint64_t base = static_cast<uint64_t>(start) * ratio;
+    if (end <= base) continue;
+    const uint64_t from = std::max(first, base);
+    const uint8_t* bytes = r.Data + (from - first);
+    const size_t at = static_cast<size_t>(from - base);
+    if (at >= buffer.size()) continue;
+    const size_t count = std::min(static_cast<size_t>(end - from), buffer.size() - at);
+    if (at < filledTo) {
+      const size_t overlap = std::min<size_t>(count, static_cast<size_t>(filledTo - at));
+      if (std::memcmp(buffer.data() + at, bytes, overlap) != 0)
+        return refuse("Image refused: records overlapping at 0x" + Hex8(static_cast<uint32_t>(from / ratio)) +
+                      " hold different bytes");
+    }
+    std::memcpy(buffer.data() + at, bytes, count);
+    filledTo = std::max<uint64_t>(filledTo, at + count);
   }
-  const uint64_t rowStep = static_cast<uint64_t>(rowBytes / b) * static_cast<uint64_t>(d);
-  const int rows = static_cast<int>((stop - start) / rowStep + 1);
 
   // Empty blocks: W - 1 cells of "FF" from a row's first data cell on, across the rows below;
   // cells past the last row read blank. One backward pass counts the run of FF at every cell.

@@ -28,23 +28,29 @@ int RefuseWithoutMarkers(UpgradePage& page) {
   return 1;
 }
 
-int FindMarkerEnd(const std::vector<HexStruct>& blocks, const std::vector<uint8_t>& marker) {
-  if (marker.empty()) return 0;
+MarkerMatch FindMarker(const std::vector<HexStruct>& blocks, const std::vector<uint8_t>& marker) {
+  if (marker.empty()) return {};
   size_t count = 0;
+  uint64_t position = 0;
   for (size_t k = 0; k < blocks.size(); ++k) {
     const HexStruct& b = blocks[k];
     const int length = b.Length < 0 ? 0 : (b.Length > 512 ? 512 : b.Length);
     for (int i = 0; i < length; ++i) {
       const uint8_t byte = b.Data[i];
+      ++position;
       if (byte == marker[count]) ++count;
       else count = byte == marker[0] ? 1 : 0;
       if (count == marker.size()) {
-        if (k > 0) return static_cast<int>(k);
+        if (k > 0) return {static_cast<int>(k), position};
         count = 0;  // a match in the first block does not count; look on afresh
       }
     }
   }
-  return 0;
+  return {};
+}
+
+int FindMarkerEnd(const std::vector<HexStruct>& blocks, const std::vector<uint8_t>& marker) {
+  return FindMarker(blocks, marker).Block;
 }
 
 int FindLastMarker(const std::vector<uint8_t>& bytes, const std::vector<uint8_t>& marker) {

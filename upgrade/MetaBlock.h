@@ -18,8 +18,15 @@ std::vector<uint8_t> BinMarker(const std::vector<uint8_t>& hexMarker);
 // 1 (after a message box and a log line naming the two settings) when the markers are not set.
 int RefuseWithoutMarkers(UpgradePage& page);
 
-// The index of the block in which the first match of `marker` ends, matched across block
-// boundaries; a match ending in block 0 does not count. 0 when there is none.
+// The first match of `marker` in the blocks' bytes, matched across block boundaries: the index of
+// the block in which it ends (0 when there is none; a match ending in block 0 does not count) and
+// its end as a position in all the blocks' bytes.
+struct MarkerMatch {
+  int Block = 0;
+  uint64_t End = 0;
+};
+MarkerMatch FindMarker(const std::vector<HexStruct>& blocks, const std::vector<uint8_t>& marker);
+// FindMarker's block.
 int FindMarkerEnd(const std::vector<HexStruct>& blocks, const std::vector<uint8_t>& marker);
 
 // The position of the first byte of the last occurrence of `marker` in `bytes`, or -1.
