@@ -190,6 +190,11 @@ int LoadHexFile(vcl::TForm* form, upgradeTool& engine) {
   // records that start below the stated stop.
   const uint32_t start = AddressFromText(info.StartAddressText);
   const uint32_t statedStop = AddressFromText(info.StopAddressText);
+  // Address 0 cannot be programmed: a row there reads as the end of the image, and a device asking
+  // for address 0 again means it asks for nothing.
+  if (start == 0)
+    return refuse("Image refused: it starts at address 0x00000000. A first row at address 0 reads as an empty "
+                  "image and the bootloader takes address 0 as no request; link the image above address 0");
   uint32_t stop = 0;
   bool anyBelow = false;
   for (const HexStruct& r : records)

@@ -467,6 +467,10 @@ INSTANTIATE_TEST_SUITE_P(
                       return HexOf(0x1000, image);
                     },
                     "below the stop address 0x00000000"},
+        RefusalCase{"startsAtAddressZero",
+                    [](Meta& m) { return HexOf(0x0000, ImageWithMeta(m, 0x0000, 512, 32, 1)); },
+                    "it starts at address 0x00000000. A first row at address 0 reads as an empty image and the "
+                    "bootloader takes address 0 as no request"},
         RefusalCase{"stopBelowStart",
                     [](Meta& m) {
                       auto image = imagetest::RandomBytes(256, 1);
