@@ -73,7 +73,8 @@ int LoadBinFile(vcl::TForm* form, upgradeTool& engine) {
   }
 
   // Staging: every byte into its row's cells, the rows numbered and addressed; the bytes after
-  // the last full row go into the row after it, which lies outside the image.
+  // the last full row go into the row after it, which lies outside the image. The row list keeps
+  // the full rows' bytes as read.
   grid->ColCount = kBinRowBytes + 2;
   const int fullRows = static_cast<int>(file.size() / kBinRowBytes);
   grid->ClearRow(fullRows + 1);
@@ -85,22 +86,21 @@ int LoadBinFile(vcl::TForm* form, upgradeTool& engine) {
     cell[1] = kDigits[byte & 0xF];
     grid->SetCell(static_cast<int>(k % kBinRowBytes) + 2, static_cast<int>(k / kBinRowBytes) + 1, cell);
   }
+  std::vector<HexStruct> rows(static_cast<size_t>(fullRows));
   char address[12];
   for (int n = 1; n <= fullRows; ++n) {
+    const uint32_t at = kBinBaseAddress + static_cast<uint32_t>(kBinRowBytes) * static_cast<uint32_t>(n - 1);
     grid->Cells[0][n] = std::to_string(n);
-    std::snprintf(address, sizeof address, "%08X", kBinBaseAddress + static_cast<uint32_t>(kBinRowBytes) * (n - 1));
+    std::snprintf(address, sizeof address, "%08X", at);
     grid->Cells[1][n] = address;
+    HexStruct& row = rows[static_cast<size_t>(n - 1)];
+    row.Address = at;
+    std::memcpy(row.Data, file.data() + static_cast<size_t>(kBinRowBytes) * static_cast<size_t>(n - 1), kBinRowBytes);
+    row.Length = kBinRowBytes;
   }
   file = {};
   grid->RowCount = fullRows + 1;
 
-  std::vector<HexStruct> rows(static_cast<size_t>(fullRows));
-  for (int n = 1; n <= fullRows; ++n) {
-    HexStruct& row = rows[static_cast<size_t>(n - 1)];
-    row.Address = AddressFromText("0x" + grid->Cell(1, n));
-    for (int i = 0; i < kBinRowBytes; ++i) row.Data[i] = CellByte(grid->Cell(i + 2, n));
-    row.Length = kBinRowBytes;
-  }
   const int s = FindBinMetaBlock(rows);
   if (s < 0 || DecodeBinMetaBlock(form, engine, s, rows)) {
     ShowNoMetaBlock();
