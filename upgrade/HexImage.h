@@ -3,10 +3,12 @@
 // the image in Grid_HEX as rows of the program size with the empty blocks marked, and the
 // lengths and chained CRCs of both programming variants (0x10 every row, 0x20 numbered rows).
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "upgrade/MetaBlock.h"
 #include "upgrade/UpgradeEngine.h"
 
 namespace vcl {
@@ -39,7 +41,9 @@ int ParseHexByte(std::string_view twoChars);
 void ParseHexDataRecord(HexStruct& record, std::string_view line);
 // The record in which the start marker ends when the end marker ends one to four records later, or
 // after it in the same record; else -1.
+int FindHexMetaBlock(std::span<const ImageBlock> records);
 int FindHexMetaBlock(const std::vector<HexStruct>& records);
 // Reads the meta block from records S to S + 4 into the engine's ImageInfo and shows it. 0, or 1
 // when the end marker is missing or fewer than 27 bytes precede it.
+int DecodeHexMetaBlock(vcl::TForm* form, upgradeTool& engine, int s, std::span<const ImageBlock> records);
 int DecodeHexMetaBlock(vcl::TForm* form, upgradeTool& engine, int s, const std::vector<HexStruct>& records);
