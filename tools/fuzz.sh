@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${FUZZ_SECONDS:-25}
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(ini layout langtable lists form configfile)
+[ ${#targets[@]} -gt 0 ] || targets=(ini layout langtable lists form configfile image)
 bash tools/build.sh build-fuzz -DHELVION_FUZZ=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo
 # The targets' own files, in memory when the machine has /dev/shm; gone however a target ends.

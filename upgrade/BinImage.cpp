@@ -22,24 +22,28 @@ constexpr size_t kMaxBinBytes = 16u << 20;
 
 }  // namespace
 
-int FindBinMetaBlock(const std::vector<HexStruct>& rows) {
-  const int e = FindMarkerEnd(rows, BinMarker(HexEndMarker()));
-  const int s = FindMarkerEnd(rows, BinMarker(HexStartMarker()));
+int FindBinMetaBlock(std::span<const ImageBlock> rows) {
+  const int e = FindMarker(rows, BinMarker(HexEndMarker())).Block;
+  const int s = FindMarker(rows, BinMarker(HexStartMarker())).Block;
   return e > 0 && e - s <= 4 ? s : -1;
 }
 
-int DecodeBinMetaBlock(vcl::TForm* form, upgradeTool& engine, int s, const std::vector<HexStruct>& rows) {
+int FindBinMetaBlock(const std::vector<HexStruct>& rows) { return FindBinMetaBlock(BlocksOf(rows)); }
+
+int DecodeBinMetaBlock(vcl::TForm* form, upgradeTool& engine, int s, std::span<const ImageBlock> rows) {
   if (s < 0) return 1;
   // Every row from S on: the end marker may lie anywhere after the start of row S.
-  std::vector<uint8_t> bytes;
-  for (size_t k = static_cast<size_t>(s); k < rows.size(); ++k)
-    bytes.insert(bytes.end(), rows[k].Data, rows[k].Data + std::clamp(rows[k].Length, 0, 512));
+  const std::vector<uint8_t> bytes = CollectBlockBytes(rows, s, rows.size(), rows.size() * 512);
   const int m = FindLastMarker(bytes, BinMarker(HexEndMarker()));
   if (m < 27) return 1;
   ReadMetaFields(bytes.data() + m - 27, true, engine.ImageInfo);
   UpgradePage page(form);
   ShowMetaBlock(page, engine.ImageInfo);
   return 0;
+}
+
+int DecodeBinMetaBlock(vcl::TForm* form, upgradeTool& engine, int s, const std::vector<HexStruct>& rows) {
+  return DecodeBinMetaBlock(form, engine, s, BlocksOf(rows));
 }
 
 void BinImageTotals(vcl::TStringGrid* grid, int32_t& length20, uint16_t& crc20) {
@@ -73,34 +77,39 @@ int LoadBinFile(vcl::TForm* form, upgradeTool& engine) {
   }
 
   // Staging: every byte into its row's cells, the rows numbered and addressed; the bytes after
-  // the last full row go into the row after it, which lies outside the image.
+  // the last full row go into the row after it, which lies outside the image. Last row and last
+  // column first, so each row of the grid takes its full width at once.
   grid->ColCount = kBinRowBytes + 2;
   const int fullRows = static_cast<int>(file.size() / kBinRowBytes);
-  grid->ClearRow(fullRows + 1);
+  // The page is empty already but for its header; rows kept from a HEX image are too narrow to
+  // reuse, so their storage goes back for these wider rows.
+  std::vector<std::string> header;
+  for (int c = 0; c < std::max(grid->ColCount.Get(), 258); ++c) header.push_back(grid->Cell(c, 0));
+  grid->ClearCells();
+  for (int c = static_cast<int>(header.size()); c-- > 0;) grid->SetCell(c, 0, header[static_cast<size_t>(c)]);
   static const char kDigits[] = "0123456789ABCDEF";
   std::string cell(2, '0');
-  for (size_t k = 0; k < file.size(); ++k) {
+  char address[12];
+  for (size_t k = file.size(); k-- > 0;) {
     const auto byte = static_cast<uint8_t>(file[k]);
     cell[0] = kDigits[byte >> 4];
     cell[1] = kDigits[byte & 0xF];
-    grid->SetCell(static_cast<int>(k % kBinRowBytes) + 2, static_cast<int>(k / kBinRowBytes) + 1, cell);
+    const int n = static_cast<int>(k / kBinRowBytes) + 1;
+    grid->SetCell(static_cast<int>(k % kBinRowBytes) + 2, n, cell);
+    if (k % kBinRowBytes == 0 && n <= fullRows) {
+      std::snprintf(address, sizeof address, "%08X", kBinBaseAddress + static_cast<uint32_t>(kBinRowBytes) * (n - 1));
+      grid->SetCell(1, n, address);
+      grid->SetCell(0, n, std::to_string(n));
+    }
   }
-  char address[12];
-  for (int n = 1; n <= fullRows; ++n) {
-    grid->Cells[0][n] = std::to_string(n);
-    std::snprintf(address, sizeof address, "%08X", kBinBaseAddress + static_cast<uint32_t>(kBinRowBytes) * (n - 1));
-    grid->Cells[1][n] = address;
-  }
-  file = {};
   grid->RowCount = fullRows + 1;
 
-  std::vector<HexStruct> rows(static_cast<size_t>(fullRows));
-  for (int n = 1; n <= fullRows; ++n) {
-    HexStruct& row = rows[static_cast<size_t>(n - 1)];
-    row.Address = AddressFromText("0x" + grid->Cell(1, n));
-    for (int i = 0; i < kBinRowBytes; ++i) row.Data[i] = CellByte(grid->Cell(i + 2, n));
-    row.Length = kBinRowBytes;
-  }
+  // The full rows as loaded, for the meta-block search and the totals.
+  const auto* bytes = reinterpret_cast<const uint8_t*>(file.data());
+  std::vector<ImageBlock> rows(static_cast<size_t>(fullRows));
+  for (int n = 0; n < fullRows; ++n)
+    rows[static_cast<size_t>(n)] = {kBinBaseAddress + static_cast<uint32_t>(kBinRowBytes * n),
+                                     bytes + static_cast<size_t>(kBinRowBytes) * static_cast<size_t>(n), kBinRowBytes};
   const int s = FindBinMetaBlock(rows);
   if (s < 0 || DecodeBinMetaBlock(form, engine, s, rows)) {
     ShowNoMetaBlock();
@@ -109,7 +118,10 @@ int LoadBinFile(vcl::TForm* form, upgradeTool& engine) {
 
   int32_t length20 = 0;
   uint16_t crc20 = 0xFFFF;
-  BinImageTotals(grid, length20, crc20);
+  for (const ImageBlock& row : rows) {
+    length20 += kBinRowBytes;
+    crc20 = Crc16ModbusSeed(row.Data, kBinRowBytes, crc20);
+  }
   char line[40];
   LogLine(page.UpgradeLog, "Hex Length: " + std::to_string(length20) + "(0x20)");
   std::snprintf(line, sizeof line, "Hex SUM CRC: 0x%04X(0x20)", crc20);

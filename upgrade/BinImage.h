@@ -2,8 +2,10 @@
 // BIN firmware images: the file in 512-byte rows at 0x80000000 upward, the big-endian meta block
 // between the 6-byte markers, and the length and chained CRC of programming variant 0x20.
 #include <cstdint>
+#include <span>
 #include <vector>
 
+#include "upgrade/MetaBlock.h"
 #include "upgrade/UpgradeEngine.h"
 
 namespace vcl {
@@ -20,7 +22,9 @@ int LoadBinFile(vcl::TForm* form, upgradeTool& engine);
 void BinImageTotals(vcl::TStringGrid* grid, int32_t& length20, uint16_t& crc20);
 // The row (from 0, grid row 1) in which the start marker ends when the end marker ends in a row
 // at most four rows after it (or in it, or before it); else -1.
+int FindBinMetaBlock(std::span<const ImageBlock> rows);
 int FindBinMetaBlock(const std::vector<HexStruct>& rows);
 // Reads the meta block from the rows from S on into ImageInfo and shows it. 0, or 1 when the end
 // marker is missing or fewer than 27 bytes precede it.
+int DecodeBinMetaBlock(vcl::TForm* form, upgradeTool& engine, int s, std::span<const ImageBlock> rows);
 int DecodeBinMetaBlock(vcl::TForm* form, upgradeTool& engine, int s, const std::vector<HexStruct>& rows);

@@ -3,10 +3,12 @@
 // the image in Grid_HEX as rows of the program size with the empty blocks marked, and the
 // lengths and chained CRCs of both programming variants (0x10 every row, 0x20 numbered rows).
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "upgrade/MetaBlock.h"
 #include "upgrade/UpgradeEngine.h"
 
 namespace vcl {
@@ -14,8 +16,10 @@ class TForm;
 class TStringGrid;
 }  // namespace vcl
 
-// Lines longer than this are read in pieces, as a line buffer of 512 characters would take them.
-constexpr size_t kHexLineLimit = 511;
+// The longest record: ":" and 260 digit pairs (count, address, type, 255 data bytes, checksum).
+// Longer lines are read in pieces of this length.
+constexpr size_t kHexRecordPairs = 260;
+constexpr size_t kHexLineLimit = 1 + 2 * kHexRecordPairs;
 
 // Loads the image named in the form's Edit_HEXPath. 0 when it is staged; 1 when it is not (the
 // reason in a message box or in List_UpgradeEvent; the Upgrade page then shows
@@ -35,9 +39,11 @@ std::string ReadHexAddressField(std::string_view line);
 int ParseHexByte(std::string_view twoChars);
 // Copies the record's data bytes (its byte count of them, from character 9) into `record`.
 void ParseHexDataRecord(HexStruct& record, std::string_view line);
-// The record in which the start marker ends when the end marker ends one to four records later;
-// else -1.
+// The record in which the start marker ends when the end marker ends one to four records later, or
+// after it in the same record; else -1.
+int FindHexMetaBlock(std::span<const ImageBlock> records);
 int FindHexMetaBlock(const std::vector<HexStruct>& records);
 // Reads the meta block from records S to S + 4 into the engine's ImageInfo and shows it. 0, or 1
 // when the end marker is missing or fewer than 27 bytes precede it.
+int DecodeHexMetaBlock(vcl::TForm* form, upgradeTool& engine, int s, std::span<const ImageBlock> records);
 int DecodeHexMetaBlock(vcl::TForm* form, upgradeTool& engine, int s, const std::vector<HexStruct>& records);

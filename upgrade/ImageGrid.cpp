@@ -159,7 +159,7 @@ void ResetUpgradePage(vcl::TForm* form) {
     if (l) l->Caption = "";
   if (page.Delay) page.Delay->Text = "";
   if (!page.Grid) return;
-  page.Grid->ClearCells();
+  page.Grid->EmptyCells();
   page.Grid->Cells[1][0] = "Address";
   for (int c = 2; c <= 257; ++c) page.Grid->Cells[c][0] = std::to_string(c - 1);
   page.Grid->SetColWidth(0, 40);

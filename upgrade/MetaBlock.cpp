@@ -28,23 +28,46 @@ int RefuseWithoutMarkers(UpgradePage& page) {
   return 1;
 }
 
-int FindMarkerEnd(const std::vector<HexStruct>& blocks, const std::vector<uint8_t>& marker) {
-  if (marker.empty()) return 0;
+std::vector<ImageBlock> BlocksOf(const std::vector<HexStruct>& blocks) {
+  std::vector<ImageBlock> views;
+  views.reserve(blocks.size());
+  for (const HexStruct& b : blocks) views.push_back({b.Address, b.Data, std::clamp(b.Length, 0, 512)});
+  return views;
+}
+
+MarkerMatch FindMarker(std::span<const ImageBlock> blocks, const std::vector<uint8_t>& marker) {
+  if (marker.empty()) return {};
   size_t count = 0;
+  uint64_t position = 0;
   for (size_t k = 0; k < blocks.size(); ++k) {
-    const HexStruct& b = blocks[k];
-    const int length = b.Length < 0 ? 0 : (b.Length > 512 ? 512 : b.Length);
+    const ImageBlock& b = blocks[k];
+    const int length = std::clamp(b.Length, 0, 512);
     for (int i = 0; i < length; ++i) {
       const uint8_t byte = b.Data[i];
+      ++position;
       if (byte == marker[count]) ++count;
       else count = byte == marker[0] ? 1 : 0;
       if (count == marker.size()) {
-        if (k > 0) return static_cast<int>(k);
+        if (k > 0) return {static_cast<int>(k), position};
         count = 0;  // a match in the first block does not count; look on afresh
       }
     }
   }
-  return 0;
+  return {};
+}
+
+int FindMarkerEnd(const std::vector<HexStruct>& blocks, const std::vector<uint8_t>& marker) {
+  return FindMarker(BlocksOf(blocks), marker).Block;
+}
+
+std::vector<uint8_t> CollectBlockBytes(std::span<const ImageBlock> blocks, int s, size_t last, size_t limit) {
+  std::vector<uint8_t> bytes;
+  if (s < 0) return bytes;
+  for (size_t k = static_cast<size_t>(s); k < blocks.size() && k <= last && bytes.size() < limit; ++k) {
+    const size_t n = std::min(static_cast<size_t>(std::clamp(blocks[k].Length, 0, 512)), limit - bytes.size());
+    bytes.insert(bytes.end(), blocks[k].Data, blocks[k].Data + n);
+  }
+  return bytes;
 }
 
 int FindLastMarker(const std::vector<uint8_t>& bytes, const std::vector<uint8_t>& marker) {

@@ -55,6 +55,13 @@ void TStringGrid::ClearCells() {
   Notify(PropId::Cells);
 }
 
+void TStringGrid::EmptyCells() {
+  for (auto& row : rows_)
+    for (auto& cell : row) cell.clear();
+  cellRevision_ = NextRevision();
+  Notify(PropId::Cells);
+}
+
 void TStringGrid::PropertyChanged(PropId id, const void* old) {
   if (id == PropId::ColCount || id == PropId::RowCount) {
     // At least one column and row, as the library keeps; the cells stay where they are.

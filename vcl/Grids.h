@@ -57,6 +57,8 @@ class TStringGrid : public TWinControl {
   void ClearRow(int row);
   // Every cell emptied, also those beyond the counts; the counts stay.
   void ClearCells();
+  // The same, keeping the cells' storage for the next fill (an image staged again reuses it).
+  void EmptyCells();
   // Changes with every change of a cell's text (never to a value any grid had before), so a reader
   // can tell whether what it learnt of the cells still holds.
   uint64_t CellRevision() const { return cellRevision_; }

@@ -199,8 +199,11 @@ TEST(AccessCodeConsole, TheProgramTakesTheCodeFromStandardInputOnly) {
     // may spell it by chance) is not searched; its form is checked below.
     std::ifstream f(ini);
     std::string line;
-    while (std::getline(f, line))
-      if (line.rfind("AccessCode2=", 0) != 0) EXPECT_EQ(line.find("4711"), std::string::npos) << line;
+    while (std::getline(f, line)) {
+      if (line.rfind("AccessCode2=", 0) != 0) {
+        EXPECT_EQ(line.find("4711"), std::string::npos) << line;
+      }
+    }
     InstallationSettings loaded;
     loaded.Load(ini);
     EXPECT_EQ(loaded.AccessCodeLine[1], c.Set);

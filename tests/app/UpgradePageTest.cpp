@@ -404,6 +404,36 @@ TEST_F(UpgradePageBus, ImageKindByTheExactEndingAndAFailedLoadDisablesTheStart) 
   EXPECT_FALSE(Start()->Enabled.Get());
 }
 
+// An image at address 0 (srec_cat's default) cannot be programmed: the load refuses it and says
+// why, and the start stays off, so the run never reaches "Please Load Hex File First".
+TEST_F(UpgradePageBus, AnImageAtAddressZeroIsRefusedAtLoad) {
+  AddBus({{2, 2, false, {1, 0}}});
+  OpenUpgradePage();
+  LoadThroughDialog(WriteHex("good.hex"));
+  ASSERT_TRUE(Start()->Enabled.Get());
+
+  const std::vector<uint8_t> image = imagetest::ImageWithMeta(M, 0, 512, 32, 7);
+  imagetest::HexWriter w;
+  w.Image(0, image, 16);
+  w.End();
+  const std::string path = Files.Path() + "/at0.hex";
+  std::ofstream(path, std::ios::binary) << w.Text();
+  Dialogs.ClearRecords();
+  LoadThroughDialog(path);
+  EXPECT_EQ(Dialogs.Messages(), std::vector<std::string>{"Error - Load Hex File"});
+  const auto log = Lines("List_UpgradeEvent");
+  ASSERT_FALSE(log.empty());
+  EXPECT_EQ(log.back(),
+            "Image refused: it starts at address 0x00000000. A first row at address 0 reads as an empty image and "
+            "the bootloader takes address 0 as no request; link the image above address 0");
+  EXPECT_EQ(C<vcl::TRichEdit>("List_UpgradeEvent")->Lines->LineColor(static_cast<int>(log.size()) - 1), vcl::clRed);
+  EXPECT_EQ(C<vcl::TStringGrid>("Grid_HEX")->Cell(1, 1), "");
+  EXPECT_FALSE(Start()->Enabled.Get());
+  Dialogs.ClearRecords();
+  Start()->UserClick();
+  EXPECT_EQ(Dialogs.Messages(), std::vector<std::string>{});
+}
+
 TEST_F(UpgradePageBus, DroppedFilesLoadOnlyHexImagesOnTheOpenPage) {
   AddBus({{2, 2, false, {1, 0}}});
   const std::string hex = WriteHex("image.HEX");

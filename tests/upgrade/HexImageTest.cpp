@@ -3,6 +3,7 @@
 // addressing, the totals, and the images refused before anything is staged.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <ostream>
@@ -236,6 +237,35 @@ INSTANTIATE_TEST_SUITE_P(
                       MarkerCase{"noStartMarkerEndInRecord3", 8, 0, false, 0, 3, 0}),
     [](const auto& info) { return std::string(info.param.Name); });
 
+// Records of 128 bytes hold a whole meta block: found when both markers lie in one record after
+// the first, the end marker after the start marker.
+TEST_F(HexImage, MetaBlockWithinOneLongRecord) {
+  struct Case {
+    const char* Name;
+    size_t MetaAt;
+    bool Reversed;  // the end marker placed before the start marker
+    int Found;
+  };
+  const Case cases[] = {{"inRecord1", 140, false, 1}, {"inRecord3", 3 * 128 + 20, false, 3},
+                        {"inRecord0", 10, false, -1}, {"endBeforeStart", 140, true, -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Meta m;
+    m.Start = 0x2000, m.Stop = 0x2000 + 1024;
+    std::vector<uint8_t> image = imagetest::RandomBytes(1024, 5);
+    std::vector<uint8_t> block = imagetest::MetaBlock(m, false);
+    if (c.Reversed) std::rotate(block.begin(), block.end() - 7, block.end());
+    std::copy(block.begin(), block.end(), image.begin() + static_cast<std::ptrdiff_t>(c.MetaAt));
+    std::vector<HexStruct> records(8);
+    for (int k = 0; k < 8; ++k) {
+      records[k].Address = 0x2000 + 128u * k;
+      std::copy(image.begin() + 128 * k, image.begin() + 128 * (k + 1), records[k].Data);
+      records[k].Length = 128;
+    }
+    EXPECT_EQ(FindHexMetaBlock(records), c.Found);
+  }
+}
+
 struct ProgramSizeCase {
   const char* Name;
   uint8_t ProgramSize;
@@ -339,6 +369,26 @@ TEST_F(HexImage, WordAddressedRowsStepByHalf) {
   EXPECT_EQ(Engine().ImageInfo.Length10, 512);
 }
 
+// Records out of address order, or repeated with the same bytes, still give one image: it stages
+// at its addresses.
+TEST_F(HexImage, RecordsOutOfOrderOrRepeatedStageAtTheirAddresses) {
+  Meta m;
+  const std::vector<uint8_t> image = ImageWithMeta(m, 0x1000, 512, 40, 23);
+  auto slice = [&](size_t at, size_t n) {
+    return std::vector<uint8_t>(image.begin() + static_cast<std::ptrdiff_t>(at),
+                                image.begin() + static_cast<std::ptrdiff_t>(at + n));
+  };
+  HexWriter w;
+  for (int k = 31; k >= 16; --k) w.Data(0x1000 + 16u * k, slice(16u * k, 16));
+  w.Data(0x1000, slice(0, 16));
+  w.Data(0x1000, slice(0, 16));
+  for (int k = 1; k < 16; ++k) w.Data(0x1000 + 16u * k, slice(16u * k, 16));
+  w.Data(0x1008, slice(8, 24));
+  w.End();
+  ASSERT_EQ(LoadHex(w.Text()), 0) << (UpgradeLog().empty() ? "" : UpgradeLog().back());
+  ExpectRows(0x1000, image, 32, 32);
+}
+
 // Images the staging rules cannot place are refused before a row is written, the reason logged.
 struct RefusalCase {
   const char* Name;
@@ -369,33 +419,36 @@ TEST_P(HexRefused, StagesNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, HexRefused,
     ::testing::Values(
-        RefusalCase{"recordsLongerThanRows",
-                    [](Meta& m) { return HexOf(0x1000, ImageWithMeta(m, 0x1000, 512, 100, 1), 64); },
-                    "records of 64 bytes every 64 addresses"},
-        RefusalCase{"recordsNotDividingRows",
-                    [](Meta& m) { return HexOf(0x1000, ImageWithMeta(m, 0x1000, 480, 48, 1), 24); },
-                    "records of 24 bytes"},
-        RefusalCase{"twoRecordsAtOneAddress",
+        RefusalCase{"twoRecordsAtOneAddressDiffering",
                     [](Meta& m) {
                       const auto image = ImageWithMeta(m, 0x1000, 256, 32, 1);
                       HexWriter w;
-                      w.Data(0x1000, Slice(image, 0, 16));
+                      w.Data(0x1000, Slice(image, 0, 8));
+                      w.Data(0x1008, std::vector<uint8_t>(16, 0xA5));
                       w.Image(0x1000, image, 16);
                       w.End();
                       return w.Text();
                     },
-                    "two records at one address or out of order (0x00001000, then 0x00001000)"},
-        RefusalCase{"outOfOrder",
+                    "records overlapping at 0x00001008 hold different bytes"},
+        RefusalCase{"wordAddressedOddRows",
                     [](Meta& m) {
-                      const auto image = ImageWithMeta(m, 0x1000, 256, 32, 1);
+                      m.Program = 65;
+                      return HexOf(0x1000, ImageWithMeta(m, 0x1000, 512, 32, 1, 2), 16, false, 2);
+                    },
+                    "rows of 65 bytes do not hold whole addresses of 2 bytes"},
+        RefusalCase{"recordPastTheLastAddress",
+                    [](Meta& m) {
+                      auto image = ImageWithMeta(m, 0xFFFFF000, 4088, 32, 1);
+                      m.Stop = 0xFFFFFFFF;
+                      const auto block = imagetest::MetaBlock(m, false);
+                      std::copy(block.begin(), block.end(), image.begin() + 32);
                       HexWriter w;
-                      w.Data(0x1010, Slice(image, 16, 16));
-                      w.Data(0x1000, Slice(image, 0, 16));
-                      for (int k = 2; k < 16; ++k) w.Data(0x1000 + 16u * k, Slice(image, 16u * k, 16));
+                      w.Image(0xFFFFF000, image, 16);
+                      w.Data(0xFFFFFFF8, std::vector<uint8_t>(16, 0x33));
                       w.End();
                       return w.Text();
                     },
-                    "out of order (0x00001010, then 0x00001000)"},
+                    "runs past the address 0xFFFFFFFF"},
         RefusalCase{"gapsBetweenAllRecords",
                     [](Meta& m) {
                       const auto image = ImageWithMeta(m, 0x1000, 256, 32, 1);
@@ -414,6 +467,10 @@ INSTANTIATE_TEST_SUITE_P(
                       return HexOf(0x1000, image);
                     },
                     "below the stop address 0x00000000"},
+        RefusalCase{"startsAtAddressZero",
+                    [](Meta& m) { return HexOf(0x0000, ImageWithMeta(m, 0x0000, 512, 32, 1)); },
+                    "it starts at address 0x00000000. A first row at address 0 reads as an empty image and the "
+                    "bootloader takes address 0 as no request"},
         RefusalCase{"stopBelowStart",
                     [](Meta& m) {
                       auto image = imagetest::RandomBytes(256, 1);
@@ -497,21 +554,28 @@ TEST_F(HexImage, MissingFileOrLinesOtherThanRecords) {
   ExpectRows(0x1000, image, 32, 32);
 }
 
-// A line longer than 511 characters is read in pieces: the record loses its checksum pair.
-TEST_F(HexImage, OverlongLineFailsItsChecksum) {
+// The longest record (255 data bytes) is a line of 521 characters and loads; a line holding more
+// than its record fails its checksum.
+TEST_F(HexImage, LongestRecordsLoadAndLongerLinesFailTheirChecksum) {
   Meta m;
+  m.Program = 128;
+  const std::vector<uint8_t> image = ImageWithMeta(m, 0x1000, 2048, 300, 1);
   HexWriter w;
-  w.Image(0x1000, ImageWithMeta(m, 0x1000, 256, 32, 1), 16);
-  w.Record(0, 0x1100, std::vector<uint8_t>(251, 0x5A));  // 1 + 2 * 256 = 513 characters
+  w.Image(0x1000, image, 255);
   w.End();
-  ASSERT_EQ(w.Lines[w.Lines.size() - 2].size(), 513u);
-  ASSERT_EQ(LoadHex(w.Text()), 1);
-  EXPECT_EQ(UpgradeLog(), std::vector<std::string>{"CheckSUM Error: 1100"});
-  // 250 data bytes fit a line exactly: 1 + 2 * 255 = 511 characters.
-  HexWriter fits;
-  fits.Record(0, 0x1100, std::vector<uint8_t>(250, 0x5A));
-  ASSERT_EQ(fits.Lines[0].size(), 511u);
-  EXPECT_EQ(HexRecordChecksumBad(fits.Lines[0]), 0);
+  ASSERT_EQ(w.Lines[1].size(), 521u);
+  ASSERT_EQ(LoadHex(w.Text()), 0) << (UpgradeLog().empty() ? "" : UpgradeLog().back());
+  ExpectRows(0x1000, image, 128, 128);
+
+  HexWriter longer;
+  longer.Image(0x1000, image, 16);
+  longer.Record(0, 0x1800, std::vector<uint8_t>(250, 0x5A));
+  longer.Lines.back() += "5A5A5A5A5A5A";  // 523 characters
+  longer.End();
+  ResetUpgradePage(F);
+  F->Bind<vcl::TRichEdit>("List_UpgradeEvent")->Clear();
+  ASSERT_EQ(LoadHex(longer.Text()), 1);
+  EXPECT_EQ(UpgradeLog(), std::vector<std::string>{"CheckSUM Error: 1800"});
 }
 
 struct ChecksumLineCase {

@@ -2,36 +2,21 @@
 // own interpreter) from random bytes with a meta block stage to exactly those bytes. Without the
 // peer the test fails: it names the package to install.
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "PeerPrograms.h"
 #include "UpgradeFixture.h"
-
-extern char** environ;
 
 namespace {
 
+using imagetest::kPython;
 using imagetest::Meta;
+using imagetest::RunProgram;
 using upgradetest::UpgradeWindowTest;
-
-constexpr const char* kPython = "/usr/bin/python3";
-
-// Runs the program and gives its exit code; -1 when it could not run.
-int RunProgram(const std::vector<std::string>& args) {
-  std::vector<char*> argv;
-  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  pid_t pid = -1;
-  if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
-  int status = 0;
-  if (::waitpid(pid, &status, 0) != pid) return -1;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 // The raw image at `offset`, written as Intel HEX records of `byteCount` bytes.
 constexpr const char* kWriteHex =
