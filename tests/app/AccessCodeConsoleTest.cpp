@@ -208,7 +208,9 @@ TEST(AccessCodeConsole, TheProgramTakesTheCodeFromStandardInputOnly) {
     loaded.Load(ini);
     EXPECT_EQ(loaded.AccessCodeLine[1], c.Set);
     EXPECT_EQ(c.Set && AccessCodeMatchesHash("4711", loaded.AccessCodeHash[1]), c.Set);
-    if (c.Set) EXPECT_TRUE(IsAccessCodeHash(loaded.AccessCodeHash[1]));
+    if (c.Set) {
+      EXPECT_TRUE(IsAccessCodeHash(loaded.AccessCodeHash[1]));
+    }
   }
   TempFolder logs;
   const ProgramRun missing = RunHelvion({"--base", "/nonexistent/helvion-base", "--set-access-code", "1"}, "4711\n", logs.Path());
