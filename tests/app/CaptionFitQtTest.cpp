@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "ScreenshotSupport.h"
 #include "app/ModesPagesTestSupport.h"
 #include "vcl/Buttons.h"
 #include "vcl/ComCtrls.h"
@@ -129,11 +130,7 @@ class CaptionFit : public apptest::ShownWindowTest {
  protected:
   static inline std::unique_ptr<vcl::qt::QtRuntime> Qt;
   static void SetUpTestSuite() {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "test_app";
-    static char* argv[] = {name, nullptr};
-    Qt = std::make_unique<vcl::qt::QtRuntime>(argc, argv);
+    Qt = screenshot::StartQt();
   }
   static void TearDownTestSuite() { Qt.reset(); }
 

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "ScreenshotSupport.h"
 #include "app/Startup.h"
 #include "blocks/WindowSimFixture.h"
 #include "vcl/Buttons.h"
@@ -37,11 +38,7 @@ class CloseWhilePolling : public polltest::WindowSimTest {
  protected:
   static inline std::unique_ptr<vcl::qt::QtRuntime> Qt;
   static void SetUpTestSuite() {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "test_app";
-    static char* argv[] = {name, nullptr};
-    Qt = std::make_unique<vcl::qt::QtRuntime>(argc, argv);
+    Qt = screenshot::StartQt();
   }
   static void TearDownTestSuite() { Qt.reset(); }
 

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "ScreenshotSupport.h"
 #include "app/ModesPagesTestSupport.h"
 #include "blocks/StringPanel.h"
 #include "profiles/Captions.h"
@@ -95,11 +96,7 @@ class ControlReach : public apptest::ShownWindowTest {
  protected:
   static inline std::unique_ptr<vcl::qt::QtRuntime> Qt;
   static void SetUpTestSuite() {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "test_app";
-    static char* argv[] = {name, nullptr};
-    Qt = std::make_unique<vcl::qt::QtRuntime>(argc, argv);
+    Qt = screenshot::StartQt();
   }
   static void TearDownTestSuite() { Qt.reset(); }
 

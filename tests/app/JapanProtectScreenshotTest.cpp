@@ -188,13 +188,7 @@ TEST_F(JapanProtectOnScreen, RadioClickUnderBroadcastChangesItsBitOnEachInverter
   PostWhen([this] { return F->JapanProtectWordId1 == 1; }, [this, radio, &clicked, &readsAtWrite] {
     ASSERT_TRUE(radio->isVisible());
     EXPECT_FALSE(radio->isChecked());
-    // A left click in the middle of the radio, as the mouse gives it.
-    const QPointF c = QRectF(radio->rect()).center();
-    const QPointF g = radio->mapToGlobal(c);
-    QMouseEvent press(QEvent::MouseButtonPress, c, g, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(radio, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, c, g, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(radio, &release);
+    screenshot::ClickMiddle(radio);
     clicked = true;
     PostWhen([this] { return F->Link.PendingCommand == 0 && Writes().size() >= 2; },
              [this, &readsAtWrite] { readsAtWrite = MaskReads(); });

@@ -29,6 +29,8 @@
 #include <string>
 #include <vector>
 
+#include "ScreenshotSupport.h"
+#include "SimProcess.h"
 #include "AppFixture.h"
 #include "app/TreeImages.h"
 #include "blocks/WindowSimFixture.h"
@@ -38,87 +40,19 @@
 #include "vcl/qt/QtBackend.h"
 #include "vcl/qt/QtRuntime.h"
 
-extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
 using polltest::PostWhen;
 
-// helvion-sim as a person starts it; stopped with SIGTERM as Ctrl+C would.
-class SimProcess {
- public:
-  explicit SimProcess(const std::vector<std::string>& args) {
-    int out[2];
-    if (pipe2(out, O_CLOEXEC) != 0) return;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-    std::vector<std::string> all{HELVION_BINARY_DIR "/helvion-sim"};
-    all.insert(all.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (auto& a : all) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
-    fd_ = out[0];
-  }
-  ~SimProcess() {
-    if (pid_ > 0) {
-      kill(pid_, SIGTERM);
-      int status = 0;
-      waitpid(pid_, &status, 0);
-    }
-    if (fd_ >= 0) close(fd_);
-  }
-  // The next line it prints, waiting up to `ms` for it.
-  std::string Line(int ms) {
-    std::string line;
-    while (true) {
-      pollfd p{fd_, POLLIN, 0};
-      if (poll(&p, 1, ms) <= 0) return line;
-      char c;
-      if (read(fd_, &c, 1) != 1 || c == '\n') return line;
-      line.push_back(c);
-    }
-  }
-  // Reads what it printed so far without waiting, so that its pipe never fills and stalls it.
-  void Drain() {
-    char buf[4096];
-    while (fd_ >= 0) {
-      pollfd p{fd_, POLLIN, 0};
-      if (poll(&p, 1, 0) <= 0) return;
-      const ssize_t n = read(fd_, buf, sizeof buf);
-      if (n <= 0) return;
-      for (ssize_t i = 0; i < n; ++i) {
-        if (buf[i] != '\n') {
-          partial_.push_back(buf[i]);
-          continue;
-        }
-        lines_.push_back(partial_);
-        partial_.clear();
-      }
-    }
-  }
-  const std::vector<std::string>& Printed() const { return lines_; }
-
- private:
-  std::vector<std::string> lines_;
-  std::string partial_;
-  pid_t pid_ = -1;
-  int fd_ = -1;
-};
+using apptest::SimProcess;
 
 class NoHardwareRoute : public apptest::MainWindowTest {
  protected:
   static inline std::unique_ptr<vcl::qt::QtRuntime> Qt;
   static void SetUpTestSuite() {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "test_app";
-    static char* argv[] = {name, nullptr};
-    Qt = std::make_unique<vcl::qt::QtRuntime>(argc, argv);
+    Qt = screenshot::StartQt();
   }
   static void TearDownTestSuite() { Qt.reset(); }
 
@@ -164,12 +98,7 @@ class NoHardwareRoute : public apptest::MainWindowTest {
     QWidget* w = WidgetOf(name);
     ASSERT_NE(w, nullptr) << name;
     ASSERT_TRUE(w->isVisible()) << name;
-    const QPointF c = QRectF(w->rect()).center();
-    const QPointF g = w->mapToGlobal(c);
-    QMouseEvent press(QEvent::MouseButtonPress, c, g, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, c, g, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &release);
+    screenshot::ClickMiddle(w);
   }
   std::string LabelShows(const char* name) const {
     auto* l = qobject_cast<QLabel*>(WidgetOf(name));

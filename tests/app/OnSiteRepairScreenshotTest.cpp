@@ -59,13 +59,7 @@ TEST_F(OnSiteRepairScreenshot, GroupWithItsRunButton) {
   auto* close = F->Bind<vcl::TSpeedButton>("ClosePort");
   bool pressed = false;
   PostWhen([close] { return close->Enabled.Get(); }, [button, &pressed] {
-    // A left click in the middle of the button, as the mouse gives it.
-    const QPointF c = QRectF(button->rect()).center();
-    const QPointF g = button->mapToGlobal(c);
-    QMouseEvent press(QEvent::MouseButtonPress, c, g, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(button, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, c, g, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(button, &release);
+    screenshot::ClickMiddle(button);
     pressed = true;
   });
   PostWhen([this, &pressed] { return pressed && F->Link.PendingCommand == 0; }, [close] { close->Click(); });

@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QRadioButton>
 #include <QWidget>
 #include <cstdlib>
@@ -40,6 +42,16 @@ inline std::unique_ptr<vcl::qt::QtRuntime> StartQt() {
 inline QWidget* WidgetOf(vcl::TForm* f, const std::string& name) {
   vcl::qt::QtPeer* p = vcl::qt::QtPeer::Of(dynamic_cast<vcl::TControl*>(f->FindComponent(name)));
   return p ? p->Widget() : nullptr;
+}
+
+// A left click in the middle of the widget, as the mouse gives it.
+inline void ClickMiddle(QWidget* w) {
+  const QPointF c = QRectF(w->rect()).center();
+  const QPointF g = w->mapToGlobal(c);
+  QMouseEvent press(QEvent::MouseButtonPress, c, g, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(w, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, c, g, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(w, &release);
 }
 
 // What the label's widget on screen shows, not only its caption; a name the window lacks fails.

@@ -59,6 +59,26 @@ class SimProcess {
     }
     return "";
   }
+  // Reads what it printed so far without waiting, so that its pipe never fills and stalls it.
+  void Drain() {
+    char buf[4096];
+    while (fd_ >= 0) {
+      pollfd p{fd_, POLLIN, 0};
+      if (poll(&p, 1, 0) <= 0) return;
+      const ssize_t n = read(fd_, buf, sizeof buf);
+      if (n <= 0) return;
+      for (ssize_t i = 0; i < n; ++i) {
+        if (buf[i] != '\n') {
+          partial_.push_back(buf[i]);
+          continue;
+        }
+        lines_.push_back(partial_);
+        partial_.clear();
+      }
+    }
+  }
+  // The lines Drain has read.
+  const std::vector<std::string>& Printed() const { return lines_; }
   void Stop(int signal) {
     if (pid_ <= 0) return;
     kill(pid_, signal);
@@ -68,6 +88,8 @@ class SimProcess {
   }
 
  private:
+  std::vector<std::string> lines_;
+  std::string partial_;
   pid_t pid_ = -1;
   int fd_ = -1;
 };

@@ -18,6 +18,7 @@
 #include <memory>
 #include <string>
 
+#include "ScreenshotSupport.h"
 #include "AppFixture.h"
 #include "SimProcess.h"
 #include "blocks/WindowSimFixture.h"
@@ -54,11 +55,7 @@ class TransportRoutes : public apptest::MainWindowTest {
  protected:
   static inline std::unique_ptr<vcl::qt::QtRuntime> Qt;
   static void SetUpTestSuite() {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "test_app";
-    static char* argv[] = {name, nullptr};
-    Qt = std::make_unique<vcl::qt::QtRuntime>(argc, argv);
+    Qt = screenshot::StartQt();
   }
   static void TearDownTestSuite() { Qt.reset(); }
 
@@ -105,12 +102,7 @@ class TransportRoutes : public apptest::MainWindowTest {
     QWidget* w = WidgetOf(name);
     ASSERT_NE(w, nullptr) << name;
     ASSERT_TRUE(w->isVisible()) << name;
-    const QPointF c = QRectF(w->rect()).center();
-    const QPointF g = w->mapToGlobal(c);
-    QMouseEvent press(QEvent::MouseButtonPress, c, g, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, c, g, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &release);
+    screenshot::ClickMiddle(w);
   }
   std::string LabelShows(const char* name) const {
     auto* l = qobject_cast<QLabel*>(WidgetOf(name));

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "ScreenshotSupport.h"
 #include "app/TreeImages.h"
 #include "blocks/WindowSimFixture.h"
 #include "common/InstallationSettings.h"
@@ -29,11 +30,7 @@ class TreeOnScreen : public polltest::WindowSimTest {
  protected:
   static inline std::unique_ptr<vcl::qt::QtRuntime> Qt;
   static void SetUpTestSuite() {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "test_app";
-    static char* argv[] = {name, nullptr};
-    Qt = std::make_unique<vcl::qt::QtRuntime>(argc, argv);
+    Qt = screenshot::StartQt();
   }
   static void TearDownTestSuite() { Qt.reset(); }
 
