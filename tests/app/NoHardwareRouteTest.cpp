@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "RealWindowRoute.h"
 #include "ScreenshotSupport.h"
 #include "SimProcess.h"
 #include "AppFixture.h"
@@ -48,62 +49,11 @@ using polltest::PostWhen;
 
 using apptest::SimProcess;
 
-class NoHardwareRoute : public apptest::MainWindowTest {
+class NoHardwareRoute : public apptest::RealWindowRouteTest {
  protected:
-  static inline std::unique_ptr<vcl::qt::QtRuntime> Qt;
-  static void SetUpTestSuite() {
-    Qt = screenshot::StartQt();
-  }
-  static void TearDownTestSuite() { Qt.reset(); }
-
-  // A person's clock: the simulator is another process and answers in real time.
-  vcl::RealClock real_;
-  std::unique_ptr<vcl::ScopedClock> useReal_;
-  apptest::TempFolder base_;
-  vcl::ScriptedDialogs dialogs_;
-  TForm_Main* F = nullptr;
   // What the steps saw; members, so a step still queued after a failure finds them.
   bool scanned = false;
   std::string shown, idPanel;
-
-  void SetUp() override {
-    MainWindowTest::SetUp();
-    useReal_ = std::make_unique<vcl::ScopedClock>(&real_);
-    fs::copy(HELVION_SOURCE_DIR "/data", base_.Path(), fs::copy_options::recursive);
-    BaseFolderAtStart = base_.Path();
-    Installation() = InstallationSettings{};
-    Installation().WifiModuleAddress = "127.0.0.1";
-    vcl::Application->SetDialogs(&dialogs_);
-    F = MakeWindow();
-    F->UseSingleInstance = false;
-    F->Show();
-    vcl::Application->ProcessMessages();
-  }
-  void TearDown() override {
-    if (F) F->Link.SerialPort.Close();
-    vcl::Application->ProcessMessages();
-    MainWindowTest::TearDown();
-    vcl::Application->SetDialogs(nullptr);
-    BaseFolderAtStart.clear();
-    Installation() = InstallationSettings{};
-    useReal_.reset();
-  }
-
-  QWidget* WidgetOf(const char* name) const {
-    vcl::qt::QtPeer* p = vcl::qt::QtPeer::Of(F->Bind<vcl::TControl>(name));
-    return p ? p->Widget() : nullptr;
-  }
-  // A left click in the middle of the control's widget, as the mouse gives it.
-  void ClickOnScreen(const char* name) {
-    QWidget* w = WidgetOf(name);
-    ASSERT_NE(w, nullptr) << name;
-    ASSERT_TRUE(w->isVisible()) << name;
-    screenshot::ClickMiddle(w);
-  }
-  std::string LabelShows(const char* name) const {
-    auto* l = qobject_cast<QLabel*>(WidgetOf(name));
-    return l && l->isVisible() ? l->text().toStdString() : "<not shown>";
-  }
   QColor LabelColour(const char* name) const {
     auto* l = qobject_cast<QLabel*>(WidgetOf(name));
     return l ? l->palette().color(QPalette::WindowText) : QColor();

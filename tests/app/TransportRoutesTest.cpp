@@ -18,6 +18,7 @@
 #include <memory>
 #include <string>
 
+#include "RealWindowRoute.h"
 #include "ScreenshotSupport.h"
 #include "AppFixture.h"
 #include "SimProcess.h"
@@ -51,63 +52,9 @@ std::string FreeLocalPort() {
   return std::to_string(ntohs(addr.sin_port));
 }
 
-class TransportRoutes : public apptest::MainWindowTest {
+class TransportRoutes : public apptest::RealWindowRouteTest {
  protected:
-  static inline std::unique_ptr<vcl::qt::QtRuntime> Qt;
-  static void SetUpTestSuite() {
-    Qt = screenshot::StartQt();
-  }
-  static void TearDownTestSuite() { Qt.reset(); }
-
-  // The simulator is another process and answers in real time.
-  vcl::RealClock real_;
-  std::unique_ptr<vcl::ScopedClock> useReal_;
-  apptest::TempFolder base_;
-  vcl::ScriptedDialogs dialogs_;
-  TForm_Main* F = nullptr;
   std::string shown;  // what a step saw; a member, so a step still queued after a failure finds it
-
-  void SetUp() override {
-    MainWindowTest::SetUp();
-    useReal_ = std::make_unique<vcl::ScopedClock>(&real_);
-    fs::copy(HELVION_SOURCE_DIR "/data", base_.Path(), fs::copy_options::recursive);
-    // Only 127.0.0.1 is ever dialled, as the README has the installer set it.
-    std::ofstream(base_.Path() + "/profile/Installation.ini", std::ios::app) << "\nWifiModuleAddress=127.0.0.1\n";
-    BaseFolderAtStart = base_.Path();
-    Installation() = InstallationSettings{};
-    Installation().WifiModuleAddress = "127.0.0.1";
-    vcl::Application->SetDialogs(&dialogs_);
-    F = MakeWindow();
-    F->UseSingleInstance = false;
-    F->Show();
-    vcl::Application->ProcessMessages();
-  }
-  void TearDown() override {
-    if (F) F->Link.SerialPort.Close();
-    if (F) F->Link.TcpClient.Cleanup();
-    vcl::Application->ProcessMessages();
-    MainWindowTest::TearDown();
-    vcl::Application->SetDialogs(nullptr);
-    BaseFolderAtStart.clear();
-    Installation() = InstallationSettings{};
-    useReal_.reset();
-  }
-
-  QWidget* WidgetOf(const char* name) const {
-    vcl::qt::QtPeer* p = vcl::qt::QtPeer::Of(F->Bind<vcl::TControl>(name));
-    return p ? p->Widget() : nullptr;
-  }
-  // A left click in the middle of the control's widget, as the mouse gives it.
-  void ClickOnScreen(const char* name) {
-    QWidget* w = WidgetOf(name);
-    ASSERT_NE(w, nullptr) << name;
-    ASSERT_TRUE(w->isVisible()) << name;
-    screenshot::ClickMiddle(w);
-  }
-  std::string LabelShows(const char* name) const {
-    auto* l = qobject_cast<QLabel*>(WidgetOf(name));
-    return l && l->isVisible() ? l->text().toStdString() : "<not shown>";
-  }
   void ChooseMonitorMode() {
     auto* mode = F->Bind<vcl::TComboBox>("Combo_SelectMode");
     const int monitor = mode->Items->IndexOf("Monitor");

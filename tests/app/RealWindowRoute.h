@@ -1,0 +1,79 @@
+#pragma once
+// The real window under Qt, on a copy of the shipped base folder, with the real clock: for the tests
+// that follow the README's routes against helvion-sim, another process that answers in real time.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QWidget>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "AppFixture.h"
+#include "ScreenshotSupport.h"
+#include "common/InstallationSettings.h"
+#include "vcl/Clock.h"
+#include "vcl/qt/QtBackend.h"
+#include "vcl/qt/QtRuntime.h"
+
+namespace apptest {
+
+class RealWindowRouteTest : public MainWindowTest {
+ protected:
+  static inline std::unique_ptr<vcl::qt::QtRuntime> Qt;
+  static void SetUpTestSuite() { Qt = screenshot::StartQt(); }
+  static void TearDownTestSuite() { Qt.reset(); }
+
+  vcl::RealClock real_;
+  std::unique_ptr<vcl::ScopedClock> useReal_;
+  TempFolder base_;
+  vcl::ScriptedDialogs dialogs_;
+  TForm_Main* F = nullptr;
+
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    useReal_ = std::make_unique<vcl::ScopedClock>(&real_);
+    std::filesystem::copy(HELVION_SOURCE_DIR "/data", base_.Path(), std::filesystem::copy_options::recursive);
+    // Only 127.0.0.1 is ever dialled, as the README has the installer set it.
+    std::ofstream(base_.Path() + "/profile/Installation.ini", std::ios::app) << "\nWifiModuleAddress=127.0.0.1\n";
+    BaseFolderAtStart = base_.Path();
+    Installation() = InstallationSettings{};
+    Installation().WifiModuleAddress = "127.0.0.1";
+    vcl::Application->SetDialogs(&dialogs_);
+    F = MakeWindow();
+    F->UseSingleInstance = false;
+    F->Show();
+    vcl::Application->ProcessMessages();
+  }
+  void TearDown() override {
+    if (F) {
+      F->Link.SerialPort.Close();
+      F->Link.TcpClient.Cleanup();
+    }
+    vcl::Application->ProcessMessages();
+    MainWindowTest::TearDown();
+    vcl::Application->SetDialogs(nullptr);
+    BaseFolderAtStart.clear();
+    Installation() = InstallationSettings{};
+    useReal_.reset();
+  }
+
+  QWidget* WidgetOf(const char* name) const {
+    vcl::qt::QtPeer* p = vcl::qt::QtPeer::Of(F->Bind<vcl::TControl>(name));
+    return p ? p->Widget() : nullptr;
+  }
+  // A left click in the middle of the control's widget, as the mouse gives it.
+  void ClickOnScreen(const char* name) {
+    QWidget* w = WidgetOf(name);
+    ASSERT_NE(w, nullptr) << name;
+    ASSERT_TRUE(w->isVisible()) << name;
+    screenshot::ClickMiddle(w);
+  }
+  std::string LabelShows(const char* name) const {
+    auto* l = qobject_cast<QLabel*>(WidgetOf(name));
+    return l && l->isVisible() ? l->text().toStdString() : "<not shown>";
+  }
+};
+
+}  // namespace apptest
