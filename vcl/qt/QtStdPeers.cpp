@@ -448,8 +448,10 @@ class ComboPeer : public QtFieldPeer {
   // does): what the user types then replaces the text instead of being appended to it.
   bool eventFilter(QObject* o, QEvent* e) override {
     const bool handled = QtFieldPeer::eventFilter(o, e);
-    if (!widget_ || !Box()->isEditable()) return handled;
-    QLineEdit* edit = Box()->lineEdit();
+    // A box being destroyed is a plain QWidget by now while its edit part still sends events.
+    auto* box = qobject_cast<QComboBox*>(widget_.data());
+    if (!box || !box->isEditable()) return handled;
+    QLineEdit* edit = box->lineEdit();
     const bool mine = o == widget_.data() || o == edit;
     if (e->type() == QEvent::FocusIn && mine) {
       const Qt::FocusReason why = static_cast<QFocusEvent*>(e)->reason();
