@@ -27,20 +27,29 @@ std::string LowerName(const std::string& s) {
 const PropertyDef* PropertyTable::FindProperty(const std::string& lowerName, TComponent* c) const {
   auto it = properties.find(lowerName);
   if (it == properties.end()) return nullptr;
-  if (it->second.size() == 1) return it->second.front().applies(c) ? &it->second.front() : nullptr;
-  // A name several classes define: which definition a class takes is found once per class (a
-  // window's form files set the same few properties on thousands of components).
-  thread_local std::unordered_map<const std::vector<PropertyDef>*, std::unordered_map<std::type_index, const PropertyDef*>> chosen;
-  auto& byClass = chosen[&it->second];
-  const std::type_index type(typeid(*c));
-  if (auto hit = byClass.find(type); hit != byClass.end()) return hit->second;
+  // Which definition a class takes (or none) is found once per class: a window's form files set the
+  // same few properties on thousands of components, and each test is a dynamic_cast. Keyed by the
+  // type_info's address, which is cheap to hash where a type_index hashes the class's name.
+  struct Key {
+    const std::vector<PropertyDef>* defs;
+    const std::type_info* type;
+    bool operator==(const Key&) const = default;
+  };
+  struct KeyHash {
+    size_t operator()(const Key& k) const noexcept {
+      return std::hash<const void*>()(k.defs) * 31 + std::hash<const void*>()(k.type);
+    }
+  };
+  thread_local std::unordered_map<Key, const PropertyDef*, KeyHash> chosen;
+  const Key key{&it->second, &typeid(*c)};
+  if (auto hit = chosen.find(key); hit != chosen.end()) return hit->second;
   const PropertyDef* found = nullptr;
   for (const auto& d : it->second)
     if (d.applies(c)) {
       found = &d;
       break;
     }
-  byClass.emplace(type, found);
+  chosen.emplace(key, found);
   return found;
 }
 
@@ -210,7 +219,8 @@ class Builder {
   void Prop(const char* name, std::function<void(T*, const FormValue&)> set, bool late = false) {
     PropertyDef d;
     d.applies = [](TComponent* c) { return dynamic_cast<T*>(c) != nullptr; };
-    d.set = [set](TComponent* c, const FormValue& v, PropertyContext&) { set(static_cast<T*>(dynamic_cast<T*>(c)), v); };
+    // The reader calls `set` only on a component `applies` accepted, so the cast needs no second check.
+    d.set = [set](TComponent* c, const FormValue& v, PropertyContext&) { set(static_cast<T*>(c), v); };
     d.late = late;
     t_.properties[LowerName(name)].push_back(std::move(d));
   }
@@ -219,7 +229,7 @@ class Builder {
   void PropCtx(const char* name, std::function<void(T*, const FormValue&, PropertyContext&)> set) {
     PropertyDef d;
     d.applies = [](TComponent* c) { return dynamic_cast<T*>(c) != nullptr; };
-    d.set = [set](TComponent* c, const FormValue& v, PropertyContext& ctx) { set(dynamic_cast<T*>(c), v, ctx); };
+    d.set = [set](TComponent* c, const FormValue& v, PropertyContext& ctx) { set(static_cast<T*>(c), v, ctx); };
     t_.properties[LowerName(name)].push_back(std::move(d));
   }
 

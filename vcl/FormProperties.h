@@ -37,6 +37,7 @@ struct PropertyContext {
 
 struct PropertyDef {
   std::function<bool(TComponent*)> applies;
+  // Called only on a component `applies` accepted.
   std::function<void(TComponent*, const FormValue&, PropertyContext&)> set;
   // Set for properties that name another component; called with the component found.
   std::function<void(TComponent*, TComponent*)> reference;

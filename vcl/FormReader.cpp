@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <mutex>
 #include <sstream>
@@ -44,6 +45,13 @@ void AppendUtf8(std::string& out, uint32_t cp) {
   }
 }
 
+// The form files' characters are ASCII classes whatever the locale; <cctype>'s calls would consult it.
+inline bool IsAlpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+inline bool IsAlnum(char c) { return IsAlpha(c) || IsDigit(c); }
+inline bool IsXDigit(char c) { return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+inline char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
 class Lexer {
  public:
   Lexer(const std::string& text, const std::string& file) : s_(text), file_(file) {
@@ -54,50 +62,54 @@ class Lexer {
     throw Exception(file_ + ":" + std::to_string(line) + ": " + msg);
   }
 
-  Token Next() {
+  // The next token into `t`, whose text buffer is reused: a window's forms are some 200,000 tokens.
+  void Next(Token& t) {
     SkipBlanks();
-    Token t;
+    t.kind = Tok::End;
+    t.text.clear();
+    t.i = 0;
+    t.f = 0;
     t.line = line_;
-    if (pos_ >= s_.size()) return t;
+    if (pos_ >= s_.size()) return;
     const char c = s_[pos_];
-    if (std::isalpha(static_cast<unsigned char>(c)) || c == '_') {
+    if (IsAlpha(c) || c == '_') {
       t.kind = Tok::Ident;
       const size_t b = pos_;
       while (pos_ < s_.size()) {
         const char d = s_[pos_];
-        if (std::isalnum(static_cast<unsigned char>(d)) || d == '_') ++pos_;
-        else if (d == '.' && pos_ + 1 < s_.size() && (std::isalpha(static_cast<unsigned char>(s_[pos_ + 1])) || s_[pos_ + 1] == '_')) ++pos_;
+        if (IsAlnum(d) || d == '_') ++pos_;
+        else if (d == '.' && pos_ + 1 < s_.size() && (IsAlpha(s_[pos_ + 1]) || s_[pos_ + 1] == '_')) ++pos_;
         else break;
       }
-      t.text = s_.substr(b, pos_ - b);
-      return t;
+      t.text.assign(s_, b, pos_ - b);
+      return;
     }
     if (c == '\'' || c == '#') return ReadString(t);
     if (c == '$') {
       ++pos_;
       const size_t b = pos_;
-      while (pos_ < s_.size() && std::isxdigit(static_cast<unsigned char>(s_[pos_]))) ++pos_;
+      while (pos_ < s_.size() && IsXDigit(s_[pos_])) ++pos_;
       if (pos_ == b || pos_ - b > 16) Fail(line_, "bad hexadecimal number");
       t.kind = Tok::Int;
       t.i = static_cast<int64_t>(std::stoull(s_.substr(b, pos_ - b), nullptr, 16));
-      return t;
+      return;
     }
-    if (std::isdigit(static_cast<unsigned char>(c)) ||
-        ((c == '-' || c == '+') && pos_ + 1 < s_.size() && std::isdigit(static_cast<unsigned char>(s_[pos_ + 1])))) {
+    if (IsDigit(c) ||
+        ((c == '-' || c == '+') && pos_ + 1 < s_.size() && IsDigit(s_[pos_ + 1]))) {
       const size_t b = pos_;
       ++pos_;
-      while (pos_ < s_.size() && std::isdigit(static_cast<unsigned char>(s_[pos_]))) ++pos_;
+      while (pos_ < s_.size() && IsDigit(s_[pos_])) ++pos_;
       bool isFloat = false;
-      if (pos_ + 1 < s_.size() && s_[pos_] == '.' && std::isdigit(static_cast<unsigned char>(s_[pos_ + 1]))) {
+      if (pos_ + 1 < s_.size() && s_[pos_] == '.' && IsDigit(s_[pos_ + 1])) {
         isFloat = true;
         ++pos_;
-        while (pos_ < s_.size() && std::isdigit(static_cast<unsigned char>(s_[pos_]))) ++pos_;
+        while (pos_ < s_.size() && IsDigit(s_[pos_])) ++pos_;
       }
       if (pos_ < s_.size() && (s_[pos_] == 'e' || s_[pos_] == 'E')) {
         isFloat = true;
         ++pos_;
         if (pos_ < s_.size() && (s_[pos_] == '-' || s_[pos_] == '+')) ++pos_;
-        while (pos_ < s_.size() && std::isdigit(static_cast<unsigned char>(s_[pos_]))) ++pos_;
+        while (pos_ < s_.size() && IsDigit(s_[pos_])) ++pos_;
       }
       const std::string num = s_.substr(b, pos_ - b);
       try {
@@ -111,13 +123,13 @@ class Lexer {
       } catch (const std::exception&) {
         Fail(line_, "bad number " + num);
       }
-      return t;
+      return;
     }
-    if (std::string("=:()[]<>+,{}").find(c) != std::string::npos) {
+    if (c != '\0' && std::strchr("=:()[]<>+,{}", c)) {
       t.kind = Tok::Symbol;
-      t.text = std::string(1, c);
+      t.text.assign(1, c);
       ++pos_;
-      return t;
+      return;
     }
     Fail(line_, std::string("unexpected character '") + c + "'");
   }
@@ -141,7 +153,7 @@ class Lexer {
   }
 
   // Quoted pieces and #nnn codes written together form one string: 'a'#13#10'b'.
-  Token ReadString(Token& t) {
+  void ReadString(Token& t) {
     t.kind = Tok::String;
     uint32_t pendingHigh = 0;  // first half of a UTF-16 pair written as two codes
     while (pos_ < s_.size() && (s_[pos_] == '\'' || s_[pos_] == '#')) {
@@ -159,7 +171,10 @@ class Lexer {
             ++pos_;
             break;
           }
-          t.text += s_[pos_++];
+          // The run up to the next quote or line end, appended at once.
+          const size_t b = pos_;
+          while (pos_ < s_.size() && s_[pos_] != '\'' && s_[pos_] != '\n' && s_[pos_] != '\r') ++pos_;
+          t.text.append(s_, b, pos_ - b);
         }
       } else {
         ++pos_;
@@ -169,8 +184,8 @@ class Lexer {
           ++pos_;
         }
         const size_t b = pos_;
-        while (pos_ < s_.size() && (base == 16 ? std::isxdigit(static_cast<unsigned char>(s_[pos_]))
-                                               : std::isdigit(static_cast<unsigned char>(s_[pos_]))))
+        while (pos_ < s_.size() && (base == 16 ? IsXDigit(s_[pos_])
+                                               : IsDigit(s_[pos_])))
           ++pos_;
         if (pos_ == b || pos_ - b > 7) Fail(line_, "bad character code");
         const uint32_t cp = static_cast<uint32_t>(std::stoul(s_.substr(b, pos_ - b), nullptr, base));
@@ -190,7 +205,6 @@ class Lexer {
       }
     }
     if (pendingHigh) Fail(line_, "unpaired character code");
-    return t;
   }
 
   const std::string& s_;
@@ -278,13 +292,13 @@ class Reader {
   [[noreturn]] void Fail(const std::string& msg) const { lex_->Fail(tok_.line, msg); }
   [[noreturn]] void FailAt(int line, const std::string& msg) const { lex_->Fail(line, msg); }
 
-  void Advance() { tok_ = lex_->Next(); }
+  void Advance() { lex_->Next(tok_); }
   bool IsSymbol(const char* s) const { return tok_.kind == Tok::Symbol && tok_.text == s; }
   bool IsWord(const char* w) const { return tok_.kind == Tok::Ident && EqualsNoCase(tok_.text, w); }
   static bool EqualsNoCase(const std::string& a, const char* b) {
     size_t i = 0;
     for (; i < a.size() && b[i]; ++i)
-      if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+      if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
     return i == a.size() && !b[i];
   }
   void Expect(const char* sym) {
@@ -352,10 +366,11 @@ class Reader {
       Expect("=");
       FormValue v = ReadValue();
       v.line = line;
-      if (const PropertyDef* p = GetPropertyTable().FindProperty(LowerName(prop), c); p && p->late)
+      const std::string key = LowerName(prop);
+      if (const PropertyDef* p = GetPropertyTable().FindProperty(key, c); p && p->late)
         late.emplace_back(p, std::move(v));
       else
-        Apply(c, prop, v);
+        Apply(c, prop, key, v);
     }
   }
 
@@ -501,9 +516,9 @@ class Reader {
     Fail("expected a value" + Found());
   }
 
-  void Apply(TComponent* c, const std::string& prop, const FormValue& v) {
+  // `key` is `prop` in lower case.
+  void Apply(TComponent* c, const std::string& prop, const std::string& key, const FormValue& v) {
     const PropertyTable& table = GetPropertyTable();
-    const std::string key = LowerName(prop);
     if (const PropertyDef* p = table.FindProperty(key, c)) {
       if (p->reference) {
         if (v.kind != FormValue::Ident) FailAt(v.line, prop + " needs the name of a component");
