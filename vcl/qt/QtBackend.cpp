@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFontDatabase>
+#include <QThread>
 
 #include "vcl/Menus.h"
 
@@ -198,11 +199,16 @@ void QtBackend::WaitForEvents(int maxMs) {
   }
   // The timer ends the wait at the latest after maxMs; any other event ends it sooner.
   waitTimer_->start(maxMs);
+  waiting_ = true;
   QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  waiting_ = false;
   waitTimer_->stop();
 }
 
 void QtBackend::Wake() {
+  // The window thread outside the wait runs its queue before it next waits: waking it would only
+  // cost a write, and the next pump a poll and a read, at every message posted.
+  if (!waiting_ && qApp && QThread::currentThread() == qApp->thread()) return;
   if (auto* d = QAbstractEventDispatcher::instance(qApp ? qApp->thread() : nullptr)) d->wakeUp();
 }
 

@@ -79,6 +79,7 @@ class QtBackend : public Backend {
   QString defaultFamily_;
   QHash<QString, QString> familyMap_;
   QTimer* waitTimer_ = nullptr;
+  bool waiting_ = false;  // inside WaitForEvents, where only a wake-up ends the wait early
 };
 
 // The widget of one control.
