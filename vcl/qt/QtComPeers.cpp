@@ -1,5 +1,7 @@
 // Peers of the common controls: tree view, status bar, rich edit, string grid, progress bar.
 #include <QAbstractScrollArea>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QIcon>
 #include <QPixmap>
 #include <QMouseEvent>
@@ -131,14 +133,20 @@ class TreePeer : public QtFieldPeer {
 
 class StatusWidget : public QWidget {
  public:
-  StatusWidget(QWidget* parent, TStatusBar* bar) : QWidget(parent), bar_(bar) {}
+  StatusWidget(QWidget* parent, TStatusBar* bar) : QWidget(parent), bar_(bar) {
+    repaintTimer_.setSingleShot(true);
+    QObject::connect(&repaintTimer_, &QTimer::timeout, this, [this] { RepaintPending(); });
+  }
 
-  // Repaints only the cells whose text changed: the link rewrites a panel or two per request, and
-  // text is what a paint costs.
+  // Repaints only the cells whose text changed, and while the link keeps rewriting a panel or two at
+  // every request, a cell at most every kRepaintGapMs: a paint costs far more than the request, and
+  // nobody reads a counter faster. The first change after a quiet spell paints at once, the last one
+  // always reaches the screen, and grabs and exposes draw the current texts.
+  static constexpr int kRepaintGapMs = 200;
   void PanelsChanged() {
     const bool simple = bar_->SimplePanel || bar_->PanelCount() == 0;
     if (simple != simple_ || (!simple && static_cast<int>(texts_.size()) != bar_->PanelCount()) ||
-        (!simple && Widths() != widths_)) {
+        (!simple && WidthsChanged())) {
       Remember();
       update();
       return;
@@ -147,7 +155,7 @@ class StatusWidget : public QWidget {
       const std::string& text = bar_->SimplePanel ? bar_->SimpleText.Get() : bar_->Caption.Get();
       if (texts_.empty() || texts_[0] != text) {
         Remember();
-        update();
+        RepaintSoon(rect());
       }
       return;
     }
@@ -155,7 +163,7 @@ class StatusWidget : public QWidget {
       const std::string& text = bar_->Panels(i).Text;
       if (texts_[static_cast<size_t>(i)] == text) continue;
       texts_[static_cast<size_t>(i)] = text;
-      update(CellRect(i));
+      RepaintSoon(CellRect(i));
     }
   }
 
@@ -187,21 +195,28 @@ class StatusWidget : public QWidget {
   }
 
  private:
-  std::vector<int> Widths() const {
-    std::vector<int> w;
-    for (int i = 0; i < bar_->PanelCount(); ++i) w.push_back(bar_->Panels(i).Width);
-    return w;
+  bool WidthsChanged() const {
+    if (widths_.size() != static_cast<size_t>(bar_->PanelCount())) return true;
+    for (int i = 0; i < bar_->PanelCount(); ++i)
+      if (widths_[static_cast<size_t>(i)] != bar_->Panels(i).Width) return true;
+    return false;
   }
+  // Kept in place: a paint copies the texts into buffers it already has.
   void Remember() {
     simple_ = bar_->SimplePanel || bar_->PanelCount() == 0;
-    texts_.clear();
     if (simple_) {
-      texts_.push_back(bar_->SimplePanel ? bar_->SimpleText.Get() : bar_->Caption.Get());
+      texts_.resize(1);
+      texts_[0] = bar_->SimplePanel ? bar_->SimpleText.Get() : bar_->Caption.Get();
       widths_.clear();
       return;
     }
-    for (int i = 0; i < bar_->PanelCount(); ++i) texts_.push_back(bar_->Panels(i).Text);
-    widths_ = Widths();
+    const auto n = static_cast<size_t>(bar_->PanelCount());
+    texts_.resize(n);
+    widths_.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+      texts_[i] = bar_->Panels(static_cast<int>(i)).Text;
+      widths_[i] = bar_->Panels(static_cast<int>(i)).Width;
+    }
   }
   QRect CellRect(int i) const {
     const QRect all = rect().adjusted(0, 2, -1, -1);
@@ -212,7 +227,23 @@ class StatusWidget : public QWidget {
     return QRect(x, all.top(), std::max(0, w - 2), all.height());
   }
 
+  void RepaintSoon(const QRect& r) {
+    pending_ += r;
+    if (repaintTimer_.isActive()) return;
+    const qint64 since = sinceRepaint_.isValid() ? sinceRepaint_.elapsed() : kRepaintGapMs;
+    if (since >= kRepaintGapMs) RepaintPending();
+    else repaintTimer_.start(static_cast<int>(kRepaintGapMs - since));
+  }
+  void RepaintPending() {
+    update(pending_);
+    pending_ = QRegion();
+    sinceRepaint_.start();
+  }
+
   TStatusBar* bar_;
+  QTimer repaintTimer_;
+  QElapsedTimer sinceRepaint_;
+  QRegion pending_;
   bool simple_ = true;
   std::vector<std::string> texts_;  // as last painted or asked to be
   std::vector<int> widths_;

@@ -1,5 +1,7 @@
 // Properties of the components reach their widgets, and the widgets follow every later change.
+#include <QBackingStore>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QLabel>
@@ -9,6 +11,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QThread>
 #include <QTreeWidget>
 
 #include "QtFixture.h"
@@ -278,4 +281,60 @@ TEST_F(QtBackend, StatusPanelsAndFormSizePaintWithoutErrors) {
   EXPECT_EQ(W(bar)->width(), form->Width.Get());
   const QImage shot = W(bar)->grab().toImage();
   EXPECT_FALSE(shot.isNull());
+}
+
+namespace {
+struct PaintCount : QObject {
+  int n = 0;
+  bool eventFilter(QObject*, QEvent* e) override {
+    n += e->type() == QEvent::Paint;
+    return false;
+  }
+};
+}  // namespace
+
+// The link rewrites a panel at every request: the first change paints at once, a burst of changes paints
+// at most every 200 ms, and the window ends showing the last text.
+TEST_F(QtBackend, StatusPanelRewrittenInABurstPaintsSeldomAndEndsShowingTheLastText) {
+  auto* bar = new TStatusBar(form);
+  bar->Parent = form;
+  for (int w : {45, 75, 85}) bar->AddPanel(w);
+  ShowForm();
+  QWidget* w = W(bar);
+  PaintCount paints;
+  w->installEventFilter(&paints);
+  // What the window shows of the bar (its backing store) against the bar drawn now with its current texts.
+  auto shown = [&] {
+    auto* image = static_cast<QImage*>(w->window()->backingStore()->paintDevice());
+    return image->copy(QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size()));
+  };
+  auto drawnNow = [&] { return w->grab().toImage().convertToFormat(shown().format()); };
+  auto pumpFor = [](int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) {
+      Pump();
+      QThread::msleep(5);
+    }
+  };
+  pumpFor(250);
+
+  bar->SetPanelText(1, "1");
+  Pump();
+  EXPECT_EQ(paints.n, 1) << "the first change after a quiet spell paints at once";
+  EXPECT_EQ(shown(), drawnNow());
+
+  QElapsedTimer burst;
+  burst.start();
+  for (int i = 2; i <= 40; ++i) {
+    bar->SetPanelText(1, std::to_string(i));
+    Pump();
+  }
+  const qint64 burstMs = burst.elapsed();
+  EXPECT_LE(paints.n, 2 + burstMs / 200) << "40 changes in " << burstMs << " ms";
+  pumpFor(300);
+  EXPECT_GE(paints.n, 2);
+  EXPECT_EQ(shown(), drawnNow()) << "the last text reaches the window";
+  EXPECT_EQ(bar->Panels(1).Text, "40");
+  w->removeEventFilter(&paints);
 }
