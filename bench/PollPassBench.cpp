@@ -36,6 +36,7 @@
 #include "sim/Simulator.h"
 #include "vcl/ComCtrls.h"
 #include "vcl/Dialogs.h"
+#include "vcl/ExtCtrls.h"
 #include "vcl/Forms.h"
 #include "vcl/StdCtrls.h"
 #include "vcl/qt/QtBackend.h"
@@ -207,7 +208,7 @@ struct CycleRun {
 };
 
 // The real PollCycle on the open port for `ms` of wall time, or until `passes` passes have ended
-// when given; the stop is asked from the pumping.
+// when given; the stop is asked by a timer, as the stop button's click would reach the cycle.
 CycleRun RunCycle(TForm_Main& f, sim::Simulator& inverter, const std::string& port, double ms, uint32_t passes = 0) {
   CycleRun run;
   if (OpenSerialPort(f.Link, port, f.StatusBar) != 0) return run;
@@ -216,14 +217,11 @@ CycleRun RunCycle(TForm_Main& f, sim::Simulator& inverter, const std::string& po
   inverter.ClearRequests();
   const uint32_t pass0 = f.PassNumber;
   const double start = NowMs();
-  bool running = true;
-  std::function<void()> check;
-  check = [&] {
-    if (!running) return;
+  vcl::TTimer stop(nullptr);
+  stop.Interval = passes > 0 ? 10 : std::max(1, static_cast<int>(ms));
+  stop.OnTimer = [&](vcl::TObject*) {
     if (passes > 0 ? f.PassNumber - pass0 > passes : NowMs() - start >= ms) f.StopRequested = 1;
-    vcl::Application->Post(check);
   };
-  vcl::Application->Post(check);
   const double cpu0 = bench::CpuMs(RUSAGE_SELF), thread0 = ThreadCpuMs(), sys0 = ThreadSysMs();
   rusage u0{};
   getrusage(RUSAGE_THREAD, &u0);
@@ -241,7 +239,7 @@ CycleRun RunCycle(TForm_Main& f, sim::Simulator& inverter, const std::string& po
   run.WallMs = NowMs() - start;
   run.ThreadCpuMs = ThreadCpuMs() - thread0;
   run.ProcessCpuMs = bench::CpuMs(RUSAGE_SELF) - cpu0;
-  running = false;
+  stop.Enabled = false;
   vcl::Application->ProcessMessages();
   run.Passes = f.PassNumber - pass0;
   run.Requests = inverter.TakeRequests();

@@ -16,9 +16,15 @@ int WaitTenMs()
 int DelayMs(int32_t ms)
 {
     const int32_t steps = ms / 10;
-    for (int32_t i = 0; i < steps; ++i) {
-        WaitTenMs();
-        if (vcl::Application) vcl::Application->ProcessMessages();
+    for (int32_t done = 0; done < steps;) {
+        if (!vcl::Application) {
+            done += WaitTenMs();
+            continue;
+        }
+        // Steps whose pump would find nothing are slept through: the thread wakes at the end of the
+        // step in which a message, an event or a timer comes due, and pumps there as at every step.
+        done += vcl::Application->SleepSteps(steps - done, 10);
+        vcl::Application->ProcessMessages();
     }
     return 0;
 }

@@ -7,5 +7,6 @@
 int WaitTenMs();
 
 // ms / 10 steps (truncated toward zero: below 10 ms and negative delays do not wait), each a
-// WaitTenMs followed by one pass of the window message pump. Always 0.
+// 10-ms step followed by one pass of the window message pump. Steps at whose end the pump would
+// find nothing to do are slept through without waking. Always 0.
 int DelayMs(int32_t ms);

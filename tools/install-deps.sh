@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config ccache
-  qt6-base-dev libgl-dev
+  qt6-base-dev libgl-dev libglib2.0-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk
   libmodbus-dev python3-pymodbus python3-serial python3-serial-asyncio socat srecord python3-intelhex

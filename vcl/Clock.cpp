@@ -35,6 +35,7 @@ void RealClock::SleepUntilMs(int64_t monotonicMs) {
 VirtualClock::VirtualClock(std::chrono::system_clock::time_point start) : start_(start) {}
 
 Clock& GetClock() { return g_clock ? *g_clock : g_realClock; }
+bool UsesRealClock() { return g_clock == nullptr; }
 void SetClock(Clock* clock) { g_clock = clock; }
 
 ScopedClock::ScopedClock(Clock* c) : previous_(g_clock) { g_clock = c; }

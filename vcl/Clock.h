@@ -46,6 +46,8 @@ class VirtualClock : public Clock {
 };
 
 Clock& GetClock();
+// True while no virtual clock is installed: waits then pass in real time.
+bool UsesRealClock();
 // Installs a clock for the whole program (tests install a VirtualClock); null restores the real one.
 void SetClock(Clock* clock);
 

@@ -1,5 +1,6 @@
 #pragma once
 // Controls: position, visibility, parent/children, fonts, mouse and key input, and the peer hook.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +34,13 @@ class Backend {
   virtual void WaitForEvents(int maxMs) { (void)maxMs; }
   // Wakes a WaitForEvents from another thread.
   virtual void Wake() {}
+  // Sleeps until MonotonicMs() reaches `monotonicMs` or the window system has something to handle
+  // (an event, a posted event, one of its own timers), whichever comes first. False, without
+  // sleeping, when it cannot tell; the caller then sleeps step by step.
+  virtual bool SleepUntilInput(int64_t monotonicMs) {
+    (void)monotonicMs;
+    return false;
+  }
 };
 Backend* GetBackend();
 void SetBackend(Backend* backend);

@@ -324,6 +324,27 @@ int TApplication::MsToNextTimer() const {
   return static_cast<int>(best);
 }
 
+int TApplication::SleepSteps(int maxSteps, int stepMs) {
+  Clock& clock = GetClock();
+  const int64_t start = clock.MonotonicMs();
+  const auto stepEnd = [&](int64_t k) { return start + k * stepMs; };
+  int steps = 1;
+  Backend* backend = GetBackend();
+  if (maxSteps > 1 && stepMs > 0 && queue_.empty() && backend && UsesRealClock()) {
+    int64_t until = stepEnd(maxSteps);
+    // A timer fires at the first pump at or after it is due.
+    const int timer = MsToNextTimer();
+    if (timer >= 0) until = std::min(until, stepEnd(std::max<int64_t>(1, (timer + stepMs - 1) / stepMs)));
+    if (until > stepEnd(1) && backend->SleepUntilInput(until)) {
+      const int64_t woke = clock.MonotonicMs();
+      steps = static_cast<int>(std::clamp<int64_t>((woke - start + stepMs - 1) / stepMs, 1, maxSteps));
+    }
+  }
+  const int64_t end = stepEnd(steps);
+  while (clock.MonotonicMs() < end) clock.SleepUntilMs(end);
+  return steps;
+}
+
 void TApplication::FireDueTimers() {
   const int64_t now = GetClock().MonotonicMs();
   // Copy: a timer handler may create or free timers.

@@ -226,6 +226,11 @@ class TApplication : public TComponent {
   void RemoveTimer(TTimer* t);
   // Milliseconds until the next enabled timer is due, or -1 when none.
   int MsToNextTimer() const;
+  // Sleeps `maxSteps` steps of `stepMs` at most, ending with the first step in which a pump would
+  // find something to do: a queued message, a window-system event, a timer coming due. Returns the
+  // steps slept (at least one). A pump that finds nothing does nothing, so sleeping through such
+  // steps leaves every pump point where it was; the thread only wakes less often.
+  int SleepSteps(int maxSteps, int stepMs);
 
  private:
   void FireDueTimers();

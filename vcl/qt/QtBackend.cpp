@@ -5,6 +5,16 @@
 #include <QCoreApplication>
 #include <QFontDatabase>
 #include <QThread>
+#include <algorithm>
+#include <vector>
+
+#ifdef HELVION_HAVE_GLIB
+#include <glib.h>
+#include <poll.h>
+#endif
+#include <chrono>
+
+#include "vcl/Clock.h"
 
 #include "vcl/Menus.h"
 
@@ -210,6 +220,48 @@ void QtBackend::Wake() {
   // cost a write, and the next pump a poll and a read, at every message posted.
   if (!waiting_ && qApp && QThread::currentThread() == qApp->thread()) return;
   if (auto* d = QAbstractEventDispatcher::instance(qApp ? qApp->thread() : nullptr)) d->wakeUp();
+}
+
+bool QtBackend::SleepUntilInput(int64_t monotonicMs) {
+#ifdef HELVION_HAVE_GLIB
+  // Qt's loop on the window thread runs on glib's default context: its sources say whether a pump
+  // has work (posted events, queued window-system events, due Qt timers) and which descriptors and
+  // time-out end the wait, the same way Qt's own blocking wait asks them. Nothing is dispatched here;
+  // the next pump does that.
+  auto* dispatcher = QAbstractEventDispatcher::instance();
+  if (!qApp || QThread::currentThread() != qApp->thread() || !dispatcher ||
+      !dispatcher->inherits("QEventDispatcherGlib"))
+    return false;
+  GMainContext* context = g_main_context_default();
+  if (!g_main_context_acquire(context)) return false;
+  static std::vector<GPollFD> fds(8);
+  gint priority = 0;
+  g_main_context_prepare(context, &priority);
+  gint timeout = -1;
+  gint n = g_main_context_query(context, priority, &timeout, fds.data(), static_cast<gint>(fds.size()));
+  if (n > static_cast<gint>(fds.size())) {
+    fds.resize(static_cast<size_t>(n));
+    n = g_main_context_query(context, priority, &timeout, fds.data(), n);
+  }
+  // To the very deadline (the real clock's milliseconds count from the steady clock's epoch), not
+  // to a whole millisecond after it, as poll's time-out would round.
+  using namespace std::chrono;
+  nanoseconds wait = steady_clock::time_point(milliseconds(monotonicMs)) - steady_clock::now();
+  if (timeout >= 0) wait = std::min<nanoseconds>(wait, milliseconds(timeout));
+  if (wait > nanoseconds::zero()) {
+    const timespec ts{static_cast<time_t>(wait.count() / 1000000000), static_cast<long>(wait.count() % 1000000000)};
+    waiting_ = true;
+    // On Unix glib's poll records are struct pollfd.
+    static_assert(sizeof(GPollFD) == sizeof(pollfd));
+    ::ppoll(reinterpret_cast<pollfd*>(fds.data()), static_cast<nfds_t>(n), &ts, nullptr);
+    waiting_ = false;
+  }
+  g_main_context_release(context);
+  return true;
+#else
+  (void)monotonicMs;
+  return false;
+#endif
 }
 
 void QtBackend::RequestClose(QtFormPeer* form) {
