@@ -34,6 +34,16 @@ inline double CpuMs(int who) {
   return ms(u.ru_utime) + ms(u.ru_stime);
 }
 
+// The machine's 1-minute load average (-1 when it cannot be read): printed beside every figure.
+inline double LoadAverage() {
+  double l = -1;
+  if (FILE* f = std::fopen("/proc/loadavg", "r")) {
+    if (std::fscanf(f, "%lf", &l) != 1) l = -1;
+    std::fclose(f);
+  }
+  return l;
+}
+
 // A link on the serial port at `path` at baud shift 3; none (after saying so) when it cannot open.
 inline std::unique_ptr<Modbus> OpenLink(const std::string& path) {
   auto link = std::make_unique<Modbus>();

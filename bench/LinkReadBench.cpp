@@ -27,15 +27,6 @@ constexpr double kPartWaitsMs = 30.0 + 40.0;  // an answered read: the pre-wait 
 constexpr double kMaxWallRatio = 1.05;
 constexpr double kMaxCpuShare = 0.03;
 
-double LoadAverage() {
-  double l = -1;
-  if (FILE* f = std::fopen("/proc/loadavg", "r")) {
-    if (std::fscanf(f, "%lf", &l) != 1) l = -1;
-    std::fclose(f);
-  }
-  return l;
-}
-
 void SleepUntil(const timespec& at) {
   while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr) == EINTR) {
   }
@@ -118,14 +109,14 @@ int main() {
   const std::string path = inverter.OpenPty();
   inverter.Start();
 
-  const double load0 = LoadAverage();
+  const double load0 = bench::LoadAverage();
   const Run tool = ToolReads(path);
   const Run peer = PeerReads(path);
   inverter.Stop();
 
   const double ratio = peer.WallMs > 0 ? tool.WallMs / peer.WallMs : 0;
   const double share = tool.WallMs > 0 ? tool.ThreadCpuMs / tool.WallMs : 1;
-  std::printf("LinkReadBench: %d reads each, load average %.1f at start, %.1f at end\n", kReads, load0, LoadAverage());
+  std::printf("LinkReadBench: %d reads each, load average %.1f at start, %.1f at end\n", kReads, load0, bench::LoadAverage());
   std::printf("  tool: wall %.1f ms (%.2f ms a read; the waits alone %.0f ms), %d bad\n", tool.WallMs, tool.WallMs / kReads,
               kPartWaitsMs, tool.Bad);
   std::printf("  floor, libmodbus with the same waits: wall %.1f ms (%.2f ms a read), %d bad\n", peer.WallMs,

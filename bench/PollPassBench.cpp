@@ -74,15 +74,6 @@ double ThreadCpuMs() {
   return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
-double LoadAverage() {
-  double l = -1;
-  if (FILE* f = std::fopen("/proc/loadavg", "r")) {
-    if (std::fscanf(f, "%lf", &l) != 1) l = -1;
-    std::fclose(f);
-  }
-  return l;
-}
-
 // ---- the floor of one request, from its bytes and the inverter's answer ----
 
 // Wait steps of 40 ms the serial exchange allows for an expected reply length.
@@ -297,7 +288,7 @@ int main(int argc, char** argv) {
   vcl::Application->ProcessMessages();
 
   bool ok = true;
-  std::printf("PollPassBench: load average %.1f at start\n", LoadAverage());
+  std::printf("PollPassBench: load average %.1f at start\n", bench::LoadAverage());
 
   // Engineer's largest page: the layout whose pass sends the most requests (one whole pass each).
   int largest = 0;
@@ -363,7 +354,7 @@ int main(int argc, char** argv) {
   std::printf("  C++ allocations on the window thread while polling: %.1f a request (the Qt backend's painting "
               "included)\n",
               run.Requests.empty() ? 0.0 : static_cast<double>(run.Allocations) / run.Requests.size());
-  std::printf("  load average %.1f at end\n  %s\n", LoadAverage(), ok ? "PASS" : "FAIL");
+  std::printf("  load average %.1f at end\n  %s\n", bench::LoadAverage(), ok ? "PASS" : "FAIL");
 
   f.Hide();
   form.reset();

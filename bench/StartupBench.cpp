@@ -161,15 +161,6 @@ Figures Summary(std::vector<double> v) {
   return {v.front(), v[v.size() / 2], v.back()};
 }
 
-double LoadAverage() {
-  double l = -1;
-  if (FILE* f = std::fopen("/proc/loadavg", "r")) {
-    if (std::fscanf(f, "%lf", &l) != 1) l = -1;
-    std::fclose(f);
-  }
-  return l;
-}
-
 // The peer: a bare Qt window, maximised as the main window is, reporting its first paint.
 int BareWindow(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -207,7 +198,7 @@ int main(int argc, char** argv) {
   const std::string base = MakeBase();
   if (base.empty()) return 2;
   const auto env = Environment("helvion-startup-bench-" + std::to_string(getpid()));
-  const double load0 = LoadAverage();
+  const double load0 = bench::LoadAverage();
 
   std::vector<double> paint, bare;
   std::vector<double> rss, run, queued;
@@ -237,7 +228,7 @@ int main(int argc, char** argv) {
   }
   const Figures p = Summary(paint), b = Summary(bare), m = Summary(rss), c = Summary(run), q = Summary(queued);
   const bool ok = !nothing && p.Median <= kLimitMs;
-  std::printf("StartupBench: %zu rounds, load average %.1f at start, %.1f at end\n", paint.size(), load0, LoadAverage());
+  std::printf("StartupBench: %zu rounds, load average %.1f at start, %.1f at end\n", paint.size(), load0, bench::LoadAverage());
   std::printf("  exec to first paint of the main window: min %.1f / median %.1f / max %.1f ms; median / limit %.0f ms = %.3f\n",
               p.Min, p.Median, p.Max, kLimitMs, p.Median / kLimitMs);
   std::printf("  of it on a CPU: min %.1f / median %.1f / max %.1f ms; waiting for a CPU: median %.1f ms\n", c.Min,
