@@ -78,6 +78,7 @@ struct DailyUi {
 };
 struct DailyScratch {
   uint32_t Clock = 0;  // the inverter's seconds since 1970 in this pass
+  std::string Text;    // one buffer for every day's line of the run
 };
 using DailyRow = blocks::RequestRow<DailyUi, DailyScratch>;
 
@@ -93,7 +94,8 @@ Decoded DecodeDays(BlockCall& call, DailyUi& ui, DailyScratch& scratch) {
   for (int i = 0; i < kDaysPerRead; ++i) {
     const int k = first + i;
     const std::string date = FormatUtcDate(static_cast<int32_t>(scratch.Clock), -kSecondsPerDay * k);
-    ui.Days[k]->Caption = EnergyHistoryText(date, call.LowFirst(2 * i), call.State.ScaleEnergyLog);
+    SetEnergyHistoryText(scratch.Text, date, call.LowFirst(2 * i), call.State.ScaleEnergyLog);
+    ui.Days[k]->Caption = scratch.Text;  // an unchanged caption is neither copied nor repainted
   }
   return Decoded::Next;
 }
@@ -126,6 +128,7 @@ struct MonthlyScratch {
   bool HaveMonth = false;  // a valid year and month came in this pass
   int32_t Year = 0;
   int32_t Month = 0;
+  std::string Text;  // one buffer for every month's line of the run
 };
 using MonthlyRow = blocks::RequestRow<MonthlyUi, MonthlyScratch>;
 
@@ -141,7 +144,8 @@ Decoded DecodeYearMonth(BlockCall& call, MonthlyUi&, MonthlyScratch& scratch) {
 Decoded DecodeMonths(BlockCall& call, MonthlyUi& ui, MonthlyScratch& scratch) {
   for (int k = 0; k < kMonths; ++k) {
     const std::string date = scratch.HaveMonth ? FormatYearMonth(scratch.Year, scratch.Month, -k) : kUnknownDate;
-    ui.Months[k]->Caption = EnergyHistoryText(date, call.LowFirst(2 * k), call.State.ScaleEnergyLog);
+    SetEnergyHistoryText(scratch.Text, date, call.LowFirst(2 * k), call.State.ScaleEnergyLog);
+    ui.Months[k]->Caption = scratch.Text;
   }
   return Decoded::Next;
 }
@@ -160,12 +164,21 @@ const blocks::RegisterBlock<MonthlyUi, MonthlyScratch>& MonthlyBlock() {
 
 std::string TwoDigitField(uint16_t value) { return std::to_string(value / 10) + std::to_string(value % 10); }
 
-std::string EnergyHistoryText(const std::string& date, uint32_t raw, int32_t scale) {
+void SetEnergyHistoryText(std::string& out, const std::string& date, uint32_t raw, int32_t scale) {
   // The count reads as signed, as the inverter's counters are meant; the product in watt-hours is
   // formed in 64 bits and shown exactly, as the lifetime counters are, so it neither wraps nor
   // loses digits.
   const int64_t wattHours = static_cast<int64_t>(static_cast<int32_t>(raw)) * scale;
-  return date + ":  " + FixedPointText(wattHours, 3) + " KWh";
+  out.assign(date);
+  out += ":  ";
+  out += FixedPointText(wattHours, 3);
+  out += " KWh";
+}
+
+std::string EnergyHistoryText(const std::string& date, uint32_t raw, int32_t scale) {
+  std::string text;
+  SetEnergyHistoryText(text, date, raw, scale);
+  return text;
 }
 
 int ReadInvTime(WindowContext& ctx, uint8_t stop) { return InvTimeBlock().Run(ctx, stop); }

@@ -18,5 +18,7 @@ int ReadMonthlyEnergy(WindowContext& ctx, uint8_t stop);
 std::string TwoDigitField(uint16_t value);
 // One line of the energy history: "date:  energy KWh", the energy being raw x scale watt-hours.
 std::string EnergyHistoryText(const std::string& date, uint32_t raw, int32_t scale);
+// The same line written over `out`, whose buffer is kept: the history labels are refilled every pass.
+void SetEnergyHistoryText(std::string& out, const std::string& date, uint32_t raw, int32_t scale);
 
 void BindClockHistoryBlocks(vcl::TForm& form);

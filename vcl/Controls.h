@@ -35,11 +35,13 @@ class Backend {
   // Wakes a WaitForEvents from another thread.
   virtual void Wake() {}
   // Sleeps until MonotonicMs() reaches `monotonicMs` or the window system has something to handle
-  // (an event, a posted event, one of its own timers), whichever comes first. False, without
-  // sleeping, when it cannot tell; the caller then sleeps step by step.
-  virtual bool SleepUntilInput(int64_t monotonicMs) {
+  // (an event, a posted event, one of its own timers), whichever comes first. Returns when the
+  // reason to end arose: `monotonicMs`, the due time of one of its timers, or the moment input was
+  // seen (a late wake-up does not move it); -1, without sleeping, when it cannot tell, and the
+  // caller then sleeps step by step.
+  virtual int64_t SleepUntilInput(int64_t monotonicMs) {
     (void)monotonicMs;
-    return false;
+    return -1;
   }
 };
 Backend* GetBackend();

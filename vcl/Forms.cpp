@@ -335,9 +335,9 @@ int TApplication::SleepSteps(int maxSteps, int stepMs) {
     // A timer fires at the first pump at or after it is due.
     const int timer = MsToNextTimer();
     if (timer >= 0) until = std::min(until, stepEnd(std::max<int64_t>(1, (timer + stepMs - 1) / stepMs)));
-    if (until > stepEnd(1) && backend->SleepUntilInput(until)) {
-      const int64_t woke = clock.MonotonicMs();
-      steps = static_cast<int>(std::clamp<int64_t>((woke - start + stepMs - 1) / stepMs, 1, maxSteps));
+    if (until > stepEnd(1)) {
+      const int64_t reason = backend->SleepUntilInput(until);
+      if (reason >= 0) steps = static_cast<int>(std::clamp<int64_t>((reason - start + stepMs - 1) / stepMs, 1, maxSteps));
     }
   }
   const int64_t end = stepEnd(steps);

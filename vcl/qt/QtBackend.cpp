@@ -222,7 +222,7 @@ void QtBackend::Wake() {
   if (auto* d = QAbstractEventDispatcher::instance(qApp ? qApp->thread() : nullptr)) d->wakeUp();
 }
 
-bool QtBackend::SleepUntilInput(int64_t monotonicMs) {
+int64_t QtBackend::SleepUntilInput(int64_t monotonicMs) {
 #ifdef HELVION_HAVE_GLIB
   // Qt's loop on the window thread runs on glib's default context: its sources say whether a pump
   // has work (posted events, queued window-system events, due Qt timers) and which descriptors and
@@ -231,9 +231,9 @@ bool QtBackend::SleepUntilInput(int64_t monotonicMs) {
   auto* dispatcher = QAbstractEventDispatcher::instance();
   if (!qApp || QThread::currentThread() != qApp->thread() || !dispatcher ||
       !dispatcher->inherits("QEventDispatcherGlib"))
-    return false;
+    return -1;
   GMainContext* context = g_main_context_default();
-  if (!g_main_context_acquire(context)) return false;
+  if (!g_main_context_acquire(context)) return -1;
   static std::vector<GPollFD> fds(8);
   gint priority = 0;
   g_main_context_prepare(context, &priority);
@@ -243,24 +243,29 @@ bool QtBackend::SleepUntilInput(int64_t monotonicMs) {
     fds.resize(static_cast<size_t>(n));
     n = g_main_context_query(context, priority, &timeout, fds.data(), n);
   }
-  // To the very deadline (the real clock's milliseconds count from the steady clock's epoch), not
-  // to a whole millisecond after it, as poll's time-out would round.
+  Clock& clock = GetClock();
+  const int64_t queried = clock.MonotonicMs();
+  // The deadline is the very moment (the real clock's milliseconds count from the steady clock's
+  // epoch), not a whole millisecond after it as poll's time-out would round.
   using namespace std::chrono;
   nanoseconds wait = steady_clock::time_point(milliseconds(monotonicMs)) - steady_clock::now();
   if (timeout >= 0) wait = std::min<nanoseconds>(wait, milliseconds(timeout));
+  int ready = 0;
   if (wait > nanoseconds::zero()) {
     const timespec ts{static_cast<time_t>(wait.count() / 1000000000), static_cast<long>(wait.count() % 1000000000)};
     waiting_ = true;
     // On Unix glib's poll records are struct pollfd.
     static_assert(sizeof(GPollFD) == sizeof(pollfd));
-    ::ppoll(reinterpret_cast<pollfd*>(fds.data()), static_cast<nfds_t>(n), &ts, nullptr);
+    ready = ::ppoll(reinterpret_cast<pollfd*>(fds.data()), static_cast<nfds_t>(n), &ts, nullptr);
     waiting_ = false;
   }
   g_main_context_release(context);
-  return true;
+  if (ready > 0) return clock.MonotonicMs();
+  if (timeout >= 0 && queried + timeout < monotonicMs) return queried + timeout;
+  return monotonicMs;
 #else
   (void)monotonicMs;
-  return false;
+  return -1;
 #endif
 }
 

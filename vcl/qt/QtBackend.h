@@ -50,7 +50,7 @@ class QtBackend : public Backend {
   void ProcessEvents() override;
   void WaitForEvents(int maxMs) override;
   void Wake() override;
-  bool SleepUntilInput(int64_t monotonicMs) override;
+  int64_t SleepUntilInput(int64_t monotonicMs) override;
 
   // Runs component code for a Qt event: an escaped exception is shown, and the nesting is counted so
   // that widgets freed inside handlers are deleted only once they unwind.

@@ -40,7 +40,7 @@ TEST_F(QtBackend, IdleStepsAreSleptThroughInOneSleep) {
   const int steps = Application->SleepSteps(50, 10);
   const long slept = VoluntarySwitches() - switches;
   EXPECT_EQ(steps, 50);
-  EXPECT_GE(t.elapsed(), 500);
+  EXPECT_GE(t.elapsed(), 499) << "the steps count from the millisecond the wait began in";
   EXPECT_LE(slept, 5) << "an idle wait of 50 steps woke the thread " << slept << " times";
 }
 
