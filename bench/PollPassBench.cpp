@@ -210,8 +210,10 @@ CycleRun RunCycle(TForm_Main& f, sim::Simulator& inverter, const std::string& po
   const double start = NowMs();
   vcl::TTimer stop(nullptr);
   stop.Interval = passes > 0 ? 10 : std::max(1, static_cast<int>(ms));
+  // Timed runs end when the timer first fires: it counts on the millisecond clock, so a check of the
+  // finer wall clock there could fall just short and run a whole interval more.
   stop.OnTimer = [&](vcl::TObject*) {
-    if (passes > 0 ? f.PassNumber - pass0 > passes : NowMs() - start >= ms) f.StopRequested = 1;
+    if (passes == 0 || f.PassNumber - pass0 > passes) f.StopRequested = 1;
   };
   const double cpu0 = bench::CpuMs(RUSAGE_SELF), thread0 = ThreadCpuMs(), sys0 = ThreadSysMs();
   rusage u0{};
