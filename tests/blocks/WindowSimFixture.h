@@ -29,9 +29,26 @@ inline std::ostream& operator<<(std::ostream& o, const WireRequest& r) {
   return o << "{unit " << r.Unit << " fn " << r.Function << " reg " << r.Register << " val " << r.Value << "}";
 }
 
-// Runs the action in the first message pump at which the condition holds.
+// Counts the tests that have ended: a PostWhen of an earlier test, whose condition never came to
+// hold, is dropped instead of reading that test's simulator and window after they are gone.
+inline int& EndedTests() {
+  static int n = 0;
+  return n;
+}
+namespace detail {
+struct CountEndedTests : testing::EmptyTestEventListener {
+  void OnTestEnd(const testing::TestInfo&) override { ++EndedTests(); }
+};
+inline const bool kCountingEndedTests = [] {
+  testing::UnitTest::GetInstance()->listeners().Append(new CountEndedTests);
+  return true;
+}();
+}  // namespace detail
+
+// Runs the action in the first message pump at which the condition holds, within the same test.
 inline void PostWhen(std::function<bool()> cond, std::function<void()> action) {
-  vcl::Application->Post([cond, action] {
+  vcl::Application->Post([cond, action, test = EndedTests()] {
+    if (test != EndedTests()) return;
     if (cond()) action();
     else PostWhen(cond, action);
   });
