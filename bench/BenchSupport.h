@@ -2,12 +2,15 @@
 // What the benchmarks share: where the source tree is, and the clocks they measure with.
 #include <sys/resource.h>
 #include <sys/time.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
+#include <system_error>
 #include <string>
 
 #include "link/Modbus.h"
@@ -43,6 +46,27 @@ inline double LoadAverage() {
   }
   return l;
 }
+
+// A copy of the shipped base folder (data/) in a fresh temporary folder, removed again at the end.
+class BaseCopy {
+ public:
+  BaseCopy() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "helvion-bench-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+    path_ = pattern;
+    std::filesystem::copy(SourceFolder() + "/data", path_, std::filesystem::copy_options::recursive);
+  }
+  ~BaseCopy() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+  }
+  BaseCopy(const BaseCopy&) = delete;
+  BaseCopy& operator=(const BaseCopy&) = delete;
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+};
 
 // A link on the serial port at `path` at baud shift 3; none (after saying so) when it cannot open.
 inline std::unique_ptr<Modbus> OpenLink(const std::string& path) {

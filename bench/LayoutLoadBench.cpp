@@ -32,26 +32,8 @@ namespace fs = std::filesystem;
 bool g_measuredNothing = false;
 
 // A copy of the shipped base folder, so nothing the window saves lands in the source tree.
-class BaseCopy {
- public:
-  BaseCopy() {
-    std::string pattern = (fs::temp_directory_path() / "helvion-bench-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-    fs::copy(SourceFolder() + "/data", path_, fs::copy_options::recursive);
-  }
-  ~BaseCopy() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  const std::string& Path() const { return path_; }
-
- private:
-  std::string path_;
-};
-
 // The window shown, with the engineering mode chosen through the mode list.
-std::unique_ptr<TForm_Main> MakeWindow(const BaseCopy& base, ScriptedDialogs& dialogs) {
+std::unique_ptr<TForm_Main> MakeWindow(const bench::BaseCopy& base, ScriptedDialogs& dialogs) {
   FormFilesFolder = SourceFolder() + "/forms";
   BaseFolderAtStart = base.Path();
   Application->SetDialogs(&dialogs);
@@ -106,7 +88,7 @@ void RunLoad(benchmark::State& state, TForm_Main& form, const ScriptedDialogs& d
 }
 
 void RunCase(benchmark::State& state) {
-  BaseCopy base;
+  bench::BaseCopy base;
   ScriptedDialogs dialogs;
   {
     auto form = MakeWindow(base, dialogs);

@@ -121,24 +121,6 @@ double RequestFloorMs(const sim::RequestRecord& r) {
 
 // ---- the window ----
 
-class BaseCopy {
- public:
-  BaseCopy() {
-    std::string pattern = (fs::temp_directory_path() / "helvion-poll-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-    fs::copy(bench::SourceFolder() + "/data", path_, fs::copy_options::recursive);
-  }
-  ~BaseCopy() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  const std::string& Path() const { return path_; }
-
- private:
-  std::string path_;
-};
-
 struct PageCase {
   const char* Title;
   const char* Mode;
@@ -268,7 +250,7 @@ int main(int argc, char** argv) {
   vcl::SetBackend(&backend);
 
   setenv("HELVION_INSTANCE_KEY", ("helvion-poll-bench-" + std::to_string(getpid())).c_str(), 1);
-  BaseCopy base;
+  bench::BaseCopy base;
   FormFilesFolder = bench::SourceFolder() + "/forms";
   BaseFolderAtStart = base.Path();
   Installation() = InstallationSettings{};
