@@ -1,7 +1,7 @@
 #include "app/ConfigSnapshot.h"
 
+#include <cerrno>
 #include <filesystem>
-#include <fstream>
 
 #include "app/FormWait.h"
 #include "common/Convert.h"
@@ -38,6 +38,11 @@ bool ReadHolding(Modbus& link, int32_t reg, bool& valid, uint16_t& word) {
   return true;
 }
 
+// A file that another program holds open against writing (a share's sharing rule) or runs.
+SnapshotFailure FileFailure(int error) {
+  return error == EBUSY || error == ETXTBSY ? SnapshotFailure::FileInUse : SnapshotFailure::File;
+}
+
 bool Matches(const UploadLine& s, uint16_t word) {
   return s.Masked ? TestBitSpec(s.Word, word) == 1 : word == s.Word;
 }
@@ -57,53 +62,81 @@ int MakeConfigLogPath(std::string& path, int32_t inverterId) {
   return 0;
 }
 
-int SaveConfigSnapshot(const std::string& path, Modbus& link) {
-  std::vector<ConfigArch> rows;
-  if (!ReadConfigModel(platform::FindPathIgnoringCase(ProgramFolder() + kModelFile), rows)) {
-    vcl::ShowMessage("Error-No Config Model");
+int SaveConfigSnapshot(const std::string& path, Modbus& link, SnapshotFailure* why) {
+  SnapshotFailure failure = SnapshotFailure::None;
+  const int result = [&] {
+    std::vector<ConfigArch> rows;
+    if (!ReadConfigModel(platform::FindPathIgnoringCase(ProgramFolder() + kModelFile), rows)) {
+      vcl::ShowMessage("Error-No Config Model");
+      failure = SnapshotFailure::NoModel;
+      return 1;
+    }
+    // The run writes a file of its own and takes the snapshot's place only when it succeeded, so a
+    // retake on a bad link never destroys a good snapshot.
+    NewFile out(path);
+    if (!out.Open()) {
+      vcl::ShowMessage(out.OpenFailedMessage());
+      failure = FileFailure(out.Error());
+      return 1;
+    }
+    if (out.InPlace()) vcl::ShowMessage(out.InPlaceMessage());
+    const auto writeFailed = [&] {
+      out.Discard();
+      vcl::ShowMessage(out.WriteFailedMessage(path));
+      failure = FileFailure(out.Error());
+      return 1;
+    };
+    int reads = 0, answered = 0, silent = 0;
+    bool lost = false;
+    for (const ConfigArch& row : rows) {
+      std::string line = QuoteConfigField(row.Name) + ',' + QuoteConfigField(row.Address) + ',';
+      const int32_t reg = TextToInt(ConfigNumberText(row.Address));
+      if (reg < 1 || reg > 65535) {
+        line += QuoteConfigField(row.Text) + "\r\n";
+      } else {
+        if (!out.Write(line)) return writeFailed();
+        bool valid = false;
+        uint16_t word = 0;
+        if (!ReadHolding(link, reg, valid, word)) {
+          lost = true;  // the lines written so far stay in the run's own file
+          break;
+        }
+        ++reads;
+        line.clear();
+        if (valid) {
+          ++answered;
+          line = std::to_string(word) + "\r\n";
+        } else {
+          silent += link.ReplyLength == 0;
+          if (!out.Write("Error\r\n") || !out.Flush()) return writeFailed();
+          vcl::ShowMessage("Error-Read Address(" + Shown(row.Address) + ")");
+          continue;
+        }
+      }
+      // Each row reaches the file before the next request, so a run cut short keeps it.
+      if (!out.Write(line) || !out.Flush()) return writeFailed();
+    }
+    // A snapshot in which no register read got a valid reply holds nothing of the inverter.
+    if (!lost && (reads == 0 || answered > 0)) {
+      if (out.Commit()) return 0;
+      if (!out.ReplaceFailed()) return writeFailed();
+      vcl::ShowMessage("Cannot replace \u201C" + path + "\u201D (" + out.Reason() +
+                       "); the snapshot taken now is in \u201C" + out.WorkPath() + "\u201D.");
+      failure = FileFailure(out.Error());
+      return 1;
+    }
+    out.Close();
+    const std::string reason = lost                ? "the link to the inverter failed"
+                               : silent == reads ? "the inverter did not answer"
+                                                 : "no register read got a valid reply";
+    vcl::ShowMessage(FailedRunMessage("The snapshot of inverter ID" + std::to_string(link.CurrentSlaveId),
+                                      out.WorkPath(), out.InPlace() ? out.WorkPath() : path,
+                                      FileExists(path), reason));
+    failure = SnapshotFailure::Inverter;
     return 1;
-  }
-  // The run writes a file of its own and takes the snapshot's place only when it succeeded, so a
-  // retake on a bad link never destroys a good snapshot.
-  const std::string work = IncompleteFilePath(path);
-  std::ofstream out(work, std::ios::binary | std::ios::trunc);
-  if (!out) return 1;
-  int reads = 0, answered = 0;
-  bool lost = false;
-  for (const ConfigArch& row : rows) {
-    out << QuoteConfigField(row.Name) << ',' << QuoteConfigField(row.Address) << ',';
-    const int32_t reg = TextToInt(ConfigNumberText(row.Address));
-    if (reg < 1 || reg > 65535) {
-      out << QuoteConfigField(row.Text) << "\r\n";
-      continue;
-    }
-    bool valid = false;
-    uint16_t word = 0;
-    if (!ReadHolding(link, reg, valid, word)) {
-      lost = true;  // the lines written so far stay in the run's own file
-      break;
-    }
-    ++reads;
-    if (valid) {
-      ++answered;
-      out << word << "\r\n";
-    } else {
-      out << "Error\r\n";
-      out.flush();
-      vcl::ShowMessage("Error-Read Address(" + Shown(row.Address) + ")");
-    }
-  }
-  out.close();
-  const bool written = !out.fail();
-  // A snapshot in which no register read got a valid reply holds nothing of the inverter.
-  if (written && !lost && (reads == 0 || answered > 0)) {
-    if (ReplaceWithNewFile(work, path)) return 0;
-    vcl::ShowMessage("Cannot replace \u201C" + path + "\u201D; the snapshot taken now is in \u201C" + work + "\u201D.");
-    return 1;
-  }
-  vcl::ShowMessage(FailedRunMessage("The snapshot of inverter ID" + std::to_string(link.CurrentSlaveId), work, path,
-                                    FileExists(path)));
-  return 1;
+  }();
+  if (why) *why = failure;
+  return result;
 }
 
 int UploadSettingsFile(Modbus& link, const FoundIdList& ids, const std::string& path) {
@@ -206,9 +239,12 @@ int ExecuteSaveGridSet(WindowContext& ctx) {
     const int32_t id = ctx.Link.CurrentSlaveId;
     std::string path;
     MakeConfigLogPath(path, id);
-    if (SaveConfigSnapshot(path, ctx.Link) != 0) {
+    SnapshotFailure why = SnapshotFailure::None;
+    if (SaveConfigSnapshot(path, ctx.Link, &why) != 0) {
       vcl::ShowMessage("Error - ID" + std::to_string(id));
-      vcl::ShowMessage("Please Close Config File");
+      // Only a file that another program holds is mended by closing it; every other cause has
+      // been named already.
+      if (why == SnapshotFailure::FileInUse) vcl::ShowMessage("Please Close Config File");
     }
     return 0;  // one inverter's failure does not stop the others
   });

@@ -19,11 +19,15 @@ std::string ProgramFilesFolder();
 
 // out := <folder>ConfigLog/Config_ID<id>.csv, the folder made first when missing. Always 0.
 int MakeConfigLogPath(std::string& path, int32_t inverterId);
+// Why a snapshot ended with 1.
+enum class SnapshotFailure { None, NoModel, File, FileInUse, Inverter };
 // The snapshot of the inverter CurrentSlaveId addresses, written beside `path` and moved into its
-// place only when the run succeeded. 0 then; 1 when the model is missing, the file cannot be made,
-// the transport failed or no register read got a valid reply (the earlier file is left as it was,
-// what was read stays in IncompleteFilePath(path), and a message names both).
-int SaveConfigSnapshot(const std::string& path, Modbus& link);
+// place only when the run succeeded (see NewFile); each row reaches the file before the next read.
+// 0 then; 1 when the model is missing, the file cannot be made or written (a message names it and
+// the system's reason), the transport failed or no register read got a valid reply (the earlier
+// file is left as it was, what was read stays in IncompleteFilePath(path), and a message says why
+// and names both). `why`, when given, receives the cause.
+int SaveConfigSnapshot(const std::string& path, Modbus& link, SnapshotFailure* why = nullptr);
 // Applies the file's settings to every inverter of the list, writing only where the register
 // differs and reading each back after 100 ms. The whole file is checked first; a refused line
 // writes nothing. 0 after "Done", which means every setting line reached every listed inverter;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <fstream>
 
 #include "app/ConfigSnapshot.h"
 #include "app/FormMain.h"
@@ -72,45 +71,47 @@ int DownloadQuarterLog(Modbus& link, const vcl::TComboBox* modes, std::time_t ba
   const std::string path = folder + "/" + QuarterLogFileName(link.CurrentSlaveId, base);
   // The run writes a file of its own and takes the log's place only when complete, so a rerun on
   // a bad link never destroys a complete log.
-  const std::string work = IncompleteFilePath(path);
+  NewFile out(path);
   // Tested before anything is sent: readings with nowhere to go would be lost unseen.
-  std::ofstream out(work, std::ios::binary | std::ios::trunc);
-  if (!out) {
-    vcl::ShowMessage("Cannot write " + work);
+  if (!out.Open()) {
+    vcl::ShowMessage(out.OpenFailedMessage());
     return 0;
   }
+  if (out.InPlace()) vcl::ShowMessage(out.InPlaceMessage());
+  const auto writeFailed = [&] {
+    out.Discard();
+    vcl::ShowMessage(out.WriteFailedMessage(path));
+    return 0;
+  };
   const auto failed = [&] {
-    out.close();
-    vcl::ShowMessage(FailedRunMessage("The quarter-hour log of inverter ID" + std::to_string(link.CurrentSlaveId), work,
-                                      path, FileExists(path)));
+    out.Close();
+    vcl::ShowMessage(FailedRunMessage("The quarter-hour log of inverter ID" + std::to_string(link.CurrentSlaveId),
+                                      out.WorkPath(), out.InPlace() ? out.WorkPath() : path, FileExists(path)));
     return 1;
   };
   for (int d = 0; d < kDays; ++d) {
     const QuarterLogDate date = QuarterLogDay(base, d);
-    out << date.Year << '/' << date.Month << '/' << date.Day << "\r\n";
-    out.flush();
+    if (!out.Write(std::to_string(date.Year) + '/' + std::to_string(date.Month) + '/' + std::to_string(date.Day) +
+                   "\r\n") ||
+        !out.Flush())
+      return writeFailed();
     // Five invalid replies end the download like a lost link: a day whose selection was never
     // confirmed, or whose values never arrived, is not written from a stale buffer.
     if (SendChecked(link, kDaySelector, d, 6, 8) != Send::Valid) return failed();
     if (SendChecked(link, kValuesStart, kValues, 4, 3 + 2 * kValues + 2) != Send::Valid ||
         link.ReplyFrame[2] < 2 * kValues)
       return failed();
+    std::string day;
     for (int j = 0; j < kValues; ++j) {
       const unsigned v = link.ReplyFrame[3 + 2 * j] << 8 | link.ReplyFrame[4 + 2 * j];
-      out << "Quarter" << j << ',' << v << "\r\n";
+      day += "Quarter" + std::to_string(j) + ',' + std::to_string(v) + "\r\n";
     }
-    out << "\r\n";
-    out.flush();
+    if (!out.Write(day + "\r\n") || !out.Flush()) return writeFailed();
   }
-  out.close();
-  if (!out) {
-    vcl::ShowMessage("Cannot write " + work + "; \u201C" + path + "\u201D is unchanged.");
-    return 0;
-  }
-  if (!ReplaceWithNewFile(work, path)) {
-    vcl::ShowMessage("Cannot replace \u201C" + path + "\u201D; the log read now is in \u201C" + work + "\u201D.");
-    return 0;
-  }
+  if (out.Commit()) return 0;
+  if (!out.ReplaceFailed()) return writeFailed();
+  vcl::ShowMessage("Cannot replace \u201C" + path + "\u201D (" + out.Reason() + "); the log read now is in \u201C" +
+                   out.WorkPath() + "\u201D.");
   return 0;
 }
 

@@ -2,11 +2,20 @@
 // tables, the shipped model against the entry bindings, and both commands end to end on the main
 // window from the two top-bar images against two test inverters on a pty.
 #include <gtest/gtest.h>
+#include <linux/capability.h>
 #include <spawn.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -178,9 +187,10 @@ TEST_F(ConfigSnapshotWindow, SnapshotFailuresAreReportedPerInverter) {
   };
   const std::vector<Case> cases = {
       {"no model", true, false, 2,
-       {"Error-No Config Model", "Error - ID1", "Please Close Config File", "Error-No Config Model", "Error - ID2",
-        "Please Close Config File", "Done"}},
-      {"file cannot be made", false, true, 2, {"Error - ID2", "Please Close Config File", "Done"}},
+       {"Error-No Config Model", "Error - ID1", "Error-No Config Model", "Error - ID2", "Done"}},
+      {"file cannot be made", false, true, 2,
+       {"Cannot create \u201C" + IncompleteFilePath(Snapshot(2)) + "\u201D: Is a directory.", "Error - ID2",
+        "Done"}},
       {"no inverter listed", false, false, 0, {"Done"}},
   };
   for (const Case& c : cases) {
@@ -209,7 +219,9 @@ TEST_F(ConfigSnapshotWindow, FailedRetakeLeavesTheEarlierSnapshotUnchanged) {
   ASSERT_EQ(Dialogs.Messages(), (std::vector<std::string>{"Done"}));
   const size_t hash = std::hash<std::string>{}(ReadFile(Snapshot(1)));
   const std::string kept = IncompleteFilePath(Snapshot(1));
-  const std::string failed = FailedRunMessage("The snapshot of inverter ID1", kept, Snapshot(1), true);
+  const auto failed = [&](const std::string& why) {
+    return FailedRunMessage("The snapshot of inverter ID1", kept, Snapshot(1), true, why);
+  };
   struct Case {
     const char* Name;
     sim::Fault Fault;
@@ -218,12 +230,14 @@ TEST_F(ConfigSnapshotWindow, FailedRetakeLeavesTheEarlierSnapshotUnchanged) {
   };
   const std::string start = "Name,Address,Value\r\nConfig page,0,\"Protection, voltage\"\r\nGrid Voltage,33552,";
   const std::string allErrors = start + "Error\r\nNight Mode,48158,Error\r\nFar,70000,beyond\r\nPM,799,Error\r\n";
-  const std::vector<std::string> errorMessages = {"Error-Read Address(33552)", "Error-Read Address(48158)",
-                                                  "Error-Read Address(799)", failed, "Error - ID1",
-                                                  "Please Close Config File", "Done"};
+  const auto errorMessages = [&](const std::string& why) {
+    return std::vector<std::string>{"Error-Read Address(33552)", "Error-Read Address(48158)",
+                                    "Error-Read Address(799)", failed(why), "Error - ID1", "Done"};
+  };
   const std::vector<Case> cases = {
-      {"no reply", sim::Fault::Of(sim::FaultKind::Silence), allErrors, errorMessages},
-      {"every read refused", sim::Fault::Of(sim::FaultKind::Exception, 2), allErrors, errorMessages},
+      {"no reply", sim::Fault::Of(sim::FaultKind::Silence), allErrors, errorMessages("the inverter did not answer")},
+      {"every read refused", sim::Fault::Of(sim::FaultKind::Exception, 2), allErrors,
+       errorMessages("no register read got a valid reply")},
   };
   for (Case c : cases) {
     SCOPED_TRACE(c.Name);
@@ -253,7 +267,216 @@ TEST_F(ConfigSnapshotWindow, FailedRetakeLeavesTheEarlierSnapshotUnchanged) {
   const std::string gathered = ReadFile(kept);
   EXPECT_EQ(gathered.rfind(start + "2400\r\nNight Mode,48158,", 0), 0u) << gathered;
   EXPECT_NE(gathered.substr(gathered.size() - 2), "\r\n") << gathered;  // ends at the lost read
-  EXPECT_EQ(Dialogs.Messages(), (std::vector<std::string>{failed, "Error - ID1", "Please Close Config File", "Done"}));
+  EXPECT_EQ(Dialogs.Messages(),
+            (std::vector<std::string>{failed("the link to the inverter failed"), "Error - ID1", "Done"}));
+}
+
+// File permissions hold for this thread while it lives, also for root: the capabilities that
+// pass over them leave the thread's effective set (they stay permitted and come back at the end).
+class PermissionsHold {
+ public:
+  PermissionsHold() {
+    header_.version = _LINUX_CAPABILITY_VERSION_3;
+    header_.pid = 0;
+    if (syscall(SYS_capget, &header_, saved_) != 0) return;
+    __user_cap_data_struct less[2] = {saved_[0], saved_[1]};
+    for (int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
+      less[cap / 32].effective &= ~(1u << (cap % 32));
+    changed_ = syscall(SYS_capset, &header_, less) == 0;
+  }
+  ~PermissionsHold() {
+    if (changed_) syscall(SYS_capset, &header_, saved_);
+  }
+
+ private:
+  __user_cap_header_struct header_{};
+  __user_cap_data_struct saved_[2]{};
+  bool changed_ = false;
+};
+
+// A disk that takes no more than `bytes` in any file this process writes (RLIMIT_FSIZE), with
+// SIGXFSZ ignored so the write fails with EFBIG like a full disk's ENOSPC.
+class DiskFullAfter {
+ public:
+  explicit DiskFullAfter(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    old_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit low = saved_;
+    low.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &low);
+  }
+  ~DiskFullAfter() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, old_);
+  }
+
+ private:
+  rlimit saved_{};
+  void (*old_)(int) = nullptr;
+};
+
+mode_t ModeOf(const std::string& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0 ? st.st_mode : 0;
+}
+
+// A snapshot whose file cannot be made or written names the file and the system's reason instead
+// of asking to close the file, and a full disk leaves no empty file behind: each case starts from
+// a complete earlier snapshot, or none.
+TEST_F(ConfigSnapshotWindow, FileFaultsNameTheFileAndTheReason) {
+  F->FoundIds.Count = 1;
+  const std::string folder = Folder.Path() + "/ConfigLog";
+  const std::string kept = IncompleteFilePath(Snapshot(1));
+  const std::string q = "\u201C", e = "\u201D";
+  struct Case {
+    const char* Name;
+    bool Earlier;
+    mode_t EarlierMode;
+    std::function<void()> Before;
+    std::vector<std::string> Messages;
+  };
+  const std::vector<Case> cases = {
+      {"full disk", true, 0644, nullptr,
+       {"Cannot write " + q + kept + e + ": File too large; it is removed, and the earlier " + q + Snapshot(1) + e +
+            " is unchanged.",
+        "Error - ID1", "Done"}},
+      {"full disk, no earlier snapshot", false, 0, nullptr,
+       {"Cannot write " + q + kept + e + ": File too large; it is removed, and there was no earlier " + q +
+            Snapshot(1) + e + ".",
+        "Error - ID1", "Done"}},
+      {"folder is a file", false, 0,
+       [&] {
+         std::filesystem::remove_all(folder);
+         WriteFile(folder, "not a folder");
+       },
+       {"Cannot create " + q + kept + e + ": Not a directory.", "Error - ID1", "Done"}},
+      {"read-only folder", false, 0, [&] { ::chmod(folder.c_str(), 0555); },
+       {"Cannot create " + q + kept + e + ": Permission denied.", "Error - ID1", "Done"}},
+      {"read-only folder and snapshot", true, 0444, [&] { ::chmod(folder.c_str(), 0555); },
+       {"Cannot create " + q + kept + e + ": Permission denied; nor write " + q + Snapshot(1) + e +
+            " in place: Permission denied.",
+        "Error - ID1", "Done"}},
+  };
+  const std::string earlier = "Name,Address,Value\r\nkept,1,2\r\n";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directory(folder);
+    if (c.Earlier) {
+      WriteFile(Snapshot(1), earlier);
+      ::chmod(Snapshot(1).c_str(), c.EarlierMode);
+    }
+    if (c.Before) c.Before();
+    {
+      PermissionsHold hold;
+      std::unique_ptr<DiskFullAfter> full;
+      if (std::string(c.Name).rfind("full disk", 0) == 0) full = std::make_unique<DiskFullAfter>(40);
+      ClickDuringPolling("Image_SaveGridSet", {});
+    }
+    EXPECT_EQ(Dialogs.Messages(), c.Messages);
+    EXPECT_TRUE(Wire().empty());  // the first rows fail before any register is read
+    EXPECT_FALSE(FileExists(kept));
+    if (c.Earlier) {
+      EXPECT_EQ(ReadFile(Snapshot(1)), earlier);
+    } else {
+      EXPECT_FALSE(std::filesystem::exists(Snapshot(1)));
+    }
+    ::chmod(folder.c_str(), 0755);
+  }
+}
+
+// A folder that takes no new file but holds a writable snapshot: the snapshot is written in place,
+// as it always was there, and the user is told that the earlier file is not kept.
+TEST_F(ConfigSnapshotWindow, FolderWithoutNewFilesIsWrittenInPlace) {
+  F->FoundIds.Count = 1;
+  const std::string folder = Folder.Path() + "/ConfigLog";
+  std::filesystem::create_directory(folder);
+  WriteFile(Snapshot(1), "Name,Address,Value\r\nold,1,2\r\n");
+  ::chmod(folder.c_str(), 0555);
+  {
+    PermissionsHold hold;
+    ClickDuringPolling("Image_SaveGridSet", {});
+  }
+  ::chmod(folder.c_str(), 0755);
+  EXPECT_EQ(Dialogs.Messages(), (std::vector<std::string>{"The folder of \u201C" + Snapshot(1) +
+                                                          "\u201D takes no new file (Permission denied): the file "
+                                                          "is written in place, and the earlier file is not kept.",
+                                                          "Done"}));
+  EXPECT_EQ(ReadFile(Snapshot(1)),
+            "Name,Address,Value\r\n"
+            "Config page,0,\"Protection, voltage\"\r\n"
+            "Grid Voltage,33552,2400\r\n"
+            "Night Mode,48158,65\r\n"
+            "Far,70000,beyond\r\n"
+            "PM,799,100\r\n");
+  EXPECT_FALSE(FileExists(IncompleteFilePath(Snapshot(1))));
+}
+
+// The retake takes the earlier snapshot's permissions (and owner, where the process may give it);
+// a snapshot path that is a link keeps its link, and the file it names gets the new snapshot.
+TEST_F(ConfigSnapshotWindow, RetakeKeepsPermissionsAndLinks) {
+  F->FoundIds.Count = 1;
+  const std::string folder = Folder.Path() + "/ConfigLog";
+  std::filesystem::create_directory(folder);
+  WriteFile(Snapshot(1), "old\r\n");
+  ::chmod(Snapshot(1).c_str(), 0604);
+  const bool root = ::geteuid() == 0;
+  if (root) {
+    ASSERT_EQ(::chown(Snapshot(1).c_str(), 65534, 65534), 0);
+  }
+  ClickDuringPolling("Image_SaveGridSet", {});
+  ASSERT_EQ(Dialogs.Messages(), (std::vector<std::string>{"Done"}));
+  const std::string taken = ReadFile(Snapshot(1));
+  EXPECT_EQ(taken.rfind("Name,Address,Value\r\n", 0), 0u) << taken;
+  EXPECT_EQ(ModeOf(Snapshot(1)) & 07777, 0604u);
+  if (root) {
+    struct stat st {};
+    ASSERT_EQ(::stat(Snapshot(1).c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 65534u);
+    EXPECT_EQ(st.st_gid, 65534u);
+  }
+
+  // Config_ID1.csv -> ../kept/one.csv, a link relative to its folder; and a link to a link.
+  std::filesystem::create_directory(Folder.Path() + "/kept");
+  const std::string target = Folder.Path() + "/kept/one.csv";
+  for (bool chain : {false, true}) {
+    SCOPED_TRACE(chain ? "link to a link" : "link");
+    std::filesystem::remove(Snapshot(1));
+    std::filesystem::remove(Folder.Path() + "/kept/middle.csv");
+    WriteFile(target, "old\r\n");
+    ::chmod(target.c_str(), 0600);
+    if (chain) {
+      std::filesystem::create_symlink("one.csv", Folder.Path() + "/kept/middle.csv");
+      std::filesystem::create_symlink("../kept/middle.csv", Snapshot(1));
+    } else {
+      std::filesystem::create_symlink("../kept/one.csv", Snapshot(1));
+    }
+    ClickDuringPolling("Image_SaveGridSet", {});
+    EXPECT_EQ(Dialogs.Messages(), (std::vector<std::string>{"Done"}));
+    EXPECT_TRUE(std::filesystem::is_symlink(Snapshot(1)));
+    if (chain) {
+      EXPECT_TRUE(std::filesystem::is_symlink(Folder.Path() + "/kept/middle.csv"));
+    }
+    EXPECT_EQ(ReadFile(target), taken);
+    EXPECT_EQ(ModeOf(target) & 07777, 0600u);
+    EXPECT_FALSE(FileExists(IncompleteFilePath(target)));
+    EXPECT_FALSE(FileExists(IncompleteFilePath(Snapshot(1))));
+  }
+}
+
+// Each row reaches the run's file before the next register is read, so what a run read is there
+// while it runs (and after the process is killed), not only when the file is closed.
+TEST_F(ConfigSnapshotWindow, RowsReachTheFileWhileTheSnapshotRuns) {
+  F->FoundIds.Count = 1;
+  const std::string kept = IncompleteFilePath(Snapshot(1));
+  std::string seen = "(not read)";
+  PostWhen([this] { return Sim.RequestCount() >= 2; }, [&] { seen = ReadFile(kept); });
+  ClickDuringPolling("Image_SaveGridSet", {});
+  EXPECT_EQ(seen,
+            "Name,Address,Value\r\n"
+            "Config page,0,\"Protection, voltage\"\r\n"
+            "Grid Voltage,33552,2400\r\n");
+  EXPECT_EQ(Dialogs.Messages(), (std::vector<std::string>{"Done"}));
 }
 
 TEST(ConfigSnapshotFile, HeadingAddressesKeepTheirTextAndRegistersAreRead) {

@@ -268,7 +268,8 @@ TEST_F(QuarterLogWindow, UnwritableFileSendsNothing) {
   Sim.ClearRequests();
   ClickDuringPolling();
   for (const auto& r : Wire()) EXPECT_NE(r.Function, 6);
-  EXPECT_EQ(Dialogs.Messages(), std::vector<std::string>{"Cannot write " + KeptPath(base)});
+  EXPECT_EQ(Dialogs.Messages(),
+            std::vector<std::string>{"Cannot create \u201C" + KeptPath(base) + "\u201D: Is a directory."});
   EXPECT_FALSE(std::filesystem::exists(LogPath(base)));
 }
 
@@ -277,8 +278,8 @@ TEST_F(QuarterLogWindow, LogThatCannotTakeItsPlaceIsKeptBesideIt) {
   std::filesystem::create_directories(LogPath(base));  // a folder in the log's place
   ClickDuringPolling();
   EXPECT_EQ(Dialogs.Messages(), std::vector<std::string>{"Cannot replace \u201C" + LogPath(base) +
-                                                         "\u201D; the log read now is in \u201C" + KeptPath(base) +
-                                                         "\u201D."});
+                                                         "\u201D (Is a directory); the log read now is in \u201C" +
+                                                         KeptPath(base) + "\u201D."});
   EXPECT_TRUE(std::filesystem::is_directory(LogPath(base)));
   EXPECT_EQ(CrLfLines(KeptPath(base)).size(), 3136u);
 }
