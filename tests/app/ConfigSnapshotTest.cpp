@@ -479,6 +479,21 @@ TEST_F(ConfigSnapshotWindow, RowsReachTheFileWhileTheSnapshotRuns) {
   EXPECT_EQ(Dialogs.Messages(), (std::vector<std::string>{"Done"}));
 }
 
+// A mode whose profile locks writes (the shipped "Monitor") refuses snapshots and uploads alike:
+// nothing is read, written or asked for.
+TEST_F(ConfigSnapshotWindow, LockedModeRefusesSnapshotAndUpload) {
+  F->DesignMode = 0;
+  F->CommandLocked = 1;
+  for (const char* image : {"Image_SaveGridSet", "Image_OpenGridSet"}) {
+    SCOPED_TRACE(image);
+    ClickDuringPolling(image, {});
+    EXPECT_EQ(Dialogs.Messages(), std::vector<std::string>{"Lock: Permission denied"});
+    for (const WireRequest& r : Wire()) EXPECT_NE(r.Register, 33552);
+    EXPECT_FALSE(std::filesystem::exists(Folder.Path() + "/ConfigLog/Config_ID1.csv"));
+    ASSERT_EQ(Dialogs.Records().size(), 2u);  // the access code, then the refusal: no file dialog
+  }
+}
+
 TEST(ConfigSnapshotFile, HeadingAddressesKeepTheirTextAndRegistersAreRead) {
   apptest::TempFolder folder;
   ConfigFilesFolder = folder.Path();
