@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "common/LogView.h"
 #include "common/Wait.h"
@@ -476,15 +477,24 @@ int RunBinProcedure(upgradeTool& engine, const StepViews& views)
     image.ImageBaudRate = 19200;
     image.EffectiveDelay = 200;
     SetEngineBaudShift(engine, 2);
+    // The devices this run serves, judged at its end; a finish from an earlier run does not count.
+    std::vector<int32_t> served;
+    for (int32_t id = 1; id < kUpgradeIds; ++id) {
+        if (!InV3Set(engine, id)) continue;
+        served.push_back(id);
+        engine.DevFinished[At(id)] = 0;
+    }
     // A BIN image carries no device check of its own: each device is asked for its product ID and
     // held to the rule the WiFi path applies, so an image never reaches a product it was not made for.
     const auto pid = static_cast<int32_t>(AddressFromText(image.ProductIdText));
-    for (int32_t id = 1; id < kUpgradeIds; ++id) {
-        if (!InV3Set(engine, id)) continue;
+    for (const int32_t id : served) {
         engine.DevProductId[At(id)] = 0;
-        // The product-ID exchange of discovery, at the rate the device was found at; no answer is
-        // told as the WiFi path tells it.
-        SetEngineBaudShift(engine, engine.DevBaudIndex[At(id)]);
+        // The product-ID exchange of discovery, at the rate the link found the device at (the
+        // setup above has put ID 1 at 19200 for the steps that follow); a device the link has not
+        // found is asked at its table's rate. No answer is told as the WiFi path tells it.
+        const Modbus* link = engine.EngineLink;
+        const bool found = link && (link->IdFound[At(id)] & 0xFF) == id;
+        SetEngineBaudShift(engine, found ? link->IdBaudShift[At(id)] : engine.DevBaudIndex[At(id)]);
         if (BuildQuery(engine, id, CmdProductId) != 0 || Transact(engine, 5, 200, views.Log) != 0) {
             LogEvent(views.Log, "Error - Receive");
             engine.DevSelected[At(id)] = 0;
@@ -501,5 +511,13 @@ int RunBinProcedure(upgradeTool& engine, const StepViews& views)
     }
     SetEngineBaudShift(engine, 2);
     LogLine(views.Log, "In BIN Procedure");
-    return RunTogether(engine, views, 2);
+    int result = RunTogether(engine, views, 2);
+    // Steps 2 to 7 let a device drop out and still return 0: the image is in only where every
+    // device served finished, and a device refused by its product did not.
+    for (const int32_t id : served) {
+        if (engine.DevFinished[At(id)] == 1) continue;
+        LogLineRed(views.Log, "   ID" + Id(id) + ": Not Finished");
+        result = 1;
+    }
+    return result;
 }

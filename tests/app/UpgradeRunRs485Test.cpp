@@ -209,12 +209,42 @@ TEST_F(Rs485RunTest, BinImageRunsTheBinProcedureOnly) {
     EXPECT_EQ(Count("In BIN Procedure"), 1);
     EXPECT_EQ(Count("In V03 Procedure"), 0);  // the serial run does not follow
     EXPECT_EQ(Count("Procedure Stop"), std::string(c.Dialog) == "Failed" ? 1 : 0);
+    // A device refused by its product is one the run did not finish.
+    EXPECT_EQ(Count("   ID1: Not Finished"), std::string(c.Dialog) == "Failed" ? 1 : 0);
     if (std::string(c.Dialog) != "Failed") {
       EXPECT_EQ(FlashOf(1), bin);
     }
     EXPECT_FALSE(C<vcl::TButton>("Btn_UpgradeStart")->Enabled.Get());
     EXPECT_EQ(LogFiles(), ++files);
   }
+}
+
+// The device asked for its internal process is one this run finished. A second run in which no
+// procedure serves the ticked device (its bootloader reports protocol 1) finishes nothing: it must not
+// take the progress of the device the first run finished, which still reports 100 %, for its own.
+TEST_F(Rs485RunTest, OnlyADeviceFinishedInThisRunIsAskedForItsInternalProcess) {
+  Stage();
+  AddDevice(3, 2);
+  ClickStart();
+  ASSERT_EQ(Seen, std::vector<std::string>{"FIRMWARE UPGRADE"}) << Dump();
+  ASSERT_EQ(Engine().ProgressId, 3);
+
+  // A new load: the device tables start again, device 3 is up to date and device 4 is ticked.
+  Engine().DevFinished.fill(0);
+  Engine().DevSelected.fill(0);
+  AddDevice(4, 2);
+  Engine().DevBootVersion[4] = 1;
+  Engine().DevStepOk[4] = 1;
+  C<vcl::TRichEdit>("List_UpgradeEvent")->Lines->Clear();
+  Seen.clear();
+  Sim.ClearRequests();
+  ClickStart();
+  ASSERT_EQ(Seen, std::vector<std::string>{"Failed"}) << Dump();
+  EXPECT_EQ(Count("Error - No Inv ID"), 1) << Dump();
+  EXPECT_EQ(Count("Procedure Stop"), 1);
+  for (const sim::RequestRecord& r : Sim.Requests())
+    EXPECT_FALSE(r.Bytes.size() > 5 && r.Bytes[5] == 0x90) << "a progress query went out";
+  EXPECT_TRUE(Boot->Flash(4).empty());
 }
 
 }  // namespace

@@ -604,7 +604,15 @@ uint16_t BootloaderHandler::ChecksumLocked(const State& s, uint32_t length) cons
     std::vector<uint8_t> bytes;
     for (const auto& [address, block] : s.Flash) bytes.insert(bytes.end(), block.begin(), block.end());
     if (bytes.size() > length) bytes.resize(length);
-    if (s.Config.Checksum == BootChecksum::Concatenated) return CrcFrom(0xFFFF, bytes.data(), bytes.size());
+    BootChecksum kind = s.Config.Checksum;
+    if (kind == BootChecksum::OfImage) {
+        // The frames tell the image's kind: a HEX image's block size is one meta-block byte (at most
+        // 255), while a BIN image goes in 512-byte rows.
+        const bool binRows = std::any_of(s.Flash.begin(), s.Flash.end(),
+                                         [](const auto& entry) { return entry.second.size() == 512; });
+        kind = binRows ? BootChecksum::SeedChained : BootChecksum::Concatenated;
+    }
+    if (kind == BootChecksum::Concatenated) return CrcFrom(0xFFFF, bytes.data(), bytes.size());
     uint16_t crc = 0xFFFF;
     for (size_t at = 0; at < bytes.size(); at += 512) {
         const size_t n = std::min<size_t>(512, bytes.size() - at);

@@ -21,6 +21,7 @@
 namespace sim {
 
 enum class BootChecksum {
+    OfImage,       // as the image it received: SeedChained for BIN rows (512-byte blocks), else Concatenated
     Concatenated,  // one CRC-16/MODBUS over the programmed bytes in address order (as the HEX loader)
     SeedChained,   // per 512-byte block, each seeded by the last result with its bytes swapped (BIN)
 };
@@ -39,7 +40,7 @@ struct BootDevice {
     std::set<int> Refuse;  // discovery commands 0x00..0x04 answered with their refusal
     std::vector<uint8_t> Unlock1;
     std::vector<uint8_t> Unlock2;
-    BootChecksum Checksum = BootChecksum::Concatenated;
+    BootChecksum Checksum = BootChecksum::OfImage;
     uint8_t Bank = 1;
     uint32_t StartAddress = 0;  // what bank select reports; 0: the address asked
     int ProgressMsPerPercent = 100;

@@ -68,6 +68,29 @@ TEST_F(SampleImage, TheReadmesSrecCatCommandMakesTheShippedSample) {
   EXPECT_EQ(made, ReadFile(HELVION_SOURCE_DIR "/tests/sim/sample-firmware.hex"));
 }
 
+TEST_F(SampleImage, TheReadmesSrecCatCommandMakesTheShippedBinSample) {
+  ASSERT_EQ(RunShell("command -v srec_cat > /dev/null"), 0)
+      << "srec_cat is missing: install Debian's srecord (tools/install-deps.sh)";
+  const std::string command = ReadmeCommand("The BIN sample `tests/sim/sample-firmware.bin`");
+  ASSERT_EQ(command.rfind("srec_cat ", 0), 0u) << command;
+  ASSERT_EQ(RunShell("cd '" + Files.Path() + "' && " + command), 0) << command;
+  const std::string made = ReadFile(Files.Path() + "/sample-firmware.bin");
+  ASSERT_EQ(made.size(), 2048u);
+  EXPECT_EQ(made, ReadFile(HELVION_SOURCE_DIR "/tests/sim/sample-firmware.bin"));
+}
+
+TEST_F(SampleImage, BinSampleLoadsWithTheValuesTheReadmeGives) {
+  C<vcl::TEdit>("Edit_HEXPath")->Text = std::string(HELVION_SOURCE_DIR "/tests/sim/sample-firmware.bin");
+  ASSERT_EQ(LoadBinFile(F, Engine()), 0);
+  const std::pair<const char*, const char*> shown[] = {
+      {"L_PRODUCTID", "1"}, {"L_PROCESSOR", "9"}, {"L_HVERSION", "1.00"}, {"L_SVERSION", "1.10"}};
+  for (const auto& [name, text] : shown) EXPECT_EQ(Label(name), text) << name;
+  EXPECT_EQ(Engine().ImageInfo.Length20, 2048);
+  EXPECT_EQ(Cell(1, 1), "80000000");
+  EXPECT_EQ(Cell(1, 4), "80000600");
+  EXPECT_EQ(Cell(1, 5), "");
+}
+
 TEST_F(SampleImage, LoadsWithTheValuesTheReadmeGives) {
   C<vcl::TEdit>("Edit_HEXPath")->Text = std::string(HELVION_SOURCE_DIR "/tests/sim/sample-firmware.hex");
   ASSERT_EQ(LoadHexFile(F, Engine()), 0);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <string>
@@ -44,9 +45,13 @@ class UpgradeWholeRun : public polltest::WindowSimTest {
   std::vector<std::string> Seen;  // Label1 and Label2 of each dialog shown
   apptest::TempFolder ProgramFolder;
 
+  // The rate unit 1 answers the scan's probe at (helvion-sim's units: 9600).
+  int ProbeBaud = 9600;
+
   // The test inverter as helvion-sim sets it up: unit 1 in its normal firmware, product ID 1.
   void AfterPtyOpen() override {
     sim::TestInverterOptions options;
+    options.ProbeBaud = ProbeBaud;
     ASSERT_EQ(sim::SetUpTestInverter(Sim, Path, options, &Boot), "");
   }
   void SetUp() override {
@@ -149,6 +154,30 @@ class UpgradeWholeRun : public polltest::WindowSimTest {
     g->DrawCell(1, RowOf(id));
     const vcl::TRect r = g->CellRect(1, RowOf(id));
     g->UserDblClick((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+  }
+  // A BIN run as a user makes it: the page opened while polling, the file chosen (its rescan finds
+  // unit 1), "Upgrade" clicked.
+  void RunBin(const std::string& path) {
+    OpenUpgradePage(1);
+    LoadThroughDialog(path);
+    ASSERT_TRUE(Dialogs.Messages().empty()) << Dialogs.Messages().front();
+    ASSERT_TRUE(Start()->Enabled.Get());
+    Start()->UserClick();
+  }
+  std::vector<uint8_t> FlashOf(uint8_t id) const {
+    std::vector<uint8_t> out;
+    for (const auto& [address, bytes] : Boot->Flash(id)) out.insert(out.end(), bytes.begin(), bytes.end());
+    return out;
+  }
+  static std::vector<uint8_t> ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  vcl::TColor ColourOf(const std::string& line) const {
+    const auto log = UpgradeLog();
+    const auto at = std::find(log.begin(), log.end(), line);
+    if (at == log.end()) return vcl::clNone;
+    return C<vcl::TRichEdit>("List_UpgradeEvent")->Lines->LineColor(static_cast<int>(at - log.begin()));
   }
   // Frames on the wire with one of these commands (bootloader frames have FF FF as their source).
   int FramesWith(std::set<uint8_t> commands) const {
@@ -271,6 +300,62 @@ TEST_F(UpgradeWholeRun, ATickedDeviceWhoseHardwareDoesNotFitNeverGetsAFrame) {
     EXPECT_TRUE(Boot->Flash(static_cast<uint8_t>(id)).empty());
     EXPECT_EQ(UpgradeEngine->DevFinished[static_cast<size_t>(id)], 0);
   }
+}
+
+// unit 1 as helvion-sim makes it, but answering the scan's probe at 19200.
+class UpgradeWholeRunAt19200 : public UpgradeWholeRun {
+ protected:
+  UpgradeWholeRunAt19200() { ProbeBaud = 19200; }
+};
+
+// The README's BIN run: the sample into `--units 1`, a unit the scan finds at 9600. It is asked for
+// its product there, and takes the image at 19200 with the checksum chained per 512-byte row.
+TEST_F(UpgradeWholeRun, BinSampleIntoAUnitAt9600EndsCompleted) {
+  const std::string path = HELVION_SOURCE_DIR "/tests/sim/sample-firmware.bin";
+  RunBin(path);
+  ASSERT_EQ(Seen, std::vector<std::string>{"FIRMWARE UPGRADE COMPLETED"}) << Dump();
+  EXPECT_EQ(F->Link.IdBaudShift[1], 1);
+  EXPECT_EQ(Count("PID: 1"), 1) << Dump();
+  EXPECT_EQ(Count("In BIN Procedure"), 1);
+  EXPECT_EQ(Count("   ID1: Check SUM CRC& Bank Close OK"), 1);
+  EXPECT_EQ(Count("   ID1: Not Finished"), 0);
+  EXPECT_EQ(FlashOf(1), ReadBytes(path));
+  ASSERT_FALSE(Boot->Flash(1).empty());
+  EXPECT_EQ(Boot->Flash(1).begin()->first, 0x80000000u);
+  EXPECT_EQ(UpgradeEngine->DevFinished[1], 1);
+  EXPECT_FALSE(Start()->Enabled.Get());
+}
+
+TEST_F(UpgradeWholeRunAt19200, BinImageIntoAUnitAt19200EndsCompleted) {
+  M = imagetest::Meta{};
+  M.ProductId = 1;
+  M.Processor = 9;
+  const std::vector<uint8_t> bin = imagetest::BinWithMeta(M, 3072, 1100, 41);
+  const std::string path = Files.Path() + "/fw.BIN";
+  std::ofstream(path, std::ios::binary) << std::string(bin.begin(), bin.end());
+  RunBin(path);
+  ASSERT_EQ(Seen, std::vector<std::string>{"FIRMWARE UPGRADE COMPLETED"}) << Dump();
+  EXPECT_EQ(F->Link.IdBaudShift[1], 2);
+  EXPECT_EQ(Count("PID: 1"), 1) << Dump();
+  EXPECT_EQ(Count("   ID1: Check SUM CRC& Bank Close OK"), 1);
+  EXPECT_EQ(FlashOf(1), bin);
+  EXPECT_EQ(UpgradeEngine->DevFinished[1], 1);
+}
+
+// A device that answers the bank close with another checksum drops out of the last steps and stays in
+// its bootloader: the run ends "Failed" and names it.
+TEST_F(UpgradeWholeRun, BinRunWhoseDeviceDropsOutEndsFailedNamingIt) {
+  Boot->PushFault({sim::BootFaultKind::Replace, 0x13, 1, 0, sim::BootAnswer(1, 0x13, {0x00, 0xCD, 0x76}), -1});
+  RunBin(HELVION_SOURCE_DIR "/tests/sim/sample-firmware.bin");
+  ASSERT_EQ(Seen, std::vector<std::string>{"Failed "}) << Dump();
+  EXPECT_EQ(Count("   ID1: INV_CheckSUM - 0x76CD"), 5) << Dump();
+  EXPECT_EQ(Count("   ID1: Check SUM CRC& Bank Close Error"), 5);
+  EXPECT_EQ(Count("   ID1: Not Finished"), 1);
+  EXPECT_EQ(ColourOf("   ID1: Not Finished"), vcl::clRed);
+  EXPECT_EQ(Count("Procedure Stop"), 1);
+  EXPECT_EQ(FramesWith({0x14}), 0);
+  EXPECT_TRUE(Boot->InBootloader(1));
+  EXPECT_EQ(UpgradeEngine->DevFinished[1], 0);
 }
 
 }  // namespace
