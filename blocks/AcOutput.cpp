@@ -29,6 +29,7 @@ constexpr int32_t kTerminalCoil = 24649;         // ON: three-phase three-wire
 constexpr int32_t kAcWindow = 49152;             // x30: total, phases R S T (4 words each), ..., L-L at 27-29
 constexpr int32_t kAcWindowWords = 30;
 constexpr int kLineToLineWord = 27;
+constexpr int32_t kOutputTotalsWords = 11;       // the total and phases R S T through phase T's current
 constexpr int32_t kStandAloneWindow = 49167;     // x16: U-W, U-O, W-O (4 words each)
 constexpr int32_t kLineVoltageWindow = 3328;     // x6: L1-L2, L1-N, ..., S-T at word 5
 constexpr int32_t kMaxOutputWindow = 49215;      // x12: maxima of R S T (4 words each)
@@ -73,17 +74,22 @@ Decoded TakeWiring(BlockCall& call, FieldUi&) {
 
 int VoltageField(int p) { return 1 + 4 * p; }  // in the window read's field list (0 is the total)
 
-Decoded ShowLineToLineAndTotal(BlockCall& call, FieldUi& ui) {
+// The three phase currents of the AC window (words 2, 6, 10) added as shown, in 32 bits: a large
+// total is not cut to 16 bits. The unit is the caller's.
+std::string TotalOutputCurrent(const BlockCall& call) {
   const MainState& s = call.State;
-  if (s.ShowAcMode == 1)
-    for (int p = 0; p < 3; ++p) ui.Label(1, VoltageField(p))->Caption = Text(call, kLineToLineWord + p, Fmt::Volt, " V");
-  // The three currents as shown, added in 32 bits: a large total is not cut to 16 bits.
   int32_t sum = 0;
   for (int p = 0; p < 3; ++p) {
     const uint16_t w = call.Word(2 + 4 * p);
     sum += s.SignedValues == 1 ? static_cast<int16_t>(w) : static_cast<int32_t>(w);
   }
-  ui.Find<vcl::TLabel>("Label_TotalOutputCurrent")->Caption = FormatScaledRaw(sum, s.ScaleIac, 0) + "A";
+  return FormatScaledRaw(sum, s.ScaleIac, 0);
+}
+
+Decoded ShowLineToLineAndTotal(BlockCall& call, FieldUi& ui) {
+  if (call.State.ShowAcMode == 1)
+    for (int p = 0; p < 3; ++p) ui.Label(1, VoltageField(p))->Caption = Text(call, kLineToLineWord + p, Fmt::Volt, " V");
+  ui.Find<vcl::TLabel>("Label_TotalOutputCurrent")->Caption = TotalOutputCurrent(call) + "A";
   return Decoded::Next;
 }
 
@@ -283,9 +289,15 @@ struct TotalUi {
 
 using TotalRow = blocks::RequestRow<TotalUi>;
 
-// The input and output totals are read here only while their own panels do not show them.
+bool PagedView(const MainState& s) { return s.ShowAcMode == 2 || s.ShowAcMode == 3; }
+
+// The input and output totals are read here only while their own panels do not show them. The paged
+// views write no output totals at all, so there they are read here whatever Output 1 shows.
 bool Dc1Hidden(BlockCall&, TotalUi& ui, blocks::NoScratch&) { return !ui.Dc1->Visible.Get(); }
-bool Ac1Hidden(BlockCall&, TotalUi& ui, blocks::NoScratch&) { return !ui.Ac1->Visible.Get(); }
+bool Ac1HiddenOutsidePagedView(BlockCall& call, TotalUi& ui, blocks::NoScratch&) {
+  return !PagedView(call.State) && !ui.Ac1->Visible.Get();
+}
+bool InPagedView(BlockCall& call, TotalUi&, blocks::NoScratch&) { return PagedView(call.State); }
 
 Decoded ShowInputPower(BlockCall& call, TotalUi& ui, blocks::NoScratch&) {
   ui.InputPower->Caption = Text(call, 0, Fmt::Power, " W");
@@ -298,6 +310,12 @@ Decoded ShowOutputPower(BlockCall& call, TotalUi& ui, blocks::NoScratch&) {
   return Decoded::Next;
 }
 void EmptyOutputCurrent(BlockCall&, TotalUi& ui, blocks::NoScratch&) { ui.OutputCurrent->Caption = ""; }
+
+Decoded ShowOutputTotals(BlockCall& call, TotalUi& ui, blocks::NoScratch&) {
+  ui.OutputPower->Caption = Text(call, 0, Fmt::Power, " W");
+  ui.OutputCurrent->Caption = TotalOutputCurrent(call) + " A";
+  return Decoded::Next;
+}
 
 // Zero counts as positive; the sign flag swaps which word a positive value gets.
 const char* ReactivePrefix(int32_t value, int32_t signFlag) {
@@ -329,8 +347,13 @@ const blocks::RegisterBlock<TotalUi>& TotalPowerBlock() {
                    .Register = kAcWindow,
                    .CountOrValue = 1,
                    .OnValid = ShowOutputPower,
-                   .When = Ac1Hidden,
+                   .When = Ac1HiddenOutsidePagedView,
                    .Always = EmptyOutputCurrent},
+          TotalRow{.Function = 4,
+                   .Register = kAcWindow,
+                   .CountOrValue = kOutputTotalsWords,
+                   .OnValid = ShowOutputTotals,
+                   .When = InPagedView},
           TotalRow{.Function = 4, .Register = kReactiveWindow, .CountOrValue = 2, .OnValid = ShowReactive, .EndOnInvalid = true},
       });
   return *block;

@@ -51,12 +51,26 @@ class EveryPageSim : public polltest::WindowSimTest {
   }
   void SetUp() override {
     WindowSimTest::SetUp();
+    ShowWindow();
+  }
+  void ShowWindow() {
     F->WindowState = vcl::wsNormal;
     // Tall enough that each page's picture shows its panels whole.
     F->Width = 1280;
     F->Height = 2000;
     F->Show();
     vcl::Application->ProcessMessages();
+  }
+  // A new window, as a fresh start of the program gives: no text one mode showed is left for the next.
+  void FreshWindow() {
+    F->Link.SerialPort.Close();
+    F->Link.TcpClient.Cleanup();
+    vcl::Application->ProcessMessages();
+    form_.reset();
+    Form_Main = nullptr;
+    F = MakeWindow();
+    HideAllGroups();
+    ShowWindow();
   }
   void TearDown() override {
     WindowSimTest::TearDown();
@@ -119,13 +133,16 @@ class EveryPageSim : public polltest::WindowSimTest {
   }
 
   // The Main page reads as a running inverter: versions, state, power, a clock and dated energies.
-  void ExpectLiveMainPage(const std::string& shot) const {
+  // The output totals come from the combined phase read, or in the paged (engineer) view from the
+  // total power block, each in its own format.
+  void ExpectLiveMainPage(const std::string& shot, bool pagedView) const {
     SCOPED_TRACE(shot);
     auto shows = [this](const char* name) { return screenshot::LabelShows(F, name); };
     EXPECT_EQ(shows("Label_Display_Rev"), "V2.05");
     EXPECT_EQ(shows("Label_ARC_Rev"), "V1.04");
     EXPECT_EQ(shows("Label_InvStatus"), "On Grid(2)");
-    EXPECT_EQ(shows("Label_TotalOutputPower"), "8233W");
+    EXPECT_EQ(shows("Label_TotalOutputPower"), pagedView ? "8233 W" : "8233W");
+    EXPECT_EQ(shows("Label_TotalOutputCurrent"), pagedView ? "35.73 A" : "35.73A");
     EXPECT_EQ(shows("Label_TotalInputPower"), "8427W");
     EXPECT_EQ(shows("Label_PacR"), "2746 W");
     EXPECT_EQ(shows("Label_Pdc1"), "1409 W");
@@ -139,7 +156,7 @@ class EveryPageSim : public polltest::WindowSimTest {
 
   // Opens the port and, once a whole pass has run with the page shown, looks, keeps the picture
   // and closes.
-  void PollPage(const std::string& shot, bool mainPage = false) {
+  void PollPage(const std::string& shot, bool mainPage = false, bool pagedView = false) {
     ReadyPort();
     Sim.ClearRequests();
     const uint32_t start = F->PassNumber;
@@ -153,7 +170,7 @@ class EveryPageSim : public polltest::WindowSimTest {
                  for (const auto& l : labels) names += " " + l;
                  ADD_FAILURE() << shot << ": " << group << ":" << names;
                }
-               if (mainPage) ExpectLiveMainPage(shot);
+               if (mainPage) ExpectLiveMainPage(shot, pagedView);
                screenshot::SaveShot(F, shot);
                close->Click();
              });
@@ -176,6 +193,7 @@ struct ModeCase {
   const char* Mode;
   const char* Code;  // the access code that opens the Config and Ctrl pages
   bool Design;
+  bool PagedView;  // the profile's AC view is the paged one (ShowAcMode 2)
 };
 
 std::string FileText(const fs::path& path) {
@@ -185,6 +203,7 @@ std::string FileText(const fs::path& path) {
 
 // Monitor and Engineer show the pages of an access level at a time; the design mode MoonRiver shows
 // all seven. The reset mode MoonTide-Clear loads the layouts of MoonTide/Clear, which are MoonRiver's.
+// Each mode starts in a fresh window, so a value only another mode reads cannot pass for this one's.
 TEST_F(EveryPageSim, NoLabelLeftUnfilledOnAnyPage) {
   for (int page = 0; page < 7; ++page) {
     const std::string name = "MonitorSet" + std::to_string(page) + ".ZRV";
@@ -193,11 +212,14 @@ TEST_F(EveryPageSim, NoLabelLeftUnfilledOnAnyPage) {
         << name << ": the reset mode's layouts differ from MoonRiver's; poll them too";
   }
   const ModeCase cases[] = {
-      {"Monitor", "1357", false}, {"Monitor", "2468", false}, {"Monitor", "9753", false},
-      {"Engineer", "1357", false}, {"Engineer", "2468", false}, {"Engineer", "9753", false},
-      {"MoonRiver", "9753", true},
+      {"Monitor", "1357", false, false},  {"Monitor", "2468", false, false},  {"Monitor", "9753", false, false},
+      {"Engineer", "1357", false, true},  {"Engineer", "2468", false, true},  {"Engineer", "9753", false, true},
+      {"MoonRiver", "9753", true, true},
   };
+  std::string lastMode;
   for (const ModeCase& c : cases) {
+    if (!lastMode.empty() && lastMode != c.Mode) FreshWindow();
+    lastMode = c.Mode;
     if (c.Design) Dialogs.PushText(c.Code);
     Choose(c.Mode);
     const int level = c.Code[0] == '1' ? 1 : c.Code[0] == '2' ? 2 : 3;
@@ -210,7 +232,7 @@ TEST_F(EveryPageSim, NoLabelLeftUnfilledOnAnyPage) {
       const int file = c.Design || tab == 0 ? tab : tab + 2 * (level - 1);
       const std::string layout = std::string(c.Mode) + "/MonitorSet" + std::to_string(file) + ".ZRV";
       ASSERT_EQ(SettingFilePath, base_.Path() + "/" + layout) << c.Code;
-      PollPage(std::string("every-page-") + c.Mode + "-" + std::to_string(file) + ".png", tab == 0);
+      PollPage(std::string("every-page-") + c.Mode + "-" + std::to_string(file) + ".png", tab == 0, c.PagedView);
     }
   }
 }

@@ -41,6 +41,16 @@ class AcOutput : public polltest::WindowSimTest {
     F->ShowAcMode = 0;
   }
   void ShowGroup(const char* name, bool on = true) { F->Bind<vcl::TPanel>(name)->Visible = on; }
+  // A new window as the program starts with: every value label reads "??" again.
+  void FreshWindow() {
+    F->Link.SerialPort.Close();
+    vcl::Application->ProcessMessages();
+    form_.reset();
+    Form_Main = nullptr;
+    F = MakeWindow();
+    HideAllGroups();
+    Defaults();
+  }
   void ExpectCaptions(const std::vector<std::pair<const char*, const char*>>& shown) {
     for (const auto& [label, text] : shown) EXPECT_EQ(Caption(label), text) << label;
   }
@@ -384,6 +394,60 @@ TEST_F(AcOutput, TotalPowerReadsTheTotalsOnlyWhereTheirPanelsAreHidden) {
   ASSERT_EQ(ReadTotalPower(F->Context, 0), 0);
   ExpectCaptions({{"Label_TotalOutputPower", "kept"}, {"Label_TotalOutputCurrent", ""}, {"Label_Q_Sum", "Cap 1500 Var"},
                   {"Label_PowerFactor", "Cap 0.95"}});
+}
+
+// The paged views write no output totals of their own: the total power block reads them, current
+// included, from the first pass of a fresh window, whether Output 1 shows or not. The combined views
+// keep their reads: the phase block's totals while Output 1 shows, else the power alone.
+TEST_F(AcOutput, OutputTotalsOfEveryViewFromAFreshWindow) {
+  struct Case {
+    const char* What;
+    int32_t Mode;
+    bool Ac1;
+    std::vector<WireRequest> Pass;
+    const char* Power;
+    const char* Current;
+  };
+  const std::vector<WireRequest> input{{1, 4, 45056, 1}}, reactive{{1, 4, 49248, 2}};
+  const std::vector<WireRequest> totals{{1, 4, 49152, 11}}, powerAlone{{1, 4, 49152, 1}};
+  const std::vector<WireRequest> combined{{1, 1, 24649, 1}, {1, 4, 49152, 30}};
+  const Case cases[] = {
+      {"engineer", 2, true, Join({PagedPhase(0), input, totals, reactive}), "3000 W", "37.05 A"},
+      {"engineer, output 1 hidden", 2, false, Join({input, totals, reactive}), "3000 W", "37.05 A"},
+      {"single phase", 3, true, Join({PagedPhase(0), input, totals, reactive}), "3000 W", "37.05 A"},
+      {"single phase, output 1 hidden", 3, false, Join({input, totals, reactive}), "3000 W", "37.05 A"},
+      {"combined, four-wire", 0, true, Join({combined, input, reactive}), "3000W", "37.05A"},
+      {"combined, three-wire", 1, true, Join({combined, input, reactive}), "3000W", "37.05A"},
+      {"combined, output 1 hidden", 0, false, Join({input, powerAlone, reactive}), "3000 W", ""},
+      {"combined three-wire, output 1 hidden", 1, false, Join({input, powerAlone, reactive}), "3000 W", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    FreshWindow();
+    ASSERT_EQ(Caption("Label_TotalOutputPower"), "??");
+    ASSERT_EQ(Caption("Label_TotalOutputCurrent"), "??");
+    ShowGroup("Group_TotalPower");
+    ShowGroup("Group_GetAC1", c.Ac1);
+    F->ShowAcMode = c.Mode;
+    Sim.ClearRequests();
+    PollUntil(c.Pass.size());
+    EXPECT_EQ(Wire(), c.Pass);
+    EXPECT_EQ(Caption("Label_TotalOutputPower"), c.Power);
+    EXPECT_EQ(Caption("Label_TotalOutputCurrent"), c.Current);
+  }
+
+  // In the paged view an invalid reply leaves both totals as the last valid read showed them.
+  F->ShowAcMode = 2;
+  ShowGroup("Group_GetDC1");
+  OpenLinkDirect();
+  ASSERT_EQ(ReadTotalPower(F->Context, 0), 0);
+  ExpectCaptions({{"Label_TotalOutputPower", "3000 W"}, {"Label_TotalOutputCurrent", "37.05 A"}});
+  SetInputs(Sim, 49152, {4000});
+  Sim.PushFault(sim::Fault::Of(sim::FaultKind::Exception, 2));
+  Sim.ClearRequests();
+  ASSERT_EQ(ReadTotalPower(F->Context, 0), 0);
+  EXPECT_EQ(Wire(), Join({totals, reactive}));
+  ExpectCaptions({{"Label_TotalOutputPower", "3000 W"}, {"Label_TotalOutputCurrent", "37.05 A"}});
 }
 
 // The maxima follow this pass's wiring; only the combined view takes the wiring into ShowAcMode,
