@@ -30,7 +30,8 @@ constexpr int32_t kReclosureFineMax = 300;
 std::optional<EntryValue> ReclosureSplit(WindowContext& ctx, vcl::TObject*) {
   auto* edit = dynamic_cast<vcl::TEdit*>(ctx.Form.FindComponent("Edit_ReclosureSet"));
   if (!edit) return std::nullopt;
-  const std::optional<int32_t> v = TypedInt(edit->Text);
+  // Both registers are shown unsigned: a negative time would be written as a long one.
+  const std::optional<int32_t> v = TypedInt(edit->Text, false);
   if (!v) return std::nullopt;
   if (*v <= kReclosureFineMax) return EntryValue{.Value = (*v * 100) & 0xFFFF, .Register = kReclosureHundredths};
   return EntryValue{.Value = *v, .Register = kReclosureSeconds};

@@ -100,7 +100,7 @@ void AddUserSetJapan3PRows(std::vector<EntryRow>& rows) {
       real("Edit_Japan3P_ReclosureTime", 48154, 100),
       // Editable: a typed text that names no item posts nothing.
       ComboRow("Combo_Japan3P_ActivePowerMode", ValueRule::Index, 798),
-      EnterRow("Edit_Japan3P_PowerManage", ValueRule::StrictInt, 799),
+      EnterRow("Edit_Japan3P_PowerManage", ValueRule::StrictInt, 799).ShownSigned(),
       num("Edit_Japan3P_PowerManageTime", 48514),
       real("Edit_Japan3P_UHighOff", 33552, 10),
       real("Edit_Japan3P_UHighOffTime", 33553, 100),
@@ -116,7 +116,7 @@ void AddUserSetJapan3PRows(std::vector<EntryRow>& rows) {
       real("Edit_Japan3P_ReactivePF", 48791, 100),
       real("Edit_Japan3P_ReactiveSuppressVoltage", 48792, 10),
       num("Edit_Japan3P_SuppressLevel", 48793),
-      real("Edit_Japan3P_PowerSuppress", 48769, 100),
+      real("Edit_Japan3P_PowerSuppress", 48769, 100).ShownSigned(),  // a cos phi shown Ind/Cap
   };
   rows.insert(rows.end(), table.begin(), table.end());
 }

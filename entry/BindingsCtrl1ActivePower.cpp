@@ -20,7 +20,7 @@ void AddCtrl1ActivePowerRows(std::vector<EntryRow>& rows) {
   const std::vector<EntryRow> table = {
       // Group_ActivePower
       Index("Combo_PowerManageMode", 798),
-      Strict("Edit_PowerManage", 799),
+      Strict("Edit_PowerManage", 799).ShownSigned(),  // a percentage shown signed
       Strict("Edit_RampUp", 864),
       Int("Edit_ActiveSlope", 48514),
       Int("Edit_ActiveSlopeFall", 48527),

@@ -65,8 +65,8 @@ void AddCtrl1RideThroughRows(std::vector<EntryRow>& rows) {
       ComboRow("Combo_VDE4110RescueMode", ValueRule::IndexTable, 25412).WithTable({0, 2, 3, 4, 5}),
       Int("Edit_VDE4110RescueDisConnectTime", 25413),
       Int("Edit_VDE4110RescueP", 25422),
-      Int("Edit_VDE4110RescueQ", 25423),
-      Real("Edit_VDE4110RescueCosphi", 25424, 1000),
+      Int("Edit_VDE4110RescueQ", 25423).ShownSigned(),
+      Real("Edit_VDE4110RescueCosphi", 25424, 1000).ShownSigned(),
       ClickRow("Btn_COMM_Fail_Unlock", ValueRule::Const, 25411, 128),
       // Group_Japan_RemoteCtrl, Group_AntiPid
       Index("Combo_Japan_RemoteCtrlMode", 25409),

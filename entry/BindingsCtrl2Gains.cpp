@@ -82,7 +82,7 @@ void AddCtrl2GainsRows(std::vector<EntryRow>& rows) {
       Relay(EnterRow("Edit_RelayOP1", ValueRule::Real, 52743, 100)),
       Relay(EnterRow("Edit_RelayDuration1", ValueRule::Int, 52744)),
       Relay(EnterRow("Edit_RelayMD1", ValueRule::Int, 52745)),
-      Relay(EnterRow("Edit_Relay1Temp1", ValueRule::RealAway0002, 52746)),
+      Relay(EnterRow("Edit_Relay1Temp1", ValueRule::RealAway0002, 52746).ShownSigned()),
   };
   rows.insert(rows.end(), table.begin(), table.end());
 }

@@ -89,7 +89,8 @@ void AddMainPageRows(std::vector<EntryRow>& rows) {
       [] {
         EntryRow r = EnterRow("Edit_MaxApparentPower", ValueRule::Int, 48166);
         r.RatedPowerDivisor = true;
-        return r;
+        // Shown as the other powers are: signed only when the model's values are.
+        return r.ShownAs(WordReading::SignedWhenSignedValues);
       }(),
   };
   rows.insert(rows.end(), table.begin(), table.end());

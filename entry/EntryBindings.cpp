@@ -48,6 +48,20 @@ std::string FormatUnits(int64_t value, int32_t scale) {
 
 bool InRegisterRange(int64_t v) { return v >= kRegisterMin && v <= kRegisterMax; }
 
+// What a register holds as the page shows it: a word shown unsigned cannot take a negative value
+// (-5 V would be written as 6548.6 V), nor a word shown signed one above 32767.
+struct WordRange {
+  int64_t Lo, Hi;
+  bool Holds(int64_t v) const { return v >= Lo && v <= Hi; }
+};
+WordRange RangeShown(bool shownSigned) { return shownSigned ? WordRange{-32768, 32767} : WordRange{0, 65535}; }
+
+std::string RangeText(int64_t lo, int64_t hi, int32_t scale) {
+  if (scale < 1) scale = 1;
+  const std::string from = lo == 0 ? "0" : FormatUnits(lo, scale);
+  return "Please input a number from " + from + " to " + FormatUnits(hi, scale);
+}
+
 std::string ControlText(vcl::TComponent* c) {
   if (auto* e = dynamic_cast<vcl::TCustomEdit*>(c)) return e->Text;
   if (auto* cb = dynamic_cast<vcl::TComboBox*>(c)) return cb->Text;
@@ -188,15 +202,36 @@ std::optional<int64_t> RuleValue(WindowContext& ctx, const EntryRow& row, vcl::T
 
 }  // namespace
 
-std::string RegisterRangeText(int32_t scale) {
-  if (scale < 1) scale = 1;
-  return "Please input a number from " + FormatUnits(kRegisterMin, scale) + " to " + FormatUnits(kRegisterMax, scale);
+std::string RegisterRangeText(int32_t scale) { return RangeText(kRegisterMin, kRegisterMax, scale); }
+
+std::string RegisterRangeText(int32_t scale, bool shownSigned, int64_t multiplier) {
+  const WordRange r = RangeShown(shownSigned);
+  return RangeText(r.Lo * multiplier, r.Hi * multiplier, scale);
+}
+
+bool RowShownSigned(const WindowContext& ctx, const EntryRow& row) {
+  if (!row.SignSelector.empty()) return true;
+  switch (row.Reading) {
+    case WordReading::Unsigned: return false;
+    case WordReading::Signed: return true;
+    case WordReading::SignedWhenSignedValues: return ctx.State.SignedValues == 1;
+  }
+  return false;
 }
 
 std::optional<int32_t> TypedInt(const std::string& text) {
   auto v = ParseInt(text);
   if (!v || !InRegisterRange(*v)) {
     vcl::ShowMessage(RegisterRangeText(1));
+    return std::nullopt;
+  }
+  return static_cast<int32_t>(*v);
+}
+
+std::optional<int32_t> TypedInt(const std::string& text, bool shownSigned) {
+  auto v = ParseInt(text);
+  if (!v || !RangeShown(shownSigned).Holds(*v)) {
+    vcl::ShowMessage(RegisterRangeText(1, shownSigned));
     return std::nullopt;
   }
   return static_cast<int32_t>(*v);
@@ -340,21 +375,24 @@ bool RunEntryRow(WindowContext& ctx, const EntryRow& row, vcl::TObject* sender) 
       return false;
     }
     int32_t scaleShown = 1;
+    const bool divided = row.RatedPowerDivisor || (row.DivisorWhenSingle && !broadcast);
+    const int64_t divisor = divided && ctx.State.ScalePower != 0 ? ctx.State.ScalePower : 1;
+    // Typed values are judged as the page shows the register, before any Ind/Cap negation.
+    const bool shownSigned = RowShownSigned(ctx, row);
     auto v = RuleValue(ctx, row, src, scaleShown);
     if (!v) {
       // Bad typed text gets the register's message; the other rules have shown theirs already.
-      if (IsTypedRule(row.Rule)) vcl::ShowMessage(RegisterRangeText(scaleShown));
+      if (IsTypedRule(row.Rule)) vcl::ShowMessage(RegisterRangeText(scaleShown, shownSigned, divisor));
       return false;
     }
     value = *v;
-    if (row.RatedPowerDivisor || (row.DivisorWhenSingle && !broadcast))
-      value /= (ctx.State.ScalePower != 0 ? ctx.State.ScalePower : 1);
+    value /= divisor;
     if (row.ClampMax && value > *row.ClampMax) value = *row.ClampMax;
     if (row.ClampMin && value < *row.ClampMin) value = *row.ClampMin;
     if (row.SilentMax && value > *row.SilentMax) return false;
     // A strict integer refuses bad text itself; a number it reads must still fit the register.
-    if ((IsTypedRule(row.Rule) || row.Rule == ValueRule::StrictInt) && !InRegisterRange(value)) {
-      vcl::ShowMessage(RegisterRangeText(scaleShown));
+    if ((IsTypedRule(row.Rule) || row.Rule == ValueRule::StrictInt) && !RangeShown(shownSigned).Holds(value)) {
+      vcl::ShowMessage(RegisterRangeText(scaleShown, shownSigned, divisor));
       return false;
     }
     if (row.Rule == ValueRule::CosPhiStep && ctx.State.CosPhiResolutionFlag == 1) reg = row.Register2;

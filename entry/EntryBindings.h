@@ -63,6 +63,15 @@ enum class ValueRule {
   Custom,             // Compute decides
 };
 
+// How the page shows a setting's word when it reads it back, which is the range a typed value may
+// take: a word shown unsigned holds 0 to 65535, one shown signed -32768 to 32767. Entries with an
+// Ind/Cap list box are shown signed whatever the row says.
+enum class WordReading {
+  Unsigned,
+  Signed,
+  SignedWhenSignedValues,  // a power shown signed only while the model's SignedValues option is 1
+};
+
 // What a Custom rule yields; no EntryValue means nothing is posted. Without a Value the post stores
 // the command (and the register, when there is one) and leaves the pending value as it was.
 struct EntryValue {
@@ -95,6 +104,7 @@ struct EntryRow {
   // Ind/Cap list box beside a signed entry: the value is negated when its top row is "Cap" (1)
   // while ReactiveSignFlag is 0, or "Ind" (0) while it is 1.
   std::string SignSelector{};
+  WordReading Reading = WordReading::Unsigned;
   int32_t Register2 = 0;               // CosPhiStep's thousandths register
   std::vector<std::string> Sources{};  // TopRowTimePair's four list boxes
   std::string Label2{};                // a second label painted red (TopRowTimePair's stop)
@@ -134,6 +144,8 @@ struct EntryRow {
   // Top-row time: start hour, start minute, stop hour, stop minute list boxes.
   EntryRow WithSources(std::vector<std::string> lists) const;
   EntryRow ThenWaits(int32_t ms) const;  // WaitAfterMs
+  EntryRow ShownSigned() const;          // Reading: the read-back shows the word signed
+  EntryRow ShownAs(WordReading reading) const;
 };
 
 // The factories. The command follows the rule: CoilOn/CoilOff 5, ToggleBit 6500, TopRowTimePair
@@ -172,12 +184,19 @@ void PostPending(WindowContext& ctx, int32_t command, std::optional<int32_t> add
 // The setting's label turns red while its value is pending.
 void PaintPending(vcl::TForm& form, const std::string& labelName);
 
+// True when the row's word is shown signed now (its reading, or an Ind/Cap list box beside it).
+bool RowShownSigned(const WindowContext& ctx, const EntryRow& row);
+
 // Typed numbers. Each shows its message and gives no value for text that is not a number or whose
-// scaled value does not fit a 16-bit register (-32768 to 65535, both readings of the word).
+// scaled value does not fit a 16-bit register: -32768 to 65535 (both readings of the word, for a
+// register no page shows), or the one range of the reading given.
 std::optional<int32_t> TypedInt(const std::string& text);
+std::optional<int32_t> TypedInt(const std::string& text, bool shownSigned);
 std::optional<int32_t> TypedReal(const std::string& text, int32_t scale);
-// The message for a value outside what a register holds, in the units typed.
+// The message for a value outside what a register holds, in the units typed (the register's word
+// times `multiplier` and divided by `scale`): both readings of the word, or the one shown.
 std::string RegisterRangeText(int32_t scale);
+std::string RegisterRangeText(int32_t scale, bool shownSigned, int64_t multiplier = 1);
 // What a bit toggle shows when its cached word was not read from the current inverter.
 // What a cos phi step edit shows when the resolution option is neither 0 nor 1.
 inline constexpr const char* kCosPhiResolutionInvalid = "The cos phi resolution option must be 0 or 1";

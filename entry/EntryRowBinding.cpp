@@ -63,6 +63,12 @@ EntryRow ClickRow(std::string control, ValueRule rule, int32_t reg, int32_t valu
   return row;
 }
 
+EntryRow EntryRow::ShownSigned() const { return ShownAs(WordReading::Signed); }
+EntryRow EntryRow::ShownAs(WordReading reading) const {
+  EntryRow r = *this;
+  r.Reading = reading;
+  return r;
+}
 EntryRow EntryRow::Handled(std::string handler) const {
   EntryRow r = *this;
   r.Handler = std::move(handler);

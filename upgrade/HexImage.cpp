@@ -331,13 +331,15 @@ int LoadHexFile(vcl::TForm* form, upgradeTool& engine) {
   const uint32_t rowStep = static_cast<uint32_t>(rowBytes) / ratio;
 
   // The rows run to the last address a staged record fills, so a record that ends past the row of
-  // its first byte is staged whole.
+  // its first byte is staged whole; but no row starts at or above the stated stop, which a
+  // bootloader may take as the end of its flash.
   uint64_t last = stop;
   for (const ImageBlock& r : records)
     if (r.Address <= stop && r.Length > 0)
       last = std::max<uint64_t>(last, static_cast<uint64_t>(r.Address) + static_cast<uint64_t>(r.Length - 1) / ratio);
   if (last > 0xFFFFFFFFu)
     return refuse("Image refused: a record below the stop address runs past the address 0xFFFFFFFF");
+  last = std::min<uint64_t>(last, static_cast<uint64_t>(statedStop) - 1);
   const uint64_t rows64 = (last - start) / rowStep + 1;
   if (rows64 * static_cast<uint64_t>(rowBytes) > kMaxStagedBytes)
     return refuse("Image refused: addresses " + info.StartAddressText + " to 0x" + Hex8(static_cast<uint32_t>(last)) +

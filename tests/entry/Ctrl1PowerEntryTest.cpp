@@ -45,7 +45,7 @@ TEST_F(Ctrl1PowerEntry, EachEntryPostsItsRowThroughItsControl) {
       {"Combo_PROFRMode", "Limit via Current Power", P(48640, 2), "Label_PROFRMode"},
       {"Edit_FacStart", "50.2", P(48642, 5020), "Label_FacStart"},
       {"Edit_PF_ReocveryTime", "600", P(48646, 60000), "Label_PF_ReocveryTime"},
-      {"Edit_PF_ReocveryTime", "-1", P(48646, -100), "Label_PF_ReocveryTime"},
+      {"Edit_PF_ReocveryTime", "0.01", P(48646, 1), "Label_PF_ReocveryTime"},
       {"Edit_FHighOFF1", "51.5", P(33568, 5150), "Label_FHighOFF1"},
       {"Combo_PROFRMode_Under", "Limit via Rated Power", P(48653, 1), "Label_PROFRMode_Under"},
       {"Edit_FacRec_Under", "49.9", P(48651, 4990), "Label_FacRec_Under"},

@@ -146,7 +146,7 @@ TEST_F(Ctrl2Config3Entry, EachEntryPostsItsRowThroughItsControl) {
       {"Edit_PowerLowGain", "4095", P(33545, 4095), "Label_PowerLowGain"},
       {"Edit_VoltHighGainRed", "4103", P(33546, 4103), "Label_VoltHighGainRed"},
       {"Edit_VoltBoundaryRed", "2100", P(33547, 2100), "Label_VoltBoundaryRed"},
-      {"Edit_VoltLowGainRed", "-12", P(33548, -12), "Label_VoltLowGainRed"},
+      {"Edit_VoltLowGainRed", "12", P(33548, 12), "Label_VoltLowGainRed"},
       // Group_Q8NSetting
       {"Radio_EUParallelON", "", Coil(24649, true), ""},
       {"Radio_EUParallelOFF", "", Coil(24649, false), ""},
@@ -192,7 +192,7 @@ TEST_F(Ctrl2Config3Entry, EachEntryPostsItsRowThroughItsControl) {
       {"Combo_RippleBandWidth", "OFF", P(48250, 0), "Label_RippleBandWidth"},
       {"Combo_RippleBandWidth", "1025Hz", P(48250, 1025), "Label_RippleBandWidth"},
       {"Edit_RippleGain", "12", P(48251, 12), "Label_RippleGain"},
-      {"Edit_RipplePhase", "-30", P(48252, -30), "Label_RipplePhase"},
+      {"Edit_RipplePhase", "30", P(48252, 30), "Label_RipplePhase"},
   };
   // Group_MPPTSwitch: MPPT n is coil 24577 + n.
   for (int n = 1; n <= 6; ++n) {

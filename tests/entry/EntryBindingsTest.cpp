@@ -67,21 +67,33 @@ struct RuleCase {
 
 TEST_F(EntryRows, TypedRulesPostTheirValueOrRefuseWhatARegisterCannotHold) {
   const std::vector<RuleCase> cases = {
+      // A register shown unsigned takes 0 .. 65535, one shown signed -32768 .. 32767.
       {"real x10", {.Handler = "Edit_AKeyDown", .Control = "Edit_A", .Rule = ValueRule::Real, .Register = 33552, .Scale = 10},
-       {{"230.5", true, 2305}, {"-1.5", true, -15}, {"abc", false, 0}, {"", false, 0}, {"6553.5", true, -1},
-        {"6553.6", false, 0}, {"-3276.8", true, -32768}, {"-3276.9", false, 0},
+       {{"230.5", true, 2305}, {"-1.5", false, 0}, {"abc", false, 0}, {"", false, 0}, {"6553.5", true, -1},
+        {"6553.6", false, 0}, {"-3276.8", false, 0}, {"0", true, 0}, {"-0.1", false, 0},
         // Exactly the texts the decimal conversion reads: blanks around, a bare point, an exponent.
         {" 5", true, 50}, {"5 ", true, 50}, {"+5", true, 50}, {".5", true, 5}, {"5.", true, 50},
         {"1e2", true, 1000}, {"\t5", false, 0}, {"5\t", false, 0}, {"0x10", false, 0}, {"1e400", false, 0},
         {"inf", false, 0}, {"5e", false, 0}}},
+      {"real x10 shown signed", {.Handler = "Edit_AKeyDown", .Control = "Edit_A", .Rule = ValueRule::Real, .Register = 33552,
+                                 .Scale = 10, .Reading = WordReading::Signed},
+       {{"-1.5", true, -15}, {"-3276.8", true, -32768}, {"-3276.9", false, 0}, {"3276.7", true, 32767},
+        {"3276.8", false, 0}, {"6553.5", false, 0}, {"abc", false, 0}}},
       {"real x100", {.Handler = "Edit_AKeyDown", .Control = "Edit_A", .Rule = ValueRule::Real, .Register = 1, .Scale = 100},
        {{"0.29", true, 29}, {"600", true, -5536}, {"700", false, 0}}},
       {"int", {.Handler = "Edit_AKeyDown", .Control = "Edit_A", .Rule = ValueRule::Int, .Register = 2},
-       {{"65535", true, -1}, {"-1", true, -1}, {"0x10", true, 16}, {"0", true, 0}, {"65536", false, 0},
+       {{"65535", true, -1}, {"-1", false, 0}, {"0x10", true, 16}, {"0", true, 0}, {"65536", false, 0},
         {"-32769", false, 0}, {"12a", false, 0}, {" 5", true, 5}, {"\t5", false, 0}, {"5 ", false, 0},
         {"$FFFF", true, -1}, {"-", false, 0}}},
+      {"int shown signed", {.Handler = "Edit_AKeyDown", .Control = "Edit_A", .Rule = ValueRule::Int, .Register = 2,
+                            .Reading = WordReading::Signed},
+       {{"-1", true, -1}, {"32767", true, 32767}, {"32768", false, 0}, {"65535", false, 0}, {"$FFFF", false, 0},
+        {"-32768", true, -32768}}},
       {"strict int", {.Handler = "Edit_AKeyDown", .Control = "Edit_A", .Rule = ValueRule::StrictInt, .Register = 7},
-       {{"65535", true, -1}, {"-32768", true, -32768}, {"70000", false, 0}, {"-32769", false, 0}}},
+       {{"65535", true, -1}, {"-32768", false, 0}, {"70000", false, 0}, {"-1", false, 0}}},
+      {"strict int shown signed", {.Handler = "Edit_AKeyDown", .Control = "Edit_A", .Rule = ValueRule::StrictInt,
+                                   .Register = 7, .Reading = WordReading::Signed},
+       {{"65535", false, 0}, {"-32768", true, -32768}, {"70000", false, 0}, {"-32769", false, 0}}},
       {"clamp at most", {.Handler = "Edit_AKeyDown", .Control = "Edit_A", .Rule = ValueRule::Real, .Register = 3, .Scale = 100,
                          .ClampMax = 6500},
        {{"70", true, 6500}, {"1000", true, 6500}, {"60", true, 6000}}},
@@ -92,8 +104,11 @@ TEST_F(EntryRows, TypedRulesPostTheirValueOrRefuseWhatARegisterCannotHold) {
                         .SilentMax = 60000},
        {{"600", true, -5536}, {"600.01", false, 0}}},
       {"0.0002 away", {.Handler = "Edit_AKeyDown", .Control = "Edit_A", .Rule = ValueRule::RealAway0002, .Register = 4},
-       {{"0.3", true, 3}, {"-0.3", true, -3}, {"6553.5", true, -1}, {"6553.6", false, 0}, {"abc", false, 0},
+       {{"0.3", true, 3}, {"-0.3", false, 0}, {"6553.5", true, -1}, {"6553.6", false, 0}, {"abc", false, 0},
         {"5 ", true, 50}, {"\t5", false, 0}}},
+      {"0.0002 away shown signed", {.Handler = "Edit_AKeyDown", .Control = "Edit_A", .Rule = ValueRule::RealAway0002,
+                                    .Register = 4, .Reading = WordReading::Signed},
+       {{"-0.3", true, -3}, {"6553.5", false, 0}, {"3276.7", true, 32767}}},
       {"int + 0x8000", {.Handler = "Edit_AKeyDown", .Control = "Edit_A", .Rule = ValueRule::IntPlus0x8000, .Register = 5},
        {{"5", true, static_cast<int16_t>(0x8005)}, {"x", false, 0}}},
       {"range", {.Handler = "Edit_AKeyDown", .Control = "Edit_A", .Rule = ValueRule::IntInRange, .Register = 6, .Lo = 0, .Hi = 100,
@@ -129,18 +144,18 @@ TEST_F(EntryRows, TypedRulesPostTheirValueOrRefuseWhatARegisterCannotHold) {
   }
   // The messages speak in the units typed, and a row's own message wins.
   Dialogs.ClearRecords();
-  BindEntryRows(*Form, Ctx, {cases[1].Row});
+  BindEntryRows(*Form, Ctx, {cases[2].Row});
   edit->OnKeyDown = nullptr;
-  BindEntryRows(*Form, Ctx, {cases[1].Row});
+  BindEntryRows(*Form, Ctx, {cases[2].Row});
   Enter(edit, "700");
-  EXPECT_EQ(Dialogs.Messages(), std::vector<std::string>{"Please input a number from -327.68 to 655.35"});
+  EXPECT_EQ(Dialogs.Messages(), std::vector<std::string>{"Please input a number from 0 to 655.35"});
   for (const char* text : {"6553.6", "abc"}) {
     SCOPED_TRACE(text);
     edit->OnKeyDown = nullptr;
     BindEntryRows(*Form, Ctx, {{.Handler = "Edit_AKeyDown", .Control = "Edit_A", .Rule = ValueRule::RealAway0002, .Register = 4}});
     Dialogs.ClearRecords();
     Enter(edit, text);
-    EXPECT_EQ(Dialogs.Messages(), std::vector<std::string>{"Please input a number from -3276.8 to 6553.5"});
+    EXPECT_EQ(Dialogs.Messages(), std::vector<std::string>{"Please input a number from 0 to 6553.5"});
   }
   edit->OnKeyDown = nullptr;
   BindEntryRows(*Form, Ctx, {cases.back().Row});

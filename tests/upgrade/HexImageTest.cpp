@@ -4,14 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <ostream>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "UpgradeFixture.h"
+#include "sim/BootMarkers.h"
 
 namespace {
 
@@ -605,8 +608,114 @@ TEST(HexRecordChecksum, Table) {
 
 namespace {
 
-// Damaged files: characters changed, lines cut short, dropped or repeated. Every load ends with 0
-// or 1, and a load that fails has staged nothing.
+// What the loading rules make of a HEX text, worked out record by record: 1 when the load refuses
+// it, 0 when it stages it. Reading: a line from ":" on is a record; a bad checksum, a line shorter
+// than its byte count says, or an address that is not hexadecimal ends the load; the end-of-file
+// record ends the reading. Then the meta block must be found and read, and the records must place:
+// a start address above 0, a record below the stop, one that reaches the next (the address unit),
+// and no two records giving one address different bytes.
+int ExpectedLoad(const std::string& text) {
+  struct Rec {
+    uint32_t Address;
+    std::vector<uint8_t> Bytes;
+  };
+  auto digit = [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) ? std::stoi(std::string(1, c), nullptr, 16) : -1; };
+  std::vector<Rec> recs;
+  uint32_t extended = 0;
+  size_t from = 0;
+  while (from <= text.size()) {
+    size_t to = text.find('\n', from);
+    if (to == std::string::npos) to = text.size();
+    std::string line = text.substr(from, to - from);
+    from = to + 1;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.empty() || line[0] != ':') continue;
+    std::vector<int> pairs;
+    for (size_t p = 1; p < line.size(); p += 2) {
+      const int hi = digit(line[p]), lo = p + 1 < line.size() ? digit(line[p + 1]) : -2;
+      pairs.push_back(lo == -2 ? std::max(hi, 0) : (hi < 0 || lo < 0 ? 0 : hi * 16 + lo));
+    }
+    int sum = 0;
+    for (size_t i = 0; i + 1 < pairs.size(); ++i) sum += pairs[i];
+    if (pairs.empty() || pairs.back() != (256 - sum % 256) % 256) return 1;
+    const int n = pairs[0];
+    if (line.size() < 11 + 2 * static_cast<size_t>(n)) return 1;
+    for (size_t p = 3; p < 7; ++p)
+      if (digit(line[p]) < 0) return 1;
+    const uint32_t address = static_cast<uint32_t>(pairs[1] << 8 | pairs[2]);
+    const int type = pairs[3];
+    if (type == 1) break;
+    if (type == 0) recs.push_back({address + extended, std::vector<uint8_t>(pairs.begin() + 4, pairs.begin() + 4 + n)});
+    if (type == 2 || type == 4) {
+      uint32_t v = 0;
+      for (int i = 0; i < n; ++i) v = v << 8 | static_cast<uint32_t>(pairs[4 + static_cast<size_t>(i)]);
+      extended = type == 2 ? v << 4 : v << 16;
+    }
+  }
+  // The record in which a marker's first match ends, the record 0 left out; 0 when none.
+  auto ending = [&](const std::vector<uint8_t>& marker) {
+    size_t count = 0;
+    for (size_t k = 0; k < recs.size(); ++k)
+      for (uint8_t b : recs[k].Bytes) {
+        count = b == marker[count] ? count + 1 : (b == marker[0] ? 1 : 0);
+        if (count == marker.size()) {
+          if (k > 0) return static_cast<int>(k);
+          count = 0;
+        }
+      }
+    return 0;
+  };
+  const int e = ending(sim::kMetaEndMarker), st = ending(sim::kMetaStartMarker);
+  if (!(st < e && e <= st + 4)) return 1;
+  std::vector<uint8_t> meta;
+  for (size_t k = static_cast<size_t>(st); k <= static_cast<size_t>(st) + 4 && k < recs.size(); ++k)
+    meta.insert(meta.end(), recs[k].Bytes.begin(), recs[k].Bytes.end());
+  const std::vector<uint8_t>& end = sim::kMetaEndMarker;
+  int m = -1;
+  for (size_t p = 0; p + end.size() <= meta.size(); ++p)
+    if (std::equal(end.begin(), end.end(), meta.begin() + static_cast<std::ptrdiff_t>(p))) m = static_cast<int>(p);
+  if (m < 27) return 1;
+  const uint8_t* f = meta.data() + m - 27;
+  auto le32 = [](const uint8_t* b) { return uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24; };
+  const uint32_t start = le32(f + 13), statedStop = le32(f + 17);
+  const int rowBytes = f[22] >= 64 ? f[22] : 32;
+  if (start == 0) return 1;
+  uint32_t stop = 0;
+  for (const Rec& r : recs)
+    if (r.Address < statedStop) stop = std::max(stop, r.Address);
+  if (stop == 0 || stop < start) return 1;
+  size_t pair = recs.size();
+  for (size_t i = 0; i + 1 < recs.size() && pair == recs.size(); ++i) {
+    const int64_t d = int64_t(recs[i + 1].Address) - int64_t(recs[i].Address);
+    if (d > 0 && static_cast<int64_t>(recs[i].Bytes.size()) >= d) pair = i;
+  }
+  if (pair == recs.size()) return 1;
+  const uint32_t ratio = static_cast<uint32_t>(recs[pair].Bytes.size()) / (recs[pair + 1].Address - recs[pair].Address);
+  if (rowBytes % static_cast<int>(ratio) != 0) return 1;
+  uint64_t last = stop;
+  for (const Rec& r : recs)
+    if (r.Address <= stop && !r.Bytes.empty()) last = std::max<uint64_t>(last, r.Address + (r.Bytes.size() - 1) / ratio);
+  if (last > 0xFFFFFFFFu) return 1;
+  last = std::min<uint64_t>(last, uint64_t(statedStop) - 1);
+  const uint64_t rowStep = static_cast<uint64_t>(rowBytes) / ratio;
+  const uint64_t staged = ((last - start) / rowStep + 1) * static_cast<uint64_t>(rowBytes);
+  if (staged > (16u << 20)) return 1;
+  // Each staged byte once: two records that give one of them different values leave no image.
+  std::map<uint64_t, uint8_t> bytes;
+  for (const Rec& r : recs) {
+    if (r.Address > stop) continue;
+    for (size_t i = 0; i < r.Bytes.size(); ++i) {
+      const uint64_t at = uint64_t(r.Address) * ratio + i;
+      if (at < uint64_t(start) * ratio || at - uint64_t(start) * ratio >= staged) continue;
+      const auto [it, fresh] = bytes.emplace(at, r.Bytes[i]);
+      if (!fresh && it->second != r.Bytes[i]) return 1;
+    }
+  }
+  return 0;
+}
+
+// Damaged files: characters changed, lines cut short, dropped or repeated. Each load ends as the
+// loading rules decide for that file, and a load that fails has staged nothing.
 TEST_F(HexImage, DamagedFilesLoadWholeOrNotAtAll) {
   Meta m;
   HexWriter w;
@@ -632,7 +741,7 @@ TEST_F(HexImage, DamagedFilesLoadWholeOrNotAtAll) {
     for (const auto& l : lines) text += l + "\n";
     ResetUpgradePage(F);
     const int result = LoadHex(text);
-    ASSERT_TRUE(result == 0 || result == 1) << i;
+    ASSERT_EQ(result, ExpectedLoad(text)) << i << "\n" << text << (UpgradeLog().empty() ? "" : UpgradeLog().back());
     if (result == 1) {
       ++refused;
       ASSERT_TRUE(NothingStaged()) << i << "\n" << text;

@@ -4,6 +4,7 @@
 // row size whatever the records' length. Without the writers the test fails naming the package.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <ostream>
 #include <string>
@@ -29,6 +30,7 @@ struct LayoutCase {
   size_t Size;
   int RecordBytes;
   uint8_t ProgramSize;
+  int32_t StopShift = 0;  // the stated stop minus the address after the file's last byte
 };
 void PrintTo(const LayoutCase& c, std::ostream* o) { *o << c.Name; }
 
@@ -75,7 +77,7 @@ TEST_P(HexRecordLayout, StagesTheFileBytesAtTheirAddresses) {
   Meta m;
   m.Program = c.ProgramSize;
   m.Start = c.Base + static_cast<uint32_t>(c.StartShift);
-  m.Stop = c.Base + static_cast<uint32_t>(c.Size);
+  m.Stop = c.Base + static_cast<uint32_t>(static_cast<int64_t>(c.Size) + c.StopShift);
   std::vector<uint8_t> image = imagetest::RandomBytes(c.Size, 600 + c.RecordBytes + c.ProgramSize);
   const std::vector<uint8_t> block = imagetest::MetaBlock(m, false);
   std::copy(block.begin(), block.end(), image.begin() + 300);
@@ -85,10 +87,10 @@ TEST_P(HexRecordLayout, StagesTheFileBytesAtTheirAddresses) {
   C<vcl::TEdit>("Edit_HEXPath")->Text = hex;
   ASSERT_EQ(LoadHexFile(F, Engine()), 0) << (UpgradeLog().empty() ? "" : UpgradeLog().back());
 
-  // Rows from the start address to the file's last byte, each holding the file's bytes at its
-  // addresses and the fill value where the file has none.
+  // Rows from the start address to the file's last byte, but none from the stated stop on, each
+  // holding the file's bytes at its addresses and the fill value where the file has none.
   const int rowBytes = c.ProgramSize >= 64 ? c.ProgramSize : 32;
-  const uint32_t last = c.Base + static_cast<uint32_t>(c.Size) - 1;
+  const uint32_t last = std::min(c.Base + static_cast<uint32_t>(c.Size) - 1, m.Stop - 1);
   const int rows = static_cast<int>((last - m.Start) / static_cast<uint32_t>(rowBytes)) + 1;
   ASSERT_EQ(Grid()->RowCount.Get(), rows + 2);
   ASSERT_EQ(Grid()->ColCount.Get(), rowBytes + 3);
@@ -132,7 +134,13 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"dataStartsMidRow", Writer::SrecCat, 0x08000018, -24, 4096, 16, 32},
         LayoutCase{"startInsideARecord", Writer::SrecCat, 0x08000000, 8, 4096, 16, 64},
         LayoutCase{"intelhex12_program200", Writer::IntelHex, 0x08000000, 0, 4096, 12, 200},
-        LayoutCase{"intelhex255_program64", Writer::IntelHex, 0x00004000, 0, 5000, 255, 64}),
+        LayoutCase{"intelhex255_program64", Writer::IntelHex, 0x00004000, 0, 5000, 255, 64},
+        // The stated stop inside the long last record (which starts 4845 bytes in): the record is
+        // staged whole in the rows below the stop, and no row starts at or above it.
+        LayoutCase{"srec255_program128_stopInsideLastRecord", Writer::SrecCat, 0x08000000, 0, 5000, 255, 128, -130},
+        LayoutCase{"srec255_program64_stopOnARowStart", Writer::SrecCat, 0x08000000, 0, 5000, 255, 64, -72},
+        LayoutCase{"srec255_program32_stopAfterTheRecordsFirstRow", Writer::SrecCat, 0x08000000, 0, 5000, 255, 32, -100},
+        LayoutCase{"intelhex255_program64_stopInsideLastRecord", Writer::IntelHex, 0x00004000, 0, 5000, 255, 64, -100}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace
