@@ -164,9 +164,9 @@ TEST_F(TcpStrayFlood, EachRequestEndsInItsTimeAndTheNextIsSent)
 {
     // The module's 6 s, shortened for the test; the flood outlasts several such waits.
     constexpr int kWaitSeconds = 1;
-    constexpr int kFloodMs = 3500;
+    constexpr int kFloodMs = 4000;
     constexpr int64_t kFloodCap = int64_t{4} << 30;
-    constexpr int kSlack = 1000;  // a loaded machine
+    constexpr int kSlack = 1200;  // the link's 250-ms pause after each request, and a loaded machine
     // The real clock: a new connection gets its real 50 ms before the request goes out.
     vcl::ScopedClock real(nullptr);
     FloodPeer peer(kFloodMs, kFloodCap);
