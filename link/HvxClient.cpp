@@ -24,6 +24,7 @@ namespace {
 
 constexpr int32_t kMaxReceive = HvxClient::kRecvBufferSize - 1;
 constexpr int kConnectWaitMs = 50;
+constexpr int64_t kDrainMs = 50;
 constexpr int64_t kRestStepMs = 10;  // the rest of a reply is awaited in steps, messages pumped between
 
 void Pump()
@@ -213,6 +214,13 @@ int HvxClient::ReceiveUntil(int slot, int seconds, const ReceiveJudge& judge)
                 view = judge(buffer, RecvLength);
             }
             if (RecvLength > 0 && view.Complete) break;
+            // A peer that never lets the socket run dry must not hold the wait past its time.
+            if (lastBytesMs >= deadline) {
+                if (RecvLength > 0) break;
+                Pump();
+                CloseSlot(slot);
+                return 1;
+            }
             continue;
         }
         if (n < 0 && errno == EINTR) continue;
@@ -274,10 +282,16 @@ int HvxClient::WaitConnected(int slot, int seconds)
 void HvxClient::Drain(int slot)
 {
     if (!ValidSlot(slot) || Sockets[slot] == 0) return;
+    // A late answer is a few frames and is gone at once; bytes that still keep coming after a
+    // short while are a flood, left to the reply's own wait, which drops them within its time.
+    const int64_t until = RealMs() + kDrainMs;
     uint8_t scratch[512];
     for (;;) {
         const ssize_t n = ::recv(Sockets[slot], scratch, sizeof scratch, MSG_DONTWAIT);
-        if (n > 0) continue;
+        if (n > 0) {
+            if (RealMs() >= until) return;
+            continue;
+        }
         if (n < 0 && errno == EINTR) continue;
         if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;
         CloseSlot(slot);  // closed by the peer or broken meanwhile

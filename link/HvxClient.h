@@ -53,15 +53,16 @@ public:
     // bytes are in. Dropped bytes are as if they had never come: with nothing else in, the wait
     // goes on until `seconds` have passed since the start, as for silence (1, socket closed). A
     // reply that came in part is awaited only while its bytes keep coming (RestGapMs), pumping
-    // messages meanwhile; what came is then the reply.
+    // messages meanwhile; what came is then the reply. However fast bytes keep coming, the wait
+    // ends once `seconds` have passed.
     int ReceiveUntil(int slot, int seconds, const ReceiveJudge& judge);
     // 0 readable, 1 time-out (messages pumped once), -1 error: waits seconds + 1 ms.
     int WaitReadable(int socket, int seconds);
     // Waits up to `seconds` for the connection the slot's socket is making, pumping messages
     // every 10 ms. 0 connected; 1 refused, broken or not made in time (the slot is then emptied).
     int WaitConnected(int slot, int seconds);
-    // Drops what waits unread on the slot's socket (a late answer to an earlier request);
-    // a peer that has closed meanwhile empties the slot.
+    // Drops what waits unread on the slot's socket (a late answer to an earlier request); it ends
+    // within 50 ms however fast bytes keep coming. A peer that has closed meanwhile empties the slot.
     void Drain(int slot);
 
 private:

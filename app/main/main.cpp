@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -25,7 +26,8 @@ struct Options {
   std::string base;        // --base DIR
   std::string screenshot;  // --screenshot FILE
   std::string mode;        // --mode NAME: the monitor mode chosen once the window is shown
-  std::string accessLevel;  // --set-access-code N (the code itself is typed, never given here)
+  bool setAccessCode = false;  // --set-access-code N or --set-access-code=N
+  std::string accessLevel;  // that N (the code itself is typed, never given here)
   bool reportFirstPaint = false;  // --report-first-paint: a line on stdout once the window is painted
   std::string error;
   bool showUsage = true;
@@ -36,7 +38,14 @@ constexpr const char* kCodeNotOnCommandLine =
     "list would keep it.\nRun helvion --set-access-code N and type the code when asked (it is not shown), "
     "or give it on standard input: helvion --set-access-code N < file";
 
-Options ParseOptions(int argc, char** argv) {
+// An argument's text is repeated in a message only when it cannot hold an access code: an
+// option-like word without digits. Anything else could be a code typed in the wrong place.
+bool MayRepeat(const std::string& a) {
+  return a.size() > 1 && a[0] == '-' &&
+         std::none_of(a.begin(), a.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+Options ParseOptions(int argc, char** argv, bool consoleRun) {
   Options o;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
@@ -55,13 +64,22 @@ Options ParseOptions(int argc, char** argv) {
     else if (a.rfind("--mode=", 0) == 0) o.mode = a.substr(7);
     else if (a == "--report-first-paint") o.reportFirstPaint = true;
     else if (a == "--set-access-code") {
-      value(o.accessLevel);
-      // A code after the level would stay in the shell's history and show in the process list.
-      if (o.error.empty() && i + 1 < argc && std::string(argv[i + 1]).rfind("--", 0) != 0) {
-        o.error = kCodeNotOnCommandLine;
-        o.showUsage = false;
-      }
-    } else o.error = "unknown option " + a;
+      o.setAccessCode = true;
+      if (i + 1 < argc && argv[i + 1][0] == '-') o.error = a + " needs a value";
+      else value(o.accessLevel);
+    } else if (a.rfind("--set-access-code=", 0) == 0) {
+      o.setAccessCode = true;
+      o.accessLevel = a.substr(18);
+    } else if (MayRepeat(a)) {
+      o.error = "unknown option " + a;
+    } else if (consoleRun && a[0] != '-') {
+      // A code after the level, or anywhere else, would stay in the shell's history and show in
+      // the process list; it is not repeated here either.
+      o.error = kCodeNotOnCommandLine;
+      o.showUsage = false;
+    } else {
+      o.error = "argument " + std::to_string(i) + " is not an option (not shown, as it may hold an access code)";
+    }
     if (!o.error.empty()) break;
   }
   return o;
@@ -111,10 +129,17 @@ void ChooseMonitorMode(TForm_Main* form, const std::string& mode) {
   modes->SelectItem(index);
 }
 
-// Setting an access code is a step at the console: it needs no window system.
+// Setting an access code is a step at the console: it needs no window system. A misspelt or
+// malformed form of its option counts too, so that it ends with a message and never opens the window.
 bool IsConsoleRun(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i)
-    if (std::string(argv[i]) == "--set-access-code") return true;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a.empty() || a[0] != '-') continue;
+    std::string word;
+    for (char c : a)
+      if (c != '-' && c != '_') word += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (word.find("accesscode") != std::string::npos) return true;
+  }
   return false;
 }
 
@@ -122,8 +147,9 @@ bool IsConsoleRun(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   std::unique_ptr<vcl::qt::QtRuntime> qt;
-  if (!IsConsoleRun(argc, argv)) qt = std::make_unique<vcl::qt::QtRuntime>(argc, argv);  // takes Qt's own options out of argv
-  const Options opt = ParseOptions(argc, argv);
+  const bool consoleRun = IsConsoleRun(argc, argv);
+  if (!consoleRun) qt = std::make_unique<vcl::qt::QtRuntime>(argc, argv);  // takes Qt's own options out of argv
+  const Options opt = ParseOptions(argc, argv, consoleRun);
   if (!opt.error.empty())
     return Fail(opt.error + (opt.showUsage ? "\nusage: helvion [--base DIR] [--screenshot FILE] [--mode NAME] [--report-first-paint]\n"
                                              "       helvion [--base DIR] --set-access-code LEVEL   "
@@ -140,7 +166,7 @@ int main(int argc, char** argv) {
   if (const std::string why = CheckBaseFolder(base); !why.empty()) return FailStart(why, qt && opt.screenshot.empty());
 
   BaseFolderAtStart = base;
-  if (!opt.accessLevel.empty()) {
+  if (opt.setAccessCode) {
     // An installer's step: the code's salted hash goes into the installation settings; the code
     // itself is neither stored nor echoed.
     const std::string level = opt.accessLevel;

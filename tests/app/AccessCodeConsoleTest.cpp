@@ -4,12 +4,14 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
 #include <pty.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -159,8 +161,17 @@ ProgramRun RunHelvion(const std::vector<std::string>& args, const std::string& i
   const int rc = posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   if (rc != 0) return r;
+  // A run that opened the window would wait for a person: it is ended, and its exit stays -1.
   int status = 0;
-  if (::waitpid(pid, &status, 0) == pid && WIFEXITED(status)) r.Exit = WEXITSTATUS(status);
+  pid_t ended = 0;
+  for (int waited = 0; waited < 30000 && (ended = ::waitpid(pid, &status, WNOHANG)) == 0; waited += 20)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  if (ended == 0) {
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, &status, 0);
+  } else if (ended == pid && WIFEXITED(status)) {
+    r.Exit = WEXITSTATUS(status);
+  }
   std::ifstream e(err);
   std::stringstream ss;
   ss << e.rdbuf();
@@ -216,6 +227,65 @@ TEST(AccessCodeConsole, TheProgramTakesTheCodeFromStandardInputOnly) {
   const ProgramRun missing = RunHelvion({"--base", "/nonexistent/helvion-base", "--set-access-code", "1"}, "4711\n", logs.Path());
   EXPECT_EQ(missing.Exit, 2);
   EXPECT_NE(missing.Err.find("/nonexistent/helvion-base does not exist"), std::string::npos) << missing.Err;
+}
+
+// A code typed into the command line by mistake is never repeated (on the terminal, and so in no
+// log), and no form of the option, right or wrong, opens the window.
+TEST(AccessCodeConsole, NoArgumentVectorRepeatsACodeOrOpensTheWindow) {
+  ASSERT_TRUE(std::filesystem::exists(HELVION_BINARY_DIR "/helvion")) << "build the helvion target first";
+  const std::string code = "5802";  // not one of the defaults, which a new code must differ from
+  struct Case {
+    const char* What;
+    std::vector<std::string> Args;  // BASE: the base folder
+    int Exit;
+    const char* Said;
+    int SetLevel;  // the level whose code is the one on standard input afterwards, or 0
+  };
+  const Case cases[] = {
+      {"the code after the base folder", {"--set-access-code", "1", "--base", "BASE", code}, 2,
+       "not taken from the command line", 0},
+      {"the code before the option", {"--base", "BASE", code, "--set-access-code", "1"}, 2,
+       "not taken from the command line", 0},
+      {"the code as an option", {"--base", "BASE", "--set-access-code", "1", "--" + code}, 2, "argument 5 is not an option", 0},
+      {"the code as a one-dash option", {"--base", "BASE", "--set-access-code", "1", "-" + code}, 2,
+       "argument 5 is not an option", 0},
+      {"the code glued to the option", {"--base", "BASE", "--set-access-code" + code}, 2, "argument 3 is not an option", 0},
+      {"the code as the level", {"--base", "BASE", "--set-access-code=" + code}, 2, "must be 1, 2 or 3", 0},
+      {"level and code in one", {"--base", "BASE", "--set-access-code=1=" + code}, 2, "must be 1, 2 or 3", 0},
+      {"a code as another option's value", {"--base=BASE", "--set-access-code", "1", "--mode=" + code}, 0,
+       "access code of level 1 set", 1},
+      {"the = form", {"--base", "BASE", "--set-access-code=1"}, 0, "access code of level 1 set", 1},
+      {"the = form first", {"--set-access-code=3", "--base=BASE"}, 0, "access code of level 3 set", 3},
+      {"no level", {"--base", "BASE", "--set-access-code"}, 2, "--set-access-code needs a value", 0},
+      {"no level before another option", {"--set-access-code", "--base", "BASE"}, 2, "--set-access-code needs a value", 0},
+      {"an empty level", {"--base", "BASE", "--set-access-code", ""}, 2, "must be 1, 2 or 3", 0},
+      {"an empty level after =", {"--base", "BASE", "--set-access-code="}, 2, "must be 1, 2 or 3", 0},
+      {"one dash", {"--base", "BASE", "-set-access-code", "1"}, 2, "unknown option -set-access-code", 0},
+      {"another spelling", {"--base", "BASE", "--Set_Access_Code", "1"}, 2, "unknown option --Set_Access_Code", 0},
+      {"a code in a run with the window", {"--base", "BASE", code}, 2, "argument 3 is not an option", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.What);
+    TempFolder base, logs;
+    std::vector<std::string> args;
+    for (std::string a : c.Args) {
+      if (const auto at = a.find("BASE"); at != std::string::npos) a.replace(at, 4, base.Path());
+      args.push_back(a);
+    }
+    ProgramRun r = RunHelvion(args, code + "\n", logs.Path());
+    EXPECT_EQ(r.Exit, c.Exit) << r.Err;
+    EXPECT_NE(r.Err.find(c.Said), std::string::npos) << r.Err;
+    // The folder's random name is the test's, not the program's words.
+    for (auto at = r.Err.find(base.Path()); at != std::string::npos; at = r.Err.find(base.Path()))
+      r.Err.erase(at, base.Path().size());
+    EXPECT_EQ(r.Err.find(code), std::string::npos) << r.Err;
+    InstallationSettings loaded;
+    loaded.Load(base.Path() + "/" + kInstallationFile);
+    for (int level = 1; level <= 3; ++level) {
+      EXPECT_EQ(loaded.AccessCodeLine[level - 1], level == c.SetLevel) << level;
+      EXPECT_EQ(AccessCodeMatchesHash(code, loaded.AccessCodeHash[level - 1]), level == c.SetLevel) << level;
+    }
+  }
 }
 
 // The commands the README and the quick-start guide tell an installer to run, run as written (DIR a
