@@ -464,10 +464,12 @@ class SerialExchangeOnABusyLine : public SerialExchange {
 protected:
     static constexpr int kEveryMs = 30;
     static constexpr int kFloodMs = 20000;  // far longer than any wait may last
-    void StartTraffic(int32_t shift)
+    // paced: the frames come byte by byte at the line's rate, so a wait may end, and the purge
+    // before a request may cut, in the middle of one; else each frame comes whole.
+    void StartTraffic(int32_t shift, bool paced = true)
     {
         SetBaudShift(*Link, shift);
-        Sim.PaceAtLineRate(true);
+        Sim.PaceAtLineRate(paced);
         Sim.Flood(linktest::OtherBusTraffic(), kEveryMs, kFloodMs);
     }
 };
@@ -496,9 +498,11 @@ TEST_F(SerialExchangeOnABusyLine, AnswerInsideTheBudgetIsTaken)
         Sim.SetHolding(1, a, static_cast<uint16_t>(0x0100 + a));
         Sim.SetInput(1, a, static_cast<uint16_t>(0x0200 + a));
     }
-    StartTraffic(1);
+    for (const bool paced : {false, true})
     for (const Case& c : cases) {
         SCOPED_TRACE(c.What);
+        SCOPED_TRACE(paced ? "frames paced at the line's rate" : "frames whole");
+        if (&c == cases) StartTraffic(1, paced);
         Sim.PushFault(sim::Fault::Late(c.LateMs));
         EXPECT_LE(TimedRequest(clock, c.Register, c.Value, c.Function), 30 + 40 * c.Steps);
         EXPECT_EQ(Link->ReplyOk, 1);
@@ -529,26 +533,32 @@ TEST_F(SerialExchangeOnABusyLine, OtherTrafficAloneEndsAsAMissWithinTheBudget)
     const Case cases[] = {{3, 1, 4}, {4, 2, 4}, {3, 5, 6}, {4, 10, 10}, {1, 1, 4}, {6, 5, 4}, {3, 1, 4}};
     sim::SimClock clock{&Sim};
     vcl::ScopedClock use(&clock);
-    StartTraffic(1);
-    Link->CurrentSlaveId = 9;  // nobody there
     int32_t misses = 0;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "function " << c.Function << ", count " << c.Count);
-        EXPECT_LE(TimedRequest(clock, 1, c.Count, c.Function), 30 + 40 * c.Steps);
-        ++misses;
-        EXPECT_EQ(Link->ReplyLength, 0);
-        EXPECT_EQ(Link->ReplyOk, 0);
-        EXPECT_EQ(Link->NoReplyCount, misses);
-        EXPECT_EQ(Link->MissRun, misses);
-        EXPECT_EQ(Link->CrcErrorCount, 0);
-        EXPECT_EQ(Wire().size(), static_cast<size_t>(misses));  // each request went out
+    for (const bool paced : {false, true}) {
+        SCOPED_TRACE(paced ? "frames paced at the line's rate" : "frames whole");
+        StartTraffic(1, paced);
+        Link->CurrentSlaveId = 9;  // nobody there
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << "function " << c.Function << ", count " << c.Count);
+            EXPECT_LE(TimedRequest(clock, 1, c.Count, c.Function), 30 + 40 * c.Steps);
+            ++misses;
+            EXPECT_EQ(Link->ReplyLength, 0);
+            EXPECT_EQ(Link->ReplyOk, 0);
+            EXPECT_EQ(Link->NoReplyCount, misses);
+            EXPECT_EQ(Link->MissRun, misses);
+            EXPECT_EQ(Link->CrcErrorCount, 0);
+            EXPECT_EQ(Wire().size(), static_cast<size_t>(misses));  // each request went out
+        }
+        // Polling goes on: the next request to a unit that answers is answered.
+        Link->CurrentSlaveId = 1;
+        Sim.SetHolding(1, 0, 0x4242);
+        EXPECT_LE(TimedRequest(clock, 1, 1, 3), 30 + 4 * 40);
+        EXPECT_EQ(ReplyBytes(*Link), WithCrc({0x01, 0x03, 0x02, 0x42, 0x42}));
+        EXPECT_EQ(Link->MissRun, 0);
+        misses = 0;
+        Link->NoReplyCount = 0;
+        Sim.ClearRequests();
     }
-    // Polling goes on: the next request to a unit that answers is answered.
-    Link->CurrentSlaveId = 1;
-    Sim.SetHolding(1, 0, 0x4242);
-    EXPECT_LE(TimedRequest(clock, 1, 1, 3), 30 + 4 * 40);
-    EXPECT_EQ(ReplyBytes(*Link), WithCrc({0x01, 0x03, 0x02, 0x42, 0x42}));
-    EXPECT_EQ(Link->MissRun, 0);
 }
 
 TEST_F(SerialExchangeOnABusyLine, LongReplyAtASlowRateIsReadWhole)

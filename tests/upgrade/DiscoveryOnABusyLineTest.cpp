@@ -70,28 +70,34 @@ TEST_F(DiscoveryOnABusyLine, ModeReadEndsWithinItsWait)
     AddDevice(2, true);  // its bootloader does not answer the mode read
     List(4);             // gone from the bus since the scan
     SetBaudShift(*Link, 1);
-    Sim.PaceAtLineRate(true);
-    Sim.Flood(linktest::OtherBusTraffic(), 30, 40000);
-
     StepViews views;
     views.Log = C<vcl::TRichEdit>("List_UpgradeEvent");
     views.Dev = C<vcl::TStringGrid>("Grid_Dev");
-    const int64_t start = Clock->MonotonicMs();
-    EXPECT_EQ(QueryBootVersion(Engine(), views), 0);
-    const int64_t end = Clock->MonotonicMs();
+    for (const bool paced : {false, true}) {
+        SCOPED_TRACE(paced ? "frames paced at the line's rate" : "frames whole");
+        Sim.PaceAtLineRate(paced);
+        Sim.Flood(linktest::OtherBusTraffic(), 30, 40000);
+        for (const uint8_t id : {1, 2, 4}) Engine().DevMode[id] = 1;  // as the scan left them
+        Sim.ClearRequests();
 
-    EXPECT_EQ(Engine().DevMode[1], 1);
-    EXPECT_EQ(Engine().DevMode[2], 0);
-    EXPECT_EQ(Engine().DevMode[4], 0);
-    // The version query of each device (two attempts, each at most 30 + 50 + 120 + 200 ms) and
-    // its mode read (30 ms, then at most four steps of 40 ms): seconds, not the 40 s of traffic.
-    EXPECT_LE(end - start, 3 * (2 * 400 + 190));
-    // The last device's mode read, from the request on the line to the end.
-    int64_t lastRead = -1;
-    for (const sim::RequestRecord& r : Sim.Requests())
-        if (r.Unit == 4 && r.Function == 3) lastRead = r.TimeMs;
-    ASSERT_GE(lastRead, start);
-    EXPECT_LE(end - lastRead, 4 * 40);
+        const int64_t start = Clock->MonotonicMs();
+        EXPECT_EQ(QueryBootVersion(Engine(), views), 0);
+        const int64_t end = Clock->MonotonicMs();
+
+        EXPECT_EQ(Engine().DevMode[1], 1);
+        EXPECT_EQ(Engine().DevMode[2], 0);
+        EXPECT_EQ(Engine().DevMode[4], 0);
+        // The version query of each device (two attempts, each at most 30 + 50 + 120 + 200 ms)
+        // and its mode read (30 ms, then at most four steps of 40 ms): seconds, not the 40 s of
+        // traffic.
+        EXPECT_LE(end - start, 3 * (2 * 400 + 190));
+        // The last device's mode read, from the request on the line to the end.
+        int64_t lastRead = -1;
+        for (const sim::RequestRecord& r : Sim.Requests())
+            if (r.Unit == 4 && r.Function == 3) lastRead = r.TimeMs;
+        ASSERT_GE(lastRead, start);
+        EXPECT_LE(end - lastRead, 4 * 40);
+    }
 }
 
 }  // namespace
