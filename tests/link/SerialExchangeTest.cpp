@@ -464,13 +464,15 @@ class SerialExchangeOnABusyLine : public SerialExchange {
 protected:
     static constexpr int kEveryMs = 30;
     static constexpr int kFloodMs = 20000;  // far longer than any wait may last
-    // paced: the frames come byte by byte at the line's rate, so a wait may end, and the purge
-    // before a request may cut, in the middle of one; else each frame comes whole.
+    // Paced: another master polls unit 2, its frames coming byte by byte at the line's rate, so
+    // a wait may end, and the purge before a request may cut, in the middle of one. Else: unit
+    // 2's 8-byte write echo, each coming whole.
     void StartTraffic(int32_t shift, bool paced = true)
     {
         SetBaudShift(*Link, shift);
         Sim.PaceAtLineRate(paced);
-        Sim.Flood(linktest::OtherBusTraffic(), kEveryMs, kFloodMs);
+        const auto traffic = linktest::OtherBusTraffic();
+        Sim.Flood(paced ? traffic : std::vector<std::vector<uint8_t>>{traffic.back()}, kEveryMs, kFloodMs);
     }
 };
 
@@ -501,7 +503,7 @@ TEST_F(SerialExchangeOnABusyLine, AnswerInsideTheBudgetIsTaken)
     for (const bool paced : {false, true})
     for (const Case& c : cases) {
         SCOPED_TRACE(c.What);
-        SCOPED_TRACE(paced ? "frames paced at the line's rate" : "frames whole");
+        SCOPED_TRACE(paced ? "another master, paced" : "echoes, whole");
         if (&c == cases) StartTraffic(1, paced);
         Sim.PushFault(sim::Fault::Late(c.LateMs));
         EXPECT_LE(TimedRequest(clock, c.Register, c.Value, c.Function), 30 + 40 * c.Steps);
@@ -535,7 +537,7 @@ TEST_F(SerialExchangeOnABusyLine, OtherTrafficAloneEndsAsAMissWithinTheBudget)
     vcl::ScopedClock use(&clock);
     int32_t misses = 0;
     for (const bool paced : {false, true}) {
-        SCOPED_TRACE(paced ? "frames paced at the line's rate" : "frames whole");
+        SCOPED_TRACE(paced ? "another master, paced" : "echoes, whole");
         StartTraffic(1, paced);
         Link->CurrentSlaveId = 9;  // nobody there
         for (const Case& c : cases) {

@@ -74,9 +74,11 @@ TEST_F(DiscoveryOnABusyLine, ModeReadEndsWithinItsWait)
     views.Log = C<vcl::TRichEdit>("List_UpgradeEvent");
     views.Dev = C<vcl::TStringGrid>("Grid_Dev");
     for (const bool paced : {false, true}) {
-        SCOPED_TRACE(paced ? "frames paced at the line's rate" : "frames whole");
+        // Another master polling unit 2, paced at the line's rate; or unit 2's 8-byte echoes, whole.
+        SCOPED_TRACE(paced ? "another master, paced" : "echoes, whole");
         Sim.PaceAtLineRate(paced);
-        Sim.Flood(linktest::OtherBusTraffic(), 30, 40000);
+        const auto traffic = linktest::OtherBusTraffic();
+        Sim.Flood(paced ? traffic : std::vector<std::vector<uint8_t>>{traffic.back()}, 30, 40000);
         for (const uint8_t id : {1, 2, 4}) Engine().DevMode[id] = 1;  // as the scan left them
         Sim.ClearRequests();
 
