@@ -241,7 +241,8 @@ int32_t SerialWantedLength(const uint8_t* request, int32_t requestLength, const 
 int32_t OtherTrafficAt(const uint8_t* request, int32_t requestLength, const uint8_t* bytes, int32_t count)
 {
     if (request == nullptr || bytes == nullptr || requestLength < 6 || count <= 0) return 0;
-    if (RequestShaped(bytes, count)) return MayBeReplyStart(request, requestLength, bytes, kRequestFrame) ? 0 : kRequestFrame;
+    if (RequestShaped(bytes, count))
+        return MayBeReplyStart(request, requestLength, bytes, kRequestFrame) ? 0 : kRequestFrame;
     if (MayOpenReply(request, requestLength, bytes, count)) return 0;
     for (int32_t at = 1; at < count; ++at) {
         const uint8_t* b = bytes + at;

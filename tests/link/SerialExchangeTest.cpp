@@ -500,18 +500,19 @@ TEST_F(SerialExchangeOnABusyLine, AnswerInsideTheBudgetIsTaken)
         Sim.SetHolding(1, a, static_cast<uint16_t>(0x0100 + a));
         Sim.SetInput(1, a, static_cast<uint16_t>(0x0200 + a));
     }
-    for (const bool paced : {false, true})
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.What);
+    for (const bool paced : {false, true}) {
         SCOPED_TRACE(paced ? "another master, paced" : "echoes, whole");
-        if (&c == cases) StartTraffic(1, paced);
-        Sim.PushFault(sim::Fault::Late(c.LateMs));
-        EXPECT_LE(TimedRequest(clock, c.Register, c.Value, c.Function), 30 + 40 * c.Steps);
-        EXPECT_EQ(Link->ReplyOk, 1);
-        EXPECT_EQ(Link->ReplyFrame[1], c.Function);
-        if (c.Function == 6) {
-            EXPECT_EQ(ReplyBytes(*Link), linktest::TxBytes(*Link));
-        } else {
+        StartTraffic(1, paced);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.What);
+            Sim.PushFault(sim::Fault::Late(c.LateMs));
+            EXPECT_LE(TimedRequest(clock, c.Register, c.Value, c.Function), 30 + 40 * c.Steps);
+            EXPECT_EQ(Link->ReplyOk, 1);
+            EXPECT_EQ(Link->ReplyFrame[1], c.Function);
+            if (c.Function == 6) {
+                EXPECT_EQ(ReplyBytes(*Link), linktest::TxBytes(*Link));
+                continue;
+            }
             std::vector<uint8_t> answer = {0x01, static_cast<uint8_t>(c.Function), static_cast<uint8_t>(2 * c.Value)};
             for (int32_t i = 0; i < c.Value; ++i) {
                 answer.push_back(c.Function == 3 ? 0x01 : 0x02);
