@@ -168,3 +168,105 @@ int32_t WantedReplyLength(const uint8_t* request, int32_t requestLength, const u
     }
     return std::max(expected, AnnouncedLength(bytes, count));
 }
+
+namespace {
+
+constexpr int32_t kRequestFrame = 8;
+
+// Could the reply to the request begin with these bytes, byte count included?
+bool MayBeReplyStart(const uint8_t* request, int32_t requestLength, const uint8_t* b, int32_t n)
+{
+    if (!MayOpenReply(request, requestLength, b, n)) return false;
+    if (IsStxRequest(request, requestLength) || n < 3) return true;
+    const uint8_t fc = request[1];
+    if (b[1] != fc) return true;  // its exception form
+    const int32_t count = Word(request, 4);
+    const int32_t length = 5 + b[2];
+    switch (fc) {
+    case 1:
+    case 2:
+        return length == 5 + count || length == 5 + (count + 7) / 8;
+    case 3:
+    case 4:
+        return length == 5 + 2 * count;
+    default:
+        return true;
+    }
+}
+
+bool RequestShaped(const uint8_t* b, int32_t n)
+{
+    return n >= kRequestFrame && b[1] >= 1 && b[1] <= 4 && RtuCrcOk(b, kRequestFrame);
+}
+
+// The length of the RTU frame of a known kind that the bytes open, or 0. A read is a request of
+// 8 bytes or an answer of 5 + its byte count: the longer of the two. A lone byte may open any.
+int32_t FrameLengthAhead(const uint8_t* b, int32_t n)
+{
+    if (n <= 0) return 0;
+    if (n == 1) return kRequestFrame;
+    const uint8_t fc = b[1] & 0x7F;
+    const bool known = (fc >= 1 && fc <= 6) || fc == 15 || fc == 16;
+    if (!known) return 0;
+    if (b[1] & 0x80) return 5;
+    if (fc >= 5) return kRequestFrame;
+    return n < 3 ? kRequestFrame : std::max<int32_t>(kRequestFrame, 5 + b[2]);
+}
+
+// The start of an RTU frame of a known kind that is not all there yet.
+bool CutFrame(const uint8_t* b, int32_t n)
+{
+    return n < FrameLengthAhead(b, n);
+}
+
+}  // namespace
+
+int32_t ReplyBytesSoFar(const uint8_t* request, int32_t requestLength, const uint8_t* bytes, int32_t count,
+                        int32_t expected)
+{
+    if (request == nullptr || bytes == nullptr || count <= 0 || requestLength < 6) return 0;
+    if (!MayBeReplyStart(request, requestLength, bytes, count)) return 0;
+    return std::min(count, WantedReplyLength(request, requestLength, bytes, count, expected));
+}
+
+int32_t SerialWantedLength(const uint8_t* request, int32_t requestLength, const uint8_t* bytes, int32_t count,
+                           int32_t expected)
+{
+    const int32_t wanted = WantedReplyLength(request, requestLength, bytes, count, expected);
+    if (request == nullptr || bytes == nullptr || requestLength < 6 || count <= 0) return wanted;
+    if (MayOpenReply(request, requestLength, bytes, count)) return wanted;
+    return std::max({wanted, FrameLengthAhead(bytes, count), count + 1});
+}
+
+int32_t OtherTrafficAt(const uint8_t* request, int32_t requestLength, const uint8_t* bytes, int32_t count)
+{
+    if (request == nullptr || bytes == nullptr || requestLength < 6 || count <= 0) return 0;
+    if (RequestShaped(bytes, count))
+        return MayBeReplyStart(request, requestLength, bytes, kRequestFrame) ? 0 : kRequestFrame;
+    if (MayOpenReply(request, requestLength, bytes, count)) return 0;
+    for (int32_t at = 1; at < count; ++at) {
+        const uint8_t* b = bytes + at;
+        const int32_t n = count - at;
+        if (n >= 3 && MayBeReplyStart(request, requestLength, b, n)) return at;
+        if (WholeRtuFrame(b, n) > 0 || WholeStxFrame(b, n) > 0 || RequestShaped(b, n)) return at;
+    }
+    return 0;
+}
+
+int32_t SerialReplyLength(const uint8_t* request, int32_t requestLength, const uint8_t* bytes, int32_t count)
+{
+    if (request == nullptr || bytes == nullptr || requestLength < 6 || count <= 0) return count;
+    if (CutFrame(bytes, count) && !MayOpenReply(request, requestLength, bytes, count)) return 0;
+    const int32_t answer = AnswerAt(request, requestLength, bytes, count);
+    if (answer <= 0 || answer >= count) return count;
+    for (int32_t at = answer; at < count;) {
+        const uint8_t* b = bytes + at;
+        const int32_t n = count - at;
+        int32_t frame = WholeRtuFrame(b, n);
+        if (frame <= 0) frame = WholeStxFrame(b, n);
+        if (frame <= 0 && RequestShaped(b, n)) frame = kRequestFrame;
+        if (frame <= 0) return CutFrame(b, n) ? answer : count;
+        at += frame;
+    }
+    return answer;
+}

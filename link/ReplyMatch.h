@@ -29,3 +29,30 @@ int32_t ReplyWithoutStraysAfter(const uint8_t* request, int32_t requestLength, c
 // the length the request expects.
 int32_t WantedReplyLength(const uint8_t* request, int32_t requestLength, const uint8_t* bytes, int32_t count,
                           int32_t expected);
+
+// ---- a serial bus shared with other traffic ----
+// Other masters and their slaves may talk on the same RS-485 line while the link waits.
+
+// How many of the bytes may still be the reply: 0 when their start cannot open it (another unit,
+// another function, a byte count the request cannot have), else as many as the reply will hold.
+// Only these bytes show that the reply is still coming in.
+int32_t ReplyBytesSoFar(const uint8_t* request, int32_t requestLength, const uint8_t* bytes, int32_t count,
+                        int32_t expected);
+
+// The reply length to wait for on a shared line: as WantedReplyLength, but while the bytes cannot
+// open the reply, more than they are (the reply may still follow them) and at least the length of
+// the frame they begin, so that the wait neither ends on them nor takes them for the reply.
+int32_t SerialWantedLength(const uint8_t* request, int32_t requestLength, const uint8_t* bytes, int32_t count,
+                           int32_t expected);
+
+// How many bytes at the start are other traffic on the line: another master's read request
+// (8 bytes, functions 1 to 4, valid CRC) that cannot be the reply, or bytes that cannot open the
+// reply (the tail of a frame cut by the purge before the request, noise) in front of a whole frame
+// or of a start the reply may have. 0 when there are none.
+int32_t OtherTrafficAt(const uint8_t* request, int32_t requestLength, const uint8_t* bytes, int32_t count);
+
+// What of the bytes a serial wait ends with is the reply: as ReplyWithoutStraysAfter, but other
+// masters' requests behind the answer, and one frame that the end of the wait cut off behind it,
+// are not part of it either; and bytes that are only the cut-off start of another unit's or
+// another function's frame are no reply at all (0).
+int32_t SerialReplyLength(const uint8_t* request, int32_t requestLength, const uint8_t* bytes, int32_t count);

@@ -64,15 +64,19 @@ int ExchangeSerial(Modbus& link)
         int32_t RequestLength;
         int32_t Expected;
     } const asked{request, requestLength, expected};
-    // A late answer to an earlier request is dropped and the wait goes on, as for silence.
+    // A late answer to an earlier request, or other traffic on the bus, is dropped and the wait
+    // goes on, as for silence.
     const int read = port.ReadReply(expected, [&asked](const uint8_t* bytes, int32_t n) {
-        return Tcomm::ReplyView{BytesBeforeReply(asked.Request, asked.RequestLength, bytes, n),
-                                WantedReplyLength(asked.Request, asked.RequestLength, bytes, n, asked.Expected)};
+        int32_t drop = BytesBeforeReply(asked.Request, asked.RequestLength, bytes, n);
+        if (drop == 0) drop = OtherTrafficAt(asked.Request, asked.RequestLength, bytes, n);
+        return Tcomm::ReplyView{drop, SerialWantedLength(asked.Request, asked.RequestLength, bytes, n, asked.Expected),
+                                ReplyBytesSoFar(asked.Request, asked.RequestLength, bytes, n, asked.Expected)};
     });
     if (read != 0) return 1;
-    // Another request's answer close behind this one's is not part of it.
-    const int32_t kept = ReplyWithoutStraysAfter(request, requestLength,
-                                                 reinterpret_cast<const uint8_t*>(port.RxBuffer), port.RxCount);
+    // Other traffic close behind this one's answer is not part of it; the cut-off start of
+    // another frame on its own is no answer.
+    const int32_t kept =
+        SerialReplyLength(request, requestLength, reinterpret_cast<const uint8_t*>(port.RxBuffer), port.RxCount);
     std::memset(port.RxBuffer + kept, 0, static_cast<size_t>(port.RxCount - kept));
     port.RxCount = kept;
     LogRxFrame(link);

@@ -19,6 +19,7 @@ namespace {
 constexpr int32_t kRefusedWaiting = 8191;
 constexpr int32_t kLineRate = 4800;
 constexpr int kWaitStepMs = 40;
+constexpr int kBitsPerByte = 10;  // 8N1: start, 8 data, stop
 
 std::string SystemReason(int error)
 {
@@ -317,6 +318,13 @@ int Tcomm::TakeWaiting(int32_t waiting, int32_t& have)
     return 0;
 }
 
+int32_t Tcomm::StepsOnLine(int32_t length) const
+{
+    const int64_t rate = BaudRate > 0 ? BaudRate : kLineRate;
+    const int64_t lineMs = (static_cast<int64_t>(length > 0 ? length : 0) * kBitsPerByte * 1000 + rate - 1) / rate;
+    return static_cast<int32_t>((lineMs + kWaitStepMs - 1) / kWaitStepMs) + 1;
+}
+
 int Tcomm::ReadReply(int32_t expected, const ReplyJudge& judge)
 {
     RxCount = 0;
@@ -328,24 +336,25 @@ int Tcomm::ReadReply(int32_t expected, const ReplyJudge& judge)
     const int steps = WaitStepsFor(expected);
     int32_t have = 0;
     int32_t wanted = expected;
+    int32_t own = 0;  // of the bytes kept, those that may be the reply
     int stepsWithFive = 0;
     bool grew = false;
     for (int step = 0;; ++step) {
-        // Past the budget only while a reply longer than what is in keeps coming (a long reply
-        // at a slow rate), so it is read whole rather than cut.
-        if (step >= steps && !(grew && wanted > have)) break;
+        // Past the budget only while the reply itself keeps coming in (a long reply at a slow
+        // rate), so it is read whole rather than cut; other traffic on the line never counts,
+        // and no reply takes longer than its own time on the line.
+        if (step >= steps && !(grew && wanted > own && step < steps + StepsOnLine(wanted))) break;
         DelayMs(kWaitStepMs);
         // Handlers run inside the wait and may have closed the port.
         if (!QueryWaiting(waiting)) return 1;
-        const int32_t before = have;
         try {
             if (TakeWaiting(waiting, have) != 0) return 1;
         } catch (...) {
             return 1;
         }
-        grew = have > before;
+        ReplyView view;
         for (;;) {
-            const ReplyView view = judge ? judge(bytes, have) : ReplyView{0, expected};
+            view = judge ? judge(bytes, have) : ReplyView{0, expected, -1};
             wanted = view.Wanted;
             if (view.Drop <= 0) break;
             const int32_t drop = view.Drop < have ? view.Drop : have;
@@ -354,8 +363,12 @@ int Tcomm::ReadReply(int32_t expected, const ReplyJudge& judge)
             have -= drop;
             stepsWithFive = 0;
         }
+        const int32_t nowOwn = view.Own < 0 ? have : view.Own;
+        grew = nowOwn > own;
+        own = nowOwn;
         if (have > 0 && have >= wanted) break;
-        if (have == 5 && ++stepsWithFive == 2) break;
+        // Five bytes that cannot be the reply are no exception reply either.
+        if (have == 5 && own == 5 && ++stepsWithFive == 2) break;
     }
     RxCount = have;
     return 0;

@@ -65,17 +65,22 @@ public:
     // (an exception reply) were seen in two steps; then reads as ReadNow.
     int ReadExpected(int32_t expected);
     // What the bytes read so far are worth: how many at the start to drop (an answer to another
-    // request) and how long the reply is to be.
+    // request), how long the reply is to be, and how many of the bytes may be that reply (-1: all).
     struct ReplyView {
         int32_t Drop = 0;
         int32_t Wanted = 0;
+        int32_t Own = -1;
     };
     using ReplyJudge = std::function<ReplyView(const uint8_t* bytes, int32_t count)>;
     // ReadExpected for a request whose reply can be told from other bytes: what arrives is taken
     // in at each step and judged; dropped bytes are as if they had never come, and the wait goes
     // on. It ends as ReadExpected's does, at the length the judge wants (the reply's own length
-    // when it tells one); past the step budget only while that reply is still coming in.
+    // when it tells one); past the step budget only while bytes that may be that reply keep
+    // coming in, and at most for as long as the whole reply takes on the line.
     int ReadReply(int32_t expected, const ReplyJudge& judge);
+    // Wait steps past the budget that a reply of `length` bytes may take: its time on the line at
+    // BaudRate (10 bits a byte), rounded up to whole steps, and one step more.
+    int32_t StepsOnLine(int32_t length) const;
     // Bytes in the input queue; 0 when the port is closed or cannot be asked.
     int32_t BytesWaiting();
     // Drops whatever waits in the input queue.

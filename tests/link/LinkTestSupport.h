@@ -34,6 +34,14 @@ inline std::vector<uint8_t> ReplyBytes(const Modbus& link)
     return std::vector<uint8_t>(link.ReplyFrame, link.ReplyFrame + link.ReplyLength);
 }
 
+// Another master polling unit 2 on the same line: its read request, unit 2's answer, and a
+// write with its 8-byte echo.
+inline std::vector<std::vector<uint8_t>> OtherBusTraffic()
+{
+    return {WithCrc({0x02, 0x03, 0x00, 0x00, 0x00, 0x02}), WithCrc({0x02, 0x03, 0x04, 0x00, 0x01, 0x00, 0x02}),
+            WithCrc({0x02, 0x06, 0x00, 0x09, 0x00, 0x01})};
+}
+
 // The window the link reports to.
 struct LinkWindowFixture {
     std::unique_ptr<vcl::TForm> Form = std::make_unique<vcl::TForm>(nullptr);

@@ -146,4 +146,82 @@ TEST(ReplyMatch, LengthToWaitFor)
             << c.What;
 }
 
+TEST(ReplyMatch, OtherTrafficOnASerialLine)
+{
+    const std::vector<uint8_t> answer = WithCrc({0x01, 0x03, 0x02, 0x00, 0x07});
+    const std::vector<uint8_t> otherRequest = WithCrc({0x02, 0x03, 0x00, 0x00, 0x00, 0x02});
+    const std::vector<uint8_t> otherEcho = WithCrc({0x02, 0x06, 0x00, 0x09, 0x00, 0x01});
+    const auto n = [](const std::vector<uint8_t>& v) { return static_cast<int32_t>(v.size()); };
+    const int32_t read1 = n(kRead1);
+
+    struct Case {
+        const char* What;
+        std::vector<uint8_t> Bytes;
+        int32_t Value;
+    };
+    // What of the bytes the wait ends with is the reply.
+    const Case kept[] = {
+        {"the answer alone", answer, 7},
+        {"the answer, then another unit's echo", Join(answer, otherEcho), 7},
+        {"the answer, then another master's request", Join(answer, otherRequest), 7},
+        {"the answer, then a frame cut off by the end of the wait", Join(answer, {0x02, 0x06, 0x00}), 7},
+        {"the answer, then one byte of the next frame", Join(answer, {0x02}), 7},
+        {"the answer, then a request cut off", Join(answer, {0x02, 0x03, 0x00, 0x00, 0x00}), 7},
+        {"the answer, a request, then a frame cut off", Join(Join(answer, otherRequest), {0x02, 0x03}), 7},
+        {"the answer, then noise", Join(answer, {0x00, 0x55}), 9},
+        {"only another unit's frame, cut off", {0x02, 0x03, 0x04, 0x00}, 0},
+        {"only another function's frame of the unit, cut off", {0x01, 0x06, 0x00}, 0},
+        {"the reply cut short", {0x01, 0x03, 0x02}, 3},
+        {"a reply of a length not asked for, cut short", {0x01, 0x03, 0x04, 0x00, 0x01}, 5},
+        {"noise", {0xFF, 0x00, 0x13}, 3},
+        {"one byte of another unit", {0x02}, 0},
+    };
+    for (const Case& c : kept)
+        EXPECT_EQ(SerialReplyLength(kRead1.data(), read1, c.Bytes.data(), n(c.Bytes)), c.Value) << c.What;
+
+    // Other traffic at the start.
+    const std::vector<uint8_t> echoTail(otherEcho.begin() + 1, otherEcho.end());
+    const Case traffic[] = {
+        {"a request to another unit", otherRequest, 8},
+        {"the request itself, heard back", kRead1, 8},
+        {"a request whose bytes could open the reply", WithCrc({0x01, 0x03, 0x02, 0x00, 0x00, 0x01}), 0},
+        {"a request not all there", {otherRequest.begin(), otherRequest.end() - 1}, 0},
+        {"a frame's tail, then another unit's echo", Join(echoTail, otherEcho), 7},
+        {"a frame's tail, then a request", Join(echoTail, otherRequest), 7},
+        {"a frame's tail, then the reply begun", Join(echoTail, {0x01, 0x03, 0x02}), 7},
+        {"a frame's tail, then the reply's first two bytes", Join(echoTail, {0x01, 0x03}), 0},
+        {"a frame's tail alone", echoTail, 0},
+        {"the reply begun", {0x01, 0x03, 0x02, 0x00}, 0},
+        {"the answer", answer, 0},
+    };
+    for (const Case& c : traffic)
+        EXPECT_EQ(OtherTrafficAt(kRead1.data(), read1, c.Bytes.data(), n(c.Bytes)), c.Value) << c.What;
+
+    // How long to wait for: never to the end of another frame's cut-off start.
+    const Case wanted[] = {
+        {"another unit's answer begun", {0x02, 0x03, 0x04}, 9},
+        {"another master's request begun", {0x02, 0x03, 0x00, 0x00}, 8},
+        {"another unit's echo begun", {0x02, 0x06}, 8},
+        {"another unit's exception begun", {0x02, 0x83}, 7},
+        {"the reply begun", {0x01, 0x03, 0x02}, 7},
+        {"noise: the reply may follow it", {0xFF, 0x00, 0x13, 0x37, 0xA5, 0x5A, 0x00, 0x01}, 9},
+        {"a lone byte of another unit", {0x02}, 8},
+    };
+    for (const Case& c : wanted)
+        EXPECT_EQ(SerialWantedLength(kRead1.data(), read1, c.Bytes.data(), n(c.Bytes), 7), c.Value) << c.What;
+
+    // Which bytes show that the reply is coming in.
+    const Case own[] = {
+        {"nothing", {}, 0},
+        {"the reply begun", {0x01, 0x03, 0x02, 0x00}, 4},
+        {"the reply and more", Join(answer, {0x02, 0x03}), 7},
+        {"its exception begun", {0x01, 0x83}, 2},
+        {"another unit's answer", {0x02, 0x03, 0x02, 0x00}, 0},
+        {"the unit's answer of a length not asked for", {0x01, 0x03, 0x04, 0x00}, 0},
+        {"another function of the unit", {0x01, 0x06, 0x00}, 0},
+    };
+    for (const Case& c : own)
+        EXPECT_EQ(ReplyBytesSoFar(kRead1.data(), read1, c.Bytes.data(), n(c.Bytes), 7), c.Value) << c.What;
+}
+
 }  // namespace

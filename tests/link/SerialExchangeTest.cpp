@@ -459,4 +459,145 @@ TEST_F(SerialExchange, HandlerClosingThePortMidWait)
     EXPECT_EQ(Link->TxCount, 1);
 }
 
+// Another master keeps the line busy: a frame every 30 ms at 9600 baud, as the line carries it.
+class SerialExchangeOnABusyLine : public SerialExchange {
+protected:
+    static constexpr int kEveryMs = 30;
+    static constexpr int kFloodMs = 20000;  // far longer than any wait may last
+    // Paced: another master polls unit 2, its frames coming byte by byte at the line's rate, so
+    // a wait may end, and the purge before a request may cut, in the middle of one. Else: unit
+    // 2's 8-byte write echo, each coming whole.
+    void StartTraffic(int32_t shift, bool paced = true)
+    {
+        SetBaudShift(*Link, shift);
+        Sim.PaceAtLineRate(paced);
+        const auto traffic = linktest::OtherBusTraffic();
+        Sim.Flood(paced ? traffic : std::vector<std::vector<uint8_t>>{traffic.back()}, kEveryMs, kFloodMs);
+    }
+};
+
+TEST_F(SerialExchangeOnABusyLine, AnswerInsideTheBudgetIsTaken)
+{
+    struct Case {
+        const char* What;
+        int32_t Register;
+        int32_t Value;
+        int32_t Function;
+        int LateMs;
+        int Steps;  // the budget
+    };
+    const Case cases[] = {
+        {"a read answered at once", 1, 1, 3, 0, 4},
+        {"a read answered 45 ms late", 2, 1, 3, 45, 4},
+        {"a read answered 110 ms late", 1, 1, 4, 110, 4},
+        {"a read of ten answered 250 ms late", 1, 10, 3, 250, 10},
+        {"a read of five answered 170 ms late", 3, 5, 4, 170, 6},
+        {"a write answered 90 ms late", 20, 0x1234, 6, 90, 4},
+    };
+    sim::SimClock clock{&Sim};
+    vcl::ScopedClock use(&clock);
+    for (uint16_t a = 0; a < 12; ++a) {
+        Sim.SetHolding(1, a, static_cast<uint16_t>(0x0100 + a));
+        Sim.SetInput(1, a, static_cast<uint16_t>(0x0200 + a));
+    }
+    for (const bool paced : {false, true}) {
+        SCOPED_TRACE(paced ? "another master, paced" : "echoes, whole");
+        StartTraffic(1, paced);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.What);
+            Sim.PushFault(sim::Fault::Late(c.LateMs));
+            EXPECT_LE(TimedRequest(clock, c.Register, c.Value, c.Function), 30 + 40 * c.Steps);
+            EXPECT_EQ(Link->ReplyOk, 1);
+            EXPECT_EQ(Link->ReplyFrame[1], c.Function);
+            if (c.Function == 6) {
+                EXPECT_EQ(ReplyBytes(*Link), linktest::TxBytes(*Link));
+                continue;
+            }
+            std::vector<uint8_t> answer = {0x01, static_cast<uint8_t>(c.Function), static_cast<uint8_t>(2 * c.Value)};
+            for (int32_t i = 0; i < c.Value; ++i) {
+                answer.push_back(c.Function == 3 ? 0x01 : 0x02);
+                answer.push_back(static_cast<uint8_t>(c.Register - 1 + i));
+            }
+            EXPECT_EQ(ReplyBytes(*Link), WithCrc(answer));
+        }
+    }
+    EXPECT_EQ(Link->CrcErrorCount, 0);
+    EXPECT_EQ(Link->NoReplyCount, 0);
+    EXPECT_EQ(Link->MissRun, 0);
+}
+
+TEST_F(SerialExchangeOnABusyLine, OtherTrafficAloneEndsAsAMissWithinTheBudget)
+{
+    struct Case {
+        int32_t Function;
+        int32_t Count;
+        int Steps;
+    };
+    const Case cases[] = {{3, 1, 4}, {4, 2, 4}, {3, 5, 6}, {4, 10, 10}, {1, 1, 4}, {6, 5, 4}, {3, 1, 4}};
+    sim::SimClock clock{&Sim};
+    vcl::ScopedClock use(&clock);
+    int32_t misses = 0;
+    for (const bool paced : {false, true}) {
+        SCOPED_TRACE(paced ? "another master, paced" : "echoes, whole");
+        StartTraffic(1, paced);
+        Link->CurrentSlaveId = 9;  // nobody there
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << "function " << c.Function << ", count " << c.Count);
+            EXPECT_LE(TimedRequest(clock, 1, c.Count, c.Function), 30 + 40 * c.Steps);
+            ++misses;
+            EXPECT_EQ(Link->ReplyLength, 0);
+            EXPECT_EQ(Link->ReplyOk, 0);
+            EXPECT_EQ(Link->NoReplyCount, misses);
+            EXPECT_EQ(Link->MissRun, misses);
+            EXPECT_EQ(Link->CrcErrorCount, 0);
+            EXPECT_EQ(Wire().size(), static_cast<size_t>(misses));  // each request went out
+        }
+        // Polling goes on: the next request to a unit that answers is answered.
+        Link->CurrentSlaveId = 1;
+        Sim.SetHolding(1, 0, 0x4242);
+        EXPECT_LE(TimedRequest(clock, 1, 1, 3), 30 + 4 * 40);
+        EXPECT_EQ(ReplyBytes(*Link), WithCrc({0x01, 0x03, 0x02, 0x42, 0x42}));
+        EXPECT_EQ(Link->MissRun, 0);
+        misses = 0;
+        Link->NoReplyCount = 0;
+        Sim.ClearRequests();
+    }
+}
+
+TEST_F(SerialExchangeOnABusyLine, LongReplyAtASlowRateIsReadWhole)
+{
+    sim::SimClock clock{&Sim};
+    vcl::ScopedClock use(&clock);
+    for (uint16_t a = 0; a < 125; ++a) Sim.SetHolding(1, a, static_cast<uint16_t>(0x3000 + a));
+    StartTraffic(0);
+    // 255 bytes take 531 ms at 4800 baud, past the ten steps of 40 ms.
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        Sim.PushFault(sim::Fault::Late(40 * round));
+        const int64_t took = TimedRequest(clock, 1, 125, 3);
+        EXPECT_LE(took, 30 + 400 + 531 + 2 * 40);
+        EXPECT_EQ(Link->ReplyLength, 255);
+        EXPECT_EQ(Link->ReplyOk, 1);
+        EXPECT_EQ(Link->ReplyFrame[254 - 2], 0x7C);  // the last register, 0x307C
+    }
+    EXPECT_EQ(Link->CrcErrorCount, 0);
+}
+
+TEST_F(SerialExchangeOnABusyLine, ReplySlowerThanItsLineEndsAtItsTimeOnTheLine)
+{
+    // What may be the reply keeps coming, one byte every 30 ms: at 38400 baud its 255 bytes take
+    // 67 ms on the line, so the wait ends two steps (and one to spare) past its budget rather
+    // than when the last byte comes, 7.6 s later.
+    sim::SimClock clock{&Sim};
+    vcl::ScopedClock use(&clock);
+    std::vector<std::vector<uint8_t>> trickle = {{0x01}, {0x03}, {0xFA}};
+    for (int i = 0; i < 252; ++i) trickle.push_back({static_cast<uint8_t>(i)});
+    Sim.PushFault(sim::Fault::Of(sim::FaultKind::Silence));
+    Sim.Flood(trickle, 30, 10000, 40);  // from the link's first wait step on
+    EXPECT_LE(TimedRequest(clock, 1, 125, 3), 30 + 400 + 3 * 40);
+    EXPECT_EQ(Link->ReplyOk, 0);
+    EXPECT_GT(Link->ReplyLength, 3);
+    EXPECT_LT(Link->ReplyLength, 255);
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <stdexcept>
@@ -76,6 +77,20 @@ void Simulator::PaceAtLineRate(bool on)
     paced_ = on;
 }
 
+void Simulator::Flood(std::vector<std::vector<uint8_t>> frames, int everyMs, int forMs, int afterMs)
+{
+    {
+        std::lock_guard<std::mutex> lock(mu_);
+        const int64_t start = NowLocked() + afterMs;
+        flood_ = std::move(frames);
+        floodNext_ = 0;
+        floodEveryMs_ = everyMs > 0 ? everyMs : 1;
+        floodDueMs_ = start;
+        floodEndMs_ = flood_.empty() ? start : start + forMs;
+    }
+    Wake();
+}
+
 // ---- faults ----
 
 void Simulator::PushFault(Fault fault)
@@ -136,6 +151,7 @@ int Simulator::PollTimeoutLocked() const
     };
     if (!out_.empty() && !writeBlocked_) consider(out_.front().DueMs);
     if (!rx_.empty()) consider(lastRxMs_ + kFrameGapMs);
+    if (!flood_.empty() && floodDueMs_ < floodEndMs_) consider(std::max(floodDueMs_, lineBusyUntil_));
     return static_cast<int>(wait);
 }
 
@@ -166,6 +182,7 @@ void Simulator::Run()
         if (virtual_ && settleTo_ > virtualNow_) virtualNow_ = settleTo_;
         const int64_t now = NowLocked();
         ProcessLocked(now);
+        QueueFloodLocked(now);
         if (SendDueLocked(now) && pty_ && pty_->IsOpen()) {
             // Hand the answer over to the slave side now, so the link's next count sees it.
             struct pollfd p = {pty_->Slave(), POLLIN, 0};
@@ -227,8 +244,10 @@ void Simulator::TakeFrameLocked(FrameHandler& handler, size_t length, int64_t no
         // Byte i is on the wire i character times after the first.
         for (size_t i = 0; i < answer.size(); ++i)
             out_.push_back(Outgoing{now + delayMs + static_cast<int64_t>(i) * 10000 / baud, {answer[i]}, 0});
+        lineBusyUntil_ = std::max(lineBusyUntil_, out_.back().DueMs + 1);
     } else if (!answer.empty()) {
         out_.push_back(Outgoing{now + delayMs, std::move(answer), 0});
+        lineBusyUntil_ = std::max(lineBusyUntil_, out_.back().DueMs + 1);
     }
     for (FrameHandler::Later& later : handler.TakeLater()) {
         // In order of due time, never ahead of an answer already half sent.
@@ -237,6 +256,43 @@ void Simulator::TakeFrameLocked(FrameHandler& handler, size_t length, int64_t no
         if (at != out_.end() && at->Sent > 0) ++at;
         while (at != out_.end() && at->DueMs <= due) ++at;
         out_.insert(at, Outgoing{due, std::move(later.Bytes), 0});
+        lineBusyUntil_ = std::max(lineBusyUntil_, due + 1);
+    }
+}
+
+int64_t Simulator::QueueLocked(std::vector<uint8_t> bytes, int64_t dueMs, int baud)
+{
+    int64_t last = dueMs;
+    auto insert = [&](int64_t due, std::vector<uint8_t> piece) {
+        auto at = out_.begin();
+        if (at != out_.end() && at->Sent > 0) ++at;
+        while (at != out_.end() && at->DueMs <= due) ++at;
+        out_.insert(at, Outgoing{due, std::move(piece), 0});
+        last = due;
+    };
+    if (baud > 0) {
+        for (size_t i = 0; i < bytes.size(); ++i) insert(dueMs + static_cast<int64_t>(i) * 10000 / baud, {bytes[i]});
+    } else {
+        insert(dueMs, std::move(bytes));
+    }
+    return last;
+}
+
+void Simulator::QueueFloodLocked(int64_t now)
+{
+    if (flood_.empty()) return;
+    const int baud = paced_ && pty_ && pty_->IsOpen() ? pty_->SlaveBaud() : 0;
+    while (floodDueMs_ < floodEndMs_ && floodDueMs_ <= now) {
+        // Another master waits for a quiet line; its slot is lost, not made up later.
+        if (lineBusyUntil_ > floodDueMs_) {
+            floodDueMs_ += floodEveryMs_;
+            continue;
+        }
+        const std::vector<uint8_t>& frame = flood_[floodNext_++ % flood_.size()];
+        const int64_t last = QueueLocked(frame, floodDueMs_, baud);
+        // Its own frame keeps the line until it is out, so frames never overlap.
+        lineBusyUntil_ = std::max(lineBusyUntil_, last + 1);
+        floodDueMs_ += floodEveryMs_;
     }
 }
 

@@ -56,6 +56,10 @@ public:
     // Answers leave byte by byte at the rate the link set on the line (10 bits a byte), as on
     // a real RS-485 line, instead of all at once.
     void PaceAtLineRate(bool on);
+    // Other traffic on the bus (another master and the units it polls): the frames in turn, one
+    // every everyMs, for forMs from afterMs on. A frame waits while an answer is on the line; paced
+    // as answers are. Empty frames or forMs 0 end the traffic.
+    void Flood(std::vector<std::vector<uint8_t>> frames, int everyMs, int forMs, int afterMs = 0);
 
     // ---- faults ----
     void PushFault(Fault fault);
@@ -81,6 +85,11 @@ private:
     void TakeFrameLocked(FrameHandler& handler, size_t length, int64_t now);
     void DropLocked(size_t length, int64_t now);
     bool SendDueLocked(int64_t now);
+    // Queues what is due of the other traffic, never in the middle of an answer.
+    void QueueFloodLocked(int64_t now);
+    // Queues bytes due at dueMs in order of due time, byte by byte when paced at `baud`; returns
+    // when the last byte is due.
+    int64_t QueueLocked(std::vector<uint8_t> bytes, int64_t dueMs, int baud);
     std::vector<uint8_t> ApplyFaultLocked(const RequestInfo& info, std::vector<uint8_t> answer, int& delayMs);
 
     std::unique_ptr<PtyPair> pty_;
@@ -90,6 +99,13 @@ private:
     std::deque<Outgoing> out_;
     bool writeBlocked_ = false;
     bool paced_ = false;
+    int64_t lineBusyUntil_ = 0;  // when the last answer queued is all on the line
+
+    std::vector<std::vector<uint8_t>> flood_;
+    size_t floodNext_ = 0;
+    int floodEveryMs_ = 0;
+    int64_t floodDueMs_ = 0;
+    int64_t floodEndMs_ = 0;
 
     bool virtual_ = false;
     int64_t virtualNow_ = 0;
