@@ -70,8 +70,9 @@ namespace fs = std::filesystem;
 using bench::NowMs;
 
 constexpr double kMaxPassRatio = 1.03;
-// On a quiet machine the window thread uses about ... times the bare sleep loop's CPU.
-constexpr double kMaxCpuRatio = 10.0;
+// A loaded machine makes every wake-up dearer, for the cycle and the sleep loop alike: at a load
+// near 35 the window thread used 0.8 x the loop's CPU; on a quiet machine about 3 x.
+constexpr double kMaxCpuRatio = 5.0;
 constexpr double kPageRunMs = 6000;
 constexpr double kPassSleepMs = 10;  // the cycle's sleep after each pass's pumping
 
