@@ -34,8 +34,9 @@ namespace {
 namespace fs = std::filesystem;
 using bench::NowMs;
 
-// On a quiet machine the program paints in about three times the bare window's time.
-constexpr double kMaxRatio = 4.0;
+// On a quiet machine the program paints in about three times the bare window's time; at loads near
+// 40 the rounds' medians were 1.8 to 3.6.
+constexpr double kMaxRatio = 4.5;
 constexpr int kPaintTimeoutMs = 20000;
 constexpr int kRestMs = 1000;
 
