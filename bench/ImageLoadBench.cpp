@@ -6,16 +6,16 @@
 //  - first: one load in a fresh process (this program run again with --first-load), as a user who
 //    loads an image once has it, alternating with srec_cat runs (each its own fresh process); its
 //    time is reported beside srec_cat's, with no limit.
-// Memory, each side on its own: the load's heap peak
-// and the working memory it needs beyond the grid it fills, which must stay under four times the
-// file's size (a record costs its bytes, not a 512-byte block); the fresh process's resident peak;
-// srec_cat's resident peak read through peak_launcher (a child of this large process would report
-// this process's peak as its own). Headless, each 1 MiB load (HEX and BIN) must take under 0.3 s
-// (the slowest of five runs counts). With the Qt backend (offscreen) the page showing the 1 MiB BIN
-// image must paint in under 0.1 s. Reading every row of a 1 MiB image of empty blocks back as the
-// programming step does must take under 0.3 s as well. A run that stages or reads less than the
-// whole image, a srec_cat that converts nothing, or a peak that is the launcher's own measures
-// nothing and fails. Run from build/: bench/bench_ImageLoadBench.
+// Memory, each side on its own: the load's heap peak and the working memory it needs beyond the
+// grid it fills, which must stay under four times the file's size (a record costs its bytes, not a
+// 512-byte block); the fresh process's resident peak; srec_cat's resident peak read through
+// peak_launcher (a child of this large process would report this process's peak as its own).
+// Headless, each 1 MiB load (HEX and BIN) must take under 0.3 s (the slowest of five runs counts).
+// With the Qt backend (offscreen) the page showing the 1 MiB BIN image must paint in under 0.1 s.
+// Reading every row of a 1 MiB image of empty blocks back as the programming step does must take
+// under 0.3 s as well. A run that stages or reads less than the whole image, a srec_cat that
+// converts nothing, or a peak that is the launcher's own measures nothing and fails. Run from
+// build/: bench/bench_ImageLoadBench.
 #include <QApplication>
 #include <QWidget>
 #include <malloc.h>
