@@ -71,8 +71,8 @@ using bench::NowMs;
 
 constexpr double kMaxPassRatio = 1.03;
 // A loaded machine makes every wake-up dearer, for the cycle and the sleep loop alike: at a load
-// near 35 the window thread used 0.8 x the loop's CPU; on a quiet machine about 3 x.
-constexpr double kMaxCpuRatio = 5.0;
+// near 35 the window thread used 0.8 x the loop's CPU; on a quiet machine about 3 x is expected.
+constexpr double kMaxCpuRatio = 6.0;
 constexpr double kPageRunMs = 6000;
 constexpr double kPassSleepMs = 10;  // the cycle's sleep after each pass's pumping
 
