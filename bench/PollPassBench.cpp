@@ -70,9 +70,9 @@ namespace fs = std::filesystem;
 using bench::NowMs;
 
 constexpr double kMaxPassRatio = 1.03;
-// A loaded machine makes every wake-up dearer, for the cycle and the sleep loop alike: at a load
-// near 35 the window thread used 0.8 x the loop's CPU; on a quiet machine about 3 x is expected.
-constexpr double kMaxCpuRatio = 6.0;
+// A loaded machine makes every wake-up dearer, the sleep loop's more than the cycle's: the window
+// thread used 0.8 x the loop's CPU at a load near 35, 1.0 x at 13 and 1.2 x at 4.7.
+constexpr double kMaxCpuRatio = 3.0;
 constexpr double kPageRunMs = 6000;
 constexpr double kPassSleepMs = 10;  // the cycle's sleep after each pass's pumping
 
