@@ -1,17 +1,29 @@
 #pragma once
-// What the benchmarks share: where the source tree is, and the clocks they measure with.
+// What the benchmarks share: where the source tree is, the clocks they measure with, and how a
+// child process is run and its memory read.
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/time.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <stdexcept>
 #include <system_error>
 #include <string>
+#include <vector>
+
+extern char** environ;
 
 #include "link/Modbus.h"
 
@@ -45,6 +57,118 @@ inline double LoadAverage() {
     std::fclose(f);
   }
   return l;
+}
+
+// The folder of this benchmark's executable (build/bench/).
+inline std::string ExeFolder() {
+  std::error_code ec;
+  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::filesystem::current_path().string() : exe.parent_path().string();
+}
+
+// A "Vm...:" line of /proc/<pid>/status in KiB ("self" for this process); -1 when it is not there
+// (a process that has exited has no memory lines).
+inline long StatusKb(const std::string& pid, const char* field) {
+  std::ifstream in("/proc/" + pid + "/status");
+  const size_t n = std::strlen(field);
+  std::string line;
+  while (std::getline(in, line))
+    if (line.compare(0, n, field) == 0 && line.size() > n && line[n] == ':') return std::atol(line.c_str() + n + 1);
+  return -1;
+}
+
+// Min, median and max of a series of figures (all 0 when there are none).
+struct Spread {
+  double Min = 0, Median = 0, Max = 0;
+};
+inline Spread Summary(std::vector<double> v) {
+  if (v.empty()) return {};
+  std::sort(v.begin(), v.end());
+  return {v.front(), v[v.size() / 2], v.back()};
+}
+
+// What a child process printed on its stdout and how it ended.
+struct ChildRun {
+  bool Started = false;
+  bool Exited = false;  // ended on its own within the time-out
+  int Status = -1;      // its exit status when it exited
+  std::string Output;
+};
+
+// Runs `args` (args[0] a path) with this environment, its stdout read into Output until it ends or
+// `timeoutMs` pass (then it is killed). A child's ru_maxrss is not its own peak: Linux carries the
+// parent's high-water mark into it at exec, so a child's memory is read by the child itself or
+// through a small launcher (peak_launcher), never from here.
+inline ChildRun RunChild(const std::vector<std::string>& args, int timeoutMs) {
+  ChildRun r;
+  int out[2];
+  if (args.empty() || pipe2(out, O_CLOEXEC) != 0) return r;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+  std::vector<char*> argv;
+  for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(out[1]);
+  if (rc != 0) {
+    std::fprintf(stderr, "cannot start %s: %s\n", argv[0], std::strerror(rc));
+    close(out[0]);
+    return r;
+  }
+  r.Started = true;
+  const double end = NowMs() + timeoutMs;
+  pollfd p{out[0], POLLIN, 0};
+  for (;;) {
+    const int left = static_cast<int>(end - NowMs());
+    if (left <= 0 || poll(&p, 1, left) <= 0) break;
+    char buf[512];
+    const ssize_t n = read(out[0], buf, sizeof buf);
+    if (n <= 0) break;
+    r.Output.append(buf, static_cast<size_t>(n));
+  }
+  close(out[0]);
+  int status = 0;
+  if (waitpid(pid, &status, WNOHANG) != pid) {
+    // Output ended: give the child a moment to exit before it counts as hung.
+    const double until = NowMs() + std::max(0.0, std::min(2000.0, end - NowMs()));
+    while (waitpid(pid, &status, WNOHANG) != pid) {
+      if (NowMs() >= until) {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        return r;
+      }
+      usleep(1000);
+    }
+  }
+  r.Exited = WIFEXITED(status);
+  r.Status = r.Exited ? WEXITSTATUS(status) : -1;
+  return r;
+}
+
+// A program run through peak_launcher (built beside the benchmarks): a small process whose own
+// high-water mark is far below the child's, so the child's ru_maxrss is the child's own peak.
+struct LaunchedRun {
+  bool Ran = false;        // the launcher ran the program and it exited with 0
+  double WallMs = 0;       // spawn to exit, timed by the launcher
+  long PeakKb = -1;        // the program's resident peak
+  long LauncherPeakKb = -1;  // the launcher's own, which the program's figure must exceed
+};
+
+inline LaunchedRun RunLaunched(const std::vector<std::string>& program, int timeoutMs) {
+  LaunchedRun r;
+  std::vector<std::string> args{ExeFolder() + "/peak_launcher"};
+  args.insert(args.end(), program.begin(), program.end());
+  const ChildRun c = RunChild(args, timeoutMs);
+  int exitCode = -1;
+  if (!c.Exited || c.Status != 0 ||
+      std::sscanf(c.Output.c_str(), "exit %d wall_ms %lf peak_kb %ld launcher_peak_kb %ld", &exitCode, &r.WallMs,
+                  &r.PeakKb, &r.LauncherPeakKb) != 4)
+    return r;
+  r.Ran = exitCode == 0;
+  return r;
 }
 
 // A copy of the shipped base folder (data/) in a fresh temporary folder, removed again at the end.

@@ -1,20 +1,24 @@
 // Loading firmware images into the real main window's Upgrade page: reading, staging into
 // Grid_HEX and the totals. Intel HEX files of 16-byte records of 200 KiB and 1 MiB are loaded side
-// by side with srec_cat converting the same file to binary (median of five runs each, one after the
-// other);
-// the load must be faster, and its heap peak is printed beside srec_cat's resident peak. The
-// memory a load needs beyond the grid it fills must stay under four times the file's size (a
-// record costs its bytes, not a 512-byte block). Headless, each 1 MiB load (HEX and BIN) must take
-// under 0.3 s (the slowest of five runs counts). With the Qt backend (offscreen) the page showing
-// the 1 MiB BIN image must paint in under 0.1 s. Reading every row of a 1 MiB image of empty blocks
-// back as the programming step does must take under 0.3 s as well. A run that stages or reads less
-// than the whole image, or a srec_cat that converts nothing, measures nothing and fails.
+// by side with srec_cat converting the same file to binary, five runs each:
+//  - warm: five loads one after the other in this process, as a user reloading an image has it;
+//    they must be faster than srec_cat (medians);
+//  - first: one load in a fresh process (this program run again with --first-load), as a user who
+//    loads an image once has it, alternating with srec_cat runs (each its own fresh process); its
+//    time is reported beside srec_cat's, with no limit.
+// Memory, each side on its own: the load's heap peak and the working memory it needs beyond the
+// grid it fills, which must stay under four times the file's size (a record costs its bytes, not a
+// 512-byte block); the fresh process's resident peak; srec_cat's resident peak read through
+// peak_launcher (a child of this large process would report this process's peak as its own).
+// Headless, each 1 MiB load (HEX and BIN) must take under 0.3 s (the slowest of five runs counts).
+// With the Qt backend (offscreen) the page showing the 1 MiB BIN image must paint in under 0.1 s.
+// Reading every row of a 1 MiB image of empty blocks back as the programming step does must take
+// under 0.3 s as well. A run that stages or reads less than the whole image, a srec_cat that
+// converts nothing, or a peak that is the launcher's own measures nothing and fails. Run from
+// build/: bench/bench_ImageLoadBench.
 #include <QApplication>
 #include <QWidget>
 #include <malloc.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <atomic>
@@ -41,8 +45,6 @@
 #include "vcl/Grids.h"
 #include "vcl/StdCtrls.h"
 #include "vcl/qt/QtBackend.h"
-
-extern char** environ;
 
 // The heap of this program, counted at every allocation: what is held now and the highest since
 // the last mark.
@@ -142,36 +144,76 @@ Figures Time(TForm_Main& form, const std::string& path, Load load, Whole whole) 
   return f;
 }
 
-// srec_cat converting `hex` into the binary `bin` from the image's base: its wall time, its
-// resident peak in `maxRssKiB`, and false when it failed.
-bool RunSrecCat(const std::string& hex, const std::string& bin, double& ms, long& maxRssKiB) {
+// srec_cat converting `hex` into the binary `bin` from the image's base, run through the launcher:
+// its wall time and its own resident peak.
+bench::LaunchedRun RunSrecCat(const std::string& hex, const std::string& bin) {
   char offset[16];
   std::snprintf(offset, sizeof offset, "-0x%X", kBase);
-  std::vector<std::string> args = {kSrecCat, hex, "-intel", "-offset", offset, "-o", bin, "-binary"};
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
+  return bench::RunLaunched({kSrecCat, hex, "-intel", "-offset", offset, "-o", bin, "-binary"}, 60000);
+}
+
+// What one load in a fresh process reports (one line on stdout).
+struct FirstLoad {
+  double Ms = 0;
+  long HeapPeakKb = 0, RssBeforeKb = 0, PeakKb = 0;
+  bool Whole = false;
+};
+
+// The child's side: the window made as the program makes it, then one HEX load of `size` bytes.
+int FirstLoadChild(const std::string& path, size_t size) {
+  Installation().WifiModuleAddress = "127.0.0.1";
+  Installation().MetaStartMarker = sim::kMetaStartMarker;
+  Installation().MetaEndMarker = sim::kMetaEndMarker;
+  CreateProgramObjects();
+  auto form = MakeWindow();
+  vcl::TStringGrid* grid = form->Bind<vcl::TStringGrid>("Grid_HEX");
+  form->Bind<vcl::TEdit>("Edit_HEXPath")->Text = path;
+  ResetUpgradePage(form.get());
+  FirstLoad f;
+  f.RssBeforeKb = bench::StatusKb("self", "VmRSS");
+  const int64_t before = heap::Held.load();
+  heap::Mark();
   const double t0 = NowMs();
-  pid_t pid = -1;
-  if (posix_spawn(&pid, kSrecCat, nullptr, nullptr, argv.data(), environ) != 0) return false;
-  int status = 0;
-  struct rusage usage {};
-  if (wait4(pid, &status, 0, &usage) != pid) return false;
-  ms = NowMs() - t0;
-  maxRssKiB = usage.ru_maxrss;
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  const int result = LoadHexFile(form.get(), *UpgradeEngine);
+  f.Ms = NowMs() - t0;
+  f.HeapPeakKb = static_cast<long>((heap::Peak.load() - before) / 1024);
+  f.PeakKb = bench::StatusKb("self", "VmHWM");
+  f.Whole = result == 0 && UpgradeEngine->ImageInfo.Length10 == static_cast<int>(size) &&
+            grid->RowCount == static_cast<int>(size / 32) + 2 && grid->Cell(33, static_cast<int>(size / 32)) != "";
+  std::printf("first_load_ms %.3f heap_peak_kb %ld rss_before_kb %ld peak_kb %ld whole %d\n", f.Ms, f.HeapPeakKb,
+              f.RssBeforeKb, f.PeakKb, f.Whole ? 1 : 0);
+  std::fflush(stdout);
+  form.reset();
+  DestroyProgramObjects();
+  return 0;
+}
+
+// This program run again to load `path` once; Whole false when it failed or printed nothing.
+FirstLoad RunFirstLoad(const std::string& path, size_t size) {
+  FirstLoad f;
+  const bench::ChildRun c = bench::RunChild(
+      {bench::ExeFolder() + "/bench_ImageLoadBench", "--first-load", path, std::to_string(size)}, 60000);
+  int whole = 0;
+  if (c.Exited && c.Status == 0 &&
+      std::sscanf(c.Output.c_str(), "first_load_ms %lf heap_peak_kb %ld rss_before_kb %ld peak_kb %ld whole %d", &f.Ms,
+                  &f.HeapPeakKb, &f.RssBeforeKb, &f.PeakKb, &whole) == 5)
+    f.Whole = whole == 1;
+  return f;
 }
 
 struct SideBySide {
-  Times Load, Srec;
-  double HeapPeakMiB = 0, GridMiB = 0, WorkingMiB = 0, SrecRssMiB = 0;
+  Times Load, First, Srec;
+  double HeapPeakMiB = 0, GridMiB = 0, WorkingMiB = 0;
+  double FirstHeapPeakMiB = 0, FirstPeakMiB = 0, FirstBeforeMiB = 0;
+  double SrecPeakMiB = 0, LauncherPeakMiB = 0;
   size_t FileBytes = 0;
-  bool Whole = true, SrecWhole = true;
+  bool Whole = true, FirstWhole = true, SrecWhole = true, SrecPeakOwn = true;
   double Ratio() const { return Load.Median() / Srec.Median(); }
+  double FirstRatio() const { return First.Median() / Srec.Median(); }
 };
 
-// The HEX file of `size` image bytes in 16-byte records, loaded five times, then converted by
-// srec_cat five times.
+// The HEX file of `size` image bytes in 16-byte records, loaded five times here, then five times
+// each in a fresh process, alternating with srec_cat converting it.
 SideBySide Compare(TForm_Main& form, const std::filesystem::path& folder, size_t size, uint32_t seed) {
   SideBySide out;
   imagetest::Meta m;
@@ -203,17 +245,25 @@ SideBySide Compare(TForm_Main& form, const std::filesystem::path& folder, size_t
     out.Whole = out.Whole && result == 0 && UpgradeEngine->ImageInfo.Length10 == static_cast<int>(size) &&
                 grid->RowCount == static_cast<int>(size / 32) + 2 && grid->Cell(33, static_cast<int>(size / 32)) != "";
   }
-  // srec_cat after the loads: run between them, its process slows the next load by up to 2 x.
+  // The separate processes after the loads here: run between them, a process slows the next load by
+  // up to 2 x. They alternate, so that both sides meet the same load of the machine.
   for (int i = 0; i < kRuns; ++i) {
+    const FirstLoad first = RunFirstLoad(hexPath, size);
+    out.FirstWhole = out.FirstWhole && first.Whole;
+    out.First.Add(first.Ms);
+    out.FirstHeapPeakMiB = std::max(out.FirstHeapPeakMiB, first.HeapPeakKb / 1024.0);
+    out.FirstPeakMiB = std::max(out.FirstPeakMiB, first.PeakKb / 1024.0);
+    out.FirstBeforeMiB = std::max(out.FirstBeforeMiB, first.RssBeforeKb / 1024.0);
+
     std::filesystem::remove(binPath);
-    double ms = 0;
-    long rss = 0;
-    const bool ran = RunSrecCat(hexPath, binPath, ms, rss);
+    const bench::LaunchedRun srec = RunSrecCat(hexPath, binPath);
     std::ifstream converted(binPath, std::ios::binary);
     const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(converted), std::istreambuf_iterator<char>()};
-    out.SrecWhole = out.SrecWhole && ran && bytes == image;
-    out.Srec.Add(ms);
-    out.SrecRssMiB = std::max(out.SrecRssMiB, rss / 1024.0);
+    out.SrecWhole = out.SrecWhole && srec.Ran && bytes == image;
+    out.SrecPeakOwn = out.SrecPeakOwn && srec.PeakKb > srec.LauncherPeakKb;
+    out.Srec.Add(srec.WallMs);
+    out.SrecPeakMiB = std::max(out.SrecPeakMiB, srec.PeakKb / 1024.0);
+    out.LauncherPeakMiB = std::max(out.LauncherPeakMiB, srec.LauncherPeakKb / 1024.0);
   }
   return out;
 }
@@ -221,6 +271,8 @@ SideBySide Compare(TForm_Main& form, const std::filesystem::path& folder, size_t
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 4 && std::string(argv[1]) == "--first-load")
+    return FirstLoadChild(argv[2], static_cast<size_t>(std::atol(argv[3])));
   Installation().WifiModuleAddress = "127.0.0.1";
   Installation().MetaStartMarker = sim::kMetaStartMarker;
   Installation().MetaEndMarker = sim::kMetaEndMarker;
@@ -284,17 +336,24 @@ int main(int argc, char** argv) {
   for (const SideBySide* c : {&small, &large}) {
     const bool faster = c->Ratio() < 1.0;
     const bool lean = c->WorkingMiB * kMiB < 4.0 * static_cast<double>(c->FileBytes);
-    sideOk = sideOk && c->Whole && c->SrecWhole && faster && lean;
-    std::printf("  HEX of %zu KiB (16-byte records, a %.1f MiB file): load min/median/max %.1f/%.1f/%.1f ms, "
-                "srec_cat to binary %.1f/%.1f/%.1f ms: %.2f x srec_cat (limit < 1)%s%s%s\n",
+    sideOk = sideOk && c->Whole && c->FirstWhole && c->SrecWhole && c->SrecPeakOwn && faster && lean;
+    std::printf("  HEX of %zu KiB (16-byte records, a %.1f MiB file), min/median/max:%s%s%s%s%s\n",
                 (c == &small ? size_t{200} : kImageBytes / 1024), static_cast<double>(c->FileBytes) / kMiB,
-                c->Load.Min(), c->Load.Median(), c->Load.Max(), c->Srec.Min(), c->Srec.Median(), c->Srec.Max(),
-                c->Ratio(), c->Whole ? "" : "  NOT STAGED WHOLE", c->SrecWhole ? "" : "  SREC_CAT CONVERTED NOTHING",
-                faster ? "" : "  SLOWER");
-    std::printf("    memory: load heap peak %.1f MiB (the staged grid %.1f MiB, working %.1f MiB, limit %.1f = 4 x "
-                "the file), srec_cat resident peak %.1f MiB%s\n",
-                c->HeapPeakMiB, c->GridMiB, c->WorkingMiB, 4.0 * static_cast<double>(c->FileBytes) / kMiB,
-                c->SrecRssMiB, lean ? "" : "  TOO MUCH");
+                c->Whole && c->FirstWhole ? "" : "  NOT STAGED WHOLE", c->SrecWhole ? "" : "  SREC_CAT CONVERTED NOTHING",
+                c->SrecPeakOwn ? "" : "  SREC_CAT'S PEAK NOT ITS OWN", faster ? "" : "  SLOWER", lean ? "" : "  TOO MUCH");
+    std::printf("    srec_cat to binary (a fresh process each run): %.1f / %.1f / %.1f ms\n", c->Srec.Min(),
+                c->Srec.Median(), c->Srec.Max());
+    std::printf("    first load in a fresh process: %.1f / %.1f / %.1f ms = %.2f x srec_cat (reported, no limit)\n",
+                c->First.Min(), c->First.Median(), c->First.Max(), c->FirstRatio());
+    std::printf("    warm, repeated loads in one process: %.1f / %.1f / %.1f ms = %.2f x srec_cat (limit < 1)\n",
+                c->Load.Min(), c->Load.Median(), c->Load.Max(), c->Ratio());
+    std::printf("    memory, each side on its own: srec_cat's resident peak %.1f MiB (through a launcher of %.1f MiB); "
+                "the fresh process that loads once: resident peak %.1f MiB, %.1f MiB of it resident before the load "
+                "(the program and its window, headless), the load's heap peak %.1f MiB\n",
+                c->SrecPeakMiB, c->LauncherPeakMiB, c->FirstPeakMiB, c->FirstBeforeMiB, c->FirstHeapPeakMiB);
+    std::printf("    the load's heap: peak %.1f MiB = the staged grid %.1f MiB + working %.1f MiB (limit %.1f = 4 x "
+                "the file)\n",
+                c->HeapPeakMiB, c->GridMiB, c->WorkingMiB, 4.0 * static_cast<double>(c->FileBytes) / kMiB);
   }
   std::printf("  HEX of 1 MiB (65,536 records, 32,768 rows): best %.1f ms, worst %.1f ms (limit %.0f)%s\n", h.Best,
               h.Worst, kMaxLoadMs, h.Whole ? "" : "  NOT STAGED WHOLE");

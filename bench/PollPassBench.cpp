@@ -6,14 +6,19 @@
 //    them: 30 ms before sending and the 40-ms steps until its reply is complete; plus the 10-ms
 //    sleep after each pass); limit 1.03 on the wall time less what the window thread spent waiting
 //    for a CPU (a loaded machine's, printed beside it);
-//  - the Main page polled for 60 s (or the seconds given): the window thread's CPU, limit 1 % of a
-//    core.
-// A page that sends no request measures nothing and fails. Run from build/:
+//  - the Main page polled for 60 s (or the seconds given): the window thread's CPU against a
+//    baseline run beside it for the same time, a bare loop sleeping 10 ms at a time on a thread of
+//    its own (what waking 100 times a second costs on this machine at its present load); limit
+//    kMaxCpuRatio times the loop's CPU.
+// Requests a pass are counted over one whole pass (the stop cuts a timed run's last pass short). A
+// page that sends no request, or a baseline that measured no CPU, measures nothing and fails. Run
+// from build/:
 //   bench/bench_PollPassBench [seconds of the CPU run; 60 or more to pass]
 #include <sys/resource.h>
 
 #include <QApplication>
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <new>
 #include <algorithm>
@@ -24,6 +29,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/FormMain.h"
@@ -64,7 +70,9 @@ namespace fs = std::filesystem;
 using bench::NowMs;
 
 constexpr double kMaxPassRatio = 1.03;
-constexpr double kMaxCpuShare = 0.01;
+// A loaded machine makes every wake-up dearer, the sleep loop's more than the cycle's: the window
+// thread used 0.8 x the loop's CPU at a load near 35, 1.0 x at 13 and 1.2 x at 4.7.
+constexpr double kMaxCpuRatio = 3.0;
 constexpr double kPageRunMs = 6000;
 constexpr double kPassSleepMs = 10;  // the cycle's sleep after each pass's pumping
 
@@ -180,9 +188,9 @@ struct CycleRun {
   std::vector<sim::RequestRecord> Requests;
 };
 
-// The real PollCycle on the open port for `ms` of wall time, or until `passes` passes have ended
-// when given; the stop is asked by a timer, as the stop button's click would reach the cycle.
-CycleRun RunCycle(TForm_Main& f, sim::Simulator& inverter, const std::string& port, double ms, uint32_t passes = 0) {
+// The real PollCycle on the open port for `ms` of wall time; the stop is asked by a timer, as the
+// stop button's click would reach the cycle.
+CycleRun RunCycle(TForm_Main& f, sim::Simulator& inverter, const std::string& port, double ms) {
   CycleRun run;
   if (OpenSerialPort(f.Link, port, f.StatusBar) != 0) return run;
   SetBaudShift(f.Link, 3);
@@ -191,12 +199,10 @@ CycleRun RunCycle(TForm_Main& f, sim::Simulator& inverter, const std::string& po
   const uint32_t pass0 = f.PassNumber;
   const double start = NowMs();
   vcl::TTimer stop(nullptr);
-  stop.Interval = passes > 0 ? 10 : std::max(1, static_cast<int>(ms));
-  // Timed runs end when the timer first fires: it counts on the millisecond clock, so a check of the
+  stop.Interval = std::max(1, static_cast<int>(ms));
+  // The run ends when the timer first fires: it counts on the millisecond clock, so a check of the
   // finer wall clock there could fall just short and run a whole interval more.
-  stop.OnTimer = [&](vcl::TObject*) {
-    if (passes == 0 || f.PassNumber - pass0 > passes) f.StopRequested = 1;
-  };
+  stop.OnTimer = [&](vcl::TObject*) { f.StopRequested = 1; };
   const double cpu0 = bench::CpuMs(RUSAGE_SELF), thread0 = ThreadCpuMs(), sys0 = ThreadSysMs();
   rusage u0{};
   getrusage(RUSAGE_THREAD, &u0);
@@ -221,6 +227,55 @@ CycleRun RunCycle(TForm_Main& f, sim::Simulator& inverter, const std::string& po
   return run;
 }
 
+// One whole pass, the very pass PollCycle runs in its loop, on the open port: the requests it sent;
+// none when the port did not open or a step ended the pass.
+std::vector<sim::RequestRecord> RunWholePass(TForm_Main& f, sim::Simulator& inverter, const std::string& port) {
+  if (OpenSerialPort(f.Link, port, f.StatusBar) != 0) return {};
+  SetBaudShift(f.Link, 3);
+  f.Link.CurrentSlaveId = 1;
+  inverter.ClearRequests();
+  f.StopRequested = 0;
+  f.PollCycleRunning = 1;
+  const int result = RunPollPass(f);
+  f.PollCycleRunning = 0;
+  vcl::Application->ProcessMessages();
+  CloseCommunication(f);
+  vcl::Application->ProcessMessages();
+  std::vector<sim::RequestRecord> sent = inverter.TakeRequests();
+  if (result != 0) sent.clear();
+  return sent;
+}
+
+// The CPU baseline: a bare loop sleeping 10 ms at a time on a thread of its own, from its start to
+// Stop().
+class SleepLoop {
+ public:
+  SleepLoop() : thread_([this] { Run(); }) {}
+  ~SleepLoop() { Stop(); }
+  void Stop() {
+    stop_ = true;
+    if (thread_.joinable()) thread_.join();
+  }
+  double CpuMs() const { return cpuMs_; }
+  double WallMs() const { return wallMs_; }
+  long Wakeups() const { return wakeups_; }
+
+ private:
+  void Run() {
+    const double cpu0 = ThreadCpuMs(), wall0 = NowMs();
+    while (!stop_) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      ++wakeups_;
+    }
+    cpuMs_ = ThreadCpuMs() - cpu0;
+    wallMs_ = NowMs() - wall0;
+  }
+  std::atomic<bool> stop_{false};
+  double cpuMs_ = 0, wallMs_ = 0;
+  long wakeups_ = 0;
+  std::thread thread_;
+};
+
 // The floor of a run: its requests' floors and the sleep of every pass that ran to its end (the
 // stop cuts the last one short).
 double FloorMs(const CycleRun& run) {
@@ -233,6 +288,23 @@ int Unanswered(const CycleRun& run) {
   int n = 0;
   for (const auto& r : run.Requests) n += !r.Answered;
   return n;
+}
+
+// The run's passes and requests, its whole passes told from the last one, which the stop cuts short.
+std::string Passes(const CycleRun& run, size_t perPass) {
+  const size_t n = run.Requests.size();
+  const size_t whole = run.Passes > 0 ? run.Passes - 1 : 0;
+  char text[256];
+  if (perPass > 0 && n == run.Passes * perPass)
+    std::snprintf(text, sizeof text, "%u whole passes, %zu requests (%d unanswered)", run.Passes, n, Unanswered(run));
+  else if (perPass > 0 && n >= whole * perPass && n < whole * perPass + perPass)
+    std::snprintf(text, sizeof text, "%u passes, %zu requests (%d unanswered): %zu whole pass%s of %zu, the last "
+                  "one cut short by the stop after %zu",
+                  run.Passes, n, Unanswered(run), whole, whole == 1 ? "" : "es", perPass, n - whole * perPass);
+  else
+    std::snprintf(text, sizeof text, "%u passes, %zu requests (%d unanswered), not %zu a pass: the passes differ",
+                  run.Passes, n, Unanswered(run), perPass);
+  return text;
 }
 
 }  // namespace
@@ -280,9 +352,9 @@ int main(int argc, char** argv) {
     size_t most = 0;
     for (int page = 0; page < LayoutPageCount; ++page) {
       ShowPage(f, base.Path(), "Engineer", page == 0 ? 0 : 1, page);
-      const CycleRun probe = RunCycle(f, inverter, port, 0, 1);
-      if (probe.Requests.size() > most) {
-        most = probe.Requests.size();
+      const size_t sent = RunWholePass(f, inverter, port).size();
+      if (sent > most) {
+        most = sent;
         largest = page;
       }
     }
@@ -299,12 +371,12 @@ int main(int argc, char** argv) {
       ok = false;
       continue;
     }
-    // A whole first pass binds the blocks' components and fills the labels; it is not measured.
-    RunCycle(f, inverter, port, 0, 1);
+    // A whole first pass binds the blocks' components and fills the labels; the second is counted.
+    RunWholePass(f, inverter, port);
+    const size_t perPass = RunWholePass(f, inverter, port).size();
     const CycleRun run = RunCycle(f, inverter, port, kPageRunMs);
     const double floor = FloorMs(run);
-    const size_t perPass = run.Passes > 1 ? run.Requests.size() / run.Passes : run.Requests.size();
-    if (run.Requests.empty()) {
+    if (run.Requests.empty() || perPass == 0) {
       std::printf("  %s: no request was sent, nothing measured: FAIL\n", c.Title);
       ok = false;
       continue;
@@ -314,27 +386,34 @@ int main(int argc, char** argv) {
     const double ratio = (run.WallMs - run.QueuedMs) / floor;
     const bool pass = ratio <= kMaxPassRatio && Unanswered(run) == 0;
     ok = ok && pass;
-    std::printf("  %s (MonitorSet%d, %d panels shown): %u passes, %zu requests (about %zu a pass, %d unanswered); "
-                "wall %.0f ms, of it %.0f ms waiting for a CPU; floor %.0f ms; ratio %.4f (limit %.2f) %s; "
-                "wall / floor %.4f\n",
-                c.Title, c.Layout, GroupsShown(f), run.Passes, run.Requests.size(), perPass, Unanswered(run),
-                run.WallMs, run.QueuedMs, floor, ratio, kMaxPassRatio, pass ? "ok" : "FAIL", run.WallMs / floor);
+    std::printf("  %s (MonitorSet%d, %d panels shown): %zu requests a whole pass; %s; wall %.0f ms, of it %.0f ms "
+                "waiting for a CPU; floor %.0f ms; ratio %.4f (limit %.2f) %s; wall / floor %.4f\n",
+                c.Title, c.Layout, GroupsShown(f), perPass, Passes(run, perPass).c_str(), run.WallMs, run.QueuedMs,
+                floor, ratio, kMaxPassRatio, pass ? "ok" : "FAIL", run.WallMs / floor);
   }
 
-  // The Main page polled for a minute or more: the window thread's CPU.
+  // The Main page polled for a minute or more: the window thread's CPU, beside the sleep loop's.
   ShowPage(f, base.Path(), "Monitor", 0, 0);
-  RunCycle(f, inverter, port, 0, 1);
+  RunWholePass(f, inverter, port);
+  const size_t perPass = RunWholePass(f, inverter, port).size();
+  SleepLoop loop;
   const CycleRun run = RunCycle(f, inverter, port, cpuRunMs);
-  const double share = run.ThreadCpuMs / run.WallMs;
-  const bool cpuOk = !run.Requests.empty() && share <= kMaxCpuShare && cpuRunMs >= 60000;
+  loop.Stop();
+  const double share = run.ThreadCpuMs / run.WallMs, loopShare = loop.CpuMs() / loop.WallMs();
+  const double cpuRatio = loopShare > 0 ? share / loopShare : 0;
+  const bool cpuOk = !run.Requests.empty() && perPass > 0 && loopShare > 0 && cpuRatio <= kMaxCpuRatio &&
+                     cpuRunMs >= 60000;
   ok = ok && cpuOk;
-  std::printf("  Main page for %.0f s: %u passes, %zu requests; window thread %.0f ms CPU (%.0f ms of it in the "
-              "kernel, %ld context switches) = %.3f %% of a core (limit %.1f %%; %.3f of the limit) %s; whole process "
-              "with the test inverter %.3f %%; pass / floor %.4f (%.4f with the %.0f ms waiting for a CPU)\n",
-              run.WallMs / 1000, run.Passes, run.Requests.size(), run.ThreadCpuMs, run.ThreadSysMs, run.Switches,
-              100 * share, 100 * kMaxCpuShare, share / kMaxCpuShare, cpuOk ? "ok" : "FAIL",
-              100 * run.ProcessCpuMs / run.WallMs, (run.WallMs - run.QueuedMs) / FloorMs(run), run.WallMs / FloorMs(run),
-              run.QueuedMs);
+  std::printf("  Main page for %.0f s at a load average of %.1f: %zu requests a whole pass; %s; window thread %.0f ms "
+              "CPU (%.0f ms of it in the kernel, %ld context switches) = %.3f %% of a core; pass / floor %.4f (%.4f with "
+              "the %.0f ms waiting for a CPU)\n",
+              run.WallMs / 1000, bench::LoadAverage(), perPass, Passes(run, perPass).c_str(), run.ThreadCpuMs,
+              run.ThreadSysMs, run.Switches, 100 * share, (run.WallMs - run.QueuedMs) / FloorMs(run),
+              run.WallMs / FloorMs(run), run.QueuedMs);
+  std::printf("  baseline beside it, a bare 10-ms sleep loop: %ld wake-ups, %.0f ms CPU = %.3f %% of a core; window "
+              "thread / sleep loop %.2f (limit %.1f) %s; whole process with the test inverter, less the loop, %.3f %%\n",
+              loop.Wakeups(), loop.CpuMs(), 100 * loopShare, cpuRatio, kMaxCpuRatio, cpuOk ? "ok" : "FAIL",
+              100 * (run.ProcessCpuMs - loop.CpuMs()) / run.WallMs);
   std::printf("  C++ allocations on the window thread while polling: %.1f a request (the Qt backend's painting "
               "included)\n",
               run.Requests.empty() ? 0.0 : static_cast<double>(run.Allocations) / run.Requests.size());

@@ -1,11 +1,14 @@
 // Start-up of the real program: from exec of build/helvion (Qt offscreen, over a copy of the shipped
 // base folder) to the first paint of its main window, with its resident memory once it has rested.
-// The peer is a bare Qt window (this program run with --bare-window): exec to its first paint.
+// The baseline is a bare Qt window (this program run with --bare-window): exec to its first paint,
+// started just before the program in every round, so both meet the same load of the machine.
 //
 // Each round spawns the program with --report-first-paint and times the line it prints on its first
 // paint; after a second at rest VmRSS is read from /proc and the window is closed as a user would
-// (SIGTERM). Limit: the median of the rounds at most 200 ms. A round that never paints measures
-// nothing and fails the program. Run from build/: bench/bench_StartupBench [rounds].
+// (SIGTERM). Limit: the median of the rounds' ratios (the program's first paint over the bare
+// window's of the same round) at most kMaxRatio; the wall times follow the machine's load, their
+// ratio far less. A round in which either never paints measures nothing and fails the program. Run
+// from build/: bench/bench_StartupBench [rounds].
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -26,14 +29,14 @@
 
 #include "bench/BenchSupport.h"
 
-extern char** environ;
-
 namespace {
 
 namespace fs = std::filesystem;
 using bench::NowMs;
 
-constexpr double kLimitMs = 200;
+// On a quiet machine the program paints in about three times the bare window's time; at loads near
+// 40 the rounds' medians were 1.8 to 3.6.
+constexpr double kMaxRatio = 4.5;
 constexpr int kPaintTimeoutMs = 20000;
 constexpr int kRestMs = 1000;
 
@@ -56,14 +59,6 @@ void SchedTimes(pid_t pid, double& runMs, double& queuedMs) {
       queuedMs += wait / 1e6;
     }
   }
-}
-
-long ResidentKb(pid_t pid) {
-  std::ifstream in("/proc/" + std::to_string(pid) + "/status");
-  std::string line;
-  while (std::getline(in, line))
-    if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
-  return -1;
 }
 
 // Waits up to `ms` for the child's exit; kills it when it does not end.
@@ -116,7 +111,7 @@ Round Start(const std::vector<std::string>& args, const std::vector<std::string>
   }
   if (r.PaintMs >= 0) {
     usleep(kRestMs * 1000);
-    r.RssKb = ResidentKb(pid);
+    r.RssKb = bench::StatusKb(std::to_string(pid), "VmRSS");
   }
   close(out[0]);
   kill(pid, SIGTERM);
@@ -146,22 +141,7 @@ std::string MakeBase() {
   return pattern;
 }
 
-std::string ExeFolder() {
-  std::error_code ec;
-  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  return ec ? fs::current_path().string() : exe.parent_path().string();
-}
-
-struct Figures {
-  double Min = 0, Median = 0, Max = 0;
-};
-
-Figures Summary(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return {v.front(), v[v.size() / 2], v.back()};
-}
-
-// The peer: a bare Qt window, maximised as the main window is, reporting its first paint.
+// The baseline: a bare Qt window, maximised as the main window is, reporting its first paint.
 int BareWindow(int argc, char** argv) {
   QApplication app(argc, argv);
   struct Watch : QWidget {
@@ -188,7 +168,7 @@ int main(int argc, char** argv) {
   if (argc > 1 && std::string(argv[1]) == "--bare-window") return BareWindow(argc, argv);
   const int rounds = argc > 1 ? std::max(3, std::atoi(argv[1])) : 7;
 
-  std::string helvion = ExeFolder() + "/../helvion";
+  std::string helvion = bench::ExeFolder() + "/../helvion";
   if (!fs::exists(helvion)) helvion = "./helvion";
   if (!fs::exists(helvion)) {
     std::fprintf(stderr, "bench_StartupBench: no helvion beside bench/ or in the current folder\n");
@@ -200,7 +180,7 @@ int main(int argc, char** argv) {
   const auto env = Environment("helvion-startup-bench-" + std::to_string(getpid()));
   const double load0 = bench::LoadAverage();
 
-  std::vector<double> paint, bare;
+  std::vector<double> paint, bare, ratio;
   std::vector<double> rss, run, queued;
   bool nothing = false;
   for (int i = 0; i < rounds; ++i) {
@@ -213,28 +193,34 @@ int main(int argc, char** argv) {
     }
     paint.push_back(h.PaintMs);
     bare.push_back(b.PaintMs);
+    ratio.push_back(h.PaintMs / b.PaintMs);
     rss.push_back(h.RssKb / 1024.0);
     run.push_back(h.RunMs);
     queued.push_back(h.QueuedMs);
-    std::printf("round %d: exec to first paint %.1f ms (on a CPU %.1f ms, waiting for one %.1f ms; bare Qt window "
-                "%.1f ms), resident at rest %.1f MB\n",
-                i + 1, h.PaintMs, h.RunMs, h.QueuedMs, b.PaintMs, h.RssKb / 1024.0);
+    std::printf("round %d: exec to first paint %.1f ms (on a CPU %.1f ms, waiting for one %.1f ms), bare Qt window "
+                "%.1f ms, ratio %.2f; resident at rest %.1f MB; load average %.1f\n",
+                i + 1, h.PaintMs, h.RunMs, h.QueuedMs, b.PaintMs, h.PaintMs / b.PaintMs, h.RssKb / 1024.0,
+                bench::LoadAverage());
   }
   std::error_code ec;
   fs::remove_all(base, ec);
   if (paint.empty()) {
-    std::fprintf(stderr, "bench_StartupBench: no round painted the window, so nothing was measured\n");
+    std::fprintf(stderr, "bench_StartupBench: no round painted both windows, so nothing was measured\n");
     return 1;
   }
-  const Figures p = Summary(paint), b = Summary(bare), m = Summary(rss), c = Summary(run), q = Summary(queued);
-  const bool ok = !nothing && p.Median <= kLimitMs;
-  std::printf("StartupBench: %zu rounds, load average %.1f at start, %.1f at end\n", paint.size(), load0, bench::LoadAverage());
-  std::printf("  exec to first paint of the main window: min %.1f / median %.1f / max %.1f ms; median / limit %.0f ms = %.3f\n",
-              p.Min, p.Median, p.Max, kLimitMs, p.Median / kLimitMs);
+  using bench::Summary;
+  const bench::Spread p = Summary(paint), b = Summary(bare), r = Summary(ratio), m = Summary(rss), c = Summary(run),
+                      q = Summary(queued);
+  const bool ok = !nothing && r.Median <= kMaxRatio;
+  std::printf("StartupBench: %zu rounds, load average %.1f at start, %.1f at end\n", paint.size(), load0,
+              bench::LoadAverage());
+  std::printf("  exec to first paint of the main window: min %.1f / median %.1f / max %.1f ms\n", p.Min, p.Median,
+              p.Max);
   std::printf("  of it on a CPU: min %.1f / median %.1f / max %.1f ms; waiting for a CPU: median %.1f ms\n", c.Min,
               c.Median, c.Max, q.Median);
-  std::printf("  bare Qt window: min %.1f / median %.1f / max %.1f ms; helvion / bare (medians) = %.2f\n", b.Min, b.Median,
-              b.Max, p.Median / b.Median);
+  std::printf("  bare Qt window (the baseline): min %.1f / median %.1f / max %.1f ms\n", b.Min, b.Median, b.Max);
+  std::printf("  helvion / bare window, each round: min %.2f / median %.2f / max %.2f (limit: median %.1f) %s\n",
+              r.Min, r.Median, r.Max, kMaxRatio, r.Median <= kMaxRatio ? "ok" : "FAIL");
   std::printf("  resident memory at rest: min %.1f / median %.1f / max %.1f MB\n", m.Min, m.Median, m.Max);
   std::printf("  %s\n", ok ? "PASS" : "FAIL");
   return ok ? 0 : 1;
