@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -396,9 +397,14 @@ TEST_F(TcpTransport, ReceiveOnAnEmptySlotOrAfterATimeOut)
     const int fd = client.Sockets[9];
     EXPECT_GE(fd, 3);
     EXPECT_EQ(client.WaitReadable(fd, 0), 1);
+    struct stat before {};
+    ASSERT_EQ(::fstat(fd, &before), 0);
     EXPECT_EQ(client.Receive(9, 0), 1);  // nothing came within 1 ms: the socket is let go
     EXPECT_EQ(client.Sockets[9], 0);
-    EXPECT_EQ(::fcntl(fd, F_GETFD), -1);
+    // The module's thread may take the freed number for a socket of its own at once: the client's
+    // socket is gone when the number is closed or names another socket.
+    struct stat after {};
+    EXPECT_TRUE(::fstat(fd, &after) != 0 || after.st_ino != before.st_ino);
 
     ASSERT_EQ(client.Connect(9, "127.0.0.1", Module.Service().c_str()), 0);
     ASSERT_EQ(client.Connect(10, "127.0.0.1", Module.Service().c_str()), 0);
