@@ -91,6 +91,7 @@ void ExeSelectInv(TForm_Main& form, int32_t index)
         ShowCurrentId(link);
     }
     MarkLabels(form, vcl::clRed, vcl::clBlue);
+    form.Link.ValuesSilent = false;  // repainted here; a later red label is a value waiting to be written
 }
 
 void RebuildTree(TForm_Main& form)

@@ -55,6 +55,7 @@ int ExchangeRadioWithFallback(Modbus& link)
 void MarkValuesSilent(Modbus& link)
 {
     MarkValueLabels(link, vcl::clBlue, vcl::clRed);
+    link.ValuesSilent = true;
 }
 
 int ExchangeRequest(Modbus& link)
@@ -96,16 +97,19 @@ int ExchangeRequest(Modbus& link)
         ++link.NoReplyCount;
         ++link.MissRun;
     } else if (link.ReplyOk == 1) {
-        if (link.MissRun >= kMarkRun) {
+        // A run that reached the mark, or labels marked before the link was opened again (the
+        // opening resets the run): either way the values come back to life with this reply.
+        if (link.MissRun >= kMarkRun || link.ValuesSilent) {
             MarkValueLabels(link, vcl::clRed, vcl::clBlue);
-            ShowCurrentId(link);  // emptied when contact was lost
+            link.ValuesSilent = false;
+            if (link.MissRun >= kMarkRun) ShowCurrentId(link);  // emptied when contact was lost
         }
         link.MissRun = 0;
     } else {
         ++link.CrcErrorCount;
     }
     if (link.MissRun == kMarkRun) {
-        MarkValueLabels(link, vcl::clBlue, vcl::clRed);
+        MarkValuesSilent(link);
         ShowLinkStatus(link, 0, "");
     }
     return 0;

@@ -65,6 +65,9 @@ public:
     int32_t ScanFirstId = 0;
     int32_t TxCount = 0;
     int32_t MissRun = 0;        // requests in a row without a reply
+    // The value labels were turned into a red "??" (a long silence, or a lost port or module) and
+    // no good reply has come since; it outlives the counters' reset at the next opening.
+    bool ValuesSilent = false;
     int32_t CrcErrorCount = 0;  // replies that failed their check
     int32_t NoReplyCount = 0;
     int32_t NoConnectCount = 0;

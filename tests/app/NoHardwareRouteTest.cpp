@@ -245,11 +245,11 @@ TEST_F(NoHardwareRoute, EngineerWritesOneSettingAndReadsItBack) {
   EXPECT_EQ(pendingColour, QColor(Qt::red).name().toStdString()) << pending;  // waiting to be written
   EXPECT_TRUE(readBack) << LabelShows("Label_UHighOFF");
   EXPECT_TRUE(dialogs_.Messages().empty()) << dialogs_.Messages().front();
-  // The simulator printed the write: function 6 to unit 1, register 33552 (0x830F on the wire) := 2530.
+  // The simulator printed the write as the README quotes it: function 6 to unit 1, register 33552
+  // (0x830F on the wire) := 2530.
   bool written = false;
   for (const std::string& line : sim.Printed())
-    if (line.find("unit 1 fc 6") != std::string::npos && line.find(": 01 06 83 0F 09 E2") != std::string::npos)
-      written = true;
+    if (line.rfind("modbus-rtu unit 1 fc 6: 01 06 83 0F 09 E2", 0) == 0) written = true;
   EXPECT_TRUE(written) << sim.Printed().size() << " lines printed";
 }
 

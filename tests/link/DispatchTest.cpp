@@ -132,6 +132,36 @@ TEST_F(Dispatch, GoodReplyAfterLongRunTurnsRedLabelsToBlueMarks)
     EXPECT_EQ(Link->MissRun, 0);
 }
 
+// Labels marked silent when the port or module was lost, then the link opened again (which resets
+// the run): the first good reply repaints them, once; a later value waiting to be written stays red.
+TEST_F(Dispatch, LabelsMarkedSilentBeforeAnOpeningComeBackWithItsFirstGoodReply)
+{
+    sim::SimClock clock{&Sim};
+    vcl::ScopedClock use(&clock);
+    Window.Bar->SetPanelText(0, "ID: 1");
+    MarkValuesSilent(*Link);
+    ASSERT_EQ(Blue->Font->Color.Get(), vcl::clRed);
+    ASSERT_EQ(Blue->Caption.Get(), "??");
+    Link->MissRun = 0;  // as the opening leaves it
+    Requests(1, true);
+    EXPECT_EQ(Blue->Font->Color.Get(), vcl::clRed) << "no reply, nothing repainted";
+    Requests(1, false);
+    EXPECT_EQ(Link->MissRun, 0);
+    for (vcl::TLabel* l : {Blue, Red}) {
+        EXPECT_EQ(l->Caption.Get(), "??");
+        EXPECT_EQ(l->Font->Color.Get(), vcl::clBlue);
+    }
+    EXPECT_EQ(Black->Caption.Get(), "Voltage");
+    EXPECT_EQ(Other->Font->Color.Get(), vcl::clBlue);
+    EXPECT_EQ(Window.Panel(0), "ID: 1");
+
+    Red->Caption = std::string("60.00");
+    Red->Font->Color = vcl::clRed;
+    Requests(1, false);
+    EXPECT_EQ(Red->Caption.Get(), "60.00");
+    EXPECT_EQ(Red->Font->Color.Get(), vcl::clRed);
+}
+
 TEST_F(Dispatch, FailedCheckInARunCountsOnlyAsError)
 {
     sim::SimClock clock{&Sim};

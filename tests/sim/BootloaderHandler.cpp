@@ -149,7 +149,7 @@ BootDevice UnitDevice(uint8_t id, uint32_t productId, std::set<int> bauds)
     device.Hardware = {{9, {1, 0}}};
     device.Software = {{9, {1, 0}}};
     char serial[17];
-    std::snprintf(serial, sizeof serial, "SIM-%03d", id);
+    std::snprintf(serial, sizeof serial, "SIM%03d", id);
     device.Serial = serial;
     return device;
 }

@@ -187,8 +187,8 @@ void AddBootDevice(SimPeer& peer, BootloaderHandler& handler, const BootDevice& 
 // "ID:VERSION" or "ID:VERSION:boot" (starts in its bootloader) into a device that answers at
 // `baud`, with the test inverter's unlock payloads; false when the text is not one.
 bool ParseBootDevice(const std::string& text, int baud, BootDevice& device);
-// A unit of the test inverter in its normal firmware: protocol version 2, serial "SIM-" and its ID
-// in three digits, model "HV-SIM-10K", hardware and software 1.00 of processor 9.
+// A unit of the test inverter in its normal firmware: protocol version 2, serial "SIM" and its ID
+// in three digits (the same as its identity registers hold), model "HV-SIM-10K", hardware and software 1.00 of processor 9.
 BootDevice UnitDevice(uint8_t id, uint32_t productId, std::set<int> bauds);
 
 // Answers [FF FF][id 00][length][command][data][CRC].

@@ -66,7 +66,8 @@ void TextSets(uint8_t unit, const char* kind, int reg, const std::string& text, 
 }
 
 // An identity for the Main page's identity panel: the maker's protocol, firmware revisions, the serial
-// "SIM-" and the unit ID, 12 strings, three phases, the model "HV-SIM-10K" and its type code.
+// "SIM" and the unit ID, 12 strings, three phases, the model "HV-SIM-10K" and its type code. The serial
+// holds only characters every page shows, so the Main page and the Upgrade page show the same one.
 void IdentitySets(uint8_t unit, std::vector<std::string>& sets)
 {
     const std::string u = std::to_string(unit);
@@ -77,7 +78,7 @@ void IdentitySets(uint8_t unit, std::vector<std::string>& sets)
                                          {32, (2 << 1) | (4 << 3) | (6 << 6) | (3 << 10) | (1 << 12)}};
     for (const auto& [offset, value] : words) sets.push_back(u + ":i:" + std::to_string(40963 + offset) + "=" + std::to_string(value));
     char serial[16];
-    std::snprintf(serial, sizeof serial, "SIM-%03d", unit);
+    std::snprintf(serial, sizeof serial, "SIM%03d", unit);
     TextSets(unit, "i", 40963 + 12, serial, 7, sets);
     TextSets(unit, "h", 44032, "HV-SIM-10K", 8, sets);
     sets.push_back(u + ":h:25338=" + std::to_string(0x3107));

@@ -31,7 +31,7 @@ inline constexpr int kLogicCountryMaskWords = 20;
 
 // Sets the inverter up on `sim` after OpenPty (the probe reads the line rate of `portPath`) and
 // before Start. Each unit answers the probe, has an identity for the Main page (model "HV-SIM-10K",
-// serial "SIM-" and its ID in three digits), supports every country of the list, has raw converter
+// serial "SIM" and its ID in three digits), supports every country of the list, has raw converter
 // words for the input calibration, passes the string-current gain check and runs as an inverter on
 // the grid producing power, with a running clock (sim/DefaultRegisters.h), unless a --set says
 // otherwise. Returns "" or what is wrong.

@@ -358,4 +358,29 @@ TEST_F(UpgradeWholeRun, BinRunWhoseDeviceDropsOutEndsFailedNamingIt) {
   EXPECT_EQ(UpgradeEngine->DevFinished[1], 0);
 }
 
+// The unit's serial number as the Main page shows it (its identity registers, filtered) and as the
+// Upgrade page lists it (its bootloader's answer): one serial, the same text on both pages.
+TEST_F(UpgradeWholeRun, TheUnitShowsOneSerialOnTheMainPageAndTheUpgradePage) {
+  const std::string path = WriteImage(9, 9600);
+  ReadyToOpen();
+  F->Group_Version->Visible = true;
+  F->Edit_StartID->Text = "1";
+  F->Edit_EndID->Text = "1";
+  auto* label = C<vcl::TLabel>("Label_ZantorSN");
+  std::string onMain;
+  polltest::PostWhen([label] { return label->Caption.Get() != "??" && !label->Caption.Get().empty(); },
+                     [this, label, &onMain] {
+                       onMain = label->Caption.Get();
+                       C<vcl::TImage>("Image_Firmware")->UserClick();
+                     });
+  C<vcl::TSpeedButton>("OpenPort")->Click();
+  ASSERT_EQ(F->ServicePageActive, 1);
+  LoadThroughDialog(path);
+  ASSERT_GT(RowOf(1), 0) << Dump();
+  std::string listed = Dev()->Cell(devgrid::kSerial, RowOf(1));
+  listed.erase(listed.find_last_not_of(' ') + 1);
+  EXPECT_EQ(onMain, "SIM001");
+  EXPECT_EQ(listed, onMain);
+}
+
 }  // namespace

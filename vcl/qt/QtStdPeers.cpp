@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QMouseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -444,8 +445,9 @@ class ComboPeer : public QtFieldPeer {
       if (keepAllSelected && !AllSelected()) Box()->lineEdit()->selectAll();
     }
   }
-  // Entering an editable combo box selects its text, also by a click into it (a Windows combo box
-  // does): what the user types then replaces the text instead of being appended to it.
+  // Entering an editable combo box selects its text, and so does every click into it, also into a box
+  // that already has the focus (as after a message box): what the user types then replaces the text
+  // instead of going in at the caret. A drag still selects the part it covers.
   bool eventFilter(QObject* o, QEvent* e) override {
     const bool handled = QtFieldPeer::eventFilter(o, e);
     // A box being destroyed is a plain QWidget by now while its edit part still sends events.
@@ -461,12 +463,20 @@ class ComboPeer : public QtFieldPeer {
       // Focus moving between the box and its edit part (the component's own focus call) stays inside.
       const QWidget* now = QApplication::focusWidget();
       if (now != widget_.data() && now != edit) clickEntered_ = false;
-    } else if (e->type() == QEvent::MouseButtonRelease && o == edit && clickEntered_) {
-      // After the edit has placed its caret for the click that entered it.
-      clickEntered_ = false;
-      QPointer<QLineEdit> target(edit);
-      QMetaObject::invokeMethod(
-          this, [target] { if (target) target->selectAll(); }, Qt::QueuedConnection);
+    } else if (e->type() == QEvent::MouseButtonPress && o == edit) {
+      const auto* me = static_cast<QMouseEvent*>(e);
+      if (me->button() == Qt::LeftButton) pressAt_ = me->position().toPoint();
+    } else if (e->type() == QEvent::MouseButtonRelease && o == edit &&
+               static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+      const QPoint moved = static_cast<QMouseEvent*>(e)->position().toPoint() - pressAt_;
+      const bool dragged = moved.manhattanLength() >= QApplication::startDragDistance();
+      if (clickEntered_ || !dragged) {
+        // After the edit has placed its caret for the click.
+        clickEntered_ = false;
+        QPointer<QLineEdit> target(edit);
+        QMetaObject::invokeMethod(
+            this, [target] { if (target) target->selectAll(); }, Qt::QueuedConnection);
+      }
     }
     return handled;
   }
@@ -497,6 +507,7 @@ class ComboPeer : public QtFieldPeer {
 
  private:
   bool clickEntered_ = false;  // focus came by a mouse press; its release selects the text
+  QPoint pressAt_;             // where the left button went down in the edit part
 };
 
 class ListBoxPeer : public QtFieldPeer {

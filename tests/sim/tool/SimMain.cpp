@@ -12,7 +12,7 @@
 // page: they answer its serial query and take new IDs by serial, each bringing the holding and input
 // registers --set gives the first unit. Every unit answers a bus scan's product-ID probe at 9600 baud
 // (with --product as its product ID, 1 by default), has an identity (model "HV-SIM-10K", serial
-// "SIM-001" for unit 1), supports every country of the tool's list and runs as an inverter on the
+// "SIM001" for unit 1), supports every country of the tool's list and runs as an inverter on the
 // grid producing power (tests/sim/DefaultRegisters.h), its clock starting at the host's local time.
 // Its normal firmware answers the Upgrade page's discovery (bootloader protocol 2, hardware and
 // software 1.00 of processor 9) and takes the firmware upgrade; tests/sim/sample-firmware.hex is an

@@ -234,7 +234,8 @@ TEST_F(QtBackend, ComboChoiceAndTypingGoThroughTheComponent) {
 }
 
 // An editable combo box selects its text when entered, also by the click into it, even when its
-// OnEnter refills the list: what the user types then replaces the text. A second click places the caret.
+// OnEnter refills the list: what the user types then replaces the text. Every later click selects it
+// again; a drag selects only what it covers.
 TEST_F(QtBackend, ClickIntoAnEditableComboSelectsItsTextSoTypingReplacesIt) {
   auto* other = Make<TEdit>(form, 10, 40, 100, 21);
   auto* combo = Make<TComboBox>(form, 10, 10, 120, 21);
@@ -257,10 +258,29 @@ TEST_F(QtBackend, ClickIntoAnEditableComboSelectsItsTextSoTypingReplacesIt) {
   Key(edit, Qt::Key_Slash, "/");
   Key(edit, Qt::Key_T, "t");
   EXPECT_EQ(combo->Text.Get(), "/t");
-  // Further clicks inside the box only move the caret.
+  // A further click into the focused box selects the whole text again.
   Click(edit, QPoint(2, edit->height() / 2));
   Pump();
-  EXPECT_FALSE(edit->hasSelectedText());
+  EXPECT_EQ(edit->selectedText().toStdString(), "/t");
+  // A drag over the first three characters selects those only.
+  combo->Text = "ttyUSB0";
+  Pump();
+  const int y = edit->height() / 2;
+  // The first point of the edit at which a press puts the caret before character `pos`.
+  auto xAt = [&](int pos) {
+    for (int x = 0; x < edit->width(); ++x)
+      if (edit->cursorPositionAt(QPoint(x, y)) == pos) return x;
+    return -1;
+  };
+  const int x0 = xAt(0);
+  const int x3 = xAt(3);
+  ASSERT_GE(x0, 0);
+  ASSERT_GE(x3 - x0, QApplication::startDragDistance());
+  Mouse(edit, QEvent::MouseButtonPress, QPoint(x0, y), Qt::LeftButton, Qt::LeftButton);
+  Mouse(edit, QEvent::MouseMove, QPoint(x3, y), Qt::NoButton, Qt::LeftButton);
+  Mouse(edit, QEvent::MouseButtonRelease, QPoint(x3, y), Qt::LeftButton, Qt::NoButton);
+  Pump();
+  EXPECT_EQ(edit->selectedText().toStdString(), "tty");
   // Entered by the keyboard, the text is selected as well.
   other->SetFocus();
   Pump();
