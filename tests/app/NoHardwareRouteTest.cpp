@@ -126,10 +126,7 @@ TEST_F(NoHardwareRoute, FromStartingTheSimulatorToValuesOnScreen) {
   EXPECT_NE(sim.Line(2000).find("Type " + link), std::string::npos);
 
   // 2. Choose the monitor mode "Monitor".
-  auto* mode = F->Bind<vcl::TComboBox>("Combo_SelectMode");
-  const int monitor = mode->Items->IndexOf("Monitor");
-  ASSERT_GE(monitor, 0);
-  mode->SelectItem(monitor);
+  ChooseMonitorMode();
 
   // 3. Click into the port box, type the path and press Enter.
   OneSerialPort();
@@ -140,11 +137,7 @@ TEST_F(NoHardwareRoute, FromStartingTheSimulatorToValuesOnScreen) {
   auto late = [deadline] { return vcl::GetClock().MonotonicMs() > deadline; };
   PostWhen([this, late] { return F->PollCycleRunning == 1 || late(); },
            [this] {
-             F->Edit_EndID->SetFocus();
-             F->Edit_EndID->Text = "";
-             F->Edit_EndID->TypeText("1");
-             F->TreeView->SetFocus();
-             ClickOnScreen("Btn_ScanID");
+             ScanToId1();
              scanned = true;
            });
   PostWhen([this, late, &sim] { sim.Drain(); return LabelShows("Label_ZantorSN") == "SIM001" || late(); },
@@ -203,11 +196,7 @@ TEST_F(NoHardwareRoute, EngineerWritesOneSettingAndReadsItBack) {
   bool typed = false, readBack = false;
   std::string pending, pendingColour;
   PostWhen(until([this] { return F->PollCycleRunning == 1; }), [this] {
-    F->Edit_EndID->SetFocus();
-    F->Edit_EndID->Text = "";
-    F->Edit_EndID->TypeText("1");
-    F->TreeView->SetFocus();
-    ClickOnScreen("Btn_ScanID");
+    ScanToId1();
   });
   // 5. Choose "Engineer", open Config with the level-1 code of a fresh installation.
   PostWhen(until([this] { return LabelShows("Label_ZantorSN") == "SIM001"; }), [this, mode] {

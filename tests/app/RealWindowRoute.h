@@ -5,6 +5,11 @@
 
 #include <QLabel>
 #include <QWidget>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -18,6 +23,22 @@
 #include "vcl/qt/QtRuntime.h"
 
 namespace apptest {
+
+// A port on 127.0.0.1 that nothing listens on: the system hands one out, and it is given back.
+inline std::string FreeLocalPort() {
+  const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t len = sizeof addr;
+  if (fd < 0 || bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
+      getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) != 0) {
+    if (fd >= 0) close(fd);
+    return "";
+  }
+  close(fd);
+  return std::to_string(ntohs(addr.sin_port));
+}
 
 class RealWindowRouteTest : public MainWindowTest {
  protected:
@@ -59,6 +80,29 @@ class RealWindowRouteTest : public MainWindowTest {
     useReal_.reset();
   }
 
+  void ChooseMonitorMode() {
+    auto* mode = F->Bind<vcl::TComboBox>("Combo_SelectMode");
+    const int monitor = mode->Items->IndexOf("Monitor");
+    ASSERT_GE(monitor, 0);
+    mode->SelectItem(monitor);
+  }
+  // The port typed into the emptied box and taken with Enter.
+  void TypePort(const std::string& path) {
+    auto* com = F->Bind<vcl::TComboBox>("Combo_COM");
+    com->SetFocus();
+    com->Text = "";
+    com->TypeText(path);
+    com->KeyDown(vcl::VK_RETURN);
+    vcl::Application->ProcessMessages();
+  }
+  // End ID 1 typed and Scan clicked, as a user finds the one inverter on the bus.
+  void ScanToId1() {
+    F->Edit_EndID->SetFocus();
+    F->Edit_EndID->Text = "";
+    F->Edit_EndID->TypeText("1");
+    F->TreeView->SetFocus();
+    ClickOnScreen("Btn_ScanID");
+  }
   QWidget* WidgetOf(const char* name) const {
     vcl::qt::QtPeer* p = vcl::qt::QtPeer::Of(F->Bind<vcl::TControl>(name));
     return p ? p->Widget() : nullptr;

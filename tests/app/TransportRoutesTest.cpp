@@ -36,38 +36,9 @@ namespace fs = std::filesystem;
 using apptest::SimProcess;
 using polltest::PostWhen;
 
-// A port on 127.0.0.1 that nothing listens on: the system hands one out, and it is given back.
-std::string FreeLocalPort() {
-  const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  sockaddr_in addr{};
-  addr.sin_family = AF_INET;
-  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t len = sizeof addr;
-  if (fd < 0 || bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
-      getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) != 0) {
-    if (fd >= 0) close(fd);
-    return "";
-  }
-  close(fd);
-  return std::to_string(ntohs(addr.sin_port));
-}
-
 class TransportRoutes : public apptest::RealWindowRouteTest {
  protected:
   std::string shown;  // what a step saw; a member, so a step still queued after a failure finds it
-  void ChooseMonitorMode() {
-    auto* mode = F->Bind<vcl::TComboBox>("Combo_SelectMode");
-    const int monitor = mode->Items->IndexOf("Monitor");
-    ASSERT_GE(monitor, 0);
-    mode->SelectItem(monitor);
-  }
-  void TypePort(const std::string& path) {
-    auto* com = F->Bind<vcl::TComboBox>("Combo_COM");
-    com->SetFocus();
-    com->TypeText(path);
-    com->KeyDown(vcl::VK_RETURN);
-    vcl::Application->ProcessMessages();
-  }
   bool Late(int64_t deadline) const { return vcl::GetClock().MonotonicMs() > deadline; }
   // Messages pumped until `done` holds or `ms` pass.
   bool PumpUntil(const std::function<bool()>& done, int ms) {
@@ -84,11 +55,7 @@ class TransportRoutes : public apptest::RealWindowRouteTest {
     const int64_t deadline = vcl::GetClock().MonotonicMs() + ms;
     PostWhen([this, deadline] { return F->PollCycleRunning == 1 || Late(deadline); },
              [this] {
-               F->Edit_EndID->SetFocus();
-               F->Edit_EndID->Text = "";
-               F->Edit_EndID->TypeText("1");
-               F->TreeView->SetFocus();
-               ClickOnScreen("Btn_ScanID");
+               ScanToId1();
              });
     PostWhen([this, serial, deadline] { return LabelShows("Label_ZantorSN") == serial || Late(deadline); },
              [this, then] {
@@ -120,7 +87,7 @@ class TransportRoutes : public apptest::RealWindowRouteTest {
 };
 
 TEST_F(TransportRoutes, WifiWithNothingListeningSaysSoOnceAndStops) {
-  const std::string service = FreeLocalPort();
+  const std::string service = apptest::FreeLocalPort();
   ASSERT_FALSE(service.empty());
   Installation().WifiModuleService = service;
   ChooseMonitorMode();

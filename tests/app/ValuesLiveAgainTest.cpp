@@ -27,22 +27,6 @@ namespace {
 using apptest::SimProcess;
 using polltest::PostWhen;
 
-// A port on 127.0.0.1 that nothing listens on: the system hands one out, and it is given back.
-std::string ClosedLocalPort() {
-  const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  sockaddr_in addr{};
-  addr.sin_family = AF_INET;
-  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t len = sizeof addr;
-  if (fd < 0 || bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
-      getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) != 0) {
-    if (fd >= 0) close(fd);
-    return "";
-  }
-  close(fd);
-  return std::to_string(ntohs(addr.sin_port));
-}
-
 class ValuesLiveAgain : public apptest::RealWindowRouteTest {
  protected:
   // What the steps saw; members, so a step still queued after a failure finds them.
@@ -51,20 +35,6 @@ class ValuesLiveAgain : public apptest::RealWindowRouteTest {
   QColor gridOnScreen;
   int redWhileLive = -1;
 
-  void ChooseMonitorMode() {
-    auto* mode = F->Bind<vcl::TComboBox>("Combo_SelectMode");
-    const int monitor = mode->Items->IndexOf("Monitor");
-    ASSERT_GE(monitor, 0);
-    mode->SelectItem(monitor);
-  }
-  void TypePort(const std::string& path) {
-    auto* com = F->Bind<vcl::TComboBox>("Combo_COM");
-    com->SetFocus();
-    com->Text = "";
-    com->TypeText(path);
-    com->KeyDown(vcl::VK_RETURN);
-    vcl::Application->ProcessMessages();
-  }
   std::string Volts(int raw) const { return FormatScaled(static_cast<float>(raw), F->ScaleVoltage) + " V"; }
   vcl::TColor Colour(const char* name) const { return F->Bind<vcl::TLabel>(name)->Font->Color.Get(); }
   // Value labels in pure red: marked silent, or (none here) waiting for a typed value.
@@ -115,7 +85,7 @@ class ValuesLiveAgain : public apptest::RealWindowRouteTest {
 };
 
 TEST_F(ValuesLiveAgain, AfterARefusedWifiConnection) {
-  const std::string closed = ClosedLocalPort();
+  const std::string closed = apptest::FreeLocalPort();
   ASSERT_FALSE(closed.empty());
   Installation().WifiModuleService = closed;
   ChooseMonitorMode();
@@ -153,11 +123,7 @@ TEST_F(ValuesLiveAgain, AfterCommunicationLostOnRs485) {
     auto late = [deadline] { return vcl::GetClock().MonotonicMs() > deadline; };
     PostWhen([this, late] { return F->PollCycleRunning == 1 || late(); },
              [this] {
-               F->Edit_EndID->SetFocus();
-               F->Edit_EndID->Text = "";
-               F->Edit_EndID->TypeText("1");
-               F->TreeView->SetFocus();
-               ClickOnScreen("Btn_ScanID");
+               ScanToId1();
              });
     PostWhen([this, late] { return ValuesShown(2290, 3500) || late(); },
              [this, &sim] {
