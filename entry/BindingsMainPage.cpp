@@ -85,11 +85,12 @@ void AddMainPageRows(std::vector<EntryRow>& rows) {
       CustomRow(EnterRow("Edit_KeySN", ValueRule::None, 0).Posting(cmd::CmdWriteKeySN), KeySerialReady)
           .Paints("Label_ZantorSN"),
       ClickRow("Btn_StrCurrentEnableDC12", cmd::CmdStrCurrentEnableDC12),
-      EnterRow("Edit_MaxIacPhase", ValueRule::Real, 48165, 100),
+      // The repowering limits are shown as the other currents and powers are: signed only when the
+      // model's values are.
+      EnterRow("Edit_MaxIacPhase", ValueRule::Real, 48165, 100).ShownAs(WordReading::SignedWhenSignedValues),
       [] {
         EntryRow r = EnterRow("Edit_MaxApparentPower", ValueRule::Int, 48166);
         r.RatedPowerDivisor = true;
-        // Shown as the other powers are: signed only when the model's values are.
         return r.ShownAs(WordReading::SignedWhenSignedValues);
       }(),
   };
