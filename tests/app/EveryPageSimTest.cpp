@@ -1,6 +1,6 @@
 // Every page of every shipped monitor mode polled against the test inverter as helvion-sim runs it,
 // through the real Qt window: the mode chosen, the page shown, the port opened and a full pass run.
-// No label of a block that ran may be left at "??", no request may go unanswered, and each page is
+// No label of a block that ran may be left at "??" or "???", no request may go unanswered, and each page is
 // kept as a picture under the build's artifacts folder.
 #include <gtest/gtest.h>
 
@@ -106,17 +106,18 @@ class EveryPageSim : public polltest::WindowSimTest {
     return nullptr;
   }
 
-  // A label that no request of a pass fills: the response time of the P(U) group, which no block
-  // reads, and a user poll row without an address, which sends nothing.
+  // A label that no request of a pass fills: the response time of the P(U) group and the islanding
+  // slope ("???"), which no block reads, and a user poll row without an address, which sends nothing.
   bool FilledByNoRequest(const std::string& name) const {
-    if (name == "Label_ReDelayT1") return true;
+    if (name == "Label_ReDelayT1" || name == "Label_IslandingActiveSlope") return true;
     const std::string poll = "Label_PollVal";
     if (name.rfind(poll, 0) != 0) return false;
     auto* address = dynamic_cast<vcl::TEdit*>(F->FindComponent("Edit_PollAddr" + name.substr(poll.size())));
     return address && address->Text.Get().empty();
   }
 
-  // The labels on screen that still read "??" although a request was to fill them, by group panel.
+  // The labels on screen that still read "??" (or the form's "???") although a request was to fill
+  // them, by group panel.
   std::map<std::string, std::vector<std::string>> Unfilled() const {
     std::map<std::string, std::vector<std::string>> out;
     for (int i = 0; i < F->ComponentCount(); ++i) {
@@ -125,7 +126,8 @@ class EveryPageSim : public polltest::WindowSimTest {
       auto* label = static_cast<vcl::TLabel*>(c);
       QWidget* w = screenshot::WidgetOf(F, label->Name.Get());
       if (!w || !w->isVisible()) continue;
-      if (label->Caption.Get() != "??" || FilledByNoRequest(label->Name.Get())) continue;
+      const std::string& text = label->Caption.Get();
+      if ((text != "??" && text != "???") || FilledByNoRequest(label->Name.Get())) continue;
       vcl::TPanel* g = GroupOf(label);
       out[g ? g->Name.Get() : "<none>"].push_back(label->Name.Get());
     }
