@@ -1,7 +1,7 @@
 // Every page of every shipped monitor mode polled against the test inverter as helvion-sim runs it,
 // through the real Qt window: the mode chosen, the page shown, the port opened and a full pass run.
-// No label of a block that ran may be left at "??" or "???", no request may go unanswered, and each page is
-// kept as a picture under the build's artifacts folder.
+// No label of a block that ran may be left at "??" or "???", no request may go unanswered, and each
+// page is kept as a picture under the build's artifacts folder.
 #include <gtest/gtest.h>
 
 #include <QWidget>
