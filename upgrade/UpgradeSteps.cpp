@@ -19,6 +19,8 @@ namespace {
 
 using namespace boot;
 
+constexpr int32_t kTransportModeTcp = 2;  // the link's WiFi module transport
+
 std::string Id(int32_t id) { return std::to_string(id); }
 
 size_t At(int32_t id) { return static_cast<size_t>(id); }
@@ -513,10 +515,13 @@ int RunBinProcedure(upgradeTool& engine, const StepViews& views)
     LogLine(views.Log, "In BIN Procedure");
     int result = RunTogether(engine, views, 2);
     // Steps 2 to 7 let a device drop out and still return 0: the image is in only where every
-    // device served finished, and a device refused by its product did not.
+    // device served finished, and a device refused by its product did not. Over the WiFi module
+    // these serial exchanges cannot succeed and the module's own flow follows and judges the
+    // device, so naming it unfinished here would only contradict that flow's outcome.
+    const bool overModule = engine.EngineLink && engine.EngineLink->TransportMode == kTransportModeTcp;
     for (const int32_t id : served) {
         if (engine.DevFinished[At(id)] == 1) continue;
-        LogLineRed(views.Log, "   ID" + Id(id) + ": Not Finished");
+        if (!overModule) LogLineRed(views.Log, "   ID" + Id(id) + ": Not Finished");
         result = 1;
     }
     return result;

@@ -217,6 +217,8 @@ TEST_F(UpgradeRunTest, BinImageOverTcp) {
   const auto begin = std::find(log.begin(), log.end(), std::string(kProgrammingBegin));
   ASSERT_NE(stop, log.end());
   EXPECT_LT(stop, begin);
+  // The module's flow judges the device; the BIN procedure names none unfinished before it.
+  EXPECT_EQ(Count(log, "   ID1: Not Finished"), 0) << Dump();
   EXPECT_EQ(Boot->ProcessorSelected(1), 9);
   std::vector<uint8_t> flash;
   for (const auto& [address, bytes] : Boot->Flash(1)) flash.insert(flash.end(), bytes.begin(), bytes.end());

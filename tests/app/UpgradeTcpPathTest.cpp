@@ -21,6 +21,7 @@
 #include "app/FormMessage.h"
 #include "blocks/WindowSimFixture.h"
 #include "upgrade/TcpModuleFixture.h"
+#include "upgrade/UpgradeRun.h"
 #include "vcl/Buttons.h"
 #include "vcl/ComCtrls.h"
 #include "vcl/ExtCtrls.h"
@@ -124,6 +125,38 @@ class UpgradeTcpUserPath : public TcpModuleTest {
       QApplication::sendEvent(w, &e);
     }
   }
+  // The WiFi transport chosen, the port opened with the open button and the firmware picture
+  // clicked while polling runs: the Upgrade page shows with the connection still open.
+  void OpenUpgradePageOverWifi() {
+    ChooseWifi();
+    ASSERT_TRUE(C<vcl::TRadioButton>("Radio_ComWifi")->Checked.Get());
+
+    // The firmware picture is clicked while polling runs; polling stops and the connection stays.
+    // After many pumps without a keep-alive the port is closed instead, so a broken path fails
+    // rather than polling for ever.
+    auto pumps = std::make_shared<int>(0);
+    auto polling = [this] { return F->PollCycleRunning == 1 && KeepAlives() >= 1; };
+    polltest::PostWhen([polling, pumps] { return polling() || ++*pumps > 20000; }, [this, polling] {
+      if (polling()) Click("Image_Firmware");
+      if (F->ServicePageActive != 1) C<vcl::TSpeedButton>("ClosePort")->Click();
+    });
+    Click("OpenPort");
+    vcl::Application->ProcessMessages();
+    EXPECT_EQ(F->PollCycleRunning, 0);
+    EXPECT_EQ(F->Link.TransportMode, 2);
+    EXPECT_EQ(F->ServicePageActive, 1);
+    EXPECT_TRUE(C<vcl::TSpeedButton>("ClosePort")->Enabled.Get()) << "still connected";
+    EXPECT_FALSE(C<vcl::TSpeedButton>("OpenPort")->Enabled.Get());
+    EXPECT_GE(KeepAlives(), 1);
+    EXPECT_TRUE(F->Tab_Firmware->TabVisible.Get());
+    EXPECT_EQ(F->PageControl->ActivePage.Get(), F->Tab_Firmware);
+    // Over TCP the device list gives way to the log.
+    EXPECT_FALSE(C<vcl::TStringGrid>("Grid_Dev")->Visible.Get());
+    EXPECT_EQ(C<vcl::TRichEdit>("List_UpgradeEvent")->Top.Get(), 230);
+    EXPECT_FALSE(OnScreen("Grid_Dev")->isVisible());
+    EXPECT_TRUE(OnScreen("List_UpgradeEvent")->isVisible());
+    EXPECT_EQ(OnScreen("List_UpgradeEvent")->geometry().top(), 230);
+  }
   int KeepAlives() const {
     int n = 0;
     for (const sim::RequestRecord& r : Module.Requests())
@@ -135,34 +168,8 @@ class UpgradeTcpUserPath : public TcpModuleTest {
 TEST_F(UpgradeTcpUserPath, OpenedOverWifiLoadedAndUpgradedThroughTheWindow) {
   AddDevice(M.ProductId, 1, 2);
   const std::string image = WriteImage(2048);
-  ChooseWifi();
-  ASSERT_TRUE(C<vcl::TRadioButton>("Radio_ComWifi")->Checked.Get());
-
-  // The firmware picture is clicked while polling runs; polling stops and the connection stays.
-  // After many pumps without a keep-alive the port is closed instead, so a broken path fails
-  // rather than polling for ever.
-  auto pumps = std::make_shared<int>(0);
-  auto polling = [this] { return F->PollCycleRunning == 1 && KeepAlives() >= 1; };
-  polltest::PostWhen([polling, pumps] { return polling() || ++*pumps > 20000; }, [this, polling] {
-    if (polling()) Click("Image_Firmware");
-    if (F->ServicePageActive != 1) C<vcl::TSpeedButton>("ClosePort")->Click();
-  });
-  Click("OpenPort");
-  vcl::Application->ProcessMessages();
-  EXPECT_EQ(F->PollCycleRunning, 0);
-  EXPECT_EQ(F->Link.TransportMode, 2);
-  EXPECT_EQ(F->ServicePageActive, 1);
-  EXPECT_TRUE(C<vcl::TSpeedButton>("ClosePort")->Enabled.Get()) << "still connected";
-  EXPECT_FALSE(C<vcl::TSpeedButton>("OpenPort")->Enabled.Get());
-  EXPECT_GE(KeepAlives(), 1);
-  EXPECT_TRUE(F->Tab_Firmware->TabVisible.Get());
-  EXPECT_EQ(F->PageControl->ActivePage.Get(), F->Tab_Firmware);
-  // Over TCP the device list gives way to the log.
-  EXPECT_FALSE(C<vcl::TStringGrid>("Grid_Dev")->Visible.Get());
-  EXPECT_EQ(C<vcl::TRichEdit>("List_UpgradeEvent")->Top.Get(), 230);
-  EXPECT_FALSE(OnScreen("Grid_Dev")->isVisible());
-  EXPECT_TRUE(OnScreen("List_UpgradeEvent")->isVisible());
-  EXPECT_EQ(OnScreen("List_UpgradeEvent")->geometry().top(), 230);
+  OpenUpgradePageOverWifi();
+  if (HasFatalFailure()) return;
 
   auto* start = C<vcl::TButton>("Btn_UpgradeStart");
   EXPECT_FALSE(start->Enabled.Get());
@@ -197,6 +204,54 @@ TEST_F(UpgradeTcpUserPath, OpenedOverWifiLoadedAndUpgradedThroughTheWindow) {
   for (const auto& e : std::filesystem::directory_iterator(ProgramFolder.Path() + "/UpgradeLog"))
     saved += e.path().filename().string().rfind("Log", 0) == 0 ? 1 : 0;
   EXPECT_EQ(saved, 1);
+}
+
+// A BIN image over WiFi. The serial BIN procedure runs first and sets the BIN values (512-byte
+// blocks at 0x80000000, processor 9); with no serial port its exchanges fail at once and it ends
+// with "Procedure Stop". It names no device unfinished: the module's flow that follows programs the
+// device and its outcome is the run's.
+TEST_F(UpgradeTcpUserPath, BinImageOverWifiCompletesWithNoDeviceNamedUnfinished) {
+  M.Processor = 9;
+  const std::vector<uint8_t> bin = imagetest::BinWithMeta(M, 2048, 600, 23);
+  const std::string image = Write("fw.BIN", bin);
+  sim::BootDevice d;
+  ASSERT_TRUE(sim::ParseBootDevice("1:3", 9600, d));
+  d.ProductId = M.ProductId;
+  d.Bauds = {};
+  d.ProgressMsPerPercent = 0;
+  d.BankReadyQueries = 1;
+  d.ProcessQueries = 2;
+  d.Checksum = sim::BootChecksum::SeedChained;
+  sim::AddBootDevice(Module, *Boot, d);
+  OpenUpgradePageOverWifi();
+  if (HasFatalFailure()) return;
+
+  Dialogs.PushText(image);
+  Click("Btn_LoadHEX");
+  vcl::Application->ProcessMessages();
+  ASSERT_TRUE(Dialogs.Messages().empty()) << Dialogs.Messages().front();
+  ASSERT_TRUE(OnScreen("Btn_UpgradeStart")->isEnabled());
+  C<vcl::TRichEdit>("List_UpgradeEvent")->Lines->Clear();
+  Click("Btn_UpgradeStart");
+  vcl::Application->ProcessMessages();
+  ASSERT_EQ(Seen, std::vector<std::string>{"FIRMWARE UPGRADE / COMPLETED"}) << Dump();
+  EXPECT_EQ(Boot->ProcessorSelected(1), 9);
+  std::vector<uint8_t> flash;
+  for (const auto& [address, bytes] : Boot->Flash(1)) flash.insert(flash.end(), bytes.begin(), bytes.end());
+  EXPECT_EQ(flash, bin);
+  const auto log = UpgradeLog();
+  // The procedure's own lines, then its stop, before the module's flow begins.
+  const auto procedure = std::find(log.begin(), log.end(), "In BIN Procedure");
+  const auto stop = std::find(log.begin(), log.end(), "Procedure Stop");
+  const auto begin = std::find(log.begin(), log.end(), std::string(kProgrammingBegin));
+  ASSERT_NE(procedure, log.end()) << Dump();
+  ASSERT_NE(stop, log.end()) << Dump();
+  EXPECT_LT(procedure, stop);
+  EXPECT_LT(stop, begin);
+  EXPECT_EQ(Count(log, "Procedure Stop"), 1);
+  EXPECT_EQ(ColourOf("Procedure Stop"), vcl::ColorToRGB(vcl::clRed));
+  for (const std::string& line : log) EXPECT_EQ(line.find("Not Finished"), std::string::npos) << line;
+  EXPECT_TRUE(Has(log, "Upgrade Finish")) << Dump();
 }
 
 }  // namespace

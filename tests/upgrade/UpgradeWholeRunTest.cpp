@@ -343,11 +343,26 @@ TEST_F(UpgradeWholeRunAt19200, BinImageIntoAUnitAt19200EndsCompleted) {
 }
 
 // A device that answers the bank close with another checksum drops out of the last steps and stays in
-// its bootloader: the run ends "Failed" and names it.
+// its bootloader: the run ends "Failed" and names it. The same device finished a run just before on
+// this window, and the image's second load asks no device for its state, so that earlier finish must
+// not count for this run.
 TEST_F(UpgradeWholeRun, BinRunWhoseDeviceDropsOutEndsFailedNamingIt) {
+  const std::string path = HELVION_SOURCE_DIR "/tests/sim/sample-firmware.bin";
+  RunBin(path);
+  ASSERT_EQ(Seen, std::vector<std::string>{"FIRMWARE UPGRADE COMPLETED"}) << Dump();
+  ASSERT_EQ(UpgradeEngine->DevFinished[1], 1);
+
+  Seen.clear();
+  Dialogs.ClearRecords();
+  Sim.ClearRequests();
+  C<vcl::TRichEdit>("List_UpgradeEvent")->Lines->Clear();
   Boot->PushFault({sim::BootFaultKind::Replace, 0x13, 1, 0, sim::BootAnswer(1, 0x13, {0x00, 0xCD, 0x76}), -1});
-  RunBin(HELVION_SOURCE_DIR "/tests/sim/sample-firmware.bin");
+  LoadThroughDialog(path);
+  ASSERT_TRUE(Dialogs.Messages().empty()) << Dialogs.Messages().front();
+  ASSERT_TRUE(Start()->Enabled.Get());
+  Start()->UserClick();
   ASSERT_EQ(Seen, std::vector<std::string>{"Failed "}) << Dump();
+  EXPECT_EQ(Count("In BIN Procedure"), 1) << Dump();
   EXPECT_EQ(Count("   ID1: INV_CheckSUM - 0x76CD"), 5) << Dump();
   EXPECT_EQ(Count("   ID1: Check SUM CRC& Bank Close Error"), 5);
   EXPECT_EQ(Count("   ID1: Not Finished"), 1);
