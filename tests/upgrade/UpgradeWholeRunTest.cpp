@@ -188,7 +188,8 @@ class UpgradeWholeRun : public polltest::WindowSimTest {
   }
   // After "COMPLETED" the user goes back to the monitor, as the README says: the mode chosen again
   // polls on the port the page holds open, no Scan. The Main page's Version panel shows; polling
-  // goes on until it reads `version` or the clock passes `untilMs`, then ■. The requests it sent.
+  // goes on until it reads `version` or the clock passes `untilMs`, then the firmware picture takes
+  // the user back to the Upgrade page (the port held open). The requests polling sent.
   std::vector<sim::RequestRecord> PollAgainUntil(const std::string& version, int64_t untilMs) {
     Sim.ClearRequests();
     F->Group_Version->Visible = true;
@@ -197,7 +198,7 @@ class UpgradeWholeRun : public polltest::WindowSimTest {
         [this, revision, version, untilMs] {
           return revision->Caption.Get() == version || Clock->MonotonicMs() > untilMs;
         },
-        [this] { C<vcl::TSpeedButton>("ClosePort")->Click(); });
+        [this] { C<vcl::TImage>("Image_Firmware")->UserClick(); });
     auto* mode = C<vcl::TComboBox>("Combo_SelectMode");
     mode->SelectItem(mode->Items->IndexOf("Test"));
     return Sim.Requests();
@@ -378,6 +379,11 @@ TEST_F(UpgradeWholeRun, BinSampleIntoAUnitAt9600EndsCompleted) {
   EXPECT_FALSE(Start()->Enabled.Get());
   // The sample's software 1.10, read back by polling alone.
   ExpectPollingAnsweredAfterRestart("V1.10");
+  ASSERT_EQ(F->ServicePageActive, 1);
+  // A HEX load lists the unit with the software its bootloader now reports.
+  LoadThroughDialog(HELVION_SOURCE_DIR "/tests/sim/sample-firmware.hex");
+  ASSERT_GT(RowOf(1), 0) << Dump();
+  EXPECT_EQ(Dev()->Cell(devgrid::kSw, RowOf(1)), "1.10");
 }
 
 TEST_F(UpgradeWholeRunAt19200, BinImageIntoAUnitAt19200EndsCompleted) {
