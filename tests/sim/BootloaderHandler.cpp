@@ -23,6 +23,11 @@ namespace {
 constexpr size_t kLongestFrame = 528;
 constexpr uint16_t kGroup = 0xE000;
 constexpr uint16_t kRegister802 = 801;  // wire address of register 802
+// The test inverter's processor 9 is its communication processor: after a restart the identity
+// registers show that processor's new firmware (word 0 of the identification window, 40963), so
+// the Main page's Version panel reads back what the upgrade put there.
+constexpr int kCommProcessor = 9;
+constexpr uint16_t kCommRevision = 40962;  // wire address of register 40963
 
 uint32_t Get32(const uint8_t* b)
 {
@@ -244,27 +249,28 @@ bool BootloaderHandler::FlashEqualsExpected(const State& s)
                        [&](uint8_t b) { return b == c.ExpectedFill; });
 }
 
-void BootloaderHandler::RestartLocked(State& s, RegisterMap* map)
+int64_t BootloaderHandler::RestartAfterDoneMs(const BootDevice& device)
+{
+    if (device.ProgressMsPerPercent <= 0 || device.ProcessQueries > 0) return -1;
+    return 100 * static_cast<int64_t>(device.ProgressMsPerPercent) + std::max(0, device.ReportsDoneMs);
+}
+
+void BootloaderHandler::RestartLocked(State& s, RegisterMap& map)
 {
     BootDevice& c = s.Config;
     if (!c.InBootloader) return;
     c.InBootloader = false;
     s.FollowsLine = false;
-    s.UnitPending = true;
     ++s.Restarts;
     std::pair<int, int> version;
-    if (c.AdoptsImageVersion && s.Processor >= 0 && MetaSoftware(Joined(s.Flash), version))
-        c.Software[s.Processor] = version;
-    if (map) ReturnUnitLocked(s, *map);
-}
-
-void BootloaderHandler::ReturnUnitLocked(State& s, RegisterMap& map)
-{
-    if (!s.UnitPending) return;
-    s.UnitPending = false;
-    UnitMap& unit = map.AddUnit(s.Config.Id);
+    const bool adopted = c.AdoptsImageVersion && s.Processor >= 0 && MetaSoftware(Joined(s.Flash), version);
+    if (adopted) c.Software[s.Processor] = version;
+    // Back in its normal firmware it answers Modbus again, with the registers it had.
+    UnitMap& unit = map.AddUnit(c.Id);
     if (s.HadUnit) unit = s.Registers;
-    else unit.Holding[kRegister802] = s.Config.Register802;
+    else unit.Holding[kRegister802] = c.Register802;
+    if (adopted && s.Processor == kCommProcessor && unit.Input.count(kCommRevision))
+        unit.Input[kCommRevision] = static_cast<uint16_t>(version.first << 8 | version.second);
 }
 
 void BootloaderHandler::AddInverter(uint8_t id, uint32_t productId, std::set<int> bauds)
@@ -306,20 +312,31 @@ void BootloaderHandler::ClearFaults()
     faults_.clear();
 }
 
-void BootloaderHandler::SetTime(int64_t nowMs)
+void BootloaderHandler::SetTime(int64_t nowMs, RegisterMap& map)
 {
     std::lock_guard<std::mutex> lock(mu_);
     now_ = nowMs;
     // A finished device restarts in its new firmware once its internal process is over, asked or
-    // not (its Modbus unit comes back with the next progress answer or request); it reports 100 %
-    // for a few seconds first, at the rate it was programmed at, so that a query in time hears it.
-    constexpr int64_t kReportsDoneMs = 5000;
+    // not, and is back on the bus as a Modbus unit at that moment.
     for (auto& [id, s] : devices_) {
-        BootDevice& c = s.Config;
-        if (!s.Finished || !c.InBootloader || c.ProgressMsPerPercent <= 0 || c.ProcessQueries > 0) continue;
-        if (now_ - s.DoneAtMs >= 100 * static_cast<int64_t>(c.ProgressMsPerPercent) + kReportsDoneMs)
-            RestartLocked(s, nullptr);
+        if (!s.Finished || !s.Config.InBootloader) continue;
+        const int64_t after = RestartAfterDoneMs(s.Config);
+        if (after >= 0 && now_ - s.DoneAtMs >= after) RestartLocked(s, map);
     }
+}
+
+int64_t BootloaderHandler::NextDueMs() const
+{
+    std::lock_guard<std::mutex> lock(mu_);
+    int64_t next = -1;
+    for (const auto& [id, s] : devices_) {
+        if (!s.Finished || !s.Config.InBootloader) continue;
+        const int64_t after = RestartAfterDoneMs(s.Config);
+        if (after < 0) continue;
+        const int64_t due = s.DoneAtMs + after;
+        if (next < 0 || due < next) next = due;
+    }
+    return next;
 }
 
 std::vector<FrameHandler::Later> BootloaderHandler::TakeLater()
@@ -376,8 +393,6 @@ std::vector<uint8_t> BootloaderHandler::Answer(const uint8_t* frame, size_t leng
     const int baud = LineBaud();
     std::lock_guard<std::mutex> lock(mu_);
     const uint8_t command = frame[5];
-    // Devices that restarted on the clock get their Modbus unit back.
-    for (auto& [id, s] : devices_) ReturnUnitLocked(s, map);
     if (destination == kGroup) {
         // Every device on the bus obeys; none answers but the first in its bootloader at this rate.
         std::vector<uint8_t> answer;
@@ -393,7 +408,7 @@ std::vector<uint8_t> BootloaderHandler::Answer(const uint8_t* frame, size_t leng
         const uint8_t id = static_cast<uint8_t>(destination);
         // A unit taken off the map in its normal firmware is gone from the bus.
         if (auto it = devices_.find(id); it != devices_.end() && it->second.FromUnit && !it->second.Config.InBootloader &&
-                                         !it->second.UnitPending && !map.Unit(id))
+                                         !map.Unit(id))
             devices_.erase(it);
         if (auto it = devices_.find(id); it != devices_.end()) {
             if (!RateOk(it->second, baud)) return {};
@@ -538,7 +553,7 @@ std::vector<uint8_t> BootloaderHandler::AnswerLocked(State& s, const uint8_t* fr
                                                          : 100;
         const int percent = static_cast<int>(std::min<int64_t>(100, std::max<int64_t>(0, pct)));
         // The process is over: the device restarts in its new firmware.
-        if (percent >= 100) RestartLocked(s, &map);
+        if (percent >= 100) RestartLocked(s, map);
         return BootAnswer(id, 0x90, {static_cast<uint8_t>(percent)}, 1);
     }
     default:

@@ -5,7 +5,8 @@
 // the register map and the identity commands, one in its bootloader only this protocol. The
 // bootloader takes 0x05/0x06 with the configured unlock payloads, 0x11, 0x12, programming frames
 // (0x10/0x20, also from the group address 0xE000) into a flash image, 0x13 with the checksum of
-// what it holds, 0x14, and reports the progress of its internal process (0x90) rising over time.
+// what it holds, 0x14, and reports the progress of its internal process (0x90) rising over time;
+// once that is over it restarts in the new firmware on the simulator's clock, asked or not.
 // Tests script retry requests, echoes, other devices' frames, short or bad-CRC answers, silence
 // and a foreign master's traffic.
 #include <cstdint>
@@ -44,6 +45,9 @@ struct BootDevice {
     uint8_t Bank = 1;
     uint32_t StartAddress = 0;  // what bank select reports; 0: the address asked
     int ProgressMsPerPercent = 100;
+    // After its internal process the device reports 100 % this long, so that a progress query in
+    // time hears it, then restarts in its new firmware on its own.
+    int ReportsDoneMs = 5000;
     // Over TCP, which runs in real time, progress follows the queries instead of the clock:
     // after bank select the first BankReadyQueries progress queries answer below 100 % (the bank
     // being prepared), later ones 100 %; after "done", with ProcessQueries > 0, the internal
@@ -109,6 +113,10 @@ public:
     // How often the device restarted in a new firmware (after "done" and its internal process;
     // the software version of the selected processor is then the one of the image's meta block).
     int Restarts(uint8_t id) const;
+    // How long after its "done" answer a finished device restarts on its own, unasked: its internal
+    // process (100 steps of ProgressMsPerPercent) and then the time it reports 100 %. -1: it never
+    // does (its process follows the progress queries).
+    static int64_t RestartAfterDoneMs(const BootDevice& device);
 
     // The older product-ID probe: an inverter that answers only command 0x00 at the given rates.
     void AddInverter(uint8_t id, uint32_t productId, std::set<int> bauds);
@@ -129,7 +137,8 @@ public:
     Scan Inspect(const uint8_t* data, size_t size, size_t& length) const override;
     std::vector<uint8_t> Answer(const uint8_t* frame, size_t length, RegisterMap& map, RequestInfo& info) override;
     std::vector<Later> TakeLater() override;
-    void SetTime(int64_t nowMs) override;
+    void SetTime(int64_t nowMs, RegisterMap& map) override;
+    int64_t NextDueMs() const override;
 
 private:
     struct State {
@@ -149,8 +158,7 @@ private:
         // A unit's registers, kept while it is in its bootloader and given back when it restarts.
         bool HadUnit = false;
         UnitMap Registers;
-        bool UnitPending = false;  // restarted, its Modbus unit not yet back on the map
-        bool FromUnit = false;     // made for a unit of the map (AnswerEveryUnit)
+        bool FromUnit = false;  // made for a unit of the map (AnswerEveryUnit)
     };
     struct Probe {
         uint32_t ProductId = 0;
@@ -164,9 +172,8 @@ private:
     static bool FlashEqualsExpected(const State& s);
     bool TakeDropLocked(uint8_t id, uint8_t command, uint32_t address);
     // Leaves the bootloader in the new firmware: its meta block's software version for the
-    // selected processor. `map` (when given) gets the device's Modbus unit back.
-    static void RestartLocked(State& s, RegisterMap* map);
-    static void ReturnUnitLocked(State& s, RegisterMap& map);
+    // selected processor, and its Modbus unit back on the map at once.
+    static void RestartLocked(State& s, RegisterMap& map);
     bool RateOk(const State& s, int baud) const;
 
     int fd_ = -1;

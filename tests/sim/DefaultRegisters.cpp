@@ -463,7 +463,7 @@ public:
     {
         return slave_.Inspect(data, size, length);
     }
-    void SetTime(int64_t nowMs) override { now_ = nowMs; }
+    void SetTime(int64_t nowMs, RegisterMap&) override { now_ = nowMs; }
     std::vector<uint8_t> Answer(const uint8_t* frame, size_t length, RegisterMap& map, RequestInfo& info) override
     {
         for (uint8_t u : map.Units()) Tick(u, *map.Unit(u));

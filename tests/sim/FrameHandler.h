@@ -36,8 +36,13 @@ public:
         std::vector<uint8_t> Bytes;
     };
     virtual std::vector<Later> TakeLater() { return {}; }
-    // The simulator's time (virtual or real ms) when a request is taken, just before Answer.
-    virtual void SetTime(int64_t /*nowMs*/) {}
+    // The simulator's time (virtual or real ms), given to every handler whether requests come or
+    // not: before each request is taken and whenever the time a handler asked for (NextDueMs) has
+    // come. What the handler does on its own then (a device that restarts and is back on the bus)
+    // goes into `map`. Runs on the simulator's thread with its state locked.
+    virtual void SetTime(int64_t /*nowMs*/, RegisterMap& /*map*/) {}
+    // When the handler next needs its time set although no request comes, or -1: never.
+    virtual int64_t NextDueMs() const { return -1; }
 };
 
 }  // namespace sim

@@ -222,6 +222,21 @@ FrameHandler* SimPeer::FrameLocked(const std::vector<uint8_t>& rx, size_t& lengt
     return nullptr;
 }
 
+void SimPeer::SetTimeLocked(int64_t now)
+{
+    for (const auto& handler : handlers_) handler->SetTime(now, map_);
+}
+
+int64_t SimPeer::NextDueLocked() const
+{
+    int64_t next = -1;
+    for (const auto& handler : handlers_) {
+        const int64_t due = handler->NextDueMs();
+        if (due >= 0 && (next < 0 || due < next)) next = due;
+    }
+    return next;
+}
+
 void SimPeer::RecordLocked(const char* handler, std::vector<uint8_t> bytes, int64_t now, const RequestInfo& info,
                            bool answered)
 {

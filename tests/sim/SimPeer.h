@@ -127,6 +127,10 @@ protected:
     // The handler that sees a whole request at the start of rx (its length in `length`), or
     // nullptr; `waiting` tells whether some handler may still see one when more bytes come.
     FrameHandler* FrameLocked(const std::vector<uint8_t>& rx, size_t& length, bool& waiting) const;
+    // Moves every handler's time to `now`, with or without a request.
+    void SetTimeLocked(int64_t now);
+    // The earliest time a handler wants its time set without a request, or -1.
+    int64_t NextDueLocked() const;
     // Logs one request (a handler's, or "garbage" with a default info) and wakes the waiters.
     void RecordLocked(const char* handler, std::vector<uint8_t> bytes, int64_t now, const RequestInfo& info,
                       bool answered);

@@ -152,6 +152,9 @@ int Simulator::PollTimeoutLocked() const
     if (!out_.empty() && !writeBlocked_) consider(out_.front().DueMs);
     if (!rx_.empty()) consider(lastRxMs_ + kFrameGapMs);
     if (!flood_.empty() && floodDueMs_ < floodEndMs_) consider(std::max(floodDueMs_, lineBusyUntil_));
+    // A handler's own time (a device that restarts once its internal process is over) moves
+    // without requests: wake when it is due rather than when the next request comes.
+    if (const int64_t due = NextDueLocked(); due >= 0) consider(due);
     return static_cast<int>(wait);
 }
 
@@ -181,6 +184,7 @@ void Simulator::Run()
         ReadLineLocked();
         if (virtual_ && settleTo_ > virtualNow_) virtualNow_ = settleTo_;
         const int64_t now = NowLocked();
+        SetTimeLocked(now);
         ProcessLocked(now);
         QueueFloodLocked(now);
         if (SendDueLocked(now) && pty_ && pty_->IsOpen()) {
@@ -234,7 +238,6 @@ void Simulator::TakeFrameLocked(FrameHandler& handler, size_t length, int64_t no
     std::vector<uint8_t> frame(rx_.begin(), rx_.begin() + static_cast<std::ptrdiff_t>(length));
     rx_.erase(rx_.begin(), rx_.begin() + static_cast<std::ptrdiff_t>(length));
     RequestInfo info;
-    handler.SetTime(now);
     std::vector<uint8_t> answer = handler.Answer(frame.data(), frame.size(), map_, info);
     int delayMs = 0;
     answer = ApplyFaultLocked(info, std::move(answer), delayMs);

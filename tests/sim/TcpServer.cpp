@@ -158,6 +158,8 @@ void TcpServer::Run()
             fds.push_back({wakeFd_, POLLIN, 0});
             fds.push_back({listening_ ? listenFd_ : -1, POLLIN, 0});
             const int64_t now = RealMs();
+            // A handler's own time moves without requests too (a device that restarts).
+            if (const int64_t due = NextDueLocked(); due >= 0) timeout = static_cast<int>(due > now ? due - now : 0);
             for (const Client& c : clients_) {
                 fds.push_back({c.Fd, POLLIN, 0});
                 if (!c.Rx.empty()) {
@@ -177,6 +179,7 @@ void TcpServer::Run()
             if (stop_) break;
             if (listening_ && (fds[1].revents & POLLIN)) AcceptLocked();
             const int64_t now = RealMs();
+            SetTimeLocked(now);
             for (size_t i = 0; i < clients_.size();) {
                 Client& c = clients_[i];
                 if (!ReadLocked(c)) {
@@ -263,7 +266,6 @@ TcpServer::Delivery TcpServer::AnswerLocked(FrameHandler& handler, const std::ve
 {
     RequestInfo info;
     Delivery d;
-    handler.SetTime(now);
     d.Bytes = handler.Answer(frame.data(), frame.size(), map_, info);
     if (!faults_.empty() && faults_.front().Skip > 0) {
         --faults_.front().Skip;

@@ -768,6 +768,40 @@ TEST_F(BootWire, RegisterReadAnsweredOnlyInNormalFirmware)
     EXPECT_EQ(BootVersionAnswer(*E, 5), 3);
 }
 
+// A finished device restarts once its internal process is over, on the simulator's clock, and is
+// back as a Modbus unit then: polling alone finds it, with no frame of its own protocol in between.
+TEST_F(BootWire, FinishedDeviceAnswersPollingOnceItsProcessIsOver)
+{
+    using namespace boot;
+    const sim::BootDevice d = Device(6, 3, true);
+    Add(d);
+    const int64_t restartMs = sim::BootloaderHandler::RestartAfterDoneMs(d);
+    ASSERT_EQ(restartMs, 100 * d.ProgressMsPerPercent + d.ReportsDoneMs);
+    ASSERT_EQ(BuildDone(*E, 6), 0);
+    ASSERT_EQ(Run(Exchange::Done, [&] { return CheckDoneReply(*E, 6, Log); }), 0);
+    const int64_t doneAt = Sim.Requests().back().TimeMs;
+    Sim.ClearRequests();
+
+    // A poll every 500 ms: plain reads of register 802 until one is answered.
+    constexpr int kPollPauseMs = 500;
+    Link->CurrentSlaveId = 6;
+    int64_t answeredAt = -1;
+    while (answeredAt < 0 && Clock->MonotonicMs() - doneAt < restartMs + 10000) {
+        ASSERT_EQ(SendRequest(*Link, 802, 1, 3), 0);
+        if (Link->ReplyOk == 1) answeredAt = Sim.Requests().back().TimeMs;
+        else DelayMs(kPollPauseMs);
+    }
+    ASSERT_GE(answeredAt, 0) << "still silent " << Clock->MonotonicMs() - doneAt << " ms after done";
+    // Silent while its process runs; answered from the moment it restarts, within one pause and one
+    // request's wait after it.
+    EXPECT_GE(answeredAt - doneAt, restartMs);
+    EXPECT_LE(answeredAt - doneAt, restartMs + kPollPauseMs + 1000);
+    EXPECT_GT(Sim.RequestCount(), 1u);
+    for (const sim::RequestRecord& r : Sim.Requests()) EXPECT_EQ(r.Handler, "modbus-rtu");
+    EXPECT_EQ(Boot->Restarts(6), 1);
+    EXPECT_FALSE(Boot->InBootloader(6));
+}
+
 TEST_F(BootWire, PortClosedByTheLinkIsNotUsedThroughTheCopy)
 {
     using namespace boot;
@@ -826,6 +860,28 @@ TEST_F(BootWireRealTime, EnterBootloaderAndSelectProcessor)
     const auto flash = Boot->Flash(5);
     ASSERT_EQ(flash.size(), 1u);
     EXPECT_EQ(flash.at(0x1000), block);
+}
+
+// In real time, as helvion-sim runs, the simulator wakes for the restart by itself: nothing is
+// sent after "done", and the unit is back on the map when its process is over.
+TEST_F(BootWireRealTime, FinishedDeviceRestartsWithNothingSent)
+{
+    using namespace boot;
+    sim::BootDevice d = Device(6, 3, true);
+    d.ProgressMsPerPercent = 1;
+    d.ReportsDoneMs = 100;
+    Add(d);
+    const int64_t restartMs = sim::BootloaderHandler::RestartAfterDoneMs(d);
+    ASSERT_EQ(BuildDone(*E, 6), 0);
+    ASSERT_EQ(Run(Exchange::Done, [&] { return CheckDoneReply(*E, 6, Log); }), 0);
+    const size_t sent = Sim.RequestCount();
+    const int64_t doneAt = vcl::GetClock().MonotonicMs();
+    // Bounded: the restart is due restartMs after done; a second more for a loaded machine.
+    while (Boot->InBootloader(6) && vcl::GetClock().MonotonicMs() - doneAt < restartMs + 1000) DelayMs(10);
+    EXPECT_FALSE(Boot->InBootloader(6));
+    EXPECT_EQ(Boot->Restarts(6), 1);
+    EXPECT_EQ(Sim.Holding(6, 801), 1);
+    EXPECT_EQ(Sim.RequestCount(), sent);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -909,6 +965,26 @@ TEST_F(BootTcp, AnswersCompleteByTheirOwnLength)
     Server.PushFault(sim::TcpFault::Of(sim::TcpFaultKind::Silence));
     ASSERT_EQ(BuildProgress(*E, 1), 0);
     EXPECT_EQ(TcpBootExchange(*E, Client, 1, 1, nullptr), kTcpReceiveFailed);
+}
+
+// The WiFi module's face moves the device's time too: the restart comes with no request after "done".
+TEST_F(BootTcp, FinishedDeviceRestartsWithNothingSent)
+{
+    using namespace boot;
+    sim::BootDevice d = Device(2, 3, true);
+    d.ProgressMsPerPercent = 1;
+    d.ReportsDoneMs = 100;
+    sim::AddBootDevice(Server, *Boot, d);
+    const int64_t restartMs = sim::BootloaderHandler::RestartAfterDoneMs(d);
+    ASSERT_EQ(BuildDone(*E, 2), 0);
+    ASSERT_EQ(TcpBootExchange(*E, Client, 1, 5, nullptr), 0);
+    EXPECT_TRUE(TcpAnswerIs(Client, 2, 2, CmdDone));
+    const size_t sent = Server.RequestCount();
+    const int64_t doneAt = vcl::GetClock().MonotonicMs();
+    while (Boot->InBootloader(2) && vcl::GetClock().MonotonicMs() - doneAt < restartMs + 1000) DelayMs(10);
+    EXPECT_FALSE(Boot->InBootloader(2));
+    EXPECT_EQ(Server.Holding(2, 801), 1);
+    EXPECT_EQ(Server.RequestCount(), sent);
 }
 
 // ---------------------------------------------------------------------------------------------

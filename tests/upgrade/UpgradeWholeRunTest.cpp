@@ -179,6 +179,59 @@ class UpgradeWholeRun : public polltest::WindowSimTest {
     if (at == log.end()) return vcl::clNone;
     return C<vcl::TRichEdit>("List_UpgradeEvent")->Lines->LineColor(static_cast<int>(at - log.begin()));
   }
+  // When unit 1 answered "done": its internal process, then its restart, run from then on.
+  int64_t DoneAtMs() const {
+    int64_t at = -1;
+    for (const sim::RequestRecord& r : Sim.Requests())
+      if (r.Answered && r.Bytes.size() >= 8 && r.Bytes[2] == 0xFF && r.Bytes[3] == 0xFF && r.Bytes[5] == 0x14) at = r.TimeMs;
+    return at;
+  }
+  // After "COMPLETED" the user goes back to the monitor, as the README says: the mode chosen again
+  // polls on the port the page holds open, no Scan. The Main page's Version panel shows; polling
+  // goes on until it reads `version` or the clock passes `untilMs`, then the firmware picture takes
+  // the user back to the Upgrade page (the port held open). The requests polling sent.
+  std::vector<sim::RequestRecord> PollAgainUntil(const std::string& version, int64_t untilMs) {
+    Sim.ClearRequests();
+    F->Group_Version->Visible = true;
+    auto* revision = C<vcl::TLabel>("Label_Display_Rev");
+    polltest::PostWhen(
+        [this, revision, version, untilMs] {
+          return revision->Caption.Get() == version || Clock->MonotonicMs() > untilMs;
+        },
+        [this] { C<vcl::TImage>("Image_Firmware")->UserClick(); });
+    auto* mode = C<vcl::TComboBox>("Combo_SelectMode");
+    mode->SelectItem(mode->Items->IndexOf("Test"));
+    return Sim.Requests();
+  }
+  // Plain polling finds unit 1 back once it has restarted: every request from the restart on is
+  // answered (none before it, while its process runs), and the Version panel shows the image's
+  // version as the unit's communication processor reports it.
+  void ExpectPollingAnsweredAfterRestart(const std::string& version) {
+    const int64_t doneAt = DoneAtMs();
+    ASSERT_GE(doneAt, 0) << Dump();
+    const int64_t restartMs = sim::BootloaderHandler::RestartAfterDoneMs(Boot->Device(1));
+    ASSERT_GT(restartMs, 0);
+    const int64_t restartAt = doneAt + restartMs;
+    const std::vector<sim::RequestRecord> polled = PollAgainUntil(version, restartAt + 30000);
+    int silent = 0, answered = 0, other = 0;
+    int64_t answeredEarly = -1, silentLate = -1;  // ms after done
+    for (const sim::RequestRecord& r : polled) {
+      if (r.Handler != "modbus-rtu") ++other;
+      const bool running = r.TimeMs < restartAt;
+      if (running && r.Answered && answeredEarly < 0) answeredEarly = r.TimeMs - doneAt;
+      if (!running && !r.Answered && silentLate < 0) silentLate = r.TimeMs - doneAt;
+      ++(r.Answered ? answered : silent);
+    }
+    EXPECT_EQ(other, 0) << "no Scan and no bootloader frame: only the poll pass's reads";
+    EXPECT_EQ(answeredEarly, -1) << "answered while its process ran";
+    EXPECT_EQ(silentLate, -1) << "a request unanswered after the restart, due " << restartMs << " ms after done";
+    EXPECT_GT(silent, 0) << "polling began before the restart";
+    EXPECT_GT(answered, 0);
+    auto* revision = C<vcl::TLabel>("Label_Display_Rev");
+    EXPECT_EQ(revision->Caption.Get(), version);
+    EXPECT_NE(revision->Font->Color.Get(), vcl::clRed);
+    EXPECT_EQ(Boot->Restarts(1), 1);
+  }
   // Frames on the wire with one of these commands (bootloader frames have FF FF as their source).
   int FramesWith(std::set<uint8_t> commands) const {
     int n = 0;
@@ -324,6 +377,13 @@ TEST_F(UpgradeWholeRun, BinSampleIntoAUnitAt9600EndsCompleted) {
   EXPECT_EQ(Boot->Flash(1).begin()->first, 0x80000000u);
   EXPECT_EQ(UpgradeEngine->DevFinished[1], 1);
   EXPECT_FALSE(Start()->Enabled.Get());
+  // The sample's software 1.10, read back by polling alone.
+  ExpectPollingAnsweredAfterRestart("V1.10");
+  ASSERT_EQ(F->ServicePageActive, 1);
+  // A HEX load lists the unit with the software its bootloader now reports.
+  LoadThroughDialog(HELVION_SOURCE_DIR "/tests/sim/sample-firmware.hex");
+  ASSERT_GT(RowOf(1), 0) << Dump();
+  EXPECT_EQ(Dev()->Cell(devgrid::kSw, RowOf(1)), "1.10");
 }
 
 TEST_F(UpgradeWholeRunAt19200, BinImageIntoAUnitAt19200EndsCompleted) {
@@ -340,6 +400,8 @@ TEST_F(UpgradeWholeRunAt19200, BinImageIntoAUnitAt19200EndsCompleted) {
   EXPECT_EQ(Count("   ID1: Check SUM CRC& Bank Close OK"), 1);
   EXPECT_EQ(FlashOf(1), bin);
   EXPECT_EQ(UpgradeEngine->DevFinished[1], 1);
+  ExpectPollingAnsweredAfterRestart("V" + std::to_string(M.SwMajor) + "." + std::to_string(M.SwMinor / 10) +
+                                    std::to_string(M.SwMinor % 10));
 }
 
 // A device that answers the bank close with another checksum drops out of the last steps and stays in

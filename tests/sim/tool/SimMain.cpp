@@ -16,7 +16,8 @@
 // grid producing power (tests/sim/DefaultRegisters.h), its clock starting at the host's local time.
 // Its normal firmware answers the Upgrade page's discovery (bootloader protocol 2, hardware and
 // software 1.00 of processor 9) and takes the firmware upgrade; tests/sim/sample-firmware.hex is an
-// image for it.
+// image for it. An upgraded unit restarts on its own 15 s after its "done" answer and answers polling
+// again, its communication processor's revision (register 40963) now the image's software version.
 // --boot ID:VERSION[:boot] (repeatable) puts a device with a bootloader of protocol VERSION (2 or 3)
 // at that ID, in its normal firmware or, with ":boot", already in its bootloader; it takes the
 // tool's firmware upgrade (unlock payloads as the test inverter's meta-block markers, processor 9;
