@@ -142,7 +142,9 @@ private:
                     std::vector<uint8_t> words = {request[0], 0x03, static_cast<uint8_t>(2 * request[5])};
                     for (int i = 0; i < request[5]; ++i) words.insert(words.end(), {0x12, 0x34});
                     const std::vector<uint8_t> answer = WithCrc(words);
-                    if (shut || ::send(fd, answer.data(), answer.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(answer.size()))
+                    if (shut)
+                        return;  // no answer can go out on it any more
+                    if (::send(fd, answer.data(), answer.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(answer.size()))
                         return;
                     // The flood follows after a pause, so that this answer comes on its own.
                     if (floodStart_ < 0 && start_ == Start::AfterFirstAnswer) floodStart_ = RealMs() + kPauseMs;
