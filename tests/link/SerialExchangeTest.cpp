@@ -180,6 +180,48 @@ TEST_F(SerialExchange, AnswerToAnotherRequestIsDroppedAndTheWaitGoesOn)
     EXPECT_EQ(Link->CrcErrorCount, 0);
 }
 
+TEST_F(SerialExchange, FiveBytesThatCannotBeTheReplyDoNotEndTheWait)
+{
+    // Five bytes kept through two wait steps end the wait only when they may be this request's
+    // own exception reply. Bytes that are no whole frame and cannot open the reply are kept (the
+    // reply may follow them) but must not pass for it: the answer after them is taken.
+    auto spoilt = [](std::vector<uint8_t> frame) {
+        frame = WithCrc(std::move(frame));
+        frame.back() ^= 0xFF;
+        return frame;
+    };
+    struct Case {
+        const char* What;
+        std::vector<uint8_t> Stray;
+    };
+    const Case cases[] = {
+        {"another unit's exception reply, its check spoilt on the line", spoilt({0x07, 0x83, 0x02})},
+        {"an exception to another function, its check spoilt", spoilt({0x01, 0x86, 0x02})},
+        {"noise", {0xFF, 0x00, 0x13, 0x37, 0xA5}},
+    };
+    sim::SimClock clock{&Sim};
+    vcl::ScopedClock use(&clock);
+    Sim.SetHolding(1, 0, 0x4242);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        ASSERT_EQ(c.Stray.size(), 5u);
+        // A goes out at T and gets nothing in its wait; the stray comes at T+210, after B went
+        // out at T+190, so B's first two steps (T+230, T+270) see it alone; B's answer, 100 ms
+        // late, comes at its third step, inside its budget of four.
+        Sim.PushFault(sim::Fault::Of(sim::FaultKind::Garbage, 0, c.Stray).After(210));
+        Sim.PushFault(sim::Fault::Late(100));
+        ASSERT_EQ(SendRequest(*Link, 2, 1, 3), 0);
+        EXPECT_EQ(Link->ReplyLength, 0);
+        EXPECT_EQ(TimedRequest(clock, 1, 1, 3), 30 + 3 * 40);
+        EXPECT_EQ(ReplyBytes(*Link), WithCrc({0x01, 0x03, 0x02, 0x42, 0x42}));
+        EXPECT_EQ(Link->ReplyOk, 1);
+        EXPECT_EQ(Link->MissRun, 0);
+        DelayMs(500);  // nothing left over for the next case
+    }
+    EXPECT_EQ(Link->CrcErrorCount, 0);
+    EXPECT_EQ(Link->NoReplyCount, static_cast<int32_t>(std::size(cases)));  // the A requests
+}
+
 TEST_F(SerialExchange, LateAnswerLandingInTheNextRequestsWait)
 {
     // Request A gets its answer too late: it lands while request B waits for its own. The

@@ -32,12 +32,17 @@ int64_t RealMs()
 
 // Answers the first request, then floods every connection with another unit's read answers for
 // FloodMs (or until FloodCap bytes went out, whichever comes first), answering nothing meanwhile;
-// after the flood it answers each request at once. It counts every request it reads.
+// after the flood it answers each request at once. The flood sets off shortly after the first
+// answer, or, with the next request, with that request. It counts every request it reads.
 class FloodPeer {
 public:
-    FloodPeer(int floodMs, int64_t floodCap) : floodMs_(floodMs), floodCap_(floodCap)
+    enum class Start { AfterFirstAnswer, WithNextRequest };
+
+    FloodPeer(int floodMs, int64_t floodCap, Start start = Start::AfterFirstAnswer)
+        : floodMs_(floodMs), floodCap_(floodCap), start_(start)
     {
-        const std::vector<uint8_t> stray = WithCrc({kOtherUnit, 0x03, 0x02, 0x55, 0xAA});
+        const std::vector<uint8_t> stray = WithCrc({kOtherUnit, 0x03, 0x06, 0x00, 0x01, 0x00, 0x02, 0x00, 0x03});
+        static_assert(kStrayLength == 11);
         for (int i = 0; i < kChunkFrames; ++i) chunk_.insert(chunk_.end(), stray.begin(), stray.end());
         listen_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         struct sockaddr_in addr = {};
@@ -61,19 +66,30 @@ public:
 
     std::string Service() const { return std::to_string(port_); }
     int Requests() const { return requests_; }
+    int Buried() const { return buried_; }  // requests lost in the flood
     bool Flooding() const { return flooding_; }
     bool FloodOver() const { return floodOver_; }
 
     static constexpr uint8_t kOtherUnit = 7;
+    // Another unit's answers to reads of three registers. The link takes a full socket in
+    // receives of 1023 bytes, 93 such frames: a wait that meets the flood at a frame's start holds
+    // nothing but whole frames after each receive, drops them all and, at its end, holds nothing
+    // (the next request then connects anew and meets a new flood from its start). A frame cut at
+    // the start would be noise that ends the wait at once, long before any bound.
+    static constexpr int kStrayLength = 11;
+    static_assert((HvxClient::kRecvBufferSize - 1) % kStrayLength == 0);
 
 private:
     static constexpr int kChunkFrames = 4096;
     static constexpr size_t kRequestLength = 8;  // a read request
     static constexpr int kPauseMs = 100;
+    static constexpr int kSendQueueBytes = 4 << 20;
 
     void Run()
     {
         while (!stop_) {
+            size_t noChunk = 0;
+            UpdateFlood(noChunk);  // it ends on time also while no connection is open
             struct pollfd p = {listen_, POLLIN, 0};
             if (::poll(&p, 1, 10) <= 0) continue;
             const int fd = ::accept4(listen_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
@@ -86,11 +102,16 @@ private:
     // One connection, until the link lets it go or the test ends.
     void Serve(int fd)
     {
+        // A deep send queue: the kernel hands its bytes on as the link reads, so the socket seldom
+        // runs dry while this thread waits for its turn on a loaded machine.
+        ::setsockopt(fd, SOL_SOCKET, SO_SNDBUF, &kSendQueueBytes, sizeof kSendQueueBytes);
         std::vector<uint8_t> in;
+        int buriedHere = 0;
+        bool shut = false;
         size_t chunkAt = 0;  // where the chunk being poured goes on, so frames stay whole on the wire
         while (!stop_) {
             UpdateFlood(chunkAt);
-            const bool pouring = flooding_;
+            const bool pouring = flooding_ && !shut;
             struct pollfd p = {fd, static_cast<short>(POLLIN | (pouring ? POLLOUT : 0)), 0};
             if (::poll(&p, 1, 10) < 0 && errno != EINTR) return;
             if (p.revents & (POLLERR | POLLHUP)) return;
@@ -103,21 +124,42 @@ private:
                     const std::vector<uint8_t> request(in.begin(), in.begin() + kRequestLength);
                     in.erase(in.begin(), in.begin() + kRequestLength);
                     ++requests_;
-                    if (floodStart_ >= 0 && !floodOver_) continue;  // lost in the flood
-                    const std::vector<uint8_t> answer = WithCrc({request[0], 0x03, 0x02, 0x12, 0x34});
+                    if (floodStart_ < 0 && start_ == Start::WithNextRequest && requests_ > 1) floodStart_ = RealMs();
+                    if (floodStart_ >= 0 && !floodOver_) {
+                        // Lost in the flood. One such request to a connection, so that each wait
+                        // meets the flood from a frame's start: the link keeps a connection only
+                        // after a wait that ended on a cut frame, and a second request on it
+                        // ends the flood there and closes this side (the link reads to the end
+                        // and the next request connects anew).
+                        ++buried_;
+                        if (++buriedHere > 1 && !shut) {
+                            ::shutdown(fd, SHUT_WR);
+                            shut = true;
+                        }
+                        continue;
+                    }
+                    // As many registers as asked for.
+                    std::vector<uint8_t> words = {request[0], 0x03, static_cast<uint8_t>(2 * request[5])};
+                    for (int i = 0; i < request[5]; ++i) words.insert(words.end(), {0x12, 0x34});
+                    const std::vector<uint8_t> answer = WithCrc(words);
+                    if (shut)
+                        return;  // no answer can go out on it any more
                     if (::send(fd, answer.data(), answer.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(answer.size()))
                         return;
                     // The flood follows after a pause, so that this answer comes on its own.
-                    if (floodStart_ < 0) floodStart_ = RealMs() + kPauseMs;
+                    if (floodStart_ < 0 && start_ == Start::AfterFirstAnswer) floodStart_ = RealMs() + kPauseMs;
                 }
             }
-            if (pouring && (p.revents & POLLOUT)) {
+            // Whenever there is room, the queue is filled up to the brim, a chunk at a time
+            // between looks at the requests.
+            for (size_t round = 0; pouring && (p.revents & POLLOUT) && flooding_ && round < chunk_.size();) {
                 const ssize_t n = ::send(fd, chunk_.data() + chunkAt, chunk_.size() - chunkAt, MSG_NOSIGNAL);
-                if (n < 0 && errno != EAGAIN && errno != EINTR) return;  // the link closed it
-                if (n > 0) {
-                    poured_ += n;
-                    chunkAt = (chunkAt + static_cast<size_t>(n)) % chunk_.size();
-                }
+                if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) return;  // the link closed it
+                if (n <= 0) break;
+                poured_ += n;
+                round += static_cast<size_t>(n);
+                chunkAt = (chunkAt + static_cast<size_t>(n)) % chunk_.size();
+                UpdateFlood(chunkAt);
             }
         }
     }
@@ -138,6 +180,7 @@ private:
 
     const int floodMs_;
     const int64_t floodCap_;
+    const Start start_;
     std::vector<uint8_t> chunk_;
     int listen_ = -1;
     uint16_t port_ = 0;
@@ -146,6 +189,7 @@ private:
     std::atomic<bool> flooding_{false};
     std::atomic<bool> floodOver_{false};
     std::atomic<int> requests_{0};
+    std::atomic<int> buried_{0};
     std::atomic<int64_t> floodStart_{-1};
     int64_t poured_ = 0;
 };
@@ -162,37 +206,51 @@ class TcpStrayFlood : public linktest::WifiLinkTest {};
 
 TEST_F(TcpStrayFlood, EachRequestEndsInItsTimeAndTheNextIsSent)
 {
-    // The module's 6 s, shortened for the test; the flood outlasts several such waits.
+    // The module's 6 s, shortened for the test.
     constexpr int kWaitSeconds = 1;
-    constexpr int kFloodMs = 4000;
-    constexpr int64_t kFloodCap = int64_t{4} << 30;
-    constexpr int kSlack = 1200;  // the link's 250-ms pause after each request, and a loaded machine
+    // Four registers, 13 bytes: the piece of a stray frame a wait may end with (7 bytes at most)
+    // never passes for a whole answer.
+    constexpr int32_t kCount = 4;
+    // What one request may take: the drop of late bytes before it (or, after a failed wait closed
+    // the socket, the 50 ms a new connection gets), its wait, and the link's pause after each
+    // TCP request; the margin is for the scheduler only.
+    constexpr int kDrainMs = 50;
+    constexpr int kPauseMs = 250;
+    constexpr int kMarginMs = 200;
+    constexpr int kRequestBoundMs = kDrainMs + kWaitSeconds * 1000 + 1 + kPauseMs + kMarginMs;
+    // The flood outlasts the bound five times over, so a wait that ends only when the bytes stop
+    // cannot pass for one that ends on time.
+    constexpr int kFloodMs = 5 * kRequestBoundMs;
+    constexpr int64_t kFloodCap = int64_t{64} << 30;
     // The real clock: a new connection gets its real 50 ms before the request goes out.
     vcl::ScopedClock real(nullptr);
-    FloodPeer peer(kFloodMs, kFloodCap);
+    FloodPeer peer(kFloodMs, kFloodCap, FloodPeer::Start::WithNextRequest);
     OpenWifi(peer.Service());
     // An inverter behind the module addressed by its own ID: the flood's frames answer another unit.
     Link->CurrentSlaveId = 1;
     Link->TcpClient.ReplyWaitSeconds = kWaitSeconds;
 
-    ASSERT_EQ(SendRequest(*Link, 1, 1, 3), 0);
+    ASSERT_EQ(SendRequest(*Link, 1, kCount, 3), 0);
     ASSERT_EQ(Link->ReplyOk, 1);
-    ASSERT_TRUE(WaitForFlood(peer));
-    // The connection stays, so the next request first meets the flood where late bytes are dropped.
     ASSERT_NE(Link->TcpClient.Sockets[1], 0);
+    ASSERT_FALSE(peer.Flooding());
 
     int sent = 1;
     int failed = 0;
     while (!peer.FloodOver() && sent < 8) {
         SCOPED_TRACE("request " + std::to_string(sent + 1));
         const int64_t start = RealMs();
-        ASSERT_EQ(SendRequest(*Link, 1, 1, 3), 0);
+        ASSERT_EQ(SendRequest(*Link, 1, kCount, 3), 0);
         const int64_t took = RealMs() - start;
         ++sent;
-        EXPECT_LT(took, kWaitSeconds * 1000 + kSlack);
-        if (took >= kWaitSeconds * 1000 + kSlack) break;
+        if (sent == 2) {
+            EXPECT_TRUE(peer.Flooding() || peer.FloodOver());  // this request set it off
+        }
+        EXPECT_LT(took, kRequestBoundMs);
+        if (took >= kRequestBoundMs) break;
         EXPECT_EQ(CountLines("Error - Send"), 0);
         EXPECT_EQ(peer.Requests(), sent);  // it went out
+        if (peer.Buried() < sent - 1) break;  // it came after the flood: see below
         // Nothing of the other unit passes for this one's answer.
         EXPECT_EQ(Link->ReplyOk, 0);
         ++failed;
@@ -200,13 +258,14 @@ TEST_F(TcpStrayFlood, EachRequestEndsInItsTimeAndTheNextIsSent)
     EXPECT_GE(failed, 2);
     EXPECT_EQ(Link->NoReplyCount + Link->CrcErrorCount, failed);
     // Once the flood is over, the next request is answered.
-    for (int i = 0; i < 200 && !peer.FloodOver(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    for (int i = 0; i < kFloodMs / 20 + 50 && !peer.FloodOver(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
     ASSERT_TRUE(peer.FloodOver());
-    ASSERT_EQ(SendRequest(*Link, 1, 1, 3), 0);
+    ASSERT_EQ(SendRequest(*Link, 1, kCount, 3), 0);
     ++sent;
     // The flood's last bytes may still have been on their way: the request after is answered.
     if (Link->ReplyOk == 0) {
-        ASSERT_EQ(SendRequest(*Link, 1, 1, 3), 0);
+        ASSERT_EQ(SendRequest(*Link, 1, kCount, 3), 0);
         ++sent;
     }
     EXPECT_EQ(Link->ReplyOk, 1);
