@@ -33,6 +33,31 @@ class TypedRange : public entrytest::EntryWindowTest {
     EntryWindowTest::SetUp();
     OpenLinkDirect();
   }
+  // Types `text` into `control` as a user does and runs the executor: either refused with `message`,
+  // nothing posted or written, or `written` in `reg`, its label red until read back.
+  void EnterAndExpect(const std::string& control, const char* text, int reg, std::optional<uint16_t> written,
+                      const char* message, const std::string& label) {
+    const uint16_t before = Sim.Holding(1, static_cast<uint16_t>(reg - 1));
+    Sim.ClearRequests();
+    ResetPending();
+    UserEntry(control, text);
+    if (F->Link.PendingCommand > 0) {
+      ASSERT_EQ(ExecutePendingCommand(F->Context), 0);
+    }
+    const std::vector<polltest::WireRequest> writes = WiresOf({6});
+    if (!written) {
+      EXPECT_EQ(Dialogs.Messages(), std::vector<std::string>{message});
+      EXPECT_TRUE(writes.empty());
+      EXPECT_EQ(Sim.Holding(1, static_cast<uint16_t>(reg - 1)), before);
+      EXPECT_EQ(Colour(label), vcl::clBlue);
+      EXPECT_EQ(F->Link.PendingValue, kUntouched);
+    } else {
+      EXPECT_TRUE(Dialogs.Messages().empty());
+      EXPECT_EQ(writes, (std::vector<polltest::WireRequest>{{1, 6, reg, *written}}));
+      EXPECT_EQ(Sim.Holding(1, static_cast<uint16_t>(reg - 1)), *written);
+      EXPECT_EQ(Colour(label), vcl::clRed);
+    }
+  }
   // The group panel that holds a control: group panels carry their full height in Tag.
   vcl::TPanel* GroupOf(vcl::TComponent* c) {
     for (auto* ctl = dynamic_cast<vcl::TControl*>(c); ctl; ctl = ctl->Parent.Get())
@@ -103,25 +128,7 @@ TEST_F(TypedRange, TypedValuesFitTheRegisterAsItsPageShowsIt) {
     const std::string label = EntryLabelName(row);
     F->Bind<vcl::TLabel>(label)->Font->Color = vcl::clBlue;
     SetWords(false, c.Register, {4321});
-    Sim.ClearRequests();
-    ResetPending();
-    UserEntry(c.Control, c.Text);
-    if (F->Link.PendingCommand > 0) {
-      ASSERT_EQ(ExecutePendingCommand(F->Context), 0);
-    }
-    const std::vector<polltest::WireRequest> writes = WiresOf({6});
-    if (!c.Written) {
-      EXPECT_EQ(Dialogs.Messages(), std::vector<std::string>{c.Message});
-      EXPECT_TRUE(writes.empty());
-      EXPECT_EQ(Sim.Holding(1, static_cast<uint16_t>(c.Register - 1)), 4321);
-      EXPECT_EQ(Colour(label), vcl::clBlue);
-      EXPECT_EQ(F->Link.PendingValue, kUntouched);
-    } else {
-      EXPECT_TRUE(Dialogs.Messages().empty());
-      EXPECT_EQ(writes, (std::vector<polltest::WireRequest>{{1, 6, c.Register, *c.Written}}));
-      EXPECT_EQ(Sim.Holding(1, static_cast<uint16_t>(c.Register - 1)), *c.Written);
-      EXPECT_EQ(Colour(label), vcl::clRed);
-    }
+    EnterAndExpect(c.Control, c.Text, c.Register, c.Written, c.Message, label);
   }
 }
 
@@ -164,24 +171,7 @@ TEST_F(TypedRange, MaxIacPhaseTakesTheRangeItsModelShows) {
     ASSERT_EQ(RunPollPass(*F), 0);
     ASSERT_EQ(F->SignedValues, c.TypeCode == kSignedModel ? 1 : 0);
     ASSERT_EQ(F->Bind<vcl::TLabel>("Label_MaxIacPhase")->Caption.Get(), "43.21 A");
-    Sim.ClearRequests();
-    ResetPending();
-    UserEntry("Edit_MaxIacPhase", c.Text);
-    if (F->Link.PendingCommand > 0) {
-      ASSERT_EQ(ExecutePendingCommand(F->Context), 0);
-    }
-    const std::vector<polltest::WireRequest> writes = WiresOf({6});
-    if (!c.Written) {
-      EXPECT_EQ(Dialogs.Messages(), std::vector<std::string>{c.Message});
-      EXPECT_TRUE(writes.empty());
-      EXPECT_EQ(F->Link.PendingValue, kUntouched);
-      EXPECT_EQ(Sim.Holding(1, 48164), 4321);
-    } else {
-      EXPECT_TRUE(Dialogs.Messages().empty());
-      EXPECT_EQ(writes, (std::vector<polltest::WireRequest>{{1, 6, 48165, *c.Written}}));
-      EXPECT_EQ(Sim.Holding(1, 48164), *c.Written);
-    }
-    EXPECT_EQ(Colour("Label_MaxIacPhase"), c.Written ? vcl::clRed : vcl::clBlue);
+    EnterAndExpect("Edit_MaxIacPhase", c.Text, 48165, c.Written, c.Message, "Label_MaxIacPhase");
     ASSERT_EQ(RunPollPass(*F), 0);
     EXPECT_EQ(F->Bind<vcl::TLabel>("Label_MaxIacPhase")->Caption.Get(), c.Shown);
     EXPECT_EQ(Colour("Label_MaxIacPhase"), vcl::clBlue);
