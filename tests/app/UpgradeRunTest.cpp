@@ -200,14 +200,7 @@ TEST_F(UpgradeRunTest, BinImageOverTcp) {
   M.Processor = 9;
   const std::vector<uint8_t> bin = imagetest::BinWithMeta(M, 2048, 600, 23);
   ASSERT_EQ(LoadBin(bin), 0);
-  sim::BootDevice d;
-  ASSERT_TRUE(sim::ParseBootDevice("1:3", 9600, d));
-  d.ProductId = M.ProductId;
-  d.Bauds = {};
-  d.ProgressMsPerPercent = 0;
-  d.ProcessQueries = 2;
-  d.Checksum = sim::BootChecksum::SeedChained;
-  sim::AddBootDevice(Module, *Boot, d);
+  AddDevice(M.ProductId, 0, 2, sim::BootChecksum::SeedChained);
   ClearLog();
   ClickStart();
   ASSERT_EQ(Seen.size(), 1u) << Dump();

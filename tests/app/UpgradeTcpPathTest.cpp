@@ -214,15 +214,7 @@ TEST_F(UpgradeTcpUserPath, BinImageOverWifiCompletesWithNoDeviceNamedUnfinished)
   M.Processor = 9;
   const std::vector<uint8_t> bin = imagetest::BinWithMeta(M, 2048, 600, 23);
   const std::string image = Write("fw.BIN", bin);
-  sim::BootDevice d;
-  ASSERT_TRUE(sim::ParseBootDevice("1:3", 9600, d));
-  d.ProductId = M.ProductId;
-  d.Bauds = {};
-  d.ProgressMsPerPercent = 0;
-  d.BankReadyQueries = 1;
-  d.ProcessQueries = 2;
-  d.Checksum = sim::BootChecksum::SeedChained;
-  sim::AddBootDevice(Module, *Boot, d);
+  AddDevice(M.ProductId, 1, 2, sim::BootChecksum::SeedChained);
   OpenUpgradePageOverWifi();
   if (HasFatalFailure()) return;
 

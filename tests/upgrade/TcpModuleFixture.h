@@ -70,8 +70,10 @@ class TcpModuleTest : public UpgradeWindowTest {
     ASSERT_EQ(LoadHex(w.Text()), 0);
   }
   // The device behind the module: in its normal firmware, preparing its bank for `bankQueries`
-  // progress queries and ending its internal process at the `processQueries`-th.
-  void AddDevice(uint32_t productId, int bankQueries = 3, int processQueries = 4) {
+  // progress queries and ending its internal process at the `processQueries`-th. A BIN image's
+  // bank close is checked row by row (SeedChained).
+  void AddDevice(uint32_t productId, int bankQueries = 3, int processQueries = 4,
+                 sim::BootChecksum checksum = sim::BootChecksum::Concatenated) {
     sim::BootDevice d;
     ASSERT_TRUE(sim::ParseBootDevice("1:3", 9600, d));
     d.ProductId = productId;
@@ -79,7 +81,7 @@ class TcpModuleTest : public UpgradeWindowTest {
     d.ProgressMsPerPercent = 0;
     d.BankReadyQueries = bankQueries;
     d.ProcessQueries = processQueries;
-    d.Checksum = sim::BootChecksum::Concatenated;
+    d.Checksum = checksum;
     sim::AddBootDevice(Module, *Boot, d);
   }
   std::vector<uint8_t> FlashOf(uint8_t id) const { return ContiguousFlash(*Boot, id, kBase); }
