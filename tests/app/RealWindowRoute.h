@@ -1,6 +1,7 @@
 #pragma once
 // The real window under Qt, on a copy of the shipped base folder, with the real clock: for the tests
 // that follow the README's routes against helvion-sim, another process that answers in real time.
+// (A test may keep the virtual clock where its peer follows the requests, not the time.)
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -52,15 +53,23 @@ class RealWindowRouteTest : public MainWindowTest {
   vcl::ScriptedDialogs dialogs_;
   TForm_Main* F = nullptr;
 
+  // The window's waits on the real clock; a test against a peer that follows the tool's requests
+  // rather than the time may keep the fixture's virtual clock instead.
+  virtual bool RealTime() const { return true; }
+  // What the installer does to the base folder before the program starts (the window reads
+  // Installation() as the program's start left it).
+  virtual void BeforeWindow() {}
+
   void SetUp() override {
     MainWindowTest::SetUp();
-    useReal_ = std::make_unique<vcl::ScopedClock>(&real_);
+    if (RealTime()) useReal_ = std::make_unique<vcl::ScopedClock>(&real_);
     std::filesystem::copy(HELVION_SOURCE_DIR "/data", base_.Path(), std::filesystem::copy_options::recursive);
     // Only 127.0.0.1 is ever dialled, as the README has the installer set it.
     std::ofstream(base_.Path() + "/profile/Installation.ini", std::ios::app) << "\nWifiModuleAddress=127.0.0.1\n";
     BaseFolderAtStart = base_.Path();
     Installation() = InstallationSettings{};
     Installation().WifiModuleAddress = "127.0.0.1";
+    BeforeWindow();
     vcl::Application->SetDialogs(&dialogs_);
     F = MakeWindow();
     F->UseSingleInstance = false;

@@ -292,6 +292,13 @@ void BootloaderHandler::AnswerEveryUnit(uint32_t productId, std::set<int> bauds)
     unitDefault_ = Probe{productId, std::move(bauds)};
 }
 
+void BootloaderHandler::FollowQueriesOnUnits(int bankReadyQueries, int processQueries)
+{
+    std::lock_guard<std::mutex> lock(mu_);
+    unitBankQueries_ = bankReadyQueries;
+    unitProcessQueries_ = processQueries;
+}
+
 int BootloaderHandler::LineBaud() const
 {
     if (fd_ < 0) return -1;
@@ -419,6 +426,11 @@ std::vector<uint8_t> BootloaderHandler::Answer(const uint8_t* frame, size_t leng
         if (probes_.count(id) == 0 && everyUnit_ && map.Unit(id)) {
             State& s = devices_[id];
             s.Config = UnitDevice(id, unitDefault_.ProductId, unitDefault_.Bauds);
+            if (unitProcessQueries_ > 0) {
+                s.Config.ProgressMsPerPercent = 0;
+                s.Config.BankReadyQueries = unitBankQueries_;
+                s.Config.ProcessQueries = unitProcessQueries_;
+            }
             s.FromUnit = true;
             if (!RateOk(s, baud)) return {};
             std::vector<uint8_t> answer = AnswerLocked(s, frame, length, map);

@@ -126,6 +126,9 @@ public:
     // Upgrade page's discovery and the unlock into its bootloader (units that appear later, such as
     // an ID given by serial number, too).
     void AnswerEveryUnit(uint32_t productId, std::set<int> bauds);
+    // The units' firmware from then on reports its progress by the queries, not by the clock
+    // (BootDevice::BankReadyQueries, ProcessQueries): a peer in real time for a tool on another clock.
+    void FollowQueriesOnUnits(int bankReadyQueries, int processQueries);
     // The rate the line is at now, or -1 (no line).
     int LineBaud() const;
 
@@ -182,6 +185,8 @@ private:
     std::map<uint8_t, Probe> probes_;
     bool everyUnit_ = false;
     Probe unitDefault_;
+    int unitBankQueries_ = 0;
+    int unitProcessQueries_ = 0;  // 0: the units' progress follows the clock
     std::vector<BootFault> faults_;
     std::vector<Later> later_;
     int64_t now_ = 0;

@@ -75,27 +75,47 @@ struct UnitMap {
 
 class RegisterMap {
 public:
-    UnitMap& AddUnit(uint8_t id) { return units_[id]; }
-    void RemoveUnit(uint8_t id) { units_.erase(id); }
+    // An alias answers with its target's registers, and only while the target is on the map.
+    UnitMap& AddUnit(uint8_t id) { return units_[Resolve(id)]; }
+    void RemoveUnit(uint8_t id)
+    {
+        if (aliases_.erase(id) == 0) units_.erase(id);
+    }
     UnitMap* Unit(uint8_t id)
     {
-        auto it = units_.find(id);
+        auto it = units_.find(Resolve(id));
         return it == units_.end() ? nullptr : &it->second;
     }
     const UnitMap* Unit(uint8_t id) const
     {
-        auto it = units_.find(id);
+        auto it = units_.find(Resolve(id));
         return it == units_.end() ? nullptr : &it->second;
     }
+    // The units themselves, without their aliases.
     std::vector<uint8_t> Units() const
     {
         std::vector<uint8_t> ids;
         for (const auto& [id, unit] : units_) ids.push_back(id);
         return ids;
     }
+    // From now on `alias` is another ID of `target`: one inverter that answers under both (the unit
+    // a WiFi module answers for as well as its own ID). Replaces a unit of that ID.
+    void AliasUnit(uint8_t alias, uint8_t target)
+    {
+        if (alias == target) return;
+        units_.erase(alias);
+        aliases_[alias] = Resolve(target);
+    }
 
 private:
+    uint8_t Resolve(uint8_t id) const
+    {
+        auto it = aliases_.find(id);
+        return it == aliases_.end() ? id : it->second;
+    }
+
     std::map<uint8_t, UnitMap> units_;
+    std::map<uint8_t, uint8_t> aliases_;
 };
 
 }  // namespace sim

@@ -50,6 +50,12 @@ std::vector<uint8_t> SimPeer::UnitIds() const
     return map_.Units();
 }
 
+void SimPeer::AliasUnit(uint8_t alias, uint8_t target)
+{
+    std::lock_guard<std::mutex> lock(mu_);
+    map_.AliasUnit(alias, target);
+}
+
 void SimPeer::CopyUnitFrom(const SimPeer& other, uint8_t from, uint8_t to)
 {
     UnitMap copy;

@@ -93,6 +93,8 @@ public:
     // write hook) put here under `to`: another transport serving the same inverter.
     std::vector<uint8_t> UnitIds() const;
     void CopyUnitFrom(const SimPeer& other, uint8_t from, uint8_t to);
+    // `alias` answers from now on as `target` does, with its registers, and only while it is on the bus.
+    void AliasUnit(uint8_t alias, uint8_t target);
     uint16_t Holding(uint8_t unit, uint16_t address) const;
     uint16_t Input(uint8_t unit, uint16_t address) const;
     bool Coil(uint8_t unit, uint16_t address) const;

@@ -1,16 +1,39 @@
 #include "sim/TransportFaces.h"
 
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "sim/BootloaderHandler.h"
+
 namespace sim {
 
-void ServeUnitsOverWifi(const SimPeer& inverter, TcpServer& module)
+std::string ServeUnitsOverWifi(const SimPeer& inverter, TcpServer& module, const TestInverterOptions& options,
+                               BootloaderHandler** bootloader)
 {
     const std::vector<uint8_t> units = inverter.UnitIds();
     for (uint8_t u : units) module.CopyUnitFrom(inverter, u, u);
-    if (!units.empty()) module.CopyUnitFrom(inverter, units.front(), kWifiModuleUnit);
+    if (!units.empty()) module.AliasUnit(kWifiModuleUnit, units.front());
+
+    auto devices = std::make_unique<BootloaderHandler>("");
+    devices->AnswerEveryUnit(options.ProductId, {});
+    devices->FollowQueriesOnUnits(kWifiBankReadyQueries, kWifiProcessQueries);
+    for (const std::string& text : options.BootDevices) {
+        BootDevice device;
+        if (!ParseBootDevice(text, options.ProbeBaud, device)) return "bad --boot " + text;
+        if (device.Id != 1) continue;
+        device.ProductId = options.ProductId;
+        device.Bauds.clear();
+        device.BootBauds.clear();
+        device.ProgressMsPerPercent = 0;
+        device.BankReadyQueries = kWifiBankReadyQueries;
+        device.ProcessQueries = kWifiProcessQueries;
+        AddBootDevice(module, *devices, device);
+    }
+    if (bootloader) *bootloader = devices.get();
+    module.AddHandler(std::move(devices));
+    return "";
 }
 
 RadioDongleSim& ServeUnitsOverRadio(const SimPeer& inverter, Simulator& radio)
