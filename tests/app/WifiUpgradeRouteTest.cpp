@@ -1,6 +1,6 @@
 // The README's Wi-Fi upgrade without hardware, walked in the real Qt window from a fresh start:
-// helvion-sim's own set-up (its options parsed as the program parses them) with the WiFi module on
-// 127.0.0.1, the base folder given the markers and the two Wi-Fi lines, then Monitor, Wi-Fi, ▶,
+// helvion-sim's own set-up (the README's command, parsed as the program parses it) with the WiFi module on
+// 127.0.0.1, the base folder given the README's marker and Wi-Fi lines, then Monitor, Wi-Fi, ▶,
 // the Firmware picture, Open... and Upgrade. The run ends "COMPLETED" with the image in the
 // inverter's flash, and polling through the module afterwards reads the image's version back.
 //
@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -57,6 +58,42 @@ std::string Hex(const std::vector<uint8_t>& bytes) {
   return t;
 }
 
+// The README's "Upgrade over Wi-Fi without hardware": its steps and code blocks.
+std::string WifiUpgradeSteps() {
+  const std::string readme = ReadFile(HELVION_SOURCE_DIR "/README.md");
+  const size_t from = readme.find("#### Upgrade over Wi-Fi without hardware");
+  const size_t to = readme.find("\n#", from + 1);
+  return from == std::string::npos ? std::string() : readme.substr(from, to == std::string::npos ? to : to - from);
+}
+
+// What the section's printf lines append to the installation file, as the shell writes it.
+std::string PrintfText(const std::string& steps) {
+  std::string out;
+  const std::regex line("printf '([^']*)' >> [^\\n]*/profile/Installation\\.ini");
+  for (auto it = std::sregex_iterator(steps.begin(), steps.end(), line); it != std::sregex_iterator(); ++it) {
+    const std::string text = (*it)[1].str();
+    for (size_t i = 0; i < text.size(); ++i) {
+      if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
+        out += '\n';
+        ++i;
+      } else {
+        out += text[i];
+      }
+    }
+  }
+  return out;
+}
+
+// The words of the section's helvion-sim command, after the program's name.
+std::vector<std::string> SimWords(const std::string& steps) {
+  std::smatch m;
+  if (!std::regex_search(steps, m, std::regex("`build/helvion-sim ([^`]*)`"))) return {};
+  std::istringstream words(m[1].str());
+  std::vector<std::string> out;
+  for (std::string w; words >> w;) out.push_back(w);
+  return out;
+}
+
 class WifiUpgradeRoute : public apptest::RealWindowRouteTest {
  protected:
   sim::SimProgram Program;
@@ -67,13 +104,17 @@ class WifiUpgradeRoute : public apptest::RealWindowRouteTest {
   std::string revision;
 
   bool RealTime() const override { return false; }
-  // helvion-sim's command line before "--wifi 0".
-  virtual std::vector<std::string> SimArgs() const { return {"--units", "1"}; }
+  // Words added to the README's helvion-sim command.
+  virtual std::vector<std::string> MoreSimArgs() const { return {}; }
 
-  // helvion-sim started as the README has it, with its module on a port the system chooses.
-  void StartSim() {
-    std::vector<std::string> args = SimArgs();
-    args.insert(args.end(), {"--wifi", "0", "--quiet"});
+  // helvion-sim started as the README has it, but its module on a port the system chooses.
+  void StartSim(const std::string& steps) {
+    std::vector<std::string> args = SimWords(steps);
+    ASSERT_EQ(args, (std::vector<std::string>{"--units", "1", "--wifi", "5001"}));
+    args.back() = "0";
+    const std::vector<std::string> more = MoreSimArgs();
+    args.insert(args.end(), more.begin(), more.end());
+    args.push_back("--quiet");
     sim::SimProgramOptions options;
     ASSERT_TRUE(sim::ParseSimArguments(args, options));
     std::string error;
@@ -82,21 +123,29 @@ class WifiUpgradeRoute : public apptest::RealWindowRouteTest {
     ASSERT_NE(Program.ModuleDevices(), nullptr);
     Program.Start();
   }
-  // The README's set-up: the markers and the two Wi-Fi lines appended to the base folder's
-  // installation file, which the program reads at its start.
+  // The README's set-up: its lines appended to the base folder's installation file (the service
+  // the one the module took), which the program reads at its start.
   void BeforeWindow() override {
-    StartSim();
+    const std::string steps = WifiUpgradeSteps();
+    ASSERT_FALSE(steps.empty());
+    StartSim(steps);
     if (HasFatalFailure()) return;
+    std::string lines = PrintfText(steps);
+    const std::string service = "WifiModuleService=5001";
+    const size_t at = lines.find(service);
+    ASSERT_NE(at, std::string::npos) << lines;
+    lines.replace(at, service.size(), "WifiModuleService=" + std::to_string(Program.Module()->Port()));
     const std::string ini = base_.Path() + "/profile/Installation.ini";
-    std::ofstream(ini, std::ios::app) << "\nMetaStartMarker=4DE7219A3C58B6\nMetaEndMarker=B62E71D40F936A\n"
-                                      << "WifiModuleAddress=127.0.0.1\nWifiModuleService=" << Program.Module()->Port() << "\n";
+    std::ofstream(ini, std::ios::app) << "\n" << lines;
     for (const std::string& m : Installation().Load(ini)) ADD_FAILURE() << m;
   }
   void SetUp() override {
     apptest::RealWindowRouteTest::SetUp();
     if (HasFatalFailure()) return;
+    // Only the simulator's module on this machine is ever dialled.
     ASSERT_EQ(Installation().WifiModuleAddress, "127.0.0.1");
     ASSERT_EQ(Installation().MetaStartMarker, sim::kMetaStartMarker);
+    ASSERT_EQ(Installation().MetaEndMarker, sim::kMetaEndMarker);
     Message = std::make_unique<TForm_Message>(nullptr);
     Form_Message = Message.get();
     // The user reads the dialog and closes it with the mouse.
@@ -210,10 +259,11 @@ class WifiUpgradeRoute : public apptest::RealWindowRouteTest {
 TEST_F(WifiUpgradeRoute, BinSampleEndsCompletedAndPollingReadsTheNewVersion) { Walk("sample-firmware.bin"); }
 TEST_F(WifiUpgradeRoute, HexSampleEndsCompletedAndPollingReadsTheNewVersion) { Walk("sample-firmware.hex"); }
 
-// A --boot device of protocol 3 at ID 1 stands in for the unit's firmware over the module too.
+// The README's `--boot 1:3`: a device of protocol 3 at ID 1 stands in for the unit's firmware over the
+// module too.
 class WifiUpgradeRouteBootDevice : public WifiUpgradeRoute {
  protected:
-  std::vector<std::string> SimArgs() const override { return {"--units", "1", "--boot", "1:3"}; }
+  std::vector<std::string> MoreSimArgs() const override { return {"--boot", "1:3"}; }
 };
 TEST_F(WifiUpgradeRouteBootDevice, HexSampleEndsCompletedAndPollingReadsTheNewVersion) {
   Walk("sample-firmware.hex");
