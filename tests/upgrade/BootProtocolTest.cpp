@@ -22,9 +22,11 @@
 #include "sim/BootloaderHandler.h"
 #include "sim/SimClock.h"
 #include "sim/SimCrc.h"
+#include "sim/SimProgram.h"
 #include "sim/Simulator.h"
 #include "sim/TcpServer.h"
 #include "sim/TestInverter.h"
+#include "sim/TransportFaces.h"
 #include "upgrade/BootProtocol.h"
 #include "vcl/ComCtrls.h"
 #include "vcl/Grids.h"
@@ -985,6 +987,67 @@ TEST_F(BootTcp, FinishedDeviceRestartsWithNothingSent)
     EXPECT_FALSE(Boot->InBootloader(2));
     EXPECT_EQ(Server.Holding(2, 801), 1);
     EXPECT_EQ(Server.RequestCount(), sent);
+}
+
+// The WiFi module of helvion-sim, set up from the program's own options: unit 255 and ID 1 are one
+// inverter, which leaves the bus while it is in its bootloader; the module's copy stays its own.
+TEST(BootSimOption, WifiModuleServesOneInverterAtIdOneAnd255)
+{
+    UseTestMarkers();
+    sim::SimProgramOptions options;
+    ASSERT_TRUE(sim::ParseSimArguments({"--units", "1,2", "--wifi", "0", "--quiet"}, options));
+    sim::SimProgram program;
+    std::string error;
+    ASSERT_EQ(program.SetUp(options, error), 0) << error;
+    program.Start();
+    const std::string service = std::to_string(program.Module()->Port());
+    HvxClient client;
+    // One Modbus request over the module; its answer, or nothing.
+    auto ask = [&](uint8_t unit, uint8_t function, uint16_t address, uint16_t value) {
+        std::vector<uint8_t> frame{unit, function, static_cast<uint8_t>(address >> 8), static_cast<uint8_t>(address),
+                                   static_cast<uint8_t>(value >> 8), static_cast<uint8_t>(value)};
+        sim::AppendCrc(frame);
+        if (client.Sockets[1] == 0 && client.Connect(1, "127.0.0.1", service.c_str()) != 0) return std::vector<uint8_t>{};
+        if (client.Send(1, frame.data(), static_cast<int32_t>(frame.size())) != 0) return std::vector<uint8_t>{};
+        std::vector<uint8_t> answer;
+        const size_t whole = function == 3 ? 7 : 8;
+        while (answer.size() < whole && client.Receive(1, 1) == 0 && client.RecvLength > 0)
+            answer.insert(answer.end(), client.RecvBuffer, client.RecvBuffer + client.RecvLength);
+        return answer;
+    };
+    auto read = [&](uint8_t unit, uint16_t address) -> int {
+        const std::vector<uint8_t> a = ask(unit, 3, address, 1);
+        if (a.size() != 7 || a[0] != unit || a[1] != 3) return -1;
+        return a[3] << 8 | a[4];
+    };
+
+    // A write under either ID shows under the other; unit 2 is an inverter of its own.
+    ASSERT_EQ(ask(1, 6, 99, 0x1234).size(), 8u);
+    EXPECT_EQ(read(sim::kWifiModuleUnit, 99), 0x1234);
+    ASSERT_EQ(ask(sim::kWifiModuleUnit, 6, 98, 0x4321).size(), 8u);
+    EXPECT_EQ(read(1, 98), 0x4321);
+    EXPECT_EQ(read(2, 99), 0);
+    EXPECT_EQ(read(2, 98), 0);
+    // The serial line keeps its own copy.
+    EXPECT_EQ(program.Line().Holding(1, 99), 0);
+
+    // ID 1 unlocked into its bootloader over the module: neither ID answers Modbus any more.
+    auto e = std::make_unique<upgradeTool>();
+    e->DevListed[1] = 1;
+    for (int mode : {1, 2}) {
+        ASSERT_EQ(client.Sockets[1] == 0 ? client.Connect(1, "127.0.0.1", service.c_str()) : 0, 0);
+        ASSERT_EQ(boot::BuildEnterBoot(*e, 1, mode), 0);
+        ASSERT_EQ(TcpBootExchange(*e, client, 1, 5, nullptr), 0);
+        EXPECT_TRUE(TcpAnswerIs(client, 1, 1, mode == 1 ? boot::CmdEnterMode1 : boot::CmdEnterMode2));
+    }
+    EXPECT_TRUE(program.ModuleDevices()->InBootloader(1));
+    EXPECT_EQ(read(sim::kWifiModuleUnit, 99), -1);
+    EXPECT_EQ(read(1, 99), -1);
+    EXPECT_EQ(read(2, 99), 0);
+    EXPECT_FALSE(program.LineDevices()->InBootloader(1));
+    client.Cleanup();
+    program.Stop();
+    Installation() = InstallationSettings{};
 }
 
 // ---------------------------------------------------------------------------------------------
