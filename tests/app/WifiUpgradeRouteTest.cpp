@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "ReadmeSteps.h"
 #include "RealWindowRoute.h"
 #include "ScreenshotSupport.h"
 #include "app/FormMessage.h"
@@ -34,23 +35,6 @@ namespace {
 
 using polltest::PostWhen;
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-// The program bytes an image file gives: a BIN file as it is, a HEX file its data records in order.
-std::vector<uint8_t> ProgramBytes(const std::string& path) {
-  const std::string text = ReadFile(path);
-  if (path.size() > 4 && path.substr(path.size() - 4) == ".bin") return {text.begin(), text.end()};
-  std::vector<uint8_t> bytes;
-  std::istringstream lines(text);
-  for (std::string l; std::getline(lines, l);)
-    if (l.size() > 11 && l.substr(7, 2) == "00")
-      for (size_t i = 9; i + 4 <= l.size(); i += 2) bytes.push_back(static_cast<uint8_t>(std::stoi(l.substr(i, 2), nullptr, 16)));
-  return bytes;
-}
-
 std::string Hex(const std::vector<uint8_t>& bytes) {
   static const char* digits = "0123456789ABCDEF";
   std::string t;
@@ -59,12 +43,7 @@ std::string Hex(const std::vector<uint8_t>& bytes) {
 }
 
 // The README's "Upgrade over Wi-Fi without hardware": its steps and code blocks.
-std::string WifiUpgradeSteps() {
-  const std::string readme = ReadFile(HELVION_SOURCE_DIR "/README.md");
-  const size_t from = readme.find("#### Upgrade over Wi-Fi without hardware");
-  const size_t to = readme.find("\n#", from + 1);
-  return from == std::string::npos ? std::string() : readme.substr(from, to == std::string::npos ? to : to - from);
-}
+std::string WifiUpgradeSteps() { return apptest::ReadmeSection("#### Upgrade over Wi-Fi without hardware", "\n#"); }
 
 // What the section's printf lines append to the installation file, as the shell writes it.
 std::string PrintfText(const std::string& steps) {
@@ -84,16 +63,6 @@ std::string PrintfText(const std::string& steps) {
   return out;
 }
 
-// The words of the section's helvion-sim command, after the program's name.
-std::vector<std::string> SimWords(const std::string& steps) {
-  std::smatch m;
-  if (!std::regex_search(steps, m, std::regex("`build/helvion-sim ([^`]*)`"))) return {};
-  std::istringstream words(m[1].str());
-  std::vector<std::string> out;
-  for (std::string w; words >> w;) out.push_back(w);
-  return out;
-}
-
 class WifiUpgradeRoute : public apptest::RealWindowRouteTest {
  protected:
   sim::SimProgram Program;
@@ -109,7 +78,7 @@ class WifiUpgradeRoute : public apptest::RealWindowRouteTest {
 
   // helvion-sim started as the README has it, but its module on a port the system chooses.
   void StartSim(const std::string& steps) {
-    std::vector<std::string> args = SimWords(steps);
+    std::vector<std::string> args = apptest::HelvionSimWords(steps);
     ASSERT_EQ(args, (std::vector<std::string>{"--units", "1", "--wifi", "5001"}));
     args.back() = "0";
     const std::vector<std::string> more = MoreSimArgs();
@@ -225,7 +194,7 @@ class WifiUpgradeRoute : public apptest::RealWindowRouteTest {
     ClickOnScreen("Btn_UpgradeStart");
     vcl::Application->ProcessMessages();
     ASSERT_EQ(Seen, std::vector<std::string>{"FIRMWARE UPGRADE / COMPLETED"}) << Dump();
-    const std::vector<uint8_t> program = ProgramBytes(image);
+    const std::vector<uint8_t> program = apptest::ImageProgramBytes(image);
     ASSERT_EQ(program.size(), 2048u);
     EXPECT_EQ(Hex(Flash()), Hex(program));
     EXPECT_EQ(Program.ModuleDevices()->Restarts(1), 1);

@@ -2,7 +2,6 @@
 
 #include <unistd.h>
 
-#include <cstdlib>
 #include <exception>
 
 #include "sim/TransportFaces.h"
@@ -10,16 +9,6 @@
 namespace sim {
 
 namespace {
-
-bool ParseNumber(const std::string& text, long low, long high, long& out)
-{
-    if (text.empty()) return false;
-    char* end = nullptr;
-    const long v = std::strtol(text.c_str(), &end, 0);
-    if (*end != '\0' || v < low || v > high) return false;
-    out = v;
-    return true;
-}
 
 // A symbolic link with a stable name to `target`, replacing an old one.
 bool Link(const std::string& target, const std::string& path, std::string& error)

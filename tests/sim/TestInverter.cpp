@@ -15,16 +15,6 @@ namespace sim {
 
 namespace {
 
-bool ParseNumber(const std::string& text, long low, long high, long& out)
-{
-    if (text.empty()) return false;
-    char* end = nullptr;
-    const long v = std::strtol(text.c_str(), &end, 0);
-    if (*end != '\0' || v < low || v > high) return false;
-    out = v;
-    return true;
-}
-
 // The registers the inverters of a shared bus bring to their new IDs.
 struct BusRegisters {
     uint8_t Unit = 0;
@@ -86,6 +76,16 @@ void IdentitySets(uint8_t unit, std::vector<std::string>& sets)
 }
 
 }  // namespace
+
+bool ParseNumber(const std::string& text, long low, long high, long& out)
+{
+    if (text.empty()) return false;
+    char* end = nullptr;
+    const long v = std::strtol(text.c_str(), &end, 0);
+    if (*end != '\0' || v < low || v > high) return false;
+    out = v;
+    return true;
+}
 
 bool ParseUnitList(const std::string& text, std::vector<uint8_t>& units)
 {

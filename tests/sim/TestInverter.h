@@ -39,6 +39,8 @@ inline constexpr int kLogicCountryMaskWords = 20;
 std::string SetUpTestInverter(Simulator& sim, const std::string& portPath, const TestInverterOptions& options,
                               BootloaderHandler** bootloader = nullptr);
 
+// A whole number (decimal, or 0x hex) from `low` to `high`; false when the text is not one.
+bool ParseNumber(const std::string& text, long low, long high, long& out);
 // "1,2,3" into unit IDs 1 to 254; false when any piece is not one.
 bool ParseUnitList(const std::string& text, std::vector<uint8_t>& units);
 // "a,b,c" into its pieces (empty pieces kept).

@@ -22,6 +22,7 @@
 #include "app/ConfigSnapshot.h"
 #include "app/FormMain.h"
 #include "app/FormMessage.h"
+#include "app/ReadmeSteps.h"
 #include "blocks/WindowSimFixture.h"
 #include "common/InstallationSettings.h"
 #include "sim/BootloaderHandler.h"
@@ -41,30 +42,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 // The README's "Firmware upgrade" section: the lines of its numbered steps and code blocks.
-std::string FirmwareSteps() {
-  const std::string readme = ReadFile(HELVION_SOURCE_DIR "/README.md");
-  const size_t from = readme.find("### Firmware upgrade");
-  const size_t to = readme.find("An image carries its meta block", from);
-  return from == std::string::npos || to == std::string::npos ? std::string() : readme.substr(from, to - from);
-}
-
-// The words of the helvion-sim command the README gives, after the program's name.
-std::vector<std::string> SimArguments(const std::string& steps) {
-  std::smatch m;
-  if (!std::regex_search(steps, m, std::regex("`build/helvion-sim ([^`]*)`"))) return {};
-  std::istringstream words(m[1].str());
-  std::vector<std::string> out;
-  for (std::string w; words >> w;) out.push_back(w);
-  return out;
-}
+std::string FirmwareSteps() { return apptest::ReadmeSection("### Firmware upgrade", "An image carries its meta block"); }
 
 class FirmwareRoute : public apptest::MainWindowTest {
  protected:
@@ -126,7 +105,7 @@ TEST_F(FirmwareRoute, TheReadmeStepsEndCompletedWithEveryDeviceAtTheSamplesVersi
   Installation().WifiModuleAddress = "127.0.0.1";
 
   // 3. The simulator as the README starts it.
-  const std::vector<std::string> args = SimArguments(steps);
+  const std::vector<std::string> args = apptest::HelvionSimWords(steps);
   ASSERT_FALSE(args.empty());
   sim::TestInverterOptions options;
   for (size_t i = 0; i + 1 < args.size(); i += 2) {
@@ -206,15 +185,7 @@ TEST_F(FirmwareRoute, TheReadmeStepsEndCompletedWithEveryDeviceAtTheSamplesVersi
   ASSERT_TRUE(C<vcl::TButton>("Btn_UpgradeStart")->Enabled.Get());
 
   // 6. "Upgrade": the dialog says COMPLETED and the list shows 1.10.
-  const std::vector<uint8_t> sample = [] {
-    // The sample's 2048 program bytes as its records give them.
-    std::vector<uint8_t> bytes;
-    std::istringstream lines(ReadFile(HELVION_SOURCE_DIR "/tests/sim/sample-firmware.hex"));
-    for (std::string l; std::getline(lines, l);)
-      if (l.size() > 11 && l.substr(7, 2) == "00")
-        for (size_t i = 9; i + 4 <= l.size(); i += 2) bytes.push_back(static_cast<uint8_t>(std::stoi(l.substr(i, 2), nullptr, 16)));
-    return bytes;
-  }();
+  const std::vector<uint8_t> sample = apptest::ImageProgramBytes(HELVION_SOURCE_DIR "/tests/sim/sample-firmware.hex");
   ASSERT_EQ(sample.size(), 2048u);
   C<vcl::TButton>("Btn_UpgradeStart")->UserClick();
   ASSERT_EQ(seen, std::vector<std::string>{"FIRMWARE UPGRADE COMPLETED"});
