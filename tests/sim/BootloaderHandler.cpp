@@ -174,6 +174,7 @@ void BootloaderHandler::AddDevice(const BootDevice& device)
     std::lock_guard<std::mutex> lock(mu_);
     State s;
     s.Config = device;
+    FollowQueriesLocked(s.Config);
     devices_[device.Id] = std::move(s);
 }
 
@@ -292,11 +293,19 @@ void BootloaderHandler::AnswerEveryUnit(uint32_t productId, std::set<int> bauds)
     unitDefault_ = Probe{productId, std::move(bauds)};
 }
 
-void BootloaderHandler::FollowQueriesOnUnits(int bankReadyQueries, int processQueries)
+void BootloaderHandler::FollowQueries(int bankReadyQueries, int processQueries)
 {
     std::lock_guard<std::mutex> lock(mu_);
-    unitBankQueries_ = bankReadyQueries;
-    unitProcessQueries_ = processQueries;
+    bankQueries_ = bankReadyQueries;
+    processQueries_ = processQueries;
+}
+
+void BootloaderHandler::FollowQueriesLocked(BootDevice& device) const
+{
+    if (processQueries_ <= 0) return;
+    device.ProgressMsPerPercent = 0;
+    device.BankReadyQueries = bankQueries_;
+    device.ProcessQueries = processQueries_;
 }
 
 int BootloaderHandler::LineBaud() const
@@ -426,11 +435,7 @@ std::vector<uint8_t> BootloaderHandler::Answer(const uint8_t* frame, size_t leng
         if (probes_.count(id) == 0 && everyUnit_ && map.Unit(id)) {
             State& s = devices_[id];
             s.Config = UnitDevice(id, unitDefault_.ProductId, unitDefault_.Bauds);
-            if (unitProcessQueries_ > 0) {
-                s.Config.ProgressMsPerPercent = 0;
-                s.Config.BankReadyQueries = unitBankQueries_;
-                s.Config.ProcessQueries = unitProcessQueries_;
-            }
+            FollowQueriesLocked(s.Config);
             s.FromUnit = true;
             if (!RateOk(s, baud)) return {};
             std::vector<uint8_t> answer = AnswerLocked(s, frame, length, map);

@@ -126,9 +126,10 @@ public:
     // Upgrade page's discovery and the unlock into its bootloader (units that appear later, such as
     // an ID given by serial number, too).
     void AnswerEveryUnit(uint32_t productId, std::set<int> bauds);
-    // The units' firmware from then on reports its progress by the queries, not by the clock
-    // (BootDevice::BankReadyQueries, ProcessQueries): a peer in real time for a tool on another clock.
-    void FollowQueriesOnUnits(int bankReadyQueries, int processQueries);
+    // Every device added from then on, and the units' firmware, reports its progress by the queries,
+    // not by the clock (BootDevice::BankReadyQueries, ProcessQueries): a peer in real time for a tool
+    // on another clock.
+    void FollowQueries(int bankReadyQueries, int processQueries);
     // The rate the line is at now, or -1 (no line).
     int LineBaud() const;
 
@@ -178,6 +179,8 @@ private:
     // selected processor, and its Modbus unit back on the map at once.
     static void RestartLocked(State& s, RegisterMap& map);
     bool RateOk(const State& s, int baud) const;
+    // A device's progress made to follow the queries, when FollowQueries asked for it.
+    void FollowQueriesLocked(BootDevice& device) const;
 
     int fd_ = -1;
     mutable std::mutex mu_;
@@ -185,8 +188,8 @@ private:
     std::map<uint8_t, Probe> probes_;
     bool everyUnit_ = false;
     Probe unitDefault_;
-    int unitBankQueries_ = 0;
-    int unitProcessQueries_ = 0;  // 0: the units' progress follows the clock
+    int bankQueries_ = 0;
+    int processQueries_ = 0;  // 0: progress follows each device's own setting
     std::vector<BootFault> faults_;
     std::vector<Later> later_;
     int64_t now_ = 0;

@@ -18,17 +18,13 @@ std::string ServeUnitsOverWifi(const SimPeer& inverter, TcpServer& module, const
 
     auto devices = std::make_unique<BootloaderHandler>("");
     devices->AnswerEveryUnit(options.ProductId, {});
-    devices->FollowQueriesOnUnits(kWifiBankReadyQueries, kWifiProcessQueries);
+    devices->FollowQueries(kWifiBankReadyQueries, kWifiProcessQueries);
+    // With no line of their own the devices take every rate, so the bus rates of --boot do not matter.
     for (const std::string& text : options.BootDevices) {
         BootDevice device;
         if (!ParseBootDevice(text, options.ProbeBaud, device)) return "bad --boot " + text;
         if (device.Id != 1) continue;
         device.ProductId = options.ProductId;
-        device.Bauds.clear();
-        device.BootBauds.clear();
-        device.ProgressMsPerPercent = 0;
-        device.BankReadyQueries = kWifiBankReadyQueries;
-        device.ProcessQueries = kWifiProcessQueries;
         AddBootDevice(module, *devices, device);
     }
     if (bootloader) *bootloader = devices.get();
