@@ -59,7 +59,8 @@ struct Child {
   std::string ErrFile;
 };
 
-Child Start(const std::vector<std::string>& env, const std::string& errFile, const std::string& base) {
+Child Start(const std::vector<std::string>& env, const std::string& errFile, const std::string& base,
+            const std::string& outFile = "/dev/null") {
   const std::string exe = HELVION_BINARY_DIR "/helvion";
   std::vector<std::string> args{exe, "--base", base};
   std::vector<char*> argv;
@@ -82,7 +83,7 @@ Child Start(const std::vector<std::string>& env, const std::string& errFile, con
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   Child c;
   c.ErrFile = errFile;
   const int rc = posix_spawn(&c.Pid, exe.c_str(), &actions, nullptr, argv.data(), envp.data());
@@ -129,7 +130,7 @@ bool WaitFor(const std::function<bool()>& done, int ms) {
 
 TEST_F(SingleInstance, SecondProcessRaisesTheFirstAndEnds) {
   ASSERT_TRUE(std::filesystem::exists(HELVION_BINARY_DIR "/helvion")) << "build the helvion target first";
-  TempFolder runtime, base, logs;
+  TempFolder runtime, base, otherBase, logs;
   // A real start finds its state file: the shipped base folder, so no folder prompt holds the window.
   std::filesystem::copy(HELVION_SOURCE_DIR "/data", base.Path(),
                         std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
@@ -144,11 +145,20 @@ TEST_F(SingleInstance, SecondProcessRaisesTheFirstAndEnds) {
   if (!listening) Kill(first);
   ASSERT_TRUE(listening) << ReadFile(first.ErrFile);
 
-  Child second = Start(env, logs.Path() + "/second.err", base.Path());
+  // A second start on another base folder, as a user following another route: it only raises the
+  // running window, says nothing on its own terminal and leaves its base folder as it was.
+  std::filesystem::copy(HELVION_SOURCE_DIR "/data", otherBase.Path(),
+                        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+  const std::string otherState = otherBase.Path() + "/profile/PreviousSet.ZRV";
+  const std::string stateBefore = ReadFile(otherState);
+  Child second = Start(env, logs.Path() + "/second.err", otherBase.Path(), logs.Path() + "/second.out");
   ASSERT_GT(second.Pid, 0);
   const int secondExit = WaitExit(second, 20000);
   if (secondExit < 0) Kill(second);
   EXPECT_EQ(secondExit, 0) << ReadFile(second.ErrFile);
+  EXPECT_EQ(ReadFile(second.ErrFile), "");
+  EXPECT_EQ(ReadFile(logs.Path() + "/second.out"), "");
+  EXPECT_EQ(ReadFile(otherState), stateBefore);
   EXPECT_TRUE(WaitFor([&] { return ReadFile(first.ErrFile).find("raised by a second start") != std::string::npos; },
                       10000))
       << ReadFile(first.ErrFile);
