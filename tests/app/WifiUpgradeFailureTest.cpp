@@ -1,12 +1,12 @@
 // Failed upgrade runs over Wi-Fi as the real Qt window shows them, each from a fresh start: Monitor,
 // Wi-Fi, ▶, the Firmware picture, Open... and Upgrade against helvion-sim's WiFi module on 127.0.0.1.
 //
-// Two kinds of failure look different. A module that goes away (the simulator ended: the connection
-// closes and every new connect is refused) leaves no red line: the Upgrade log says "Error - Receive"
-// or "Error - Could not connect", the event log takes the reconnects, and each of the three tries
-// ends "Retry...". A module that answers while nothing answers at ID 1 fails its stage: the red
-// "1. Check PID - Error" each try. Both end in the dialog "Failed", and the last "Retry..." starts
-// no further attempt.
+// A module that goes away (the simulator ended: the connection closes and every new connect is
+// refused) shows "Error - Receive" or "Error - Could not connect" in the Upgrade log and the refused
+// reconnects in the event log; a red stage line shows only where the stage has no reconnect of its
+// own (the processor select, the programming), not at the bank select nor in the progress queries.
+// A module that answers while nothing answers at ID 1 fails its first stage in red each try. Every
+// failed try ends "Retry...", the last one too with no attempt after it, and the dialog says "Failed".
 //
 // The module's devices follow the tool's requests, not the time, so the window keeps the fixture's
 // virtual clock: the engine's pauses cost nothing; only the module's own silence is waited out.
@@ -36,8 +36,10 @@ using polltest::PostWhen;
 enum class Loss {
   Never,
   BeforeTheClick,            // after the image was opened, before "Upgrade" is clicked
+  InThePauseBeforeProcessor, // in the pause after "ID1: Enter bootloader mode2 - OK"
   InThePauseBeforeBank,      // in the pause after "ID:1 Select Processor N OK"
   BeforeTheBankProgress,     // at "ID1: Bank select OK", before the progress queries
+  InTheProgramming,          // as the first frames of "5. Programming Data" go
   InTheInternalProcedure,    // after the first percent of "8. Internal Procedure" is shown
 };
 
@@ -60,6 +62,17 @@ std::vector<std::string> Then(std::vector<std::string> head, const std::vector<s
   return head;
 }
 
+// Where a stage has no reconnect of its own, its red line shows even when the module went away.
+const FailedRun kGoneBeforeTheProcessorSelect{
+    Loss::InThePauseBeforeProcessor, "3. Processor Select",
+    Then({"3. Processor Select", "Error - Receive", "(red) 3. Processor Select - Error"}, LaterTriesRefused()),
+    {}};
+// A frame is tried three times, a refused reconnect between tries; the later tries find no connection.
+const FailedRun kGoneInTheProgramming{
+    Loss::InTheProgramming, "5. Programming Data",
+    Then({"5. Programming Data", "     ...", "Error - Send", "Error - Send", "(red) 5. Programming Data - Error"},
+         LaterTriesRefused()),
+    {kNoConnect, kNoConnect}};
 const FailedRun kNothingListens{Loss::BeforeTheClick, "", Then({kNoConnect}, LaterTriesRefused()), {}};
 // The bank select goes out on the closed connection; the reconnect between tries is refused.
 const FailedRun kGoneInThePause{Loss::InThePauseBeforeBank, "4. Bank Select",
@@ -186,6 +199,13 @@ class WifiUpgradeModuleGone : public apptest::RealWindowRouteTest {
       case Loss::Never:
       case Loss::BeforeTheClick:
         return;
+      case Loss::InThePauseBeforeProcessor:
+        PostWhen([this] { return LogHas("   ID1: Enter bootloader mode2 - OK"); }, [this] { EndModule(); });
+        return;
+      case Loss::InTheProgramming:
+        // At the first pump of the stage: the frame then on its way fails, or the next one does.
+        PostWhen([this] { return LogHas("5. Programming Data"); }, [this] { EndModule(); });
+        return;
       case Loss::InThePauseBeforeBank:
         PostWhen([this] { return LogHasLineStarting("   ID:1 Select Processor ", " OK"); }, [this] { EndModule(); });
         return;
@@ -240,9 +260,8 @@ class WifiUpgradeModuleGone : public apptest::RealWindowRouteTest {
     if (!run.From.empty()) from = std::find(lines.begin(), lines.end(), run.From);
     ASSERT_NE(from, lines.end()) << run.From << " is not in the run's log:\n" << Dump();
     EXPECT_EQ(std::vector<std::string>(from, lines.end()), run.Lines) << Dump();
-    if (run.When != Loss::Never) {
-      for (const std::string& l : lines) EXPECT_NE(l.rfind("(red) ", 0), 0u) << "a red line when the module went away: " << l;
-    }
+    // Red lines only where the case has them.
+    for (auto l = lines.begin(); l != from; ++l) EXPECT_NE(l->rfind("(red) ", 0), 0u) << *l << "\n" << Dump();
     std::vector<std::string> events;
     for (int i = eventsBefore; i < F->List_Event->Lines->Count(); ++i) events.push_back(F->List_Event->Lines->Strings(i));
     EXPECT_EQ(events, run.Events);
@@ -250,8 +269,12 @@ class WifiUpgradeModuleGone : public apptest::RealWindowRouteTest {
 };
 
 TEST_F(WifiUpgradeModuleGone, NothingListensAtTheClick) { Walk(kNothingListens); }
+TEST_F(WifiUpgradeModuleGone, EndedInThePauseAfterBootloaderModeShowsTheStageInRed) {
+  Walk(kGoneBeforeTheProcessorSelect);
+}
 TEST_F(WifiUpgradeModuleGone, EndedInThePauseAfterProcessorSelect) { Walk(kGoneInThePause); }
 TEST_F(WifiUpgradeModuleGone, EndedWhenTheBankIsSelected) { Walk(kGoneBeforeTheBankProgress); }
+TEST_F(WifiUpgradeModuleGone, EndedDuringTheProgrammingShowsTheStageInRed) { Walk(kGoneInTheProgramming); }
 TEST_F(WifiUpgradeModuleGone, EndedDuringTheInternalProcedure) { Walk(kGoneInTheInternalProcedure); }
 
 // The module answers polling for its unit 2, but nothing answers at ID 1, the one the upgrade asks.
