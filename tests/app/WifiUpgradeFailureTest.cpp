@@ -18,12 +18,14 @@
 #include <string>
 #include <vector>
 
+#include "ReadmeSteps.h"
 #include "RealWindowRoute.h"
 #include "ScreenshotSupport.h"
 #include "app/FormMessage.h"
 #include "blocks/WindowSimFixture.h"
 #include "common/InstallationSettings.h"
 #include "sim/BootMarkers.h"
+#include "sim/BootloaderHandler.h"
 #include "sim/SimProgram.h"
 #include "vcl/ComCtrls.h"
 #include "vcl/StdCtrls.h"
@@ -276,6 +278,29 @@ TEST_F(WifiUpgradeModuleGone, EndedInThePauseAfterProcessorSelect) { Walk(kGoneI
 TEST_F(WifiUpgradeModuleGone, EndedWhenTheBankIsSelected) { Walk(kGoneBeforeTheBankProgress); }
 TEST_F(WifiUpgradeModuleGone, EndedDuringTheProgrammingShowsTheStageInRed) { Walk(kGoneInTheProgramming); }
 TEST_F(WifiUpgradeModuleGone, EndedDuringTheInternalProcedure) { Walk(kGoneInTheInternalProcedure); }
+
+// After "Failed" the user brings the module back and tries again: "Upgrade" stays greyed until the
+// image is opened again, and the run from the same page then ends "COMPLETED" with the image in flash.
+TEST_F(WifiUpgradeModuleGone, RetryAfterFailedNeedsTheImageOpenedAgainThenCompletes) {
+  Walk(kNothingListens);
+  if (HasFatalFailure()) return;
+  Program.Module()->Accept();
+  ASSERT_FALSE(WidgetOf("Btn_UpgradeStart")->isEnabled());
+  Seen.clear();
+  const std::string image = HELVION_SOURCE_DIR "/tests/sim/sample-firmware.hex";
+  dialogs_.PushText(image);
+  ClickOnScreen("Btn_LoadHEX");
+  vcl::Application->ProcessMessages();
+  ASSERT_TRUE(dialogs_.Messages().empty()) << dialogs_.Messages().front();
+  ASSERT_TRUE(WidgetOf("Btn_UpgradeStart")->isEnabled());
+  ClickOnScreen("Btn_UpgradeStart");
+  vcl::Application->ProcessMessages();
+  EXPECT_EQ(Seen, std::vector<std::string>{"FIRMWARE UPGRADE / COMPLETED"}) << Dump();
+  std::vector<uint8_t> flash;
+  for (const auto& [address, bytes] : Program.ModuleDevices()->Flash(1)) flash.insert(flash.end(), bytes.begin(), bytes.end());
+  EXPECT_EQ(flash, apptest::ImageProgramBytes(image));
+  EXPECT_FALSE(WidgetOf("Btn_UpgradeStart")->isEnabled());
+}
 
 // The module answers polling for its unit 2, but nothing answers at ID 1, the one the upgrade asks.
 class WifiUpgradeNothingAtId1 : public WifiUpgradeModuleGone {
