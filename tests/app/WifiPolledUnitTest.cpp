@@ -38,6 +38,14 @@ std::vector<std::string> UnitsOf(const std::vector<sim::RequestRecord>& requests
   return out;
 }
 
+// What polling sent after the monitor mode was chosen at record `from`. The request then on its way
+// to 255 may reach the module's record only after the choice (the module runs on its own thread), so
+// one such request at the front belongs to before the choice.
+std::vector<std::string> UnitsAfterChoice(const std::vector<sim::RequestRecord>& requests, size_t from) {
+  if (from < requests.size() && requests[from].Unit == 255) ++from;
+  return UnitsOf(requests, from);
+}
+
 class WifiPolledUnit : public apptest::RealWindowRouteTest {
  protected:
   sim::SimProgram Module;
@@ -137,7 +145,7 @@ class WifiPolledUnit : public apptest::RealWindowRouteTest {
     const std::vector<sim::RequestRecord> polled = Requests();
     EXPECT_EQ(UnitsOf(std::vector<sim::RequestRecord>(polled.begin(), polled.begin() + atChoice)),
               std::vector<std::string>{"255:answered"});
-    EXPECT_EQ(UnitsOf(polled, atChoice), std::vector<std::string>{"1:silent"});
+    EXPECT_EQ(UnitsAfterChoice(polled, atChoice), std::vector<std::string>{"1:silent"});
     EXPECT_GE(atStop - atChoice, 10u);
     EXPECT_EQ(serialSilent, "??");
     EXPECT_EQ(gridSilent, "??");
@@ -226,7 +234,7 @@ TEST_F(WifiPolledUnitSameId, MonitorChosenAgainKeepsTheValuesLive) {
            });
   ClickOnScreen("OpenPort");
   ASSERT_GT(atChoice, 0u);
-  EXPECT_EQ(UnitsOf(Requests(), atChoice), std::vector<std::string>{"1:answered"});
+  EXPECT_EQ(UnitsAfterChoice(Requests(), atChoice), std::vector<std::string>{"1:answered"});
   EXPECT_EQ(serialSilent, "SIM001");
   EXPECT_EQ(Colour("Label_ZantorSN"), vcl::clBlue);
   EXPECT_NE(grid.find(" V"), std::string::npos) << grid;
