@@ -15,9 +15,11 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "AppFixture.h"
 #include "ScreenshotSupport.h"
+#include "app/FormMessage.h"
 #include "common/InstallationSettings.h"
 #include "vcl/Clock.h"
 #include "vcl/qt/QtBackend.h"
@@ -126,6 +128,52 @@ class RealWindowRouteTest : public MainWindowTest {
   std::string LabelShows(const char* name) const {
     auto* l = qobject_cast<QLabel*>(WidgetOf(name));
     return l && l->isVisible() ? l->text().toStdString() : "<not shown>";
+  }
+};
+
+// A route that ends in the upgrade's result dialog: the user reads both its lines and closes it with
+// the mouse; the window is given a size that shows the whole Upgrade page.
+class ResultDialogRouteTest : public RealWindowRouteTest {
+ protected:
+  std::unique_ptr<TForm_Message> Message;
+  std::vector<std::string> Seen;  // both lines of each result dialog, as the screen shows them
+
+  // When the dialog comes up, and once the user has read it (before the click that closes it).
+  virtual void DialogShown() {}
+  virtual void DialogRead() {}
+
+  void SetUp() override {
+    RealWindowRouteTest::SetUp();
+    if (HasFatalFailure()) return;
+    Message = std::make_unique<TForm_Message>(nullptr);
+    Form_Message = Message.get();
+    Message->OnShow = [this](vcl::TObject*) {
+      DialogShown();
+      vcl::Application->Post([this] {
+        vcl::Application->ProcessMessages();
+        Seen.push_back(screenshot::LabelShows(Message.get(), "Label1") + " / " +
+                       screenshot::LabelShows(Message.get(), "Label2"));
+        DialogRead();
+        screenshot::ClickMiddle(screenshot::WidgetOf(Message.get(), "BitBtn1"));
+        if (Message->Visible.Get()) {
+          ADD_FAILURE() << "the mouse did not close the result dialog";
+          Message->BitBtn1->UserClick();
+        }
+      });
+    };
+    F->WindowState = vcl::wsNormal;
+    F->Width = 1120;
+    F->Height = 780;
+    vcl::Application->ProcessMessages();
+  }
+  void TearDown() override {
+    if (F) {
+      F->Link.SerialPort.Close();
+      F->Link.TcpClient.Cleanup();
+    }
+    Form_Message = nullptr;
+    Message.reset();
+    RealWindowRouteTest::TearDown();
   }
 };
 

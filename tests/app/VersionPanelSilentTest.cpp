@@ -58,13 +58,11 @@ const char* const kValueRows[] = {"Label_Display_Rev", "Label_COMM_Date", "Label
 const char* const kCaptionRows[] = {"Label_CommCaption", "Label482", "Label486", "Label783", "Label_SerialCaption",
                                     "Label_ModelCaption"};
 
-class VersionPanelWhileSilent : public apptest::RealWindowRouteTest {
+class VersionPanelWhileSilent : public apptest::ResultDialogRouteTest {
  protected:
   sim::SimProgram Program;
   std::unique_ptr<sim::SimClock> SimTime;
   std::unique_ptr<vcl::ScopedClock> UseSimTime;
-  std::unique_ptr<TForm_Message> Message;
-  std::vector<std::string> Seen;  // both lines of each result dialog
   int64_t DialogAt = -1;          // when the result dialog appeared
   std::vector<Look> Looks;        // one per polling pass and every 0.5 s, from the dialog on
   bool Looking = false;
@@ -87,37 +85,11 @@ class VersionPanelWhileSilent : public apptest::RealWindowRouteTest {
     SimTime = std::make_unique<sim::SimClock>(std::initializer_list<sim::Simulator*>{&Program.Line()});
     UseSimTime = std::make_unique<vcl::ScopedClock>(SimTime.get());
   }
-  void SetUp() override {
-    apptest::RealWindowRouteTest::SetUp();
-    if (HasFatalFailure()) return;
-    Message = std::make_unique<TForm_Message>(nullptr);
-    Form_Message = Message.get();
-    // The user reads the dialog and closes it with the mouse.
-    Message->OnShow = [this](vcl::TObject*) {
-      DialogAt = vcl::GetClock().MonotonicMs();
-      vcl::Application->Post([this] {
-        vcl::Application->ProcessMessages();
-        Seen.push_back(screenshot::LabelShows(Message.get(), "Label1") + " / " +
-                       screenshot::LabelShows(Message.get(), "Label2"));
-        Looks.push_back(LookNow());
-        screenshot::ClickMiddle(screenshot::WidgetOf(Message.get(), "BitBtn1"));
-        if (Message->Visible.Get()) {
-          ADD_FAILURE() << "the mouse did not close the result dialog";
-          Message->BitBtn1->UserClick();
-        }
-      });
-    };
-    F->WindowState = vcl::wsNormal;
-    F->Width = 1120;
-    F->Height = 780;
-    vcl::Application->ProcessMessages();
-  }
+  void DialogShown() override { DialogAt = vcl::GetClock().MonotonicMs(); }
+  void DialogRead() override { Looks.push_back(LookNow()); }
   void TearDown() override {
     Looking = false;
-    if (F) F->Link.SerialPort.Close();
-    Form_Message = nullptr;
-    Message.reset();
-    apptest::RealWindowRouteTest::TearDown();
+    apptest::ResultDialogRouteTest::TearDown();
     UseSimTime.reset();
     Program.Stop();
   }

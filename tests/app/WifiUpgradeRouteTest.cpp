@@ -63,11 +63,9 @@ std::string PrintfText(const std::string& steps) {
   return out;
 }
 
-class WifiUpgradeRoute : public apptest::RealWindowRouteTest {
+class WifiUpgradeRoute : public apptest::ResultDialogRouteTest {
  protected:
   sim::SimProgram Program;
-  std::unique_ptr<TForm_Message> Message;
-  std::vector<std::string> Seen;  // both lines of each result dialog, as the screen shows them
   // What polling showed; members, so a step still queued after a failure finds them.
   std::string serial;
   std::string revision;
@@ -109,40 +107,15 @@ class WifiUpgradeRoute : public apptest::RealWindowRouteTest {
     for (const std::string& m : Installation().Load(ini)) ADD_FAILURE() << m;
   }
   void SetUp() override {
-    apptest::RealWindowRouteTest::SetUp();
+    apptest::ResultDialogRouteTest::SetUp();
     if (HasFatalFailure()) return;
     // Only the simulator's module on this machine is ever dialled.
     ASSERT_EQ(Installation().WifiModuleAddress, "127.0.0.1");
     ASSERT_EQ(Installation().MetaStartMarker, sim::kMetaStartMarker);
     ASSERT_EQ(Installation().MetaEndMarker, sim::kMetaEndMarker);
-    Message = std::make_unique<TForm_Message>(nullptr);
-    Form_Message = Message.get();
-    // The user reads the dialog and closes it with the mouse.
-    Message->OnShow = [this](vcl::TObject*) {
-      vcl::Application->Post([this] {
-        vcl::Application->ProcessMessages();
-        Seen.push_back(screenshot::LabelShows(Message.get(), "Label1") + " / " +
-                       screenshot::LabelShows(Message.get(), "Label2"));
-        screenshot::ClickMiddle(screenshot::WidgetOf(Message.get(), "BitBtn1"));
-        if (Message->Visible.Get()) {
-          ADD_FAILURE() << "the mouse did not close the result dialog";
-          Message->BitBtn1->UserClick();
-        }
-      });
-    };
-    F->WindowState = vcl::wsNormal;
-    F->Width = 1120;
-    F->Height = 780;
-    vcl::Application->ProcessMessages();
   }
   void TearDown() override {
-    if (F) {
-      F->Link.SerialPort.Close();
-      F->Link.TcpClient.Cleanup();
-    }
-    Form_Message = nullptr;
-    Message.reset();
-    apptest::RealWindowRouteTest::TearDown();
+    apptest::ResultDialogRouteTest::TearDown();
     Program.Stop();
   }
 
