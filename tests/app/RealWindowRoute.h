@@ -114,6 +114,8 @@ class RealWindowRouteTest : public MainWindowTest {
     F->TreeView->SetFocus();
     ClickOnScreen("Btn_ScanID");
   }
+  // A step's wait for the window has passed its deadline (on the clock the window runs on).
+  bool Late(int64_t deadline) const { return vcl::GetClock().MonotonicMs() > deadline; }
   QWidget* WidgetOf(const char* name) const {
     vcl::qt::QtPeer* p = vcl::qt::QtPeer::Of(F->Bind<vcl::TControl>(name));
     return p ? p->Widget() : nullptr;

@@ -39,7 +39,6 @@ using polltest::PostWhen;
 class TransportRoutes : public apptest::RealWindowRouteTest {
  protected:
   std::string shown;  // what a step saw; a member, so a step still queued after a failure finds it
-  bool Late(int64_t deadline) const { return vcl::GetClock().MonotonicMs() > deadline; }
   // Messages pumped until `done` holds or `ms` pass.
   bool PumpUntil(const std::function<bool()>& done, int ms) {
     const int64_t deadline = vcl::GetClock().MonotonicMs() + ms;

@@ -181,7 +181,6 @@ class VersionPanelWhileSilent : public apptest::ResultDialogRouteTest {
     EXPECT_TRUE(PageFilledAgain());
     EXPECT_EQ(Program.LineDevices()->Restarts(1), 1);
   }
-  bool Late(int64_t deadline) const { return vcl::GetClock().MonotonicMs() > deadline; }
 };
 
 // What each row of the panel goes through, from the first pass after "Monitor" was chosen again

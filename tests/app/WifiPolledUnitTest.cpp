@@ -90,7 +90,6 @@ class WifiPolledUnit : public apptest::RealWindowRouteTest {
     Module.Stop();
   }
 
-  bool Late(int64_t deadline) const { return vcl::GetClock().MonotonicMs() > deadline; }
   int64_t In(int ms) const { return vcl::GetClock().MonotonicMs() + ms; }
   vcl::TColor Colour(const char* name) const { return F->Bind<vcl::TLabel>(name)->Font->Color.Get(); }
   bool SerialRed() const { return LabelShows("Label_ZantorSN") == "??" && Colour("Label_ZantorSN") == vcl::clRed; }

@@ -119,7 +119,6 @@ class WifiUpgradeRoute : public apptest::ResultDialogRouteTest {
     Program.Stop();
   }
 
-  bool Late(int64_t deadline) const { return vcl::GetClock().MonotonicMs() > deadline; }
   std::vector<std::string> UpgradeLog() const {
     std::vector<std::string> out;
     auto* v = F->Bind<vcl::TRichEdit>("List_UpgradeEvent");
