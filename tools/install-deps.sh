@@ -10,6 +10,8 @@ packages=(
   locales
   clang libclang-rt-14-dev
   xdg-utils tzdata
+  # The start-up benchmark counts its instructions under callgrind.
+  valgrind
 )
 missing=()
 for p in "${packages[@]}"; do

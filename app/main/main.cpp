@@ -143,6 +143,12 @@ bool IsConsoleRun(int argc, char** argv) {
   return false;
 }
 
+// A function of its own, never inlined: the start-up benchmark counts instructions up to its entry.
+[[gnu::noinline]] void ReportFirstPaint() {
+  std::fputs("helvion: first paint\n", stdout);
+  std::fflush(stdout);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -181,11 +187,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   // The start-up benchmark's mark: it times the run from exec to this line.
-  if (opt.reportFirstPaint && qt)
-    vcl::qt::QtRuntime::WhenMainFormFirstPainted([] {
-      std::fputs("helvion: first paint\n", stdout);
-      std::fflush(stdout);
-    });
+  if (opt.reportFirstPaint && qt) vcl::qt::QtRuntime::WhenMainFormFirstPainted(ReportFirstPaint);
   StartupHooks hooks;
   int rc = 0;
   // A picture run never waits for a person: its dialogs take their default answers and are
