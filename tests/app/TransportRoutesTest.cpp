@@ -224,3 +224,68 @@ TEST_F(TransportRoutes, F11TwiceRestoresTheTopBar) {
 }
 
 }  // namespace
+
+// What the status bar shows while polling through the WiFi module, from a fresh window and after an
+// RS-485 session: the module's inverter is polled as unit 255, so no "ID:" is shown, and there is no
+// baud rate; the block read, the frames sent and the reply counts are shown as on RS-485. The port
+// panel is written by RS-485 only and keeps what its last session left.
+TEST_F(TransportRoutes, WifiStatusBarShowsNoIdNorBaudAndKeepsThePortPanel) {
+  SimProcess module({"--units", "1", "--wifi", "0"});
+  const std::string line = module.LineWith("Wi-Fi module on 127.0.0.1 service ", 4, 10000);
+  ASSERT_FALSE(line.empty());
+  Installation().WifiModuleService =
+      line.substr(line.find("service ") + 8, line.find(':') - line.find("service ") - 8);
+  const std::string port = base_.Path() + "/ttyHV0";
+  SimProcess serial({"--units", "1", "--link", port, "--quiet"});
+  ASSERT_EQ(serial.Line(10000), port);
+  ChooseMonitorMode();
+
+  // The first six panels once `frames` have gone out since ▶ (the scan's probes count too), then ■.
+  struct Seen {
+    std::vector<std::string> panels;
+    int32_t frames = 0;
+  };
+  auto poll = [this](int frames, bool scan) {
+    Seen seen;
+    const int64_t deadline = vcl::GetClock().MonotonicMs() + 30000;
+    if (scan) PostWhen([this, deadline] { return F->PollCycleRunning == 1 || Late(deadline); }, [this] { ScanToId1(); });
+    PostWhen([this, frames, deadline] { return F->Link.TxCount >= frames || Late(deadline); },
+             [this, &seen] {
+               for (int p = 0; p < 6; ++p) seen.panels.push_back(F->StatusBar->PanelText(p));
+               seen.frames = F->Link.TxCount;
+               ClickOnScreen("ClosePort");
+             });
+    ClickOnScreen("OpenPort");
+    return seen;
+  };
+  auto expectWifiBar = [](const Seen& seen, const std::string& portPanel) {
+    ASSERT_EQ(seen.panels.size(), 6u);
+    EXPECT_EQ(seen.panels[0], "");  // no "ID:" while 255 is polled
+    EXPECT_EQ(seen.panels[1], "");  // no baud rate over TCP
+    EXPECT_NE(seen.panels[2], "");  // the block read
+    // The frames sent, written once each exchange ends: the one under way may not be counted yet.
+    EXPECT_GE(std::atoi(seen.panels[3].c_str()), seen.frames - 1) << seen.panels[3];
+    EXPECT_EQ(seen.panels[4], portPanel);
+    EXPECT_EQ(seen.panels[5].rfind("NoCon/NoRx/Error:", 0), 0u) << seen.panels[5];
+  };
+
+  ClickOnScreen("Radio_ComWifi");
+  const Seen fresh = poll(5, false);
+  expectWifiBar(fresh, "");
+  EXPECT_EQ(F->Link.CurrentSlaveId, 255);
+
+  ClickOnScreen("Radio_ComRS485");
+  TypePort(port);
+  const Seen rs485 = poll(20, true);
+  ASSERT_EQ(rs485.panels.size(), 6u);
+  EXPECT_EQ(rs485.panels[0], "ID: 1");
+  EXPECT_NE(rs485.panels[1], "");
+  EXPECT_EQ(rs485.panels[4], "COM Open");
+  EXPECT_EQ(F->StatusBar->PanelText(4), "COM Close");
+
+  ClickOnScreen("Radio_ComWifi");
+  const Seen afterRs485 = poll(5, false);
+  expectWifiBar(afterRs485, "COM Close");
+  EXPECT_EQ(F->Link.CurrentSlaveId, 255);
+  EXPECT_TRUE(dialogs_.Records().empty()) << dialogs_.Records().front().text;
+}
