@@ -181,6 +181,7 @@ double CountToMark(const std::string& valgrind, const std::vector<std::string>& 
   std::vector<std::string> cmd{valgrind,
                                "--tool=callgrind",
                                "-q",
+                               "--vgdb=no",  // its pipes in /tmp would outlive a start killed at the mark
                                "--callgrind-out-file=" + dir + "/callgrind.out",
                                "--dump-before=" + mark};
   cmd.insert(cmd.end(), args.begin(), args.end());
