@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <sstream>
 #include <stdexcept>
 #include <system_error>
 #include <string>
@@ -75,6 +76,29 @@ inline long StatusKb(const std::string& pid, const char* field) {
   while (std::getline(in, line))
     if (line.compare(0, n, field) == 0 && line.size() > n && line[n] == ':') return std::atol(line.c_str() + n + 1);
   return -1;
+}
+
+// The path of the executable `name` in a folder of PATH; empty when none holds it.
+inline std::string OnPath(const std::string& name) {
+  const char* path = std::getenv("PATH");
+  std::stringstream dirs(path ? path : "");
+  std::string dir;
+  while (std::getline(dirs, dir, ':'))
+    if (!dir.empty() && access((dir + "/" + name).c_str(), X_OK) == 0) return dir + "/" + name;
+  return {};
+}
+
+// The instructions a callgrind dump holds: its "totals:" figure (or, lacking it, "summary:"); -1
+// when it has neither.
+inline double CallgrindTotal(const std::filesystem::path& dump) {
+  std::ifstream in(dump);
+  std::string line;
+  double summary = -1, totals = -1;
+  while (std::getline(in, line)) {
+    if (line.rfind("totals:", 0) == 0) totals = std::atof(line.c_str() + 7);
+    else if (line.rfind("summary:", 0) == 0) summary = std::atof(line.c_str() + 8);
+  }
+  return totals >= 0 ? totals : summary;
 }
 
 // Min, median and max of a series of figures (all 0 when there are none).

@@ -28,7 +28,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -149,28 +148,6 @@ Round TimedStart(const std::vector<std::string>& args, const std::vector<std::st
   return r;
 }
 
-// The folders of PATH holding an executable `name`; empty when none does.
-std::string OnPath(const std::string& name) {
-  const char* path = std::getenv("PATH");
-  std::stringstream dirs(path ? path : "");
-  std::string dir;
-  while (std::getline(dirs, dir, ':'))
-    if (!dir.empty() && access((dir + "/" + name).c_str(), X_OK) == 0) return dir + "/" + name;
-  return {};
-}
-
-// The "totals:" (or, lacking it, "summary:") figure of a callgrind dump; -1 when it has none.
-double DumpTotal(const fs::path& file) {
-  std::ifstream in(file);
-  std::string line;
-  double summary = -1, totals = -1;
-  while (std::getline(in, line)) {
-    if (line.rfind("totals:", 0) == 0) totals = std::atof(line.c_str() + 7);
-    else if (line.rfind("summary:", 0) == 0) summary = std::atof(line.c_str() + 8);
-  }
-  return totals >= 0 ? totals : summary;
-}
-
 // Instructions from exec of `args` to the entry of a function whose name matches `mark`: callgrind
 // writes its first dump there, before the mark's line is printed. -1 when the line never came or
 // the dump holds no total.
@@ -191,7 +168,7 @@ double CountToMark(const std::string& valgrind, const std::vector<std::string>& 
   if (c.Pid >= 0 && WaitForPaintLine(c, t0, kCountTimeoutMs)) {
     std::error_code ec;
     for (const auto& f : fs::directory_iterator(dir, ec))
-      if (f.path().filename().string() == "callgrind.out.1") count = DumpTotal(f.path());
+      if (f.path().filename().string() == "callgrind.out.1") count = bench::CallgrindTotal(f.path());
   }
   // What runs after the mark is not counted: no need to wait for a clean end.
   End(c, SIGKILL, 5000);
@@ -260,7 +237,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   // Without the counter there is no verdict: that is no pass.
-  const std::string valgrind = OnPath("valgrind");
+  const std::string valgrind = bench::OnPath("valgrind");
   if (valgrind.empty()) {
     std::fprintf(stderr,
                  "bench_StartupBench: valgrind is not installed (Debian package valgrind; tools/install-deps.sh "
