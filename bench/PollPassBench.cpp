@@ -6,12 +6,15 @@
 //    them: 30 ms before sending and the 40-ms steps until its reply is complete; plus the 10-ms
 //    sleep after each pass); limit 1.03 on the wall time less what the window thread spent waiting
 //    for a CPU (a loaded machine's, printed beside it);
-//  - the Main page polled for 60 s (or the seconds given): the window thread's CPU against a
-//    baseline run beside it for the same time, a bare loop sleeping 10 ms at a time on a thread of
-//    its own (what waking 100 times a second costs on this machine at its present load); limit
-//    kMaxCpuRatio times the loop's CPU.
+//  - the Main page polled for 60 s (or the seconds given): what the window thread's CPU is made of,
+//    counted a request: its wake-ups (voluntary context switches) and its C++ allocations, each
+//    against a limit. Counts do not move with the machine. Its CPU time does, and is printed beside a
+//    baseline run for the same time, a bare loop sleeping 10 ms at a time on a thread of its own, as
+//    information only: the two do different work (system calls and user code against bare
+//    wake-ups), which machines price differently, so their ratio moved from 1.7 to 2.8 between
+//    machines with no change in the code.
 // Requests a pass are counted over one whole pass (the stop cuts a timed run's last pass short). A
-// page that sends no request, or a baseline that measured no CPU, measures nothing and fails. Run
+// page that sends no request, or a run that counted no wake-up, measures nothing and fails. Run
 // from build/:
 //   bench/bench_PollPassBench [seconds of the CPU run; 60 or more to pass]
 #include <sys/resource.h>
@@ -70,9 +73,12 @@ namespace fs = std::filesystem;
 using bench::NowMs;
 
 constexpr double kMaxPassRatio = 1.03;
-// A loaded machine makes every wake-up dearer, the sleep loop's more than the cycle's: the window
-// thread used 0.8 x the loop's CPU at a load near 35, 1.0 x at 13 and 1.2 x at 4.7.
-constexpr double kMaxCpuRatio = 3.0;
+// The Main page's pass on 2026-12-16: 2.83 to 2.84 wake-ups a request (load averages 0.4 and 2; the
+// involuntary switches, which follow the load, are not counted) and 17.5 to 17.6 allocations a
+// request (nearly all of them Qt painting the status bar). The limits leave a quarter's room over
+// that and fail a thread that wakes, or paints, twice as often.
+constexpr double kMaxWakeupsPerRequest = 3.5;
+constexpr double kMaxAllocationsPerRequest = 22;
 constexpr double kPageRunMs = 6000;
 constexpr double kPassSleepMs = 10;  // the cycle's sleep after each pass's pumping
 
@@ -180,7 +186,8 @@ struct CycleRun {
   double WallMs = 0;
   double ThreadSysMs = 0;
   double QueuedMs = 0;
-  long Switches = 0;
+  long Wakeups = 0;          // voluntary context switches: the thread blocked and was woken
+  long Preemptions = 0;      // involuntary ones: a loaded machine's
   long Allocations = 0;
   double ThreadCpuMs = 0;
   double ProcessCpuMs = 0;
@@ -215,7 +222,8 @@ CycleRun RunCycle(TForm_Main& f, sim::Simulator& inverter, const std::string& po
   run.Allocations = t_allocations;
   rusage u1{};
   getrusage(RUSAGE_THREAD, &u1);
-  run.Switches = (u1.ru_nvcsw + u1.ru_nivcsw) - (u0.ru_nvcsw + u0.ru_nivcsw);
+  run.Wakeups = u1.ru_nvcsw - u0.ru_nvcsw;
+  run.Preemptions = u1.ru_nivcsw - u0.ru_nivcsw;
   run.ThreadSysMs = ThreadSysMs() - sys0;
   run.WallMs = NowMs() - start;
   run.ThreadCpuMs = ThreadCpuMs() - thread0;
@@ -401,22 +409,31 @@ int main(int argc, char** argv) {
   loop.Stop();
   const double share = run.ThreadCpuMs / run.WallMs, loopShare = loop.CpuMs() / loop.WallMs();
   const double cpuRatio = loopShare > 0 ? share / loopShare : 0;
-  const bool cpuOk = !run.Requests.empty() && perPass > 0 && loopShare > 0 && cpuRatio <= kMaxCpuRatio &&
-                     cpuRunMs >= 60000;
+  const double requests = static_cast<double>(run.Requests.size());
+  const double wakeups = requests > 0 ? run.Wakeups / requests : 0;
+  const double allocations = requests > 0 ? run.Allocations / requests : 0;
+  const bool measured = requests > 0 && perPass > 0 && run.Wakeups > 0;
+  const bool wakeupsOk = measured && wakeups <= kMaxWakeupsPerRequest;
+  const bool allocationsOk = measured && allocations <= kMaxAllocationsPerRequest;
+  const bool cpuOk = wakeupsOk && allocationsOk && cpuRunMs >= 60000;
   ok = ok && cpuOk;
-  std::printf("  Main page for %.0f s at a load average of %.1f: %zu requests a whole pass; %s; window thread %.0f ms "
-              "CPU (%.0f ms of it in the kernel, %ld context switches) = %.3f %% of a core; pass / floor %.4f (%.4f with "
-              "the %.0f ms waiting for a CPU)\n",
-              run.WallMs / 1000, bench::LoadAverage(), perPass, Passes(run, perPass).c_str(), run.ThreadCpuMs,
-              run.ThreadSysMs, run.Switches, 100 * share, (run.WallMs - run.QueuedMs) / FloorMs(run),
-              run.WallMs / FloorMs(run), run.QueuedMs);
-  std::printf("  baseline beside it, a bare 10-ms sleep loop: %ld wake-ups, %.0f ms CPU = %.3f %% of a core; window "
-              "thread / sleep loop %.2f (limit %.1f) %s; whole process with the test inverter, less the loop, %.3f %%\n",
-              loop.Wakeups(), loop.CpuMs(), 100 * loopShare, cpuRatio, kMaxCpuRatio, cpuOk ? "ok" : "FAIL",
+  std::printf("  Main page for %.0f s at a load average of %.1f: %zu requests a whole pass; %s; pass / floor %.4f "
+              "(%.4f with the %.0f ms waiting for a CPU)\n",
+              run.WallMs / 1000, bench::LoadAverage(), perPass, Passes(run, perPass).c_str(),
+              (run.WallMs - run.QueuedMs) / FloorMs(run), run.WallMs / FloorMs(run), run.QueuedMs);
+  if (!measured) std::printf("  no request or no wake-up of the window thread was counted, nothing measured: FAIL\n");
+  std::printf("  window thread: %ld wake-ups = %.2f a request (limit %.1f) %s; %ld preemptions (the machine's load, "
+              "not judged)\n",
+              run.Wakeups, wakeups, kMaxWakeupsPerRequest, wakeupsOk ? "ok" : "FAIL", run.Preemptions);
+  std::printf("  C++ allocations on the window thread while polling: %.1f a request (limit %.0f; the Qt backend's "
+              "painting included) %s\n",
+              allocations, kMaxAllocationsPerRequest, allocationsOk ? "ok" : "FAIL");
+  std::printf("  information only, they follow the machine: window thread %.0f ms CPU (%.0f ms of it in the kernel) = "
+              "%.3f %% of a core; a bare 10-ms sleep loop beside it: %ld wake-ups, %.0f ms CPU = %.3f %% of a core; "
+              "window thread / sleep loop %.2f; whole process with the test inverter, less the loop, %.3f %%\n",
+              run.ThreadCpuMs, run.ThreadSysMs, 100 * share, loop.Wakeups(), loop.CpuMs(), 100 * loopShare, cpuRatio,
               100 * (run.ProcessCpuMs - loop.CpuMs()) / run.WallMs);
-  std::printf("  C++ allocations on the window thread while polling: %.1f a request (the Qt backend's painting "
-              "included)\n",
-              run.Requests.empty() ? 0.0 : static_cast<double>(run.Allocations) / run.Requests.size());
+  if (cpuRunMs < 60000) std::printf("  a CPU run shorter than 60 s is reported but cannot pass: FAIL\n");
   std::printf("  load average %.1f at end\n  %s\n", bench::LoadAverage(), ok ? "PASS" : "FAIL");
 
   f.Hide();
