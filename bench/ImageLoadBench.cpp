@@ -1,21 +1,39 @@
 // Loading firmware images into the real main window's Upgrade page: reading, staging into
 // Grid_HEX and the totals. Intel HEX files of 16-byte records of 200 KiB and 1 MiB are loaded side
-// by side with srec_cat converting the same file to binary, five runs each:
+// by side with srec_cat converting the same file to binary.
+//
+// The verdict against srec_cat is the work done, counted by callgrind for each size: the
+// instructions of one warm load over those of srec_cat converting the same file. Both parse the same
+// HEX file and put its bytes where the addresses say; the ratio must stay under 1.25 times today's
+// (kMaxRatio says where that comes from). A warm load is what the warm wall figure below times:
+// this program run again with --count-warm-load makes the window as the bench makes it, loads the
+// file once, resets the page and clears the logs as between the bench's repeated loads, then loads
+// it again inside CountedWarmLoad, the only function in which callgrind collects (the reset and the
+// clearing stay outside, as they stay outside the timed loads). The second load counts as the third
+// to the sixth do, to a few thousand instructions (a first load in a process costs 7 % more), and
+// each count is the same from run to run, so each side is counted once. srec_cat is counted whole,
+// as a user runs it: its process start (the dynamic loader and its static initialisation, some 11
+// million instructions) is in its count as it is in its wall time.
+// A count hardly moves with the machine; the wall ratio it replaces did: srec_cat's time holds a
+// process start and streams the file in some 6 MiB resident, while a load fills a grid of 32,768
+// rows (28 MiB of heap), and exec, the allocator and page faults do not scale together from one
+// machine to the next (on one machine the 1 MiB ratio ranged 0.49 to 0.83 over six runs). So the
+// wall times, five runs each, are printed as information only:
 //  - warm: five loads one after the other in this process, as a user reloading an image has it;
-//    they must be faster than srec_cat (medians);
 //  - first: one load in a fresh process (this program run again with --first-load), as a user who
-//    loads an image once has it, alternating with srec_cat runs (each its own fresh process); its
-//    time is reported beside srec_cat's, with no limit.
+//    loads an image once has it, alternating with srec_cat runs (each its own fresh process).
 // Memory, each side on its own: the load's heap peak and the working memory it needs beyond the
 // grid it fills, which must stay under four times the file's size (a record costs its bytes, not a
 // 512-byte block); the fresh process's resident peak; srec_cat's resident peak read through
-// peak_launcher (a child of this large process would report this process's peak as its own).
+// peak_launcher (a child of this large process would report this process's peak as its own). The
+// peaks are information; the working memory is judged.
 // Headless, each 1 MiB load (HEX and BIN) must take under 0.3 s (the slowest of five runs counts).
 // With the Qt backend (offscreen) the page showing the 1 MiB BIN image must paint in under 0.1 s.
 // Reading every row of a 1 MiB image of empty blocks back as the programming step does must take
 // under 0.3 s as well. A run that stages or reads less than the whole image, a srec_cat that
-// converts nothing, or a peak that is the launcher's own measures nothing and fails. Run from
-// build/: bench/bench_ImageLoadBench.
+// converts nothing, a peak that is the launcher's own, a machine without valgrind or srec_cat, or a
+// count that came out missing or zero (the counted function never entered) measures nothing and
+// fails. Run from build/: bench/bench_ImageLoadBench.
 #include <QApplication>
 #include <QWidget>
 #include <malloc.h>
@@ -92,7 +110,15 @@ constexpr double kMaxLoadMs = 300.0;
 constexpr double kMaxPaintMs = 100.0;
 constexpr int kRuns = 5;
 constexpr double kMiB = 1024.0 * 1024.0;
-constexpr const char* kSrecCat = "/usr/bin/srec_cat";
+constexpr int kCountTimeoutMs = 120000;  // under callgrind a run takes some 50 times as long
+// The limit on a warm load's instructions over srec_cat's. On 2026-12-16 the RelWithDebInfo build of
+// tools/build.sh counted 0.458 (200 KiB) and 0.501 (1 MiB), the same from run to run and within
+// 0.1 % with the C library's routines chosen for an older processor. Doing like work, the load has
+// to stay under srec_cat, but a limit of 1 let a load doing its work twice pass (0.88 and 0.96). The
+// limit is 1.25 times the larger ratio: room for what differs between healthy machines, while half
+// again as much work (0.69 and 0.75) is past it.
+constexpr double kTodayRatio = 0.50;
+constexpr double kMaxRatio = 1.25 * kTodayRatio;
 
 std::unique_ptr<TForm_Main> MakeWindow() {
   FormFilesFolder = SourceFolder() + "/forms";
@@ -144,12 +170,37 @@ Figures Time(TForm_Main& form, const std::string& path, Load load, Whole whole) 
   return f;
 }
 
-// srec_cat converting `hex` into the binary `bin` from the image's base, run through the launcher:
-// its wall time and its own resident peak.
-bench::LaunchedRun RunSrecCat(const std::string& hex, const std::string& bin) {
+// srec_cat converting `hex` into the binary `bin` from the image's base, as a user runs it.
+std::vector<std::string> SrecCatCommand(const std::string& srecCat, const std::string& hex, const std::string& bin) {
   char offset[16];
   std::snprintf(offset, sizeof offset, "-0x%X", kBase);
-  return bench::RunLaunched({kSrecCat, hex, "-intel", "-offset", offset, "-o", bin, "-binary"}, 60000);
+  return {srecCat, hex, "-intel", "-offset", offset, "-o", bin, "-binary"};
+}
+
+// That conversion run through the launcher: its wall time and its own resident peak.
+bench::LaunchedRun RunSrecCat(const std::string& srecCat, const std::string& hex, const std::string& bin) {
+  return bench::RunLaunched(SrecCatCommand(srecCat, hex, bin), 60000);
+}
+
+// The instructions of `program` run under callgrind: with `toggle` empty all of them from exec on,
+// else only those executed inside a function whose name matches it. `output` gets its stdout. -1
+// when it did not exit with 0 or the dump holds no total.
+double CountInstructions(const std::string& valgrind, const std::filesystem::path& folder,
+                         const std::vector<std::string>& program, const std::string& toggle, std::string& output) {
+  const std::filesystem::path dump = folder / "callgrind.out";
+  std::filesystem::remove(dump);
+  std::vector<std::string> cmd{valgrind, "--tool=callgrind", "-q", "--vgdb=no",
+                               "--callgrind-out-file=" + dump.string()};
+  if (!toggle.empty()) {
+    cmd.push_back("--collect-atstart=no");
+    cmd.push_back("--toggle-collect=" + toggle);
+  }
+  cmd.insert(cmd.end(), program.begin(), program.end());
+  const bench::ChildRun c = bench::RunChild(cmd, kCountTimeoutMs);
+  output = c.Output;
+  const double count = c.Exited && c.Status == 0 ? bench::CallgrindTotal(dump) : -1;
+  std::filesystem::remove(dump);
+  return count;
 }
 
 // What one load in a fresh process reports (one line on stdout).
@@ -188,6 +239,42 @@ int FirstLoadChild(const std::string& path, size_t size) {
   return 0;
 }
 
+// Where callgrind counts the warm load: collection is on inside this function only. The fence after
+// the call keeps the compiler from making it a jump, which would leave this function at once.
+[[gnu::noinline]] int CountedWarmLoad(TForm_Main* form, upgradeTool& engine) {
+  const int result = LoadHexFile(form, engine);
+  asm volatile("" ::: "memory");
+  return result;
+}
+
+// The child's side of the count: the window made as the bench makes it, a first load to warm up,
+// then the page reset and the logs cleared as between the bench's warm loads, and the load again,
+// counted. It prints whether that load staged the whole image.
+int CountWarmLoadChild(const std::string& path, size_t size) {
+  Installation().WifiModuleAddress = "127.0.0.1";
+  Installation().MetaStartMarker = sim::kMetaStartMarker;
+  Installation().MetaEndMarker = sim::kMetaEndMarker;
+  CreateProgramObjects();
+  auto form = MakeWindow();
+  vcl::TStringGrid* grid = form->Bind<vcl::TStringGrid>("Grid_HEX");
+  form->Bind<vcl::TEdit>("Edit_HEXPath")->Text = path;
+  int result = 1;
+  for (int i = 0; i < 2; ++i) {
+    ResetUpgradePage(form.get());
+    form->Bind<vcl::TRichEdit>("List_UpgradeEvent")->Clear();
+    form->List_Event->Clear();
+    result = i == 0 ? LoadHexFile(form.get(), *UpgradeEngine) : CountedWarmLoad(form.get(), *UpgradeEngine);
+  }
+  const bool whole = result == 0 && UpgradeEngine->ImageInfo.Length10 == static_cast<int>(size) &&
+                     grid->RowCount == static_cast<int>(size / 32) + 2 &&
+                     grid->Cell(33, static_cast<int>(size / 32)) != "";
+  std::printf("counted_load whole %d\n", whole ? 1 : 0);
+  std::fflush(stdout);
+  form.reset();
+  DestroyProgramObjects();
+  return 0;
+}
+
 // This program run again to load `path` once; Whole false when it failed or printed nothing.
 FirstLoad RunFirstLoad(const std::string& path, size_t size) {
   FirstLoad f;
@@ -202,6 +289,9 @@ FirstLoad RunFirstLoad(const std::string& path, size_t size) {
 }
 
 struct SideBySide {
+  std::string HexPath;
+  std::vector<uint8_t> Image;
+  double LoadCount = -1, SrecCount = -1;  // instructions under callgrind; -1 when not counted
   Times Load, First, Srec;
   double HeapPeakMiB = 0, GridMiB = 0, WorkingMiB = 0;
   double FirstHeapPeakMiB = 0, FirstPeakMiB = 0, FirstBeforeMiB = 0;
@@ -210,11 +300,14 @@ struct SideBySide {
   bool Whole = true, FirstWhole = true, SrecWhole = true, SrecPeakOwn = true;
   double Ratio() const { return Load.Median() / Srec.Median(); }
   double FirstRatio() const { return First.Median() / Srec.Median(); }
+  bool Counted() const { return LoadCount > 0 && SrecCount > 0; }
+  double CountRatio() const { return LoadCount / SrecCount; }
 };
 
 // The HEX file of `size` image bytes in 16-byte records, loaded five times here, then five times
 // each in a fresh process, alternating with srec_cat converting it.
-SideBySide Compare(TForm_Main& form, const std::filesystem::path& folder, size_t size, uint32_t seed) {
+SideBySide Compare(TForm_Main& form, const std::filesystem::path& folder, const std::string& srecCat, size_t size,
+                   uint32_t seed) {
   SideBySide out;
   imagetest::Meta m;
   const std::vector<uint8_t> image = imagetest::ImageWithMeta(m, kBase, size, 4096, seed);
@@ -225,6 +318,8 @@ SideBySide Compare(TForm_Main& form, const std::filesystem::path& folder, size_t
   const std::string text = hex.Text();
   std::ofstream(hexPath, std::ios::binary) << text;
   out.FileBytes = text.size();
+  out.HexPath = hexPath;
+  out.Image = image;
   const std::string binPath = (folder / "srec.bin").string();
   vcl::TStringGrid* grid = form.Bind<vcl::TStringGrid>("Grid_HEX");
   form.Bind<vcl::TEdit>("Edit_HEXPath")->Text = hexPath;
@@ -256,7 +351,7 @@ SideBySide Compare(TForm_Main& form, const std::filesystem::path& folder, size_t
     out.FirstBeforeMiB = std::max(out.FirstBeforeMiB, first.RssBeforeKb / 1024.0);
 
     std::filesystem::remove(binPath);
-    const bench::LaunchedRun srec = RunSrecCat(hexPath, binPath);
+    const bench::LaunchedRun srec = RunSrecCat(srecCat, hexPath, binPath);
     std::ifstream converted(binPath, std::ios::binary);
     const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(converted), std::istreambuf_iterator<char>()};
     out.SrecWhole = out.SrecWhole && srec.Ran && bytes == image;
@@ -268,11 +363,41 @@ SideBySide Compare(TForm_Main& form, const std::filesystem::path& folder, size_t
   return out;
 }
 
+// The instructions of one warm load of `c`'s file and of srec_cat converting it, each under
+// callgrind. A count stays -1 when its run staged or converted less than the image.
+void Count(SideBySide& c, const std::string& valgrind, const std::string& srecCat,
+           const std::filesystem::path& folder) {
+  std::string output;
+  const double load = CountInstructions(
+      valgrind, folder,
+      {bench::ExeFolder() + "/bench_ImageLoadBench", "--count-warm-load", c.HexPath, std::to_string(c.Image.size())},
+      "*CountedWarmLoad*", output);
+  c.LoadCount = output.find("counted_load whole 1") != std::string::npos ? load : -1;
+  const std::string binPath = (folder / "srec-counted.bin").string();
+  std::filesystem::remove(binPath);
+  const double srec = CountInstructions(valgrind, folder, SrecCatCommand(srecCat, c.HexPath, binPath), "", output);
+  std::ifstream converted(binPath, std::ios::binary);
+  const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(converted), std::istreambuf_iterator<char>()};
+  c.SrecCount = bytes == c.Image ? srec : -1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc == 4 && std::string(argv[1]) == "--first-load")
     return FirstLoadChild(argv[2], static_cast<size_t>(std::atol(argv[3])));
+  if (argc == 4 && std::string(argv[1]) == "--count-warm-load")
+    return CountWarmLoadChild(argv[2], static_cast<size_t>(std::atol(argv[3])));
+  // Without the counter or the baseline there is no verdict: that is no pass.
+  const std::string valgrind = bench::OnPath("valgrind");
+  const std::string srecCat = bench::OnPath("srec_cat");
+  if (valgrind.empty() || srecCat.empty()) {
+    std::fprintf(stderr,
+                 "bench_ImageLoadBench: %s is not installed (Debian package %s; tools/install-deps.sh installs it), "
+                 "so the instructions of a load and of srec_cat cannot be counted, and nothing was measured\n  FAIL\n",
+                 valgrind.empty() ? "valgrind" : "srec_cat", valgrind.empty() ? "valgrind" : "srecord");
+    return 1;
+  }
   Installation().WifiModuleAddress = "127.0.0.1";
   Installation().MetaStartMarker = sim::kMetaStartMarker;
   Installation().MetaEndMarker = sim::kMetaEndMarker;
@@ -295,8 +420,8 @@ int main(int argc, char** argv) {
   auto form = MakeWindow();
   vcl::TStringGrid* grid = form->Bind<vcl::TStringGrid>("Grid_HEX");
   // Against srec_cat on the same files: 200 KiB and 1 MiB.
-  const SideBySide small = Compare(*form, folder, 200u << 10, 41);
-  const SideBySide large = Compare(*form, folder, kImageBytes, 42);
+  SideBySide small = Compare(*form, folder, srecCat, 200u << 10, 41);
+  SideBySide large = Compare(*form, folder, srecCat, kImageBytes, 42);
 
   const Figures h = Time(*form, hexPath, LoadHexFile, [&] {
     return UpgradeEngine->ImageInfo.Length10 == static_cast<int>(kImageBytes) &&
@@ -330,30 +455,40 @@ int main(int argc, char** argv) {
     readMs = NowMs() - t0;
   }
   const bool readWhole = blocksRead == static_cast<int>(kImageBytes / 32) && emptyRows > blocksRead - 300;
+  // Counted after every timed run here, so that callgrind's long runs slow none of them.
+  Count(small, valgrind, srecCat, folder);
+  Count(large, valgrind, srecCat, folder);
 
   std::printf("ImageLoadBench: headless, %d runs each; load average %s at the start\n", kRuns, loadBefore.c_str());
-  bool sideOk = true;
+  bool sideOk = true, counted = true;
   for (const SideBySide* c : {&small, &large}) {
-    const bool faster = c->Ratio() < 1.0;
+    const bool less = c->Counted() && c->CountRatio() < kMaxRatio;
     const bool lean = c->WorkingMiB * kMiB < 4.0 * static_cast<double>(c->FileBytes);
-    sideOk = sideOk && c->Whole && c->FirstWhole && c->SrecWhole && c->SrecPeakOwn && faster && lean;
-    std::printf("  HEX of %zu KiB (16-byte records, a %.1f MiB file), min/median/max:%s%s%s%s%s\n",
+    counted = counted && c->Counted();
+    sideOk = sideOk && c->Whole && c->FirstWhole && c->SrecWhole && c->SrecPeakOwn && less && lean;
+    std::printf("  HEX of %zu KiB (16-byte records, a %.1f MiB file):%s%s%s%s%s%s\n",
                 (c == &small ? size_t{200} : kImageBytes / 1024), static_cast<double>(c->FileBytes) / kMiB,
                 c->Whole && c->FirstWhole ? "" : "  NOT STAGED WHOLE", c->SrecWhole ? "" : "  SREC_CAT CONVERTED NOTHING",
-                c->SrecPeakOwn ? "" : "  SREC_CAT'S PEAK NOT ITS OWN", faster ? "" : "  SLOWER", lean ? "" : "  TOO MUCH");
+                c->SrecPeakOwn ? "" : "  SREC_CAT'S PEAK NOT ITS OWN", c->Counted() ? "" : "  NOT COUNTED",
+                !c->Counted() || less ? "" : "  TOO MANY INSTRUCTIONS", lean ? "" : "  TOO MUCH");
+    std::printf("    instructions under callgrind: one warm load %.1f million, srec_cat converting the file %.1f "
+                "million (run whole, its process start included) = %.3f x srec_cat (limit < %.3f = 1.25 x %.2f) %s\n",
+                c->LoadCount / 1e6, c->SrecCount / 1e6, c->Counted() ? c->CountRatio() : 0.0, kMaxRatio, kTodayRatio,
+                less ? "ok" : "FAIL");
+    std::printf("    the load's heap: peak %.1f MiB = the staged grid %.1f MiB + working %.1f MiB (limit %.1f = 4 x "
+                "the file)\n",
+                c->HeapPeakMiB, c->GridMiB, c->WorkingMiB, 4.0 * static_cast<double>(c->FileBytes) / kMiB);
+    std::printf("    information only, wall times follow the machine (min / median / max):\n");
     std::printf("    srec_cat to binary (a fresh process each run): %.1f / %.1f / %.1f ms\n", c->Srec.Min(),
                 c->Srec.Median(), c->Srec.Max());
-    std::printf("    first load in a fresh process: %.1f / %.1f / %.1f ms = %.2f x srec_cat (reported, no limit)\n",
-                c->First.Min(), c->First.Median(), c->First.Max(), c->FirstRatio());
-    std::printf("    warm, repeated loads in one process: %.1f / %.1f / %.1f ms = %.2f x srec_cat (limit < 1)\n",
-                c->Load.Min(), c->Load.Median(), c->Load.Max(), c->Ratio());
+    std::printf("    first load in a fresh process: %.1f / %.1f / %.1f ms = %.2f x srec_cat\n", c->First.Min(),
+                c->First.Median(), c->First.Max(), c->FirstRatio());
+    std::printf("    warm, repeated loads in one process: %.1f / %.1f / %.1f ms = %.2f x srec_cat\n", c->Load.Min(),
+                c->Load.Median(), c->Load.Max(), c->Ratio());
     std::printf("    memory, each side on its own: srec_cat's resident peak %.1f MiB (through a launcher of %.1f MiB); "
                 "the fresh process that loads once: resident peak %.1f MiB, %.1f MiB of it resident before the load "
                 "(the program and its window, headless), the load's heap peak %.1f MiB\n",
                 c->SrecPeakMiB, c->LauncherPeakMiB, c->FirstPeakMiB, c->FirstBeforeMiB, c->FirstHeapPeakMiB);
-    std::printf("    the load's heap: peak %.1f MiB = the staged grid %.1f MiB + working %.1f MiB (limit %.1f = 4 x "
-                "the file)\n",
-                c->HeapPeakMiB, c->GridMiB, c->WorkingMiB, 4.0 * static_cast<double>(c->FileBytes) / kMiB);
   }
   std::printf("  HEX of 1 MiB (65,536 records, 32,768 rows): best %.1f ms, worst %.1f ms (limit %.0f)%s\n", h.Best,
               h.Worst, kMaxLoadMs, h.Whole ? "" : "  NOT STAGED WHOLE");
@@ -395,7 +530,10 @@ int main(int argc, char** argv) {
   std::filesystem::remove_all(folder);
   DestroyProgramObjects();
 
-  const bool ok = sideOk && h.Whole && b.Whole && painted && readWhole && h.Worst < kMaxLoadMs && b.Worst < kMaxLoadMs &&
+  if (!counted)
+    std::printf("  a load's or srec_cat's instructions were not counted (the counted function never entered, or a "
+                "counted run staged or converted less than the image), so nothing was measured\n");
+  const bool ok = counted && sideOk && h.Whole && b.Whole && painted && readWhole && h.Worst < kMaxLoadMs && b.Worst < kMaxLoadMs &&
                   paintWorst < kMaxPaintMs && readMs < kMaxLoadMs;
   std::printf("%s\n", ok ? "PASS" : "FAIL");
   return ok ? 0 : 1;
