@@ -210,15 +210,33 @@ struct FirstLoad {
   bool Whole = false;
 };
 
-// The child's side: the window made as the program makes it, then one HEX load of `size` bytes.
-int FirstLoadChild(const std::string& path, size_t size) {
+// The settings every run of this bench starts from: the WiFi module on this machine only, and the
+// meta-block markers the generated images carry.
+void SetUpInstallation() {
   Installation().WifiModuleAddress = "127.0.0.1";
   Installation().MetaStartMarker = sim::kMetaStartMarker;
   Installation().MetaEndMarker = sim::kMetaEndMarker;
+}
+
+// A child run's window, made as the program makes it, with `path` in the HEX path box.
+std::unique_ptr<TForm_Main> ChildWindow(const std::string& path) {
+  SetUpInstallation();
   CreateProgramObjects();
   auto form = MakeWindow();
-  vcl::TStringGrid* grid = form->Bind<vcl::TStringGrid>("Grid_HEX");
   form->Bind<vcl::TEdit>("Edit_HEXPath")->Text = path;
+  return form;
+}
+
+// Whether a HEX load of `size` image bytes that returned `result` staged the whole image.
+bool StagedWhole(TForm_Main& form, int result, size_t size) {
+  vcl::TStringGrid* grid = form.Bind<vcl::TStringGrid>("Grid_HEX");
+  return result == 0 && UpgradeEngine->ImageInfo.Length10 == static_cast<int>(size) &&
+         grid->RowCount == static_cast<int>(size / 32) + 2 && grid->Cell(33, static_cast<int>(size / 32)) != "";
+}
+
+// The child's side: the window made as the program makes it, then one HEX load of `size` bytes.
+int FirstLoadChild(const std::string& path, size_t size) {
+  auto form = ChildWindow(path);
   ResetUpgradePage(form.get());
   FirstLoad f;
   f.RssBeforeKb = bench::StatusKb("self", "VmRSS");
@@ -229,8 +247,7 @@ int FirstLoadChild(const std::string& path, size_t size) {
   f.Ms = NowMs() - t0;
   f.HeapPeakKb = static_cast<long>((heap::Peak.load() - before) / 1024);
   f.PeakKb = bench::StatusKb("self", "VmHWM");
-  f.Whole = result == 0 && UpgradeEngine->ImageInfo.Length10 == static_cast<int>(size) &&
-            grid->RowCount == static_cast<int>(size / 32) + 2 && grid->Cell(33, static_cast<int>(size / 32)) != "";
+  f.Whole = StagedWhole(*form, result, size);
   std::printf("first_load_ms %.3f heap_peak_kb %ld rss_before_kb %ld peak_kb %ld whole %d\n", f.Ms, f.HeapPeakKb,
               f.RssBeforeKb, f.PeakKb, f.Whole ? 1 : 0);
   std::fflush(stdout);
@@ -251,13 +268,7 @@ int FirstLoadChild(const std::string& path, size_t size) {
 // then the page reset and the logs cleared as between the bench's warm loads, and the load again,
 // counted. It prints whether that load staged the whole image.
 int CountWarmLoadChild(const std::string& path, size_t size) {
-  Installation().WifiModuleAddress = "127.0.0.1";
-  Installation().MetaStartMarker = sim::kMetaStartMarker;
-  Installation().MetaEndMarker = sim::kMetaEndMarker;
-  CreateProgramObjects();
-  auto form = MakeWindow();
-  vcl::TStringGrid* grid = form->Bind<vcl::TStringGrid>("Grid_HEX");
-  form->Bind<vcl::TEdit>("Edit_HEXPath")->Text = path;
+  auto form = ChildWindow(path);
   int result = 1;
   for (int i = 0; i < 2; ++i) {
     ResetUpgradePage(form.get());
@@ -265,10 +276,7 @@ int CountWarmLoadChild(const std::string& path, size_t size) {
     form->List_Event->Clear();
     result = i == 0 ? LoadHexFile(form.get(), *UpgradeEngine) : CountedWarmLoad(form.get(), *UpgradeEngine);
   }
-  const bool whole = result == 0 && UpgradeEngine->ImageInfo.Length10 == static_cast<int>(size) &&
-                     grid->RowCount == static_cast<int>(size / 32) + 2 &&
-                     grid->Cell(33, static_cast<int>(size / 32)) != "";
-  std::printf("counted_load whole %d\n", whole ? 1 : 0);
+  std::printf("counted_load whole %d\n", StagedWhole(*form, result, size) ? 1 : 0);
   std::fflush(stdout);
   form.reset();
   DestroyProgramObjects();
@@ -398,9 +406,7 @@ int main(int argc, char** argv) {
                  valgrind.empty() ? "valgrind" : "srec_cat", valgrind.empty() ? "valgrind" : "srecord");
     return 1;
   }
-  Installation().WifiModuleAddress = "127.0.0.1";
-  Installation().MetaStartMarker = sim::kMetaStartMarker;
-  Installation().MetaEndMarker = sim::kMetaEndMarker;
+  SetUpInstallation();
   CreateProgramObjects();
   const std::string loadBefore = LoadAverage();
 
