@@ -101,6 +101,12 @@ inline double CallgrindTotal(const std::filesystem::path& dump) {
   return totals >= 0 ? totals : summary;
 }
 
+// valgrind's callgrind, quiet, writing its dump to `dump` (a dump asked for on the way goes to
+// `dump`.1, .2, ...). No vgdb: its pipes in /tmp would outlive a run ended by a signal.
+inline std::vector<std::string> CallgrindCommand(const std::string& valgrind, const std::string& dump) {
+  return {valgrind, "--tool=callgrind", "-q", "--vgdb=no", "--callgrind-out-file=" + dump};
+}
+
 // Min, median and max of a series of figures (all 0 when there are none).
 struct Spread {
   double Min = 0, Median = 0, Max = 0;

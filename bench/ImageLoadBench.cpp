@@ -189,8 +189,7 @@ double CountInstructions(const std::string& valgrind, const std::filesystem::pat
                          const std::vector<std::string>& program, const std::string& toggle, std::string& output) {
   const std::filesystem::path dump = folder / "callgrind.out";
   std::filesystem::remove(dump);
-  std::vector<std::string> cmd{valgrind, "--tool=callgrind", "-q", "--vgdb=no",
-                               "--callgrind-out-file=" + dump.string()};
+  std::vector<std::string> cmd = bench::CallgrindCommand(valgrind, dump.string());
   if (!toggle.empty()) {
     cmd.push_back("--collect-atstart=no");
     cmd.push_back("--toggle-collect=" + toggle);

@@ -155,21 +155,13 @@ double CountToMark(const std::string& valgrind, const std::vector<std::string>& 
                    const std::vector<std::string>& env) {
   std::string dir = (fs::temp_directory_path() / "helvion-startup-cg-XXXXXX").string();
   if (!mkdtemp(dir.data())) return -1;
-  std::vector<std::string> cmd{valgrind,
-                               "--tool=callgrind",
-                               "-q",
-                               "--vgdb=no",  // its pipes in /tmp would outlive a start killed at the mark
-                               "--callgrind-out-file=" + dir + "/callgrind.out",
-                               "--dump-before=" + mark};
+  std::vector<std::string> cmd = bench::CallgrindCommand(valgrind, dir + "/callgrind.out");
+  cmd.push_back("--dump-before=" + mark);
   cmd.insert(cmd.end(), args.begin(), args.end());
   const double t0 = NowMs();
   Child c = Spawn(cmd, env);
   double count = -1;
-  if (c.Pid >= 0 && WaitForPaintLine(c, t0, kCountTimeoutMs)) {
-    std::error_code ec;
-    for (const auto& f : fs::directory_iterator(dir, ec))
-      if (f.path().filename().string() == "callgrind.out.1") count = bench::CallgrindTotal(f.path());
-  }
+  if (c.Pid >= 0 && WaitForPaintLine(c, t0, kCountTimeoutMs)) count = bench::CallgrindTotal(dir + "/callgrind.out.1");
   // What runs after the mark is not counted: no need to wait for a clean end.
   End(c, SIGKILL, 5000);
   std::error_code ec;
@@ -214,7 +206,7 @@ int BareWindow(int argc, char** argv) {
     void paintEvent(QPaintEvent*) override {
       if (painted) return;
       painted = true;
-      QTimer::singleShot(0, [] { BareWindowPainted(); });
+      QTimer::singleShot(0, BareWindowPainted);
     }
   } w;
   w.setWindowTitle("Helvion V7.1");

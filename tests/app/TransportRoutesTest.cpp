@@ -63,6 +63,12 @@ class TransportRoutes : public apptest::RealWindowRouteTest {
              });
     ClickOnScreen("OpenPort");
   }
+  // The service the simulator's WiFi module listens on, from its start-up lines.
+  static std::string ModuleService(SimProcess& sim) {
+    const std::string line = sim.LineWith("Wi-Fi module on 127.0.0.1 service ", 4, 10000);
+    const size_t at = line.find("service ");
+    return at == std::string::npos ? std::string() : line.substr(at + 8, line.find(':', at) - at - 8);
+  }
   bool PortHeldOpen() const {
     return F->Link.SerialPort.IsOpen() && F->Bind<vcl::TSpeedButton>("ClosePort")->Enabled.Get() &&
            !F->Bind<vcl::TSpeedButton>("OpenPort")->Enabled.Get();
@@ -113,9 +119,8 @@ TEST_F(TransportRoutes, WifiWithNothingListeningSaysSoOnceAndStops) {
 TEST_F(TransportRoutes, WifiModuleOfTheSimulatorReachesPolledValues) {
   // Two of the README's registers for the Main page: phase R's grid voltage and PV input 1's voltage.
   SimProcess sim({"--units", "1", "--wifi", "0", "--set", "1:i:49153=2301", "--set", "1:i:45057=3605"});
-  const std::string line = sim.LineWith("Wi-Fi module on 127.0.0.1 service ", 4, 10000);
-  ASSERT_FALSE(line.empty());
-  const std::string service = line.substr(line.find("service ") + 8, line.find(':') - line.find("service ") - 8);
+  const std::string service = ModuleService(sim);
+  ASSERT_FALSE(service.empty());
   Installation().WifiModuleService = service;
   ChooseMonitorMode();
   ClickOnScreen("Radio_ComWifi");
@@ -223,18 +228,15 @@ TEST_F(TransportRoutes, F11TwiceRestoresTheTopBar) {
   }
 }
 
-}  // namespace
-
 // What the status bar shows while polling through the WiFi module, from a fresh window and after an
 // RS-485 session: the module's inverter is polled as unit 255, so no "ID:" is shown, and there is no
 // baud rate; the block read, the frames sent and the reply counts are shown as on RS-485. The port
 // panel is written by RS-485 only and keeps what its last session left.
 TEST_F(TransportRoutes, WifiStatusBarShowsNoIdNorBaudAndKeepsThePortPanel) {
   SimProcess module({"--units", "1", "--wifi", "0"});
-  const std::string line = module.LineWith("Wi-Fi module on 127.0.0.1 service ", 4, 10000);
-  ASSERT_FALSE(line.empty());
-  Installation().WifiModuleService =
-      line.substr(line.find("service ") + 8, line.find(':') - line.find("service ") - 8);
+  const std::string service = ModuleService(module);
+  ASSERT_FALSE(service.empty());
+  Installation().WifiModuleService = service;
   const std::string port = base_.Path() + "/ttyHV0";
   SimProcess serial({"--units", "1", "--link", port, "--quiet"});
   ASSERT_EQ(serial.Line(10000), port);
@@ -289,3 +291,5 @@ TEST_F(TransportRoutes, WifiStatusBarShowsNoIdNorBaudAndKeepsThePortPanel) {
   EXPECT_EQ(F->Link.CurrentSlaveId, 255);
   EXPECT_TRUE(dialogs_.Records().empty()) << dialogs_.Records().front().text;
 }
+
+}  // namespace
